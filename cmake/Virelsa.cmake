@@ -1,0 +1,57 @@
+# Shared build helpers. A feature folder is one static library made of every
+# source below it; adding a feature is adding a folder with a CMakeLists.txt.
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
+function(virelsa_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# virelsa_module(<name> [DEPS <targets...>])
+# A static library of the app made of every .cpp/.h below the current folder.
+# Its headers are included from the app/ root ("foundation/db/Veritabani.h")
+# or the project root ("engine/state/Gozlenebilir.h").
+function(virelsa_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VIRELSA_APP_MODULES ${name})
+endfunction()
+
+# virelsa_test(<name> [GUI] SOURCES <files...> LIBS <targets...>)
+# One GoogleTest program, run by CTest with the offscreen platform and a
+# private home folder (see tests/support/TestMain.cpp).
+function(virelsa_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE virelsa_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE virelsa_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  add_dependencies(${name} virelsa_assets)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIRELSA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VIRELSA_BIN_DIR=${VIRELSA_BIN_DIR};VIRELSA_DATA_DIR=${VIRELSA_DATA_DIR}")
+endfunction()
+
+# virelsa_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(virelsa_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+endfunction()

@@ -1,0 +1,4 @@
+#pragma once
+
+// The engine library's version, for the start-up log.
+const char* virelsaMotorSurumu();

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef VIRELSA_TEST_GUI
+#include <QApplication>
+using TestApp = QApplication;
+#else
+#include <QCoreApplication>
+using TestApp = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    // A private home for the whole program: application support, documents,
+    // caches and temporary files. Set before Qt reads the environment.
+    QTemporaryDir ev(QDir::tempPath() + QStringLiteral("/virelsa-test-XXXXXX"));
+    if (!ev.isValid())
+        return 2;
+    const QByteArray kok = ev.path().toUtf8();
+    qputenv("HOME", kok);
+    qputenv("XDG_DATA_HOME", kok + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", kok + "/.config");
+    qputenv("XDG_CACHE_HOME", kok + "/.cache");
+    qputenv("XDG_DOCUMENTS_DIR", kok + "/Documents");
+    qputenv("TMPDIR", kok + "/tmp");
+    QDir(ev.path()).mkpath(QStringLiteral("tmp"));
+    QDir(ev.path()).mkpath(QStringLiteral("Documents"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    TestApp app(argc, argv);
+    TestApp::setApplicationName(QStringLiteral("virelsa"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
