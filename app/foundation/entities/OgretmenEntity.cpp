@@ -1,0 +1,51 @@
+#include "foundation/entities/OgretmenEntity.h"
+
+std::optional<OgretmenProgramEntity> OgretmenEntity::getOgretmenProgram(qint64 gun, qint64 saat) const
+{
+    for (const auto& p : programlar)
+        if (p.gun == gun && p.saat == saat)
+            return p;
+    return std::nullopt;
+}
+
+int OgretmenEntity::getYedekGorevSayisi() const
+{
+    int sayi = 0;
+    for (const auto& g : gorevler)
+        if (g.salonUid == 0)
+            ++sayi;
+    return sayi;
+}
+
+OgretmenEntity OgretmenEntity::getKopya() const
+{
+    OgretmenEntity kopya;
+    kopya.setKopya(*this);
+    kopya.isSecildi = isSecildi;
+    return kopya;
+}
+
+void OgretmenEntity::setKopya(const OgretmenEntity& diger)
+{
+    _uniqKopyala(diger);
+    adSoyad = kirp(diger.adSoyad);
+    programlar.clear();
+    for (const auto& p : diger.programlar)
+        programlar.append(p.getKopya());
+    gorevler = diger.gorevler;
+}
+
+void OgretmenEntity::setKopya(const Esitlenebilir& diger)
+{
+    if (const auto* d = dynamic_cast<const OgretmenEntity*>(&diger))
+        setKopya(*d);
+}
+
+QVariantMap OgretmenEntity::toJson() const
+{
+    return {
+        {QStringLiteral("a"), uid},
+        {QStringLiteral("b"), zaman},
+        {QStringLiteral("c"), adSoyad},
+    };
+}

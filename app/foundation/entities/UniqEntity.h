@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/entities/Esitlenebilir.h"
+#include "foundation/entities/TemelEntity.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QtGlobal>
+
+// A record with a unique id (column "a") and the time of its last write in
+// Unix seconds (column "b"). A uid below 1 means "not written yet".
+class UniqEntity : public TemelEntity, public Esitlenebilir
+{
+public:
+    qint64 uid = 0;
+    qint64 zaman = 0;
+
+    // Records are the same record when their uids are equal.
+    bool isEsit(const Esitlenebilir& diger) const override;
+
+    // One-letter keys as in the table columns; linked lists are left out.
+    virtual QVariantMap toJson() const = 0;
+
+    // Text conventions of the stored records: trimmed, and for branch-like
+    // texts upper-cased with the language-independent Unicode mapping.
+    static QString kirp(const QString& metin) { return metin.trimmed(); }
+    static QString kirpBuyuk(const QString& metin) { return metin.trimmed().toUpper(); }
+
+protected:
+    UniqEntity() = default;
+    UniqEntity(const UniqEntity&) = default;
+    UniqEntity& operator=(const UniqEntity&) = default;
+    void _uniqKopyala(const UniqEntity& diger)
+    {
+        uid = diger.uid;
+        zaman = diger.zaman;
+    }
+};

@@ -1,0 +1,106 @@
+#include "foundation/entities/DersEntity.h"
+#include "foundation/entities/OgrenciEntity.h"
+#include "foundation/entities/OgretmenEntity.h"
+#include "foundation/entities/PlanEntity.h"
+#include "foundation/entities/SalonEntity.h"
+
+#include <gtest/gtest.h>
+
+TEST(EntityTest, DersKopyasiBaglantilariKendiKopyasiniTutar)
+{
+    DersEntity ders;
+    ders.uid = 5;
+    ders.ad = QStringLiteral("  Matematik ");
+    ders.sinif = 9;
+    for (qint64 o : {11, 12}) {
+        DersOgrenciEntity l;
+        l.ogrenciUid = o;
+        ders.ogrenciler.append(l);
+    }
+    DersEntity kopya = ders.getKopya();
+    EXPECT_EQ(kopya.ad, QStringLiteral("Matematik"));
+    ASSERT_EQ(kopya.ogrenciler.size(), 2);
+    kopya.ogrenciler[0].ogrenciUid = 99;
+    EXPECT_EQ(ders.ogrenciler[0].ogrenciUid, 11);
+    EXPECT_TRUE(kopya.isEsit(ders));
+    kopya.uid = 6;
+    EXPECT_FALSE(kopya.isEsit(ders));
+}
+
+TEST(EntityTest, OgrenciJsonAnahtarlari)
+{
+    OgrenciEntity o;
+    o.uid = 1;
+    o.zaman = 2;
+    o.numara = 1234;
+    o.sinif = 10;
+    o.sube = QStringLiteral("B");
+    o.adSoyad = QStringLiteral("Ayşe Yılmaz");
+    o.cinsiyet = 2;
+    o.setIsUyariNotuEkle(true);
+    o.setIsSinavlardaSabit(true);
+    o.fotograf = QByteArray("jpeg");
+    const QVariantMap j = o.toJson();
+    EXPECT_EQ(j.keys(), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "k"}));
+    EXPECT_EQ(j.value("k").toLongLong(), 1);
+    EXPECT_EQ(o.numaraAdSoyad(), QStringLiteral("1234 Ayşe Yılmaz"));
+}
+
+TEST(EntityTest, OgrenciAramasi)
+{
+    OgrenciEntity sinifOn;
+    sinifOn.sinif = 10;
+    sinifOn.numara = 5;
+    sinifOn.adSoyad = QStringLiteral("Ali");
+    OgrenciEntity numarada;
+    numarada.sinif = 9;
+    numarada.numara = 2105;
+    numarada.adSoyad = QStringLiteral("Veli");
+    OgrenciEntity hicbiri;
+    hicbiri.sinif = 9;
+    hicbiri.numara = 7;
+    EXPECT_TRUE(sinifOn.isEslesiyor(QStringLiteral("10")));
+    EXPECT_TRUE(numarada.isEslesiyor(QStringLiteral("10")));
+    EXPECT_FALSE(hicbiri.isEslesiyor(QStringLiteral("10")));
+    EXPECT_TRUE(numarada.isEslesiyor(QStringLiteral("vel")));
+}
+
+TEST(EntityTest, TuretilmisDegerler)
+{
+    SalonEntity s;
+    s.sinif = 10;
+    s.sube = QStringLiteral("B");
+    for (qint64 n : {5, 6}) {
+        SalonBlokEntity b;
+        b.siraSayisi = n;
+        s.bloklar.append(b);
+    }
+    EXPECT_EQ(s.ad(), QStringLiteral("10B"));
+    EXPECT_EQ(s.getKapasite(), 11);
+
+    OgretmenEntity t;
+    OgretmenGorevEntity yedek, salonda;
+    salonda.salonUid = 3;
+    t.gorevler = {yedek, salonda, yedek};
+    EXPECT_EQ(t.getYedekGorevSayisi(), 2);
+    OgretmenProgramEntity p;
+    p.gun = 2;
+    p.saat = 3;
+    p.sinifSube = QStringLiteral(" 9a");
+    t.programlar = {p};
+    ASSERT_TRUE(t.getOgretmenProgram(2, 3).has_value());
+    EXPECT_FALSE(t.getOgretmenProgram(3, 2).has_value());
+    EXPECT_EQ(p.getKopya().sinifSube, QStringLiteral("9A"));
+
+    PlanEntity plan;
+    PlanDagilimEntity d;
+    d.ogrenciUid = 8;
+    d.salonUid = 4;
+    plan.dagilimlar = {d};
+    EXPECT_TRUE(plan.getOgrenciDagilim(8).has_value());
+    EXPECT_TRUE(plan.isSalonDagilimVar(4));
+    EXPECT_FALSE(plan.isSalonDagilimVar(5));
+    d.setIsOgretmenMasasi();
+    EXPECT_EQ(d.sira, -1);
+    EXPECT_EQ(d.blok, -1);
+}
