@@ -1,0 +1,12 @@
+#include "languages/Dil.h"
+
+Dil& Dil::inst()
+{
+    static Dil tablo;
+    return tablo;
+}
+
+Dil::Dil()
+{
+    _metinler.fill(tanimsiz());
+}

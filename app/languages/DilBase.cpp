@@ -1,0 +1,138 @@
+#include "languages/DilBase.h"
+
+#include "foundation/config/Yapilandirma.h"
+#include "languages/DilDuzenlemeServis.h"
+#include "languages/DilOrtam.h"
+
+#include <QFile>
+#include <QJsonValue>
+#include <QtDebug>
+
+namespace {
+// Where the delivered language files lie in the asset bundle.
+const char* const varlikKoku = "assets/languages/";
+} // namespace
+
+const QString& DilBase::tanimsiz()
+{
+    static const QString metin = QStringLiteral("UNDEFINED");
+    return metin;
+}
+
+QString DilBase::varlikKlasoru(DilType tur)
+{
+    return QString::fromLatin1(varlikKoku)
+        + (tur == DilType::genel ? QStringLiteral("_standart/dil/") : QStringLiteral("dil/"));
+}
+
+QString DilBase::kanonikDilKodu(const QString& dilKod)
+{
+    static const QHash<QString, QString> eskiKodlar{
+        {QStringLiteral("iw"), QStringLiteral("he")}, {QStringLiteral("in"), QStringLiteral("id")},
+        {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
+        {QStringLiteral("mo"), QStringLiteral("ro")},
+    };
+    return eskiKodlar.value(dilKod, dilKod);
+}
+
+QStringList DilBase::dosyaAdaylari(const QString& dilKod)
+{
+    QString kod = dilKod;
+    kod.replace(u'-', u'_');
+    const QStringList parcalar = kod.split(u'_');
+    QStringList adaylar{kod};
+    if (parcalar.size() == 2) {
+        adaylar << parcalar.at(0).toLower();
+    } else if (parcalar.size() == 3) {
+        const QString yazi = parcalar.at(1);
+        adaylar << parcalar.at(0).toLower() + u'_' + yazi.left(1).toUpper() + yazi.mid(1).toLower();
+        adaylar << parcalar.at(0).toLower();
+    }
+    return adaylar;
+}
+
+std::optional<DilHaritasi> DilBase::getDosyaIcerik(const QString& dilKod, DilType tur)
+{
+    const QString klasor = varlikKlasoru(tur);
+    for (const QString& aday : dosyaAdaylari(dilKod)) {
+        const QString yol = Yapilandirma::varlik(klasor + aday + QStringLiteral(".json"));
+        QFile dosya(yol);
+        if (!dosya.open(QIODevice::ReadOnly)) {
+            qDebug().noquote() << "DilBase->getDosyaIcerik" << yol << dosya.errorString();
+            continue;
+        }
+        DilHaritasi harita;
+        QString hata;
+        if (!DilHaritasi::fromJson(dosya.readAll(), harita, &hata)) {
+            qDebug().noquote() << "DilBase->getDosyaIcerik" << yol << hata;
+            continue;
+        }
+        return harita;
+    }
+    return std::nullopt;
+}
+
+bool DilBase::_diliYukle(const QString& dilKod, bool isDuzenlenmis)
+{
+    try {
+        const DilType tur = dilType();
+        std::optional<DilHaritasi> harita;
+        if (!isDuzenlenmis) {
+            harita = getDosyaIcerik(dilKod, tur);
+        } else {
+            harita = DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod(dilKod, tur == DilType::genel);
+            const std::optional<DilHaritasi> varlik = getDosyaIcerik(dilKod, tur);
+            // Keys added to the program after the copy was made come from the
+            // delivered table; the user's texts win.
+            if (harita && varlik && harita->size() != varlik->size()) {
+                for (const QString& anahtar : varlik->anahtarlar()) {
+                    if (!harita->contains(anahtar))
+                        harita->ekle(anahtar, varlik->value(anahtar));
+                }
+            }
+        }
+        if (!harita)
+            return false;
+        setDilFromJson(*harita);
+        return true;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "DilBase->_diliYukle" << dilKod << e.what();
+    } catch (...) {
+        qDebug().noquote() << "DilBase->_diliYukle" << dilKod << "unknown error";
+    }
+    return false;
+}
+
+void DilBase::_kopyala(const DilHaritasi& harita, const char* const* anahtarlar, QString* metinler, int adet)
+{
+    for (int i = 0; i < adet; ++i) {
+        const QString anahtar = QString::fromLatin1(anahtarlar[i]);
+        const QJsonValue deger = harita.value(anahtar);
+        if (deger.isUndefined() || deger.isNull()) {
+            metinler[i] = tanimsiz();
+        } else if (deger.isString()) {
+            metinler[i] = deger.toString();
+        } else {
+            throw DilHatasi("the text of key \"" + anahtar.toStdString() + "\" is not a text");
+        }
+    }
+}
+
+QString DilBase::_sablonDoldur(const QString& metin, std::optional<qint64> adet,
+                               const std::optional<QString>& item, HarfStili stil)
+{
+    QString sonuc = metin;
+    if (adet)
+        sonuc.replace(QStringLiteral("_adet"), DilOrtam::sayiYaz(*adet));
+    if (item)
+        sonuc.replace(QStringLiteral("_item"), *item);
+    switch (stil) {
+    case HarfStili::cumle:
+        return DilOrtam::cumleninIlkHarfiniBuyut(sonuc);
+    case HarfStili::kelime:
+        return DilOrtam::kelimelerinIlkHarfiniBuyut(sonuc);
+    case HarfStili::yok:
+        break;
+    }
+    return sonuc;
+}
