@@ -1,0 +1,159 @@
+#include "shell/backup/YedekArsivi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <zip.h>
+
+namespace {
+
+QString zipHatasi(zip_error_t* hata)
+{
+    return QString::fromUtf8(zip_error_strerror(hata));
+}
+
+QString arsivHatasi(zip_t* arsiv)
+{
+    return QString::fromUtf8(zip_strerror(arsiv));
+}
+
+zip_t* ac(const QString& zipYolu, int bayrak, QString* hata)
+{
+    int kod = 0;
+    zip_t* arsiv = zip_open(QFile::encodeName(zipYolu).constData(), bayrak, &kod);
+    if (!arsiv) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, kod);
+        *hata = QStringLiteral("cannot open archive: %1").arg(zipHatasi(&e));
+        zip_error_fini(&e);
+    }
+    return arsiv;
+}
+
+} // namespace
+
+namespace YedekArsivi {
+
+bool tekDosyaliYaz(const QString& zipYolu, const QString& kaynak, const QString& girisAdi, QString* hata)
+{
+    // libzip writes into a temporary file beside the target and renames it on
+    // close, so a failed write leaves no half archive behind.
+    QFile::remove(zipYolu);
+    zip_t* arsiv = ac(zipYolu, ZIP_CREATE | ZIP_TRUNCATE, hata);
+    if (!arsiv)
+        return false;
+    zip_source_t* kaynakZip = zip_source_file(arsiv, QFile::encodeName(kaynak).constData(), 0, -1);
+    if (!kaynakZip) {
+        *hata = QStringLiteral("cannot read %1: %2").arg(kaynak, arsivHatasi(arsiv));
+        zip_discard(arsiv);
+        return false;
+    }
+    if (zip_file_add(arsiv, girisAdi.toUtf8().constData(), kaynakZip, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        *hata = QStringLiteral("cannot add %1: %2").arg(girisAdi, arsivHatasi(arsiv));
+        zip_source_free(kaynakZip);
+        zip_discard(arsiv);
+        return false;
+    }
+    if (zip_close(arsiv) < 0) {
+        *hata = QStringLiteral("cannot write archive: %1").arg(arsivHatasi(arsiv));
+        zip_discard(arsiv);
+        return false;
+    }
+    return true;
+}
+
+bool girisGuvenli(const QString& girisAdi)
+{
+    if (girisAdi.isEmpty() || girisAdi.startsWith(u'/') || girisAdi.startsWith(u'\\'))
+        return false;
+    static const QRegularExpression surucu(QStringLiteral("^[A-Za-z]:"));
+    if (surucu.match(girisAdi).hasMatch())
+        return false;
+    // Both separators count: an archive made on Windows may use either.
+    const QStringList parcalar = girisAdi.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    for (const QString& parca : parcalar) {
+        if (parca == QLatin1String(".."))
+            return false;
+    }
+    return !girisAdi.contains(QChar(0));
+}
+
+bool girisleriOku(const QString& zipYolu, QStringList* girisler, QString* hata)
+{
+    zip_t* arsiv = ac(zipYolu, ZIP_RDONLY | ZIP_CHECKCONS, hata);
+    if (!arsiv)
+        return false;
+    const zip_int64_t adet = zip_get_num_entries(arsiv, 0);
+    girisler->clear();
+    for (zip_int64_t i = 0; i < adet; ++i) {
+        const char* ad = zip_get_name(arsiv, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!ad) {
+            *hata = QStringLiteral("cannot read entry %1: %2").arg(i).arg(arsivHatasi(arsiv));
+            zip_discard(arsiv);
+            return false;
+        }
+        girisler->append(QString::fromUtf8(ad));
+    }
+    zip_discard(arsiv);
+    return true;
+}
+
+bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata)
+{
+    zip_t* arsiv = ac(zipYolu, ZIP_RDONLY | ZIP_CHECKCONS, hata);
+    if (!arsiv)
+        return false;
+    const QByteArray ad = girisAdi.toUtf8();
+    zip_stat_t bilgi;
+    zip_stat_init(&bilgi);
+    if (zip_stat(arsiv, ad.constData(), ZIP_FL_ENC_GUESS, &bilgi) < 0 || !(bilgi.valid & ZIP_STAT_SIZE)) {
+        *hata = QStringLiteral("entry %1 missing: %2").arg(girisAdi, arsivHatasi(arsiv));
+        zip_discard(arsiv);
+        return false;
+    }
+    zip_file_t* giris = zip_fopen_index(arsiv, bilgi.index, 0);
+    if (!giris) {
+        *hata = QStringLiteral("cannot open entry %1: %2").arg(girisAdi, arsivHatasi(arsiv));
+        zip_discard(arsiv);
+        return false;
+    }
+    QFile cikti(hedef);
+    bool tamam = cikti.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!tamam)
+        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+    zip_uint64_t toplam = 0;
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    while (tamam) {
+        const zip_int64_t okunan = zip_fread(giris, tampon.data(), static_cast<zip_uint64_t>(tampon.size()));
+        if (okunan < 0) {
+            // libzip reports a wrong checksum or a cut-off entry here.
+            *hata = QStringLiteral("cannot read entry %1: %2").arg(girisAdi, QString::fromUtf8(zip_file_strerror(giris)));
+            tamam = false;
+        } else if (okunan == 0) {
+            break;
+        } else if (cikti.write(tampon.constData(), okunan) != okunan) {
+            *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+            tamam = false;
+        } else {
+            toplam += static_cast<zip_uint64_t>(okunan);
+        }
+    }
+    zip_fclose(giris);
+    zip_discard(arsiv);
+    if (tamam && toplam != bilgi.size) {
+        *hata = QStringLiteral("entry %1 is incomplete").arg(girisAdi);
+        tamam = false;
+    }
+    if (tamam && !cikti.flush()) {
+        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+        tamam = false;
+    }
+    cikti.close();
+    if (!tamam)
+        QFile::remove(hedef);
+    return tamam;
+}
+
+} // namespace YedekArsivi

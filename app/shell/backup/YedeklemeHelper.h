@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class YedekVeritabani;
+
+// Why a backup or a restore did not happen. The user sees the general
+// "could not be done" warning; the log keeps the detail.
+enum class YedekHata {
+    yok,
+    veritabaniOkunamadi,   // the open data base could not be copied
+    arsivYazilamadi,       // the backup archive could not be written
+    arsivOkunamadi,        // not a ZIP file, or a damaged or cut-off one
+    tehlikeliGiris,        // an entry would land outside the folder
+    veritabaniBulunamadi,  // no "virelsa1.db" entry
+    birdenFazlaVeritabani, // more than one "virelsa1.db" entry
+    veritabaniGecersiz,    // the entry is no SQLite data base, or is damaged
+    tablolarEksik,         // a data base, but not the exam data base
+    yerlestirilemedi,      // the file could not be put in place
+    acilamadi,             // the restored file did not open; the old data is back
+};
+
+struct YedekSonuc
+{
+    YedekHata hata = YedekHata::yok;
+    QString aciklama; // detail for the log, in English
+    QString dosya;    // the backup file, when one was made
+
+    bool basarili() const { return hata == YedekHata::yok; }
+};
+
+// The steps shared by the backup and the restore of the exam data base.
+class YedeklemeHelper
+{
+public:
+    explicit YedeklemeHelper(YedekVeritabani& veritabani);
+
+    // "VirelsaYedek_<day>_<month>_<year>_<hour>_<minute>.vrsy" in local time.
+    static QString getYedekDosyaAd(const QDateTime& an = QDateTime::currentDateTime());
+    // The program's scratch folder "gecici" in the documents folder.
+    static QString getGeciciKlasor();
+    // Name of the exam data base file and of its entry in a backup.
+    static QString veritabaniDosyaAdi();
+
+    // A consistent copy of the open data base (SQLite's online backup) packed
+    // into the backup file in the scratch folder. Logs its failures.
+    YedekSonuc yedekOlustur(const QDateTime& an = QDateTime::currentDateTime()) const;
+
+    // Restores the data base from the backup file at `yol`. The archive is
+    // checked completely before anything is touched; the current data base
+    // stays in place until the restored one replaces it in one rename, and
+    // comes back when the restored file cannot be opened. Logs its failures.
+    YedekSonuc yedekGeriYukle(const QString& yol);
+
+    // Run after a successful restore (empties the deleted-record box and tells
+    // the change bookkeeping). Its failures do not undo the restore.
+    std::function<void()> geriYuklendi;
+
+private:
+    YedekSonuc _arsiviDenetle(const QString& yol, const QString& hedef) const;
+    YedekSonuc _yerlestir(const QString& yeni, const QString& onceki);
+
+    YedekVeritabani& _veritabani;
+};

@@ -1,0 +1,376 @@
+#include "shell/backup/YedekArsivi.h"
+#include "shell/backup/YedekVeritabani.h"
+#include "shell/backup/YedeklemeHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <zip.h>
+
+#include <stdexcept>
+
+namespace {
+
+const char* sema[] = {
+    "CREATE TABLE IF NOT EXISTS `a` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS `c` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` INTEGER,`e` TEXT,`f` TEXT,`g` INTEGER,`h` INTEGER,`l` INTEGER,`k` BLOB  )",
+    "CREATE TABLE IF NOT EXISTS `d` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT  NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS `e` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER  NOT NULL,`e` INTEGER  NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS `f` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER ,`e` INTEGER ,`f` TEXT )",
+    "CREATE TABLE IF NOT EXISTS `g` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER  )",
+    "CREATE TABLE IF NOT EXISTS `h` (`a` INTEGER PRIMARY KEY , `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER NOT NULL,`h` INTEGER NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS `k` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` TEXT,`e` TEXT NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS `l` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL )",
+};
+
+// An exam data base kept open the way the program keeps it: one connection
+// in WAL mode, so recent rows may still sit in the "-wal" file.
+class SahteVeritabani : public YedekVeritabani
+{
+public:
+    explicit SahteVeritabani(const QString& yol) : _yol(yol) { ac(); }
+    ~SahteVeritabani() override { kapat(); }
+
+    QString yol() const override { return _yol; }
+    void kapat() override
+    {
+        ++kapatmaAdedi;
+        sqlite3_close(_db);
+        _db = nullptr;
+    }
+    void ac() override
+    {
+        if (acmaHatasi > 0) {
+            --acmaHatasi;
+            throw std::runtime_error("cannot open");
+        }
+        if (_db)
+            return;
+        if (sqlite3_open(QFile::encodeName(_yol).constData(), &_db) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(_db));
+        calistir("PRAGMA journal_mode=WAL");
+        calistir("PRAGMA wal_autocheckpoint=0");
+        for (const char* komut : sema)
+            calistir(komut);
+    }
+    bool tumVerileriSil() override
+    {
+        for (const char* tablo : {"a", "b", "c", "d", "e", "f", "g", "h", "k", "l"})
+            calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)).toUtf8().constData());
+        return true;
+    }
+
+    void calistir(const char* sql)
+    {
+        char* hata = nullptr;
+        if (sqlite3_exec(_db, sql, nullptr, nullptr, &hata) != SQLITE_OK) {
+            const std::string metin = hata ? hata : "?";
+            sqlite3_free(hata);
+            throw std::runtime_error(metin);
+        }
+    }
+    qint64 say(const char* tablo)
+    {
+        sqlite3_stmt* komut = nullptr;
+        const QByteArray sql = QByteArray("SELECT count(*) FROM ") + tablo;
+        sqlite3_prepare_v2(_db, sql.constData(), -1, &komut, nullptr);
+        qint64 adet = -1;
+        if (sqlite3_step(komut) == SQLITE_ROW)
+            adet = sqlite3_column_int64(komut, 0);
+        sqlite3_finalize(komut);
+        return adet;
+    }
+    bool acik() const { return _db != nullptr; }
+
+    int kapatmaAdedi = 0;
+    int acmaHatasi = 0;
+
+private:
+    QString _yol;
+    sqlite3* _db = nullptr;
+};
+
+QString uygulamaKlasoru()
+{
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(klasor);
+    return klasor;
+}
+
+// A ZIP made of the given entries (name → bytes), written with the ZIP library.
+QString zipYaz(const QString& yol, const QList<QPair<QString, QByteArray>>& girisler)
+{
+    int kod = 0;
+    zip_t* arsiv = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
+    EXPECT_NE(arsiv, nullptr);
+    for (const auto& [ad, icerik] : girisler) {
+        void* kopya = malloc(static_cast<size_t>(icerik.size()) + 1);
+        memcpy(kopya, icerik.constData(), static_cast<size_t>(icerik.size()));
+        zip_source_t* kaynak = zip_source_buffer(arsiv, kopya, static_cast<zip_uint64_t>(icerik.size()), 1);
+        EXPECT_GE(zip_file_add(arsiv, ad.toUtf8().constData(), kaynak, ZIP_FL_ENC_UTF_8), 0) << ad.toStdString();
+    }
+    EXPECT_EQ(zip_close(arsiv), 0);
+    return yol;
+}
+
+QByteArray dosyaOku(const QString& yol)
+{
+    QFile f(yol);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class YedeklemeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vtYolu = QDir(uygulamaKlasoru()).filePath(QStringLiteral("virelsa1.db"));
+        QFile::remove(vtYolu);
+        QFile::remove(vtYolu + QStringLiteral("-wal"));
+        QFile::remove(vtYolu + QStringLiteral("-shm"));
+        vt = std::make_unique<SahteVeritabani>(vtYolu);
+        vt->calistir("INSERT INTO k VALUES (1, 10, 1, 'A', 'Salon A')");
+        vt->calistir("INSERT INTO c (a, b, c, d, e, f) VALUES (2, 10, 9, 101, 'Ada', 'Yilmaz')");
+        vt->calistir("INSERT INTO c (a, b, c, d, e, f) VALUES (3, 10, 9, 102, 'Can', 'Demir')");
+        vt->kapatmaAdedi = 0;
+    }
+
+    // A second, independent exam data base packed the way a backup is.
+    QByteArray baskaSinavVeritabani(const char* ekSql = nullptr)
+    {
+        const QString yol = klasor.filePath(QStringLiteral("baska.db"));
+        QFile::remove(yol);
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &db);
+        for (const char* komut : sema)
+            sqlite3_exec(db, komut, nullptr, nullptr, nullptr);
+        if (ekSql)
+            sqlite3_exec(db, ekSql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return dosyaOku(yol);
+    }
+
+    QTemporaryDir klasor;
+    QString vtYolu;
+    std::unique_ptr<SahteVeritabani> vt;
+};
+
+TEST(YedekDosyaAdTest, GunAyYilSaatDakika)
+{
+    const struct { QDateTime an; const char* ad; } durumlar[] = {
+        {QDateTime(QDate(2026, 12, 13), QTime(17, 48)), "VirelsaYedek_13_12_2026_17_48.vrsy"},
+        {QDateTime(QDate(2027, 3, 5), QTime(9, 7)), "VirelsaYedek_05_03_2027_09_07.vrsy"},
+        {QDateTime(QDate(2026, 1, 1), QTime(0, 0)), "VirelsaYedek_01_01_2026_00_00.vrsy"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(YedeklemeHelper::getYedekDosyaAd(d.an).toStdString(), d.ad);
+}
+
+TEST(YedekArsiviTest, GirisAdlariDenetlenir)
+{
+    const struct { const char* ad; bool guvenli; } durumlar[] = {
+        {"virelsa1.db", true}, {"klasor/virelsa1.db", true}, {"a..b", true},
+        {"../x", false}, {"klasor/../../x", false}, {"/etc/passwd", false}, {"\\x", false},
+        {"..\\x", false}, {"C:/x", false}, {"c:x", false}, {"", false}, {"..", false},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(YedekArsivi::girisGuvenli(QString::fromUtf8(d.ad)), d.guvenli) << d.ad;
+}
+
+TEST_F(YedeklemeTest, YedekTekGirisliZipVeWalIcindekiKayitlarDahil)
+{
+    // The last row sits only in the "-wal" file: a plain file copy would miss it.
+    vt->calistir("INSERT INTO c (a, b, c, d, e, f) VALUES (4, 10, 9, 103, 'Efe', 'Kaya')");
+    ASSERT_GT(QFileInfo(vtYolu + QStringLiteral("-wal")).size(), 0);
+
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc sonuc = helper.yedekOlustur(QDateTime(QDate(2026, 12, 13), QTime(17, 48)));
+    ASSERT_TRUE(sonuc.basarili()) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(QFileInfo(sonuc.dosya).fileName(), QStringLiteral("VirelsaYedek_13_12_2026_17_48.vrsy"));
+    EXPECT_EQ(QFileInfo(sonuc.dosya).absolutePath(), QFileInfo(YedeklemeHelper::getGeciciKlasor()).absoluteFilePath());
+    EXPECT_EQ(vt->kapatmaAdedi, 0) << "a backup never closes the program's connection";
+
+    // Checked with the independent tools: the archive and the data base in it.
+    QProcess unzipT;
+    unzipT.start(QStringLiteral("unzip"), {QStringLiteral("-t"), sonuc.dosya});
+    ASSERT_TRUE(unzipT.waitForFinished(10000));
+    EXPECT_EQ(unzipT.exitCode(), 0) << unzipT.readAllStandardOutput().toStdString();
+    QProcess unzipL;
+    unzipL.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), sonuc.dosya});
+    ASSERT_TRUE(unzipL.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(unzipL.readAllStandardOutput()).trimmed(), QStringLiteral("virelsa1.db"));
+
+    QProcess cikar;
+    cikar.start(QStringLiteral("unzip"), {QStringLiteral("-o"), sonuc.dosya, QStringLiteral("-d"), klasor.path()});
+    ASSERT_TRUE(cikar.waitForFinished(10000));
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {klasor.filePath(QStringLiteral("virelsa1.db")),
+                                             QStringLiteral("SELECT group_concat(e, ',') FROM (SELECT e FROM c ORDER BY a)")});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed(), QStringLiteral("Ada,Can,Efe"));
+}
+
+TEST_F(YedeklemeTest, GeriYuklemeKayitlariGeriGetirir)
+{
+    YedeklemeHelper helper(*vt);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+
+    // Change the data after the backup: a new hall, one student gone.
+    vt->calistir("INSERT INTO k VALUES (5, 11, 2, 'B', 'Salon B')");
+    vt->calistir("DELETE FROM c WHERE a = 2");
+    ASSERT_EQ(vt->say("k"), 2);
+    ASSERT_EQ(vt->say("c"), 1);
+
+    const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+    ASSERT_TRUE(sonuc.basarili()) << sonuc.aciklama.toStdString();
+    EXPECT_TRUE(vt->acik());
+    EXPECT_EQ(vt->say("k"), 1);
+    EXPECT_EQ(vt->say("c"), 2);
+    EXPECT_EQ(geriYuklendi, 1);
+    // The backup file stays in the scratch folder; no work folder is left behind.
+    EXPECT_TRUE(QFileInfo::exists(yedek.dosya));
+    const QStringList artiklar = QDir(uygulamaKlasoru()).entryList({QStringLiteral(".geri_yukleme-*")},
+                                                                   QDir::Dirs | QDir::Hidden);
+    EXPECT_TRUE(artiklar.isEmpty()) << artiklar.join(u' ').toStdString();
+}
+
+TEST_F(YedeklemeTest, GeciciKlasordenSecilenYedekDeGeriYuklenir)
+{
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili());
+    vt->tumVerileriSil();
+    ASSERT_TRUE(helper.yedekGeriYukle(yedek.dosya).basarili());
+    EXPECT_EQ(vt->say("c"), 2);
+}
+
+struct KotuArsiv
+{
+    const char* ad;
+    YedekHata beklenen;
+};
+
+class KotuArsivTest : public YedeklemeTest, public ::testing::WithParamInterface<KotuArsiv>
+{
+protected:
+    QString arsivYap(const QString& tur)
+    {
+        const QString yol = klasor.filePath(tur + QStringLiteral(".vrsy"));
+        const QByteArray saglam = baskaSinavVeritabani("INSERT INTO k VALUES (9, 1, 1, 'Z', 'Kotu')");
+        if (tur == QLatin1String("tehlikeli"))
+            return zipYaz(yol, {{QStringLiteral("../x"), QByteArray("kotu")}, {QStringLiteral("virelsa1.db"), saglam}});
+        if (tur == QLatin1String("mutlak"))
+            return zipYaz(yol, {{QStringLiteral("virelsa1.db"), saglam}, {QStringLiteral("/tmp/virelsa-x"), QByteArray("kotu")}});
+        if (tur == QLatin1String("veritabaniDegil"))
+            return zipYaz(yol, {{QStringLiteral("virelsa1.db"), QByteArray(4096, 'x')}});
+        if (tur == QLatin1String("zipDegil")) {
+            QFile f(yol);
+            f.open(QIODevice::WriteOnly);
+            f.write("Bu bir yedek dosyasi degil.\n");
+            return yol;
+        }
+        if (tur == QLatin1String("kesik")) {
+            YedeklemeHelper helper(*vt);
+            const QByteArray tam = dosyaOku(zipYaz(yol, {{QStringLiteral("virelsa1.db"), saglam}}));
+            QFile f(yol);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(tam.left(tam.size() / 2));
+            return yol;
+        }
+        if (tur == QLatin1String("bozuk")) {
+            // Bytes changed inside the packed data base: the checksum no longer fits.
+            QByteArray tam = dosyaOku(zipYaz(yol, {{QStringLiteral("virelsa1.db"), saglam}}));
+            for (int i = 60; i < 90; ++i)
+                tam[i] = static_cast<char>(tam[i] ^ 0x5a);
+            QFile f(yol);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(tam);
+            return yol;
+        }
+        if (tur == QLatin1String("vtYok"))
+            return zipYaz(yol, {{QStringLiteral("baska.db"), saglam}});
+        if (tur == QLatin1String("ikiVt"))
+            return zipYaz(yol, {{QStringLiteral("virelsa1.db"), saglam}, {QStringLiteral("eski/virelsa1.db"), saglam}});
+        if (tur == QLatin1String("tablolarEksik")) {
+            const QString db = klasor.filePath(QStringLiteral("bos.db"));
+            sqlite3* h = nullptr;
+            sqlite3_open(QFile::encodeName(db).constData(), &h);
+            sqlite3_exec(h, "CREATE TABLE a (a INTEGER PRIMARY KEY)", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+            return zipYaz(yol, {{QStringLiteral("virelsa1.db"), dosyaOku(db)}});
+        }
+        if (tur == QLatin1String("yok"))
+            return klasor.filePath(QStringLiteral("bulunmayan.vrsy"));
+        ADD_FAILURE() << tur.toStdString();
+        return {};
+    }
+};
+
+TEST_P(KotuArsivTest, ReddedilirVeVeriDokunulmaz)
+{
+    const QByteArray onceki = dosyaOku(vtYolu);
+    const QString arsiv = arsivYap(QString::fromUtf8(GetParam().ad));
+    YedeklemeHelper helper(*vt);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+
+    const YedekSonuc sonuc = helper.yedekGeriYukle(arsiv);
+
+    EXPECT_FALSE(sonuc.basarili());
+    EXPECT_EQ(sonuc.hata, GetParam().beklenen) << sonuc.aciklama.toStdString();
+    EXPECT_FALSE(sonuc.aciklama.isEmpty());
+    EXPECT_EQ(geriYuklendi, 0);
+    // Refused before anything was touched: the connection was never closed.
+    EXPECT_EQ(vt->kapatmaAdedi, 0);
+    EXPECT_TRUE(vt->acik());
+    EXPECT_EQ(vt->say("k"), 1);
+    EXPECT_EQ(vt->say("c"), 2);
+    EXPECT_EQ(dosyaOku(vtYolu), onceki);
+    EXPECT_FALSE(QFileInfo::exists(QDir(klasor.path()).filePath(QStringLiteral("../x"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/virelsa-x")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arsivler, KotuArsivTest,
+    ::testing::Values(KotuArsiv{"tehlikeli", YedekHata::tehlikeliGiris},
+                      KotuArsiv{"mutlak", YedekHata::tehlikeliGiris},
+                      KotuArsiv{"veritabaniDegil", YedekHata::veritabaniGecersiz},
+                      KotuArsiv{"zipDegil", YedekHata::arsivOkunamadi},
+                      KotuArsiv{"kesik", YedekHata::arsivOkunamadi},
+                      KotuArsiv{"bozuk", YedekHata::arsivOkunamadi},
+                      KotuArsiv{"vtYok", YedekHata::veritabaniBulunamadi},
+                      KotuArsiv{"ikiVt", YedekHata::birdenFazlaVeritabani},
+                      KotuArsiv{"tablolarEksik", YedekHata::tablolarEksik},
+                      KotuArsiv{"yok", YedekHata::arsivOkunamadi}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+TEST_F(YedeklemeTest, AcilamayanGeriYuklemeOncekiVeriyiGeriKoyar)
+{
+    const QString arsiv = zipYaz(klasor.filePath(QStringLiteral("b.vrsy")),
+                                 {{QStringLiteral("virelsa1.db"), baskaSinavVeritabani()}});
+    YedeklemeHelper helper(*vt);
+    bool geriYuklendi = false;
+    helper.geriYuklendi = [&] { geriYuklendi = true; };
+    vt->acmaHatasi = 1; // the first open after the swap fails
+
+    const YedekSonuc sonuc = helper.yedekGeriYukle(arsiv);
+
+    EXPECT_EQ(sonuc.hata, YedekHata::acilamadi) << sonuc.aciklama.toStdString();
+    EXPECT_FALSE(geriYuklendi);
+    EXPECT_TRUE(vt->acik());
+    EXPECT_EQ(vt->say("k"), 1);
+    EXPECT_EQ(vt->say("c"), 2);
+}
+
+} // namespace
