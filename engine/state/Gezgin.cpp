@@ -1,0 +1,210 @@
+#include "engine/state/Gezgin.h"
+
+#include "engine/state/Sayfa.h"
+
+#include <QStackedLayout>
+
+namespace {
+// Live navigators, oldest first, and the one chosen explicitly.
+QList<Gezgin*>& canliGezginler()
+{
+    static auto* liste = new QList<Gezgin*>;
+    return *liste;
+}
+QPointer<Gezgin>& seciliGezgin()
+{
+    static auto* secili = new QPointer<Gezgin>;
+    return *secili;
+}
+} // namespace
+
+Gezgin::Gezgin(QWidget* parent) : QWidget(parent)
+{
+    _yigin = new QStackedLayout(this);
+    _yigin->setContentsMargins(0, 0, 0, 0);
+    canliGezginler().append(this);
+}
+
+Gezgin::~Gezgin()
+{
+    canliGezginler().removeAll(this);
+    // Dispose the controllers while the pages are still whole.
+    for (qsizetype i = _kayitlar.size() - 1; i >= 0; --i) {
+        if (Sayfa* s = _kayitlar.at(i).sayfa)
+            s->_kapat();
+    }
+    _kayitlar.clear();
+}
+
+Gezgin* Gezgin::aktif()
+{
+    if (Gezgin* g = seciliGezgin().data())
+        return g;
+    const auto& liste = canliGezginler();
+    return liste.isEmpty() ? nullptr : liste.last();
+}
+
+void Gezgin::setAktif(Gezgin* gezgin)
+{
+    seciliGezgin() = gezgin;
+}
+
+QWidget* Gezgin::baglam()
+{
+    Gezgin* g = aktif();
+    if (!g)
+        return nullptr;
+    if (Sayfa* s = g->ust())
+        return s;
+    return g;
+}
+
+Sayfa* Gezgin::ust() const
+{
+    return _kayitlar.isEmpty() ? nullptr : _kayitlar.last().sayfa.data();
+}
+
+QList<Sayfa*> Gezgin::sayfalar() const
+{
+    QList<Sayfa*> liste;
+    for (const auto& k : _kayitlar)
+        liste << k.sayfa.data();
+    return liste;
+}
+
+void Gezgin::_ekle(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCagir)
+{
+    sayfa->setArguman(arguman);
+    sayfa->_gezgin = this;
+    _yigin->addWidget(sayfa);
+    _kayitlar.append({sayfa, std::move(geriCagir)});
+}
+
+void Gezgin::_cikar(Sayfa* sayfa)
+{
+    if (!sayfa)
+        return;
+    sayfa->_kapat();
+    _yigin->removeWidget(sayfa);
+    sayfa->hide();
+    sayfa->deleteLater();
+}
+
+void Gezgin::_ustuGoster()
+{
+    Sayfa* s = ust();
+    if (s) {
+        _yigin->setCurrentWidget(s);
+        s->_ilkKareyiBekle();
+    }
+    _snackBarYerlestir();
+    emit degisti(s);
+}
+
+void Gezgin::push(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCagir)
+{
+    if (!sayfa)
+        return;
+    _ekle(sayfa, arguman, std::move(geriCagir));
+    _ustuGoster();
+}
+
+bool Gezgin::pop(const QVariant& sonuc)
+{
+    if (!canPop())
+        return false;
+    Kayit kayit = _kayitlar.takeLast();
+    _cikar(kayit.sayfa);
+    _ustuGoster();
+    // The page below is on top again before its callback runs, so the
+    // callback can push or show a dialog on it.
+    if (kayit.geriCagir)
+        kayit.geriCagir(sonuc);
+    return true;
+}
+
+void Gezgin::popUntil(const std::function<bool(Sayfa*)>& kosul)
+{
+    while (canPop() && !(kosul && kosul(ust())))
+        pop();
+}
+
+void Gezgin::replace(Sayfa* sayfa, const QVariant& arguman, const QVariant& sonuc)
+{
+    if (!sayfa)
+        return;
+    if (_kayitlar.isEmpty()) {
+        push(sayfa, arguman);
+        return;
+    }
+    Kayit eski = _kayitlar.takeLast();
+    _cikar(eski.sayfa);
+    _ekle(sayfa, arguman, {});
+    _ustuGoster();
+    if (eski.geriCagir)
+        eski.geriCagir(sonuc);
+}
+
+void Gezgin::replaceAll(Sayfa* sayfa, const QVariant& arguman)
+{
+    if (!sayfa)
+        return;
+    QList<Kayit> eskiler;
+    eskiler.swap(_kayitlar);
+    // Top first, as popping them one by one would.
+    for (qsizetype i = eskiler.size() - 1; i >= 0; --i)
+        _cikar(eskiler.at(i).sayfa);
+    _ekle(sayfa, arguman, {});
+    _ustuGoster();
+}
+
+void Gezgin::snackBarGoster(const SnackBarIstek& istek)
+{
+    _snackKuyruk.enqueue(istek);
+    if (!_snackBar)
+        _sonrakiSnackBar();
+}
+
+void Gezgin::snackBarlariKapat()
+{
+    _snackKuyruk.clear();
+    if (_snackBar)
+        _snackBar->kapat();
+}
+
+void Gezgin::_sonrakiSnackBar()
+{
+    if (_snackKuyruk.isEmpty())
+        return;
+    auto* bar = new SnackBar(_snackKuyruk.dequeue(), this);
+    _snackBar = bar;
+    connect(bar, &SnackBar::kapandi, this, [this, bar] {
+        if (_snackBar == bar)
+            _snackBar = nullptr;
+        _sonrakiSnackBar();
+    });
+    _snackBarYerlestir();
+    bar->show();
+    bar->raise();
+    bar->baslat();
+}
+
+void Gezgin::_snackBarYerlestir()
+{
+    if (!_snackBar)
+        return;
+    const int kenar = 16;
+    const int genislik = qMax(0, qMin(width() - 2 * kenar, 640));
+    _snackBar->setFixedWidth(genislik);
+    _snackBar->adjustSize();
+    const int x = (width() - genislik) / 2;
+    const int y = _snackBar->istek().ustte ? kenar : height() - _snackBar->height() - kenar;
+    _snackBar->move(x, qMax(0, y));
+    _snackBar->raise();
+}
+
+void Gezgin::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    _snackBarYerlestir();
+}

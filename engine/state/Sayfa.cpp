@@ -1,0 +1,67 @@
+#include "engine/state/Sayfa.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/KareIzleyici.h"
+
+Sayfa::Sayfa(QWidget* parent) : QWidget(parent) {}
+
+Sayfa::~Sayfa()
+{
+    _kapat();
+}
+
+QString Sayfa::ad() const
+{
+    return _ad.isEmpty() ? QString::fromLatin1(metaObject()->className()) : _ad;
+}
+
+void Sayfa::_controllerEkle(Controller* c)
+{
+    if (!c)
+        return;
+    c->setParent(this);
+    _controllerlar.append(c);
+    // A controller bound after the first frame still gets its load step.
+    if (_ilkKare && !_kapatildi)
+        c->yukle();
+}
+
+void Sayfa::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    _ilkKareyiBekle();
+}
+
+void Sayfa::_ilkKareyiBekle()
+{
+    if (_ilkKare || _bekliyor || _kapatildi)
+        return;
+    _bekliyor = true;
+    KareIzleyici::sonrakiKaredenSonra(this, this, [this] { _ilkKareCizildi(); });
+}
+
+void Sayfa::_ilkKareCizildi()
+{
+    _bekliyor = false;
+    if (_ilkKare || _kapatildi)
+        return;
+    _ilkKare = true;
+    for (const auto& c : std::as_const(_controllerlar)) {
+        if (c)
+            c->yukle();
+    }
+    emit yuklendi();
+}
+
+void Sayfa::_kapat()
+{
+    if (_kapatildi)
+        return;
+    _kapatildi = true;
+    // Newest first, the reverse of creation.
+    for (qsizetype i = _controllerlar.size() - 1; i >= 0; --i) {
+        if (Controller* c = _controllerlar.at(i))
+            c->kapat();
+    }
+    emit kapatildi();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/state/Controller.h"
+#include "engine/state/ControllerKayit.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <typeinfo>
+
+class Gezgin;
+
+// One screen on the navigation stack: a widget page that owns its
+// controllers. A screen class derives from Sayfa, builds its widgets and
+// binds its controller:
+//
+//   PlanEkran::PlanEkran() { _c = controllerEkle(new PlanController); ... }
+//
+// The page runs its controllers' life cycle: `yuklendi` once after the page's
+// first frame (the page must be on a visible stack for that), `kapatildi` once
+// when it leaves the stack (pop, replace, replace-all) or is deleted.
+class Sayfa : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Sayfa(QWidget* parent = nullptr);
+    ~Sayfa() override;
+
+    // The route name (logs, Gezgin::popUntil); the class name when not set.
+    QString ad() const;
+    void setAd(const QString& ad) { _ad = ad; }
+
+    // The argument the page was pushed with (a small ...Argument record or a
+    // plain value), invalid when none. Set before the page is shown.
+    const QVariant& arguman() const { return _arguman; }
+    template <class T>
+    T arguman() const
+    {
+        return _arguman.value<T>();
+    }
+    void setArguman(const QVariant& arguman) { _arguman = arguman; }
+
+    // Takes ownership of `c`, registers it by its type (and tag) and runs its
+    // life cycle with the page.
+    template <class T>
+    T* controllerEkle(T* c, const QString& etiket = {})
+    {
+        _controllerEkle(c);
+        ControllerKayit::inst().put<T>(c, etiket);
+        return c;
+    }
+    const QList<QPointer<Controller>>& controllerlar() const { return _controllerlar; }
+
+    bool isIlkKareCizildi() const { return _ilkKare; }
+    bool isKapatildi() const { return _kapatildi; }
+
+    // The navigator the page is on, or nullptr.
+    Gezgin* gezgin() const { return _gezgin; }
+
+signals:
+    // After the first frame, once the controllers' load step ran.
+    void yuklendi();
+    // When the page left the stack, after its controllers were disposed.
+    void kapatildi();
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    friend class Gezgin;
+    void _controllerEkle(Controller* c);
+    void _ilkKareyiBekle();
+    void _ilkKareCizildi();
+    // Disposes every controller exactly once.
+    void _kapat();
+
+    QString _ad;
+    QVariant _arguman;
+    QList<QPointer<Controller>> _controllerlar;
+    QPointer<Gezgin> _gezgin;
+    bool _bekliyor = false;
+    bool _ilkKare = false;
+    bool _kapatildi = false;
+};
