@@ -1,0 +1,271 @@
+#include "foundation/files/FileHelper.h"
+
+#include "foundation/files/DosyaHatasi.h"
+#include "foundation/files/ZipArsiv.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "languages/DilGenel.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+void yaz(const QString& yol, const QByteArray& bytes)
+{
+    QSaveFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+}
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: %2").arg(yol, f.errorString()));
+    return f.readAll();
+}
+
+// Writes into the folder the user picks and opens it; false when none is picked.
+bool klasoreKaydet(const QList<QPair<QString, std::function<std::optional<QByteArray>()>>>& dosyalar)
+{
+    const auto klasor = PlatformServis::inst().klasorSec();
+    if (!klasor || klasor->isEmpty()) {
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        return false;
+    }
+    const QDir dir(*klasor);
+    for (const auto& [ad, icerik] : dosyalar) {
+        const auto bytes = icerik();
+        if (!bytes)
+            continue;
+        yaz(dir.filePath(FileHelper::guvenliAd(ad)), *bytes);
+    }
+    PlatformServis::inst().dosyaAc(*klasor);
+    return true;
+}
+
+} // namespace
+
+QString FileHelper::getKlasor(const QString& ad)
+{
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString yol = QDir::cleanPath(belgeler + QLatin1Char('/') + ad) + QLatin1Char('/');
+    if (!QDir().mkpath(yol))
+        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
+    return yol;
+}
+
+QString FileHelper::getGeciciKlasor(bool isBosalt)
+{
+    const QString yol = getKlasor(gecici);
+    if (isBosalt)
+        klasoruBosalt(yol);
+    return yol;
+}
+
+void FileHelper::klasoruBosalt(const QString& yol, bool isKlasorSilinmesin)
+{
+    QDir dir(yol);
+    if (!dir.exists())
+        throw DosyaHatasi(QStringLiteral("Folder not found: %1").arg(yol));
+    if (!dir.removeRecursively())
+        throw DosyaHatasi(QStringLiteral("Cannot delete the folder %1").arg(yol));
+    if (isKlasorSilinmesin && !QDir().mkpath(yol))
+        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
+}
+
+void FileHelper::silDosya(const QString& yol)
+{
+    if (QFileInfo(yol).isFile() && !QFile::remove(yol))
+        throw DosyaHatasi(QStringLiteral("Cannot delete %1").arg(yol));
+}
+
+QString FileHelper::guvenliAd(const QString& ad)
+{
+    QString s = ad;
+    s.remove(QLatin1Char('/'));
+    s.remove(QLatin1Char('\\'));
+    // "." and ".." would name the folder itself or its parent.
+    if (s == u"." || s == u"..")
+        s.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return s;
+}
+
+QString FileHelper::dosyaYazGecici(const QByteArray& bytes, const QString& ad)
+{
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QDir().mkpath(klasor);
+    const QString yol = QDir(klasor).filePath(guvenliAd(ad));
+    yaz(yol, bytes);
+    return yol;
+}
+
+QByteArray FileHelper::getUint8ListFromString(const QString& metin)
+{
+    return metin.toUtf8();
+}
+
+std::optional<QString> FileHelper::kopyala(const QString& kaynak, const QString& hedef)
+{
+    const QByteArray bytes = oku(kaynak);
+    if (!isYetkiVar())
+        return std::nullopt;
+    yaz(hedef, bytes);
+    return hedef;
+}
+
+bool FileHelper::isResimDosyasi(const std::optional<QString>& yol)
+{
+    if (!yol)
+        return false;
+    const QString u = DosyaData::getDosyaUzantiNoktasiz(*yol).toLower();
+    return u == u"png" || u == u"jpg" || u == u"jpeg" || u == u"bmp";
+}
+
+bool FileHelper::isYetkiVar(const std::function<void()>& yetkiVerilmediIslemi)
+{
+    using Izin = PlatformServis::Izin;
+    using Durum = PlatformServis::IzinDurumu;
+    auto& p = PlatformServis::inst();
+    if (p.izinDurumu(Izin::depolama) == Durum::verildi)
+        return true;
+    if (p.izinIste(Izin::depolama) == Durum::verildi)
+        return true;
+    if (yetkiVerilmediIslemi) {
+        const auto& d = DilGenel::inst();
+        Dialoglar::goster({.baslik = d.islemIcinIzinVermediniz(),
+                           .mesaj = d.cihazAyarlarindanIzinVer(),
+                           .olumluYazi = d.tamam()});
+        yetkiVerilmediIslemi();
+    }
+    return false;
+}
+
+bool FileHelper::paylasVeyaIndir(const QList<DosyaData>& dosyalar)
+{
+    QList<QPair<QString, std::function<std::optional<QByteArray>()>>> liste;
+    for (const DosyaData& d : dosyalar)
+        liste.append({d.tamAd(), [d] { return d.getUint8List(); }});
+    return klasoreKaydet(liste);
+}
+
+bool FileHelper::paylas(const QStringList& yollar)
+{
+    QList<QPair<QString, std::function<std::optional<QByteArray>()>>> liste;
+    for (const QString& yol : yollar)
+        liste.append({QFileInfo(yol).fileName(), [yol] { return std::optional<QByteArray>(oku(yol)); }});
+    return klasoreKaydet(liste);
+}
+
+bool FileHelper::dosyaAc(const DosyaData& dosya)
+{
+    QString yol;
+    if (dosya.yol) {
+        yol = *dosya.yol;
+    } else {
+        const auto bytes = dosya.getUint8List();
+        if (!bytes)
+            return false;
+        yol = dosyaYazGecici(*bytes, dosya.tamAd());
+    }
+    const auto cevap = PlatformServis::inst().dosyaAc(yol);
+    switch (cevap.sonuc) {
+    case PlatformServis::AcmaSonucu::tamam:
+        return true;
+    case PlatformServis::AcmaSonucu::uygulamaYok:
+        Bildirim::uyari(DilGenel::inst().cihazinizdaDosyayiAcacakUygulamaYok());
+        return false;
+    case PlatformServis::AcmaSonucu::hata:
+        break;
+    }
+    Bildirim::uyari(cevap.mesaj);
+    return false;
+}
+
+std::optional<QByteArray> FileHelper::zipOlustur(const QList<DosyaData>& dosyalar)
+{
+    ZipYazici zip;
+    for (const DosyaData& d : dosyalar) {
+        const auto bytes = d.getUint8List();
+        if (!bytes)
+            continue;
+        zip.ekle(d.tamAd(), *bytes);
+    }
+    return zip.bitir();
+}
+
+std::optional<QString> FileHelper::zipOlusturIO(const QString& zipYolu, const QStringList& dosyalar,
+                                                const QStringList& klasorler)
+{
+    try {
+        ZipYazici zip(zipYolu);
+        for (const QString& klasor : klasorler)
+            zip.klasorEkle(klasor);
+        for (const QString& dosya : dosyalar)
+            zip.dosyaEkle(QFileInfo(dosya).fileName(), dosya);
+        zip.bitir();
+        // libzip writes no file for an archive without entries: write the
+        // empty archive (its end record alone) so the answer is a real file.
+        if (!QFileInfo::exists(zipYolu))
+            yaz(zipYolu, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+        return zipYolu;
+    } catch (const std::exception& e) {
+        qDebug() << "FileHelper->zipOlusturIO:" << e.what();
+        return std::nullopt;
+    }
+}
+
+bool FileHelper::zipAcIO(const QString& hedefKlasor, const QString& zipYolu)
+{
+    ZipOkuyucu(zipYolu).hepsiniCikar(hedefKlasor);
+    return true;
+}
+
+QStringList FileHelper::dosyaSecDialog(DosyaType tur, bool coklu, const QStringList& uzantilar)
+{
+    QStringList sonuc;
+    try {
+        const bool izin = isYetkiVar([] { Bildirim::hata(DilGenel::inst().islemIcinIzinVermediniz()); });
+        if (!izin)
+            return {};
+        const QStringList secilen = PlatformServis::inst().dosyaSec(tur, coklu, uzantilar);
+        for (const QString& yol : secilen)
+            sonuc.append(yol);
+    } catch (const std::exception& e) {
+        Bildirim::hata(QString::fromStdString(e.what()));
+    }
+    return sonuc;
+}
+
+QList<DosyaData> FileHelper::dosyaDataSecDialog(bool coklu)
+{
+    QList<DosyaData> sonuc;
+    for (const QString& yol : dosyaSecDialog(DosyaType::any, coklu)) {
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QFileInfo bilgi(yol);
+        const QString ad = bilgi.fileName();
+        const qsizetype nokta = ad.lastIndexOf(QLatin1Char('.'));
+        sonuc.append(DosyaData::fromByteArray(nokta < 0 ? ad : ad.left(nokta), f.readAll(),
+                                              nokta < 0 ? QString() : ad.mid(nokta + 1)));
+    }
+    return sonuc;
+}
+
+QString FileHelper::getFileSize(qint64 bytes)
+{
+    if (bytes < 1)
+        return QStringLiteral("0 B");
+    static const char* const birimler[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    const int i = static_cast<int>(std::floor(std::log(static_cast<double>(bytes)) / std::log(1024.0)));
+    const double deger = static_cast<double>(bytes) / std::pow(1024.0, i);
+    return QString::number(deger, 'f', 1) + QLatin1Char(' ') + QLatin1String(birimler[i]);
+}

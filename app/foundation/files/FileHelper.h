@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/files/DosyaData.h"
+#include "foundation/platform/PlatformServis.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Every file-system operation of the program: the named folders under the
+// documents folder, scratch files, ZIP archives, the pickers, opening a file
+// with the system and saving produced files into a folder the user picks.
+// Failures that "reach the caller" are thrown as DosyaHatasi.
+class FileHelper
+{
+public:
+    // Named folders under the documents folder.
+    static inline const QString gecici = QStringLiteral("gecici");
+    static inline const QString ozelDil = QStringLiteral("ozel_dil");
+    static inline const QString kullanim = QStringLiteral("Kullanim");
+    static inline const QString sinavKagitlari = QStringLiteral("sinav_kagitlari");
+    static inline const QString onBellek = QStringLiteral("on_bellek");
+
+    // The documents folder, "/", the name and "/"; made with its parents.
+    static QString getKlasor(const QString& ad);
+    // The folder "gecici", emptied first when asked.
+    static QString getGeciciKlasor(bool isBosalt = false);
+    // Deletes the folder with everything in it and, unless told otherwise,
+    // makes it again empty. A missing folder is a failure.
+    static void klasoruBosalt(const QString& yol, bool isKlasorSilinmesin = true);
+    // Deletes the file when it exists.
+    static void silDosya(const QString& yol);
+    // Writes the bytes into the system's temporary folder under the name with
+    // every "/" and "\" removed, replacing a file there; answers the path.
+    static QString dosyaYazGecici(const QByteArray& bytes, const QString& ad);
+    static QByteArray getUint8ListFromString(const QString& metin);
+    // Copies source to target (replacing it); nothing without storage permission.
+    static std::optional<QString> kopyala(const QString& kaynak, const QString& hedef);
+    static bool isResimDosyasi(const std::optional<QString>& yol);
+    // The storage permission; when refused and an action is given, the
+    // message dialog explains it and the action runs after it.
+    static bool isYetkiVar(const std::function<void()>& yetkiVerilmediIslemi = {});
+
+    // Saves the records into a folder the user picks, then opens the folder.
+    static bool paylasVeyaIndir(const QList<DosyaData>& dosyalar);
+    // The same for files on disk.
+    static bool paylas(const QStringList& yollar);
+    // Opens the file with the system's default application.
+    static bool dosyaAc(const DosyaData& dosya);
+
+    // A ZIP built in memory, one entry "ad.uzanti" per record with bytes.
+    static std::optional<QByteArray> zipOlustur(const QList<DosyaData>& dosyalar);
+    // A ZIP written to disk: every folder with its tree under the folder's own
+    // name, then every file under its base name. Never throws: nothing on failure.
+    static std::optional<QString> zipOlusturIO(const QString& zipYolu, const QStringList& dosyalar,
+                                               const QStringList& klasorler);
+    // Unpacks a ZIP into the folder. Every entry is checked first: an entry
+    // that would land outside the folder (absolute, "..") refuses the whole
+    // archive before anything is written.
+    static bool zipAcIO(const QString& hedefKlasor, const QString& zipYolu);
+
+    static QStringList dosyaSecDialog(DosyaType tur, bool coklu, const QStringList& uzantilar = {});
+    static QList<DosyaData> dosyaDataSecDialog(bool coklu);
+
+    // "0 B", "1023.0 B", "1.5 KB", "1.0 MB" ...
+    static QString getFileSize(qint64 bytes);
+
+    // A file name safe to write inside a folder: no "/" or "\".
+    static QString guvenliAd(const QString& ad);
+};

@@ -1,0 +1,293 @@
+#include "foundation/files/ZipArsiv.h"
+
+#include "foundation/files/DosyaHatasi.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+namespace {
+
+QString zipHatasi(zip_error_t* hata)
+{
+    return QString::fromUtf8(zip_error_strerror(hata));
+}
+
+QString zipHatasi(zip* z)
+{
+    return QString::fromUtf8(zip_strerror(z));
+}
+
+} // namespace
+
+ZipYazici::ZipYazici()
+{
+    zip_error_t hata;
+    zip_error_init(&hata);
+    _bellek = zip_source_buffer_create(nullptr, 0, 0, &hata);
+    if (!_bellek) {
+        const QString m = zipHatasi(&hata);
+        zip_error_fini(&hata);
+        throw DosyaHatasi(QStringLiteral("Cannot start a ZIP in memory: %1").arg(m));
+    }
+    zip_error_fini(&hata);
+    _ac(_bellek);
+}
+
+ZipYazici::ZipYazici(const QString& yol)
+{
+    int hata = 0;
+    _zip = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+    if (!_zip) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, hata);
+        const QString m = zipHatasi(&e);
+        zip_error_fini(&e);
+        throw DosyaHatasi(QStringLiteral("Cannot create %1: %2").arg(yol, m));
+    }
+}
+
+void ZipYazici::_ac(zip_source* kaynak)
+{
+    zip_error_t hata;
+    zip_error_init(&hata);
+    // Keep the buffer after the archive is closed: its bytes are the result.
+    zip_source_keep(kaynak);
+    _zip = zip_open_from_source(kaynak, ZIP_TRUNCATE, &hata);
+    if (!_zip) {
+        const QString m = zipHatasi(&hata);
+        zip_error_fini(&hata);
+        zip_source_free(kaynak);
+        _bellek = nullptr;
+        throw DosyaHatasi(QStringLiteral("Cannot start a ZIP in memory: %1").arg(m));
+    }
+    zip_error_fini(&hata);
+}
+
+ZipYazici::~ZipYazici()
+{
+    if (_zip)
+        zip_discard(_zip);
+    if (_bellek)
+        zip_source_free(_bellek);
+}
+
+void ZipYazici::ekle(const QString& ad, const QByteArray& bytes)
+{
+    _tutulan.push_back(bytes);
+    const QByteArray& tutulan = _tutulan.back();
+    zip_source_t* src = zip_source_buffer(_zip, tutulan.constData(), static_cast<zip_uint64_t>(tutulan.size()), 0);
+    if (!src)
+        throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
+    const zip_int64_t i = zip_file_add(_zip, ad.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (i < 0) {
+        zip_source_free(src);
+        throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
+    }
+    zip_set_file_compression(_zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+}
+
+void ZipYazici::_dosyaKaynagi(const QString& ad, const QString& dosyaYolu)
+{
+    if (!QFileInfo(dosyaYolu).isFile())
+        throw DosyaHatasi(QStringLiteral("File not found: %1").arg(dosyaYolu));
+    zip_source_t* src = zip_source_file(_zip, QFile::encodeName(dosyaYolu).constData(), 0, -1);
+    if (!src)
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: %2").arg(dosyaYolu, zipHatasi(_zip)));
+    const zip_int64_t i = zip_file_add(_zip, ad.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (i < 0) {
+        zip_source_free(src);
+        throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
+    }
+    zip_set_file_compression(_zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+}
+
+void ZipYazici::dosyaEkle(const QString& ad, const QString& dosyaYolu)
+{
+    _dosyaKaynagi(ad, dosyaYolu);
+}
+
+void ZipYazici::klasorEkle(const QString& klasorYolu)
+{
+    const QDir kok(klasorYolu);
+    if (!kok.exists())
+        throw DosyaHatasi(QStringLiteral("Folder not found: %1").arg(klasorYolu));
+    const QString ad = QFileInfo(QDir::cleanPath(klasorYolu)).fileName();
+    zip_dir_add(_zip, ad.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    QDirIterator it(klasorYolu, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QStringList yollar;
+    while (it.hasNext())
+        yollar.append(it.next());
+    yollar.sort(); // a stable order, whatever the file system's
+    for (const QString& yol : yollar) {
+        const QString girdi = ad + QLatin1Char('/') + kok.relativeFilePath(yol);
+        const QFileInfo bilgi(yol);
+        if (bilgi.isSymLink())
+            continue; // a link could point anywhere; the archive holds the tree itself
+        if (bilgi.isDir())
+            zip_dir_add(_zip, girdi.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+        else
+            _dosyaKaynagi(girdi, yol);
+    }
+}
+
+std::optional<QByteArray> ZipYazici::bitir()
+{
+    if (zip_close(_zip) < 0) {
+        const QString m = zipHatasi(_zip);
+        throw DosyaHatasi(QStringLiteral("Cannot write the ZIP: %1").arg(m));
+    }
+    _zip = nullptr;
+    _tutulan.clear();
+    if (!_bellek)
+        return QByteArray();
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    QByteArray sonuc;
+    if (zip_source_stat(_bellek, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size > 0) {
+        if (zip_source_open(_bellek) < 0)
+            throw DosyaHatasi(QStringLiteral("Cannot read the ZIP made in memory"));
+        sonuc.resize(static_cast<qsizetype>(st.size));
+        const zip_int64_t okunan = zip_source_read(_bellek, sonuc.data(), st.size);
+        zip_source_close(_bellek);
+        if (okunan != static_cast<zip_int64_t>(st.size))
+            throw DosyaHatasi(QStringLiteral("Cannot read the ZIP made in memory"));
+    }
+    zip_source_free(_bellek);
+    _bellek = nullptr;
+    if (sonuc.isEmpty())
+        return std::nullopt;
+    return sonuc;
+}
+
+ZipOkuyucu::ZipOkuyucu(const QString& yol)
+{
+    int hata = 0;
+    _zip = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
+    if (!_zip) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, hata);
+        const QString m = zipHatasi(&e);
+        zip_error_fini(&e);
+        throw DosyaHatasi(QStringLiteral("Cannot open the ZIP %1: %2").arg(yol, m));
+    }
+}
+
+ZipOkuyucu::ZipOkuyucu(const QByteArray& bytes) : _bytes(bytes)
+{
+    zip_error_t hata;
+    zip_error_init(&hata);
+    zip_source_t* src = zip_source_buffer_create(_bytes.constData(), static_cast<zip_uint64_t>(_bytes.size()), 0, &hata);
+    if (src)
+        _zip = zip_open_from_source(src, ZIP_RDONLY, &hata);
+    if (!_zip) {
+        const QString m = zipHatasi(&hata);
+        if (src)
+            zip_source_free(src);
+        zip_error_fini(&hata);
+        throw DosyaHatasi(QStringLiteral("Cannot open the ZIP: %1").arg(m));
+    }
+    zip_error_fini(&hata);
+}
+
+ZipOkuyucu::~ZipOkuyucu()
+{
+    if (_zip)
+        zip_discard(_zip);
+}
+
+QStringList ZipOkuyucu::girdiler() const
+{
+    QStringList liste;
+    const zip_int64_t n = zip_get_num_entries(_zip, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* ad = zip_get_name(_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        liste.append(ad ? QString::fromUtf8(ad) : QString());
+    }
+    return liste;
+}
+
+QByteArray ZipOkuyucu::oku(const QString& ad) const
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(_zip, ad.toUtf8().constData(), 0, &st) < 0)
+        throw DosyaHatasi(QStringLiteral("No entry %1 in the ZIP").arg(ad));
+    return _okuIndex(st.index, ad);
+}
+
+QByteArray ZipOkuyucu::_okuIndex(zip_uint64_t index, const QString& ad) const
+{
+    zip_file_t* f = zip_fopen_index(_zip, index, 0);
+    if (!f)
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: %2").arg(ad, zipHatasi(_zip)));
+    QByteArray bytes;
+    char tampon[64 * 1024];
+    zip_int64_t n;
+    while ((n = zip_fread(f, tampon, sizeof tampon)) > 0)
+        bytes.append(tampon, static_cast<qsizetype>(n));
+    const bool hatali = n < 0;
+    zip_fclose(f);
+    if (hatali)
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: the ZIP is damaged").arg(ad));
+    return bytes;
+}
+
+std::optional<QString> ZipOkuyucu::guvenliYol(const QString& hedef, const QString& girdiAdi)
+{
+    QString ad = girdiAdi;
+    ad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (ad.isEmpty() || ad.startsWith(QLatin1Char('/')) || ad.contains(QChar(0)))
+        return std::nullopt;
+    // A drive ("C:") makes a name absolute on Windows.
+    if (ad.size() >= 2 && ad.at(1) == QLatin1Char(':'))
+        return std::nullopt;
+    for (const QString& parca : ad.split(QLatin1Char('/'))) {
+        if (parca == u"..")
+            return std::nullopt;
+    }
+    const QString kok = QDir::cleanPath(QDir(hedef).absolutePath());
+    const QString yol = QDir::cleanPath(kok + QLatin1Char('/') + ad);
+    if (yol == kok || !yol.startsWith(kok + QLatin1Char('/')))
+        return std::nullopt;
+    return yol;
+}
+
+void ZipOkuyucu::hepsiniCikar(const QString& hedef) const
+{
+    const QStringList adlar = girdiler();
+    QStringList yollar;
+    for (const QString& ad : adlar) {
+        const auto yol = guvenliYol(hedef, ad);
+        if (!yol)
+            throw DosyaHatasi(QStringLiteral("The archive holds an entry outside its folder: %1").arg(ad));
+        yollar.append(*yol);
+    }
+    if (!QDir().mkpath(hedef))
+        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(hedef));
+    const QString kokGercek = QFileInfo(hedef).canonicalFilePath();
+    for (qsizetype i = 0; i < adlar.size(); ++i) {
+        const QString& ad = adlar.at(i);
+        const QString& yol = yollar.at(i);
+        if (ad.endsWith(QLatin1Char('/')) || ad.endsWith(QLatin1Char('\\'))) {
+            if (!QDir().mkpath(yol))
+                throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(yol).absolutePath()))
+            throw DosyaHatasi(QStringLiteral("Cannot create the folder for %1").arg(yol));
+        // A link already inside the folder must not carry the file elsewhere.
+        const QString ust = QFileInfo(QFileInfo(yol).absolutePath()).canonicalFilePath();
+        if (ust != kokGercek && !ust.startsWith(kokGercek + QLatin1Char('/')))
+            throw DosyaHatasi(QStringLiteral("The archive holds an entry outside its folder: %1").arg(ad));
+        const QByteArray bytes = _okuIndex(static_cast<zip_uint64_t>(i), ad);
+        QSaveFile f(yol);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+    }
+}

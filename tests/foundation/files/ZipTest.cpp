@@ -1,0 +1,185 @@
+#include "foundation/files/DosyaHatasi.h"
+#include "foundation/files/FileHelper.h"
+#include "foundation/files/ZipArsiv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+void yaz(const QString& yol, const QByteArray& icerik)
+{
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// `unzip -t` (an independent reader) says the archive is sound.
+void unzipSaglam(const QString& yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-t"), yol});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+}
+
+QStringList unzipListe(const QString& yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), yol});
+    p.waitForFinished(10000);
+    QStringList satirlar = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    satirlar.sort();
+    return satirlar;
+}
+
+TEST(ZipTest, InMemoryRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString diskteki = dir.filePath(QStringLiteral("diskte.txt"));
+    yaz(diskteki, "disk bytes");
+    DosyaData yolu = DosyaData::fromYol(diskteki);
+    DosyaData bos;
+    bos.ad = QStringLiteral("bos");
+    const QByteArray buyuk(300000, 'z');
+    const QList<DosyaData> liste{DosyaData::fromByteArray(QStringLiteral("Sınıf Ö-Listesi"), "ğüş", QStringLiteral("csv")),
+                                 yolu, bos, DosyaData::fromByteArray(QStringLiteral("buyuk"), buyuk, QStringLiteral("pdf"))};
+
+    const auto zip = FileHelper::zipOlustur(liste);
+    ASSERT_TRUE(zip.has_value());
+    EXPECT_LT(zip->size(), 10000); // deflated
+    const QString zipYolu = dir.filePath(QStringLiteral("hepsi.zip"));
+    yaz(zipYolu, *zip);
+    unzipSaglam(zipYolu);
+
+    const QString cikis = dir.filePath(QStringLiteral("cikis"));
+    EXPECT_TRUE(FileHelper::zipAcIO(cikis, zipYolu));
+    EXPECT_EQ(oku(cikis + QStringLiteral("/Sınıf Ö-Listesi.csv")), QByteArray("ğüş"));
+    EXPECT_EQ(oku(cikis + QStringLiteral("/diskte.txt")), QByteArray("disk bytes"));
+    EXPECT_EQ(oku(cikis + QStringLiteral("/buyuk.pdf")), buyuk);
+    EXPECT_EQ(QDir(cikis).entryList(QDir::Files).size(), 3);
+
+    ZipOkuyucu okuyucu(*zip);
+    EXPECT_EQ(okuyucu.girdiler().size(), 3);
+}
+
+TEST(ZipTest, EmptyListGivesAnEmptyArchiveOrNothing)
+{
+    const auto zip = FileHelper::zipOlustur({});
+    if (zip) {
+        ZipOkuyucu okuyucu(*zip);
+        EXPECT_TRUE(okuyucu.girdiler().isEmpty());
+    }
+}
+
+TEST(ZipTest, ToDiskKeepsFolderNamesAndFilesAtTop)
+{
+    QTemporaryDir dir;
+    const QString klasor = dir.filePath(QStringLiteral("kagitlar"));
+    yaz(klasor + QStringLiteral("/12/kagit.pdf"), "pdf");
+    yaz(klasor + QStringLiteral("/data.dat"), "{}");
+    QDir().mkpath(klasor + QStringLiteral("/bos"));
+    yaz(dir.filePath(QStringLiteral("dis/virelsa1.db")), "SQLite");
+
+    const QString zipYolu = dir.filePath(QStringLiteral("a.zip"));
+    yaz(zipYolu, "old content that must be replaced");
+    const auto sonuc = FileHelper::zipOlusturIO(zipYolu, {dir.filePath(QStringLiteral("dis/virelsa1.db"))}, {klasor});
+    ASSERT_EQ(sonuc, zipYolu);
+    unzipSaglam(zipYolu);
+    EXPECT_EQ(unzipListe(zipYolu), (QStringList{QStringLiteral("kagitlar/"), QStringLiteral("kagitlar/12/"),
+                                                QStringLiteral("kagitlar/12/kagit.pdf"), QStringLiteral("kagitlar/bos/"),
+                                                QStringLiteral("kagitlar/data.dat"), QStringLiteral("virelsa1.db")}));
+
+    const QString cikis = dir.filePath(QStringLiteral("geri"));
+    FileHelper::zipAcIO(cikis, zipYolu);
+    EXPECT_EQ(oku(cikis + QStringLiteral("/kagitlar/12/kagit.pdf")), QByteArray("pdf"));
+    EXPECT_EQ(oku(cikis + QStringLiteral("/virelsa1.db")), QByteArray("SQLite"));
+    EXPECT_TRUE(QDir(cikis + QStringLiteral("/kagitlar/bos")).exists());
+}
+
+TEST(ZipTest, ToDiskFailureAnswersNothing)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(FileHelper::zipOlusturIO(dir.filePath(QStringLiteral("a.zip")), {dir.filePath(QStringLiteral("yok.txt"))}, {}));
+    EXPECT_FALSE(FileHelper::zipOlusturIO(dir.filePath(QStringLiteral("yok/klasor/a.zip")), {}, {}).has_value());
+    // Nothing to pack still makes a real (empty) archive.
+    const auto bos = FileHelper::zipOlusturIO(dir.filePath(QStringLiteral("bos.zip")), {}, {});
+    ASSERT_TRUE(bos.has_value());
+    EXPECT_TRUE(ZipOkuyucu(*bos).girdiler().isEmpty());
+}
+
+TEST(ZipTest, EntryPathsOutsideTheFolderAreRefused)
+{
+    const QString hedef = QStringLiteral("/tmp/hedef");
+    const std::pair<const char*, bool> tablo[] = {
+        {"a.txt", true},        {"a/b/c.txt", true},   {"a/./b.txt", true}, {"klasor/", true},
+        {"../x", false},        {"a/../../x", false},  {"a/../b", false},   {"/etc/passwd", false},
+        {"..\\x", false},       {"C:/x", false},       {"c:x", false},      {"", false},
+        {"..", false},          {".", false},
+    };
+    for (const auto& [ad, guvenli] : tablo) {
+        const auto yol = ZipOkuyucu::guvenliYol(hedef, QString::fromUtf8(ad));
+        EXPECT_EQ(yol.has_value(), guvenli) << ad;
+        if (yol) {
+            EXPECT_TRUE(yol->startsWith(hedef + QLatin1Char('/'))) << ad;
+        }
+    }
+}
+
+TEST(ZipTest, HostileArchiveIsRefusedBeforeAnythingIsWritten)
+{
+    QTemporaryDir dir;
+    for (const QString& kotu : {QStringLiteral("../x"), QStringLiteral("ic/../../x"), QStringLiteral("/x")}) {
+        ZipYazici yazici;
+        yazici.ekle(QStringLiteral("iyi.txt"), "iyi");
+        yazici.ekle(kotu, "kotu");
+        const auto bytes = yazici.bitir();
+        ASSERT_TRUE(bytes.has_value());
+        const QString zipYolu = dir.filePath(QStringLiteral("kotu.zip"));
+        yaz(zipYolu, *bytes);
+
+        const QString hedef = dir.filePath(QStringLiteral("ic/hedef"));
+        EXPECT_THROW(FileHelper::zipAcIO(hedef, zipYolu), DosyaHatasi) << kotu.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("ic/x"))));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
+        EXPECT_FALSE(QFile::exists(hedef + QStringLiteral("/iyi.txt")));
+    }
+}
+
+TEST(ZipTest, LinkInsideTargetDoesNotCarryEntriesOut)
+{
+    QTemporaryDir dir;
+    const QString hedef = dir.filePath(QStringLiteral("hedef"));
+    const QString dis = dir.filePath(QStringLiteral("dis"));
+    QDir().mkpath(hedef);
+    QDir().mkpath(dis);
+    ASSERT_TRUE(QFile::link(dis, hedef + QStringLiteral("/baglanti")));
+    ZipYazici yazici;
+    yazici.ekle(QStringLiteral("baglanti/x.txt"), "kotu");
+    const QString zipYolu = dir.filePath(QStringLiteral("l.zip"));
+    yaz(zipYolu, *yazici.bitir());
+    EXPECT_THROW(FileHelper::zipAcIO(hedef, zipYolu), DosyaHatasi);
+    EXPECT_FALSE(QFile::exists(dis + QStringLiteral("/x.txt")));
+}
+
+TEST(ZipTest, DamagedArchiveFails)
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("bozuk.zip"));
+    yaz(yol, "PK\x03\x04 not really a zip");
+    EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), yol), DosyaHatasi);
+    EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("yok.zip"))), DosyaHatasi);
+}
+
+} // namespace
