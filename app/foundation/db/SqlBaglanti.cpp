@@ -1,0 +1,308 @@
+#include "foundation/db/SqlBaglanti.h"
+
+#include "foundation/db/DegisiklikDinleyici.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace {
+
+QString kolonListesi(const QVariantMap& degerler)
+{
+    QStringList kolonlar;
+    for (auto it = degerler.keyBegin(); it != degerler.keyEnd(); ++it)
+        kolonlar.append(QLatin1Char('`') + *it + QLatin1Char('`'));
+    return kolonlar.join(QLatin1Char(','));
+}
+
+} // namespace
+
+std::shared_ptr<SqlBaglanti> SqlBaglanti::ac(const QString& yol, int surum,
+                                             const std::function<void(SqlBaglanti&)>& olustur)
+{
+    std::shared_ptr<SqlBaglanti> b(new SqlBaglanti());
+    b->_yol = yol;
+    const QByteArray yolUtf8 = yol.toUtf8();
+    const int rc = sqlite3_open_v2(yolUtf8.constData(), &b->_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString neden = b->_db ? QString::fromUtf8(sqlite3_errmsg(b->_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        throw VeritabaniHatasi(QStringLiteral("The data base %1 could not be opened: %2").arg(yol, neden));
+    }
+    sqlite3_extended_result_codes(b->_db, 1);
+    // A second process (or a backup copy) holding the file briefly must not fail a write at once.
+    sqlite3_busy_timeout(b->_db, 5000);
+    // Reading the version is the first access: a file that is no data base fails here.
+    if (b->kullaniciSurumu() < surum) {
+        IslemKapsami islem(*b);
+        olustur(*b);
+        b->calistir(QStringLiteral("PRAGMA user_version = %1").arg(surum));
+        islem.tamam();
+    }
+    return b;
+}
+
+SqlBaglanti::~SqlBaglanti()
+{
+    for (sqlite3_stmt* s : std::as_const(_hazirlar))
+        sqlite3_finalize(s);
+    if (_db)
+        sqlite3_close_v2(_db);
+}
+
+int SqlBaglanti::kullaniciSurumu()
+{
+    const auto satirlar = hamSorgu(QStringLiteral("PRAGMA user_version"));
+    return satirlar.isEmpty() ? 0 : satirlar.first().value(QStringLiteral("user_version")).toInt();
+}
+
+void SqlBaglanti::_hata(const QString& ne)
+{
+    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(ne, QString::fromUtf8(sqlite3_errmsg(_db))));
+}
+
+sqlite3_stmt* SqlBaglanti::_hazirla(const QString& sql)
+{
+    if (sqlite3_stmt* s = _hazirlar.value(sql))
+        return s;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+        _hata(QStringLiteral("Statement \"%1\" is not valid").arg(sql));
+    _hazirlar.insert(sql, s);
+    return s;
+}
+
+void SqlBaglanti::_bagla(sqlite3_stmt* stmt, const QVariantList& args, const QString& sql)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (args.size() != sqlite3_bind_parameter_count(stmt))
+        throw VeritabaniHatasi(QStringLiteral("Statement \"%1\" takes %2 arguments, %3 given")
+                                   .arg(sql)
+                                   .arg(sqlite3_bind_parameter_count(stmt))
+                                   .arg(args.size()));
+    for (int i = 0; i < args.size(); ++i) {
+        const QVariant& v = args.at(i);
+        int rc = SQLITE_OK;
+        const int n = i + 1;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, n);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+            case QMetaType::Char:
+                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
+                break;
+            case QMetaType::ULongLong:
+            case QMetaType::ULong:
+                rc = sqlite3_bind_int64(stmt, n, qint64(v.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, n, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob64(stmt, n, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(stmt, n, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            _hata(QStringLiteral("Argument %1 of \"%2\" could not be bound").arg(n).arg(sql));
+    }
+}
+
+int SqlBaglanti::_adimAt(sqlite3_stmt* stmt, const QString& sql)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        _hata(QStringLiteral("\"%1\" failed").arg(sql));
+    }
+    return rc;
+}
+
+void SqlBaglanti::calistir(const QString& sql)
+{
+    char* hata = nullptr;
+    if (sqlite3_exec(_db, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
+        const QString neden = QString::fromUtf8(hata ? hata : sqlite3_errmsg(_db));
+        sqlite3_free(hata);
+        throw VeritabaniHatasi(QStringLiteral("\"%1\" failed: %2").arg(sql, neden));
+    }
+}
+
+QList<SqlSatir> SqlBaglanti::hamSorgu(const QString& sql, const QVariantList& args)
+{
+    sqlite3_stmt* stmt = _hazirla(sql);
+    _bagla(stmt, args, sql);
+    QList<SqlSatir> satirlar;
+    const int kolonSayisi = sqlite3_column_count(stmt);
+    QStringList adlar;
+    for (int c = 0; c < kolonSayisi; ++c)
+        adlar.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    while (_adimAt(stmt, sql) == SQLITE_ROW) {
+        SqlSatir satir;
+        for (int c = 0; c < kolonSayisi; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                satir.insert(adlar.at(c), qint64(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                satir.insert(adlar.at(c), sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_TEXT:
+                satir.insert(adlar.at(c),
+                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                               sqlite3_column_bytes(stmt, c)));
+                break;
+            case SQLITE_BLOB: {
+                const void* veri = sqlite3_column_blob(stmt, c);
+                satir.insert(adlar.at(c), QByteArray(static_cast<const char*>(veri), sqlite3_column_bytes(stmt, c)));
+                break;
+            }
+            default:
+                satir.insert(adlar.at(c), QVariant());
+                break;
+            }
+        }
+        satirlar.append(std::move(satir));
+    }
+    sqlite3_reset(stmt);
+    return satirlar;
+}
+
+qint64 SqlBaglanti::ekle(const QString& tablo, const QVariantMap& degerler)
+{
+    QString sql = QStringLiteral("INSERT INTO `%1` (%2) VALUES (").arg(tablo, kolonListesi(degerler));
+    for (int i = 0; i < degerler.size(); ++i)
+        sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    sql += QLatin1Char(')');
+    sqlite3_stmt* stmt = _hazirla(sql);
+    _bagla(stmt, degerler.values(), sql);
+    _adimAt(stmt, sql);
+    sqlite3_reset(stmt);
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int SqlBaglanti::guncelle(const QString& tablo, const QVariantMap& degerler, const QString& where,
+                          const QVariantList& whereArgs)
+{
+    QStringList atamalar;
+    for (auto it = degerler.keyBegin(); it != degerler.keyEnd(); ++it)
+        atamalar.append(QLatin1Char('`') + *it + QStringLiteral("`=?"));
+    QString sql = QStringLiteral("UPDATE `%1` SET %2").arg(tablo, atamalar.join(QLatin1Char(',')));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sqlite3_stmt* stmt = _hazirla(sql);
+    _bagla(stmt, degerler.values() + whereArgs, sql);
+    _adimAt(stmt, sql);
+    sqlite3_reset(stmt);
+    return sqlite3_changes(_db);
+}
+
+int SqlBaglanti::sil(const QString& tablo, const QString& where, const QVariantList& whereArgs)
+{
+    QString sql = QStringLiteral("DELETE FROM `%1`").arg(tablo);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sqlite3_stmt* stmt = _hazirla(sql);
+    _bagla(stmt, whereArgs, sql);
+    _adimAt(stmt, sql);
+    sqlite3_reset(stmt);
+    return sqlite3_changes(_db);
+}
+
+QList<SqlSatir> SqlBaglanti::sorgula(const QString& tablo, const QString& where, const QVariantList& whereArgs,
+                                     const QString& orderBy, int limit)
+{
+    QString sql = QStringLiteral("SELECT * FROM `%1`").arg(tablo);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    if (limit >= 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    return hamSorgu(sql, whereArgs);
+}
+
+void SqlBaglanti::islemBaslat()
+{
+    if (_islemDerinligi == 0) {
+        calistir(QStringLiteral("BEGIN IMMEDIATE"));
+        _islemBozuldu = false;
+        _bekleyenDegisiklik = false;
+        _bekleyenSilinenler.clear();
+    }
+    ++_islemDerinligi;
+}
+
+void SqlBaglanti::islemBitir(bool basarili)
+{
+    if (_islemDerinligi == 0)
+        return;
+    if (!basarili)
+        _islemBozuldu = true;
+    if (--_islemDerinligi > 0)
+        return;
+    if (_islemBozuldu) {
+        _bekleyenDegisiklik = false;
+        _bekleyenSilinenler.clear();
+        // Some errors (full disk, I/O) already made the engine roll back.
+        if (!sqlite3_get_autocommit(_db))
+            calistir(QStringLiteral("ROLLBACK"));
+        if (basarili)
+            throw VeritabaniHatasi(QStringLiteral("A part of the transaction failed; nothing was written"));
+        return;
+    }
+    try {
+        calistir(QStringLiteral("COMMIT"));
+    } catch (...) {
+        _bekleyenDegisiklik = false;
+        _bekleyenSilinenler.clear();
+        if (!sqlite3_get_autocommit(_db))
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    _bildirimleriGonder();
+}
+
+void SqlBaglanti::degisiklikBildir()
+{
+    _bekleyenDegisiklik = true;
+    if (!isIslemde())
+        _bildirimleriGonder();
+}
+
+void SqlBaglanti::silinenBildir(const QString& tablo, qint64 uid)
+{
+    _bekleyenSilinenler.append({tablo, uid});
+    if (!isIslemde())
+        _bildirimleriGonder();
+}
+
+void SqlBaglanti::_bildirimleriGonder()
+{
+    const bool degisti = std::exchange(_bekleyenDegisiklik, false);
+    const auto silinenler = std::exchange(_bekleyenSilinenler, {});
+    DegisiklikDinleyici* d = DegisiklikKaydi::dinleyici();
+    if (!d)
+        return;
+    // One stamp of the last-change time covers every row of the transaction.
+    if (degisti || !silinenler.isEmpty())
+        d->setSonKayitUtc();
+    for (const auto& [tablo, uid] : silinenler)
+        d->silinenEkle(tablo, uid);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <algorithm>
+
+// List helpers of the screens.
+namespace ListeExtension {
+
+// Sorts in place with a three-way comparison (negative, zero, positive),
+// ascending as given or descending with the arguments swapped.
+template <class T, class Karsilastir>
+void sirala(QList<T>& liste, Karsilastir karsilastir, bool artan = true)
+{
+    std::stable_sort(liste.begin(), liste.end(), [&](const T& a, const T& b) {
+        return artan ? karsilastir(a, b) < 0 : karsilastir(b, a) < 0;
+    });
+}
+
+// The texts joined with one blank (or nothing), in reverse order for right-to-left text.
+QString toDizDilYonlu(const QStringList& metinler, bool sagdanSola, bool isBoslukBirak = true);
+QString toDizDil(const QStringList& metinler, bool isBoslukBirak = true);
+
+} // namespace ListeExtension

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/util/SayiSistemi.h"
+
+#include <QString>
+#include <optional>
+
+// Text helpers of the screens and reports. Case changes use the default
+// Unicode mapping, never a language's rules. The forms without numerals or
+// direction arguments use those in use (DilBicimi).
+namespace StringExtension {
+// "aLİ" -> "Ali̇": the first character upper case, the rest lower case.
+QString cumleninIlkHarfiniBuyut(const QString& metin);
+// Runs of blanks become one blank; then each word as above.
+QString kelimelerinIlkHarfiniBuyut(const QString& metin);
+// A text of 20 characters or more becomes its first 20, then "-" and the part
+// after its first "-" when it has one, then "...".
+QString kisalt(const QString& metin);
+// The part between the first and the second "-" (to the end without a second).
+std::optional<QString> getTireSonrasi(const QString& metin);
+// The digits in the given / current numerals.
+QString toStringDil(const QString& metin, SayiSistemi sistem);
+QString toStringDil(const QString& metin);
+// "% 12" left to right, "12 %" right to left.
+QString toYuzdeDil(const QString& metin, bool sagdanSola);
+QString toYuzdeDil(const QString& metin);
+} // namespace StringExtension
