@@ -1,0 +1,7 @@
+#include "shell/backup/VeriIslemleriOrtami.h"
+
+VeriIslemleriOrtami& VeriIslemleriOrtami::inst()
+{
+    static VeriIslemleriOrtami ortam;
+    return ortam;
+}

@@ -1,0 +1,199 @@
+#include "SenaryoSunucu.h"
+
+#include "languages/DilGenel.h"
+#include "shell/backup/VeriIslemleriOrtami.h"
+#include "shell/backup/YedekVeritabani.h"
+#include "shell/backup/YedeklemeHelper.h"
+#include "shell/settings/DataIslemleriController.h"
+#include "shell/settings/ManuelYedeklemeController.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A small exam data base: the ten tables, one hall.
+class SahteVeritabani : public YedekVeritabani
+{
+public:
+    SahteVeritabani()
+    {
+        const QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(klasor);
+        _yol = QDir(klasor).filePath(QStringLiteral("virelsa1.db"));
+        QFile::remove(_yol);
+        ac();
+        for (const char* t : {"a", "b", "c", "d", "e", "f", "g", "h", "k", "l"})
+            calistir(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (a INTEGER PRIMARY KEY, b INTEGER, c TEXT)").arg(QLatin1String(t)));
+        calistir(QStringLiteral("INSERT INTO k VALUES (1, 1, 'Salon A')"));
+    }
+    ~SahteVeritabani() override { kapat(); }
+    QString yol() const override { return _yol; }
+    void kapat() override
+    {
+        sqlite3_close(_db);
+        _db = nullptr;
+    }
+    void ac() override
+    {
+        if (!_db && sqlite3_open(QFile::encodeName(_yol).constData(), &_db) != SQLITE_OK)
+            throw std::runtime_error("open");
+    }
+    bool tumVerileriSil() override
+    {
+        if (silmeHatasi)
+            throw std::runtime_error("disk I/O error");
+        for (const char* t : {"a", "b", "c", "d", "e", "f", "g", "h", "k", "l"})
+            calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        return true;
+    }
+    void calistir(const QString& sql) { sqlite3_exec(_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+    int salonAdedi()
+    {
+        sqlite3_stmt* k = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT count(*) FROM k", -1, &k, nullptr);
+        sqlite3_step(k);
+        const int n = sqlite3_column_int(k, 0);
+        sqlite3_finalize(k);
+        return n;
+    }
+    bool silmeHatasi = false;
+
+private:
+    QString _yol;
+    sqlite3* _db = nullptr;
+};
+
+class VeriIslemleriTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        VeriIslemleriOrtami& o = VeriIslemleriOrtami::inst();
+        o.veritabani = &vt;
+        o.esitlemeTumVerileriSil = [this] { ++esitlemeSilme; };
+        o.silinenleriBosalt = [this] { ++silinenBosaltma; };
+    }
+    void TearDown() override
+    {
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        VeriIslemleriOrtami::inst() = {};
+    }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    SahteVeritabani vt;
+    int esitlemeSilme = 0;
+    int silinenBosaltma = 0;
+};
+
+TEST_F(VeriIslemleriTest, BesinciOnaydaHayirHicbirSeySilmez)
+{
+    for (bool b : {true, true, true, true, false})
+        sunucu.cevaplar.enqueue(b);
+    DataIslemleriController c;
+    c.tumVerileriSil();
+    EXPECT_EQ(sunucu.dialoglar.size(), 5);
+    EXPECT_EQ(vt.salonAdedi(), 1);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().iptalEdildi()});
+    EXPECT_EQ(esitlemeSilme, 0);
+}
+
+TEST_F(VeriIslemleriTest, OnBirOnayIleHepsiSilinir)
+{
+    DataIslemleriController c;
+    QList<bool> mesguller;
+    c.mesgul.dinle(&c, [&](bool b) { mesguller << b; });
+    c.tumVerileriSil();
+    EXPECT_EQ(sunucu.dialoglar.size(), 11);
+    EXPECT_EQ(vt.salonAdedi(), 0);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().silindi()});
+    EXPECT_EQ(esitlemeSilme, 1);
+    EXPECT_EQ(mesguller, (QList<bool>{true, false}));
+}
+
+TEST_F(VeriIslemleriTest, SilmeHatasiUyariVeMesgulKalkar)
+{
+    vt.silmeHatasi = true;
+    DataIslemleriController c;
+    c.tumVerileriSil();
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().silinemedi()});
+    EXPECT_FALSE(c.mesgul.sessizDeger());
+    EXPECT_EQ(esitlemeSilme, 0);
+}
+
+TEST_F(VeriIslemleriTest, YedekSecilenKlasoreKaydedilir)
+{
+    QTemporaryDir hedef;
+    platform.klasor = hedef.path();
+    ManuelYedeklemeController c;
+    bool bitti = false;
+    c.yedekle([&] { bitti = true; });
+    EXPECT_TRUE(c.mesgul.sessizDeger()) << "the overlay is up before the work starts";
+    while (!bitti)
+        QCoreApplication::processEvents();
+    const QStringList dosyalar = QDir(hedef.path()).entryList({QStringLiteral("VirelsaYedek_*.vrsy")}, QDir::Files);
+    EXPECT_EQ(dosyalar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemTamamlandi());
+    EXPECT_FALSE(c.mesgul.sessizDeger());
+}
+
+TEST_F(VeriIslemleriTest, KlasorSecilmezseYedekBasarisiz)
+{
+    ManuelYedeklemeController c;
+    bool bitti = false;
+    c.yedekle([&] { bitti = true; });
+    while (!bitti)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+}
+
+TEST_F(VeriIslemleriTest, GeriYuklemeVeYenidenBaslatUyarisi)
+{
+    const YedekSonuc yedek = YedeklemeHelper(vt).yedekOlustur();
+    ASSERT_TRUE(yedek.basarili());
+    vt.calistir(QStringLiteral("INSERT INTO k VALUES (2, 1, 'Salon B')"));
+    platform.dosyalar = {yedek.dosya};
+
+    ManuelYedeklemeController c;
+    c.yedegiGeriYukle();
+
+    EXPECT_EQ(vt.salonAdedi(), 1);
+    EXPECT_EQ(sunucu.dialoglar.size(), 12) << "eleven confirmations and the restart note";
+    EXPECT_EQ(sunucu.dialoglar.last(), DilGenel::inst().uyari());
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemTamamlandi());
+    EXPECT_EQ(silinenBosaltma, 1);
+    EXPECT_EQ(esitlemeSilme, 1);
+}
+
+TEST_F(VeriIslemleriTest, GeriYuklemeIptalVeyaDosyasizBasarisiz)
+{
+    const struct { bool onay; bool dosya; } durumlar[] = {{false, true}, {true, false}};
+    for (const auto& d : durumlar) {
+        sunucu.toastlar.clear();
+        sunucu.cevaplar.clear();
+        if (!d.onay)
+            sunucu.cevaplar.enqueue(false);
+        platform.dosyalar = d.dosya ? QStringList{QStringLiteral("/yok/x.vrsy")} : QStringList{};
+        ManuelYedeklemeController c;
+        c.yedegiGeriYukle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+        EXPECT_EQ(vt.salonAdedi(), 1);
+        EXPECT_EQ(silinenBosaltma, 0);
+    }
+}
+
+} // namespace
