@@ -43,12 +43,9 @@ bool DilData::isSagdanSola() const
     return sagdanSola.contains(DilBase::kanonikDilKodu(languageCode));
 }
 
-QString DilData::rakamSistemi() const
+SayiSistemi DilData::sayiSistemi() const
 {
-    const QString kod = DilBase::kanonikDilKodu(languageCode);
-    if (kod == u"ar" || kod == u"fa" || kod == u"ta")
-        return kod;
-    return QStringLiteral("latn");
+    return SayiSistemiHelper::dilinSayiSistemi(DilBase::kanonikDilKodu(languageCode));
 }
 
 DilData DilData::getKopya() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/entities/Esitlenebilir.h"
+#include "foundation/util/SayiSistemi.h"
 
 #include <QList>
 #include <QString>
@@ -34,9 +35,9 @@ public:
     // Whether the language is written right to left (Arabic, Persian, Hebrew,
     // Pashto, Urdu).
     bool isSagdanSola() const;
-    // The digit shapes the language uses when the digits follow the
-    // language: "ar", "fa", "ta", or "latn" for 0-9.
-    QString rakamSistemi() const;
+    // The digits the language writes when the numerals follow the language:
+    // Arabic-Indic for "ar", Persian for "fa", Tamil for "ta", else 0-9.
+    SayiSistemi sayiSistemi() const;
 
     // A new entry with every field of this one and no selection mark.
     DilData getKopya() const;

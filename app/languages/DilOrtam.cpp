@@ -1,5 +1,8 @@
 #include "languages/DilOrtam.h"
 
+#include "foundation/util/SayiExtension.h"
+#include "foundation/util/StringExtension.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -9,39 +12,17 @@ namespace DilOrtam {
 
 QString sayiYaz(qint64 sayi)
 {
-    return QString::number(sayi);
+    return SayiExtension::toStringDil(sayi);
 }
 
 QString cumleninIlkHarfiniBuyut(const QString& metin)
 {
-    if (metin.isEmpty())
-        return metin;
-    // The first character may be a surrogate pair.
-    const qsizetype ilkUzunluk = (metin.at(0).isHighSurrogate() && metin.size() > 1) ? 2 : 1;
-    return metin.left(ilkUzunluk).toUpper() + metin.mid(ilkUzunluk).toLower();
+    return StringExtension::cumleninIlkHarfiniBuyut(metin);
 }
 
 QString kelimelerinIlkHarfiniBuyut(const QString& metin)
 {
-    QStringList parcalar;
-    QString parca;
-    bool oncekiBosluk = false;
-    for (const QChar c : metin) {
-        if (c == u' ') {
-            if (!oncekiBosluk) {
-                parcalar << parca;
-                parca.clear();
-            }
-            oncekiBosluk = true;
-        } else {
-            parca += c;
-            oncekiBosluk = false;
-        }
-    }
-    parcalar << parca;
-    for (QString& p : parcalar)
-        p = cumleninIlkHarfiniBuyut(p);
-    return parcalar.join(u' ');
+    return StringExtension::kelimelerinIlkHarfiniBuyut(metin);
 }
 
 std::optional<QString> kullanimdakiDilKodu()

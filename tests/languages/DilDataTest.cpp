@@ -1,5 +1,7 @@
 #include "languages/DilData.h"
 
+#include "foundation/util/SayiExtension.h"
+
 #include "support/TestOrtam.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +57,33 @@ TEST(DilDataListe, DirectionAndNumeralsOfEveryLanguage)
         SCOPED_TRACE(dil.languageCode.toStdString());
         EXPECT_EQ(dil.isSagdanSola(), sagdanSola.contains(dil.languageCode));
         sagdanSolaSayisi += dil.isSagdanSola() ? 1 : 0;
-        const QString beklenen = (dil.languageCode == u"ar" || dil.languageCode == u"fa" || dil.languageCode == u"ta")
-            ? dil.languageCode
-            : QStringLiteral("latn");
-        EXPECT_EQ(dil.rakamSistemi(), beklenen);
+        SayiSistemi beklenen = SayiSistemi::latin;
+        if (dil.languageCode == u"ar")
+            beklenen = SayiSistemi::doguArap;
+        else if (dil.languageCode == u"fa")
+            beklenen = SayiSistemi::farsca;
+        else if (dil.languageCode == u"ta")
+            beklenen = SayiSistemi::tamilce;
+        EXPECT_EQ(dil.sayiSistemi(), beklenen);
     }
     EXPECT_EQ(sagdanSolaSayisi, 6);
+}
+
+// A count written for Arabic comes out in Eastern Arabic digits, for Turkish
+// in Latin digits.
+TEST(DilDataListe, NumbersFollowTheLanguage)
+{
+    const std::optional<DilData> arapca = getDilData(QStringLiteral("ar"), std::nullopt, std::nullopt, std::nullopt);
+    const std::optional<DilData> turkce = getDilData(QStringLiteral("tr"), std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(arapca && turkce);
+    EXPECT_TRUE(arapca->isSagdanSola());
+    EXPECT_FALSE(turkce->isSagdanSola());
+
+    const QString arapcaYazi = SayiExtension::toStringDil(2026, arapca->sayiSistemi());
+    EXPECT_EQ(arapcaYazi, QString::fromUtf16(u"\u0662\u0660\u0662\u0666"));
+    for (const QChar c : arapcaYazi)
+        EXPECT_EQ(c.script(), QChar::Script_Arabic);
+    EXPECT_EQ(SayiExtension::toStringDil(2026, turkce->sayiSistemi()), QStringLiteral("2026"));
 }
 
 struct DilAramaDurumu

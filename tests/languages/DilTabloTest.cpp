@@ -51,3 +51,69 @@ TEST(DilTablo, CopyRules)
     EXPECT_EQ(tablo.sil(), QStringLiteral("UNDEFINED"));
     EXPECT_EQ(tablo.tamam(), QStringLiteral("tamam"));
 }
+
+namespace {
+
+// Loads a shared table in which only the given keys have texts.
+void genelYukle(std::initializer_list<std::pair<const char*, QString>> metinler)
+{
+    DilHaritasi harita;
+    for (const auto& [anahtar, metin] : metinler)
+        harita.ekle(QString::fromLatin1(anahtar), metin);
+    DilGenel::inst().setDilFromJson(harita);
+}
+
+} // namespace
+
+TEST(DilSablon, SentenceStyleLowersTheInsertedItem)
+{
+    genelYukle({{"itemBulunamadi", "_item missing"}, {"itemBulunmuyor", "No _item"}});
+    EXPECT_EQ(DilGenel::inst().itemBulunamadi("PDF File"), QStringLiteral("Pdf file missing"));
+    EXPECT_EQ(DilGenel::inst().itemBulunmuyor("Excel"), QStringLiteral("No excel"));
+    // The field itself is not changed by filling it.
+    EXPECT_EQ(DilGenel::inst().itemBulunamadi(), QStringLiteral("_item missing"));
+}
+
+TEST(DilSablon, EveryWordStyleCollapsesBlanksOnly)
+{
+    genelYukle({{"itemSec", "select  the   _item"}, {"yeniItem", "new\nline _item"}, {"itemAd", " _item name "}});
+    EXPECT_EQ(DilGenel::inst().itemSec("exam HALL"), QStringLiteral("Select The Exam Hall"));
+    EXPECT_EQ(DilGenel::inst().yeniItem("x"), QStringLiteral("New\nline X"));
+    EXPECT_EQ(DilGenel::inst().itemAd("hall"), QStringLiteral(" Hall Name "));
+}
+
+TEST(DilSablon, UndefinedTemplatesStillGetCapitalised)
+{
+    genelYukle({});
+    EXPECT_EQ(DilGenel::inst().tamam(), QStringLiteral("UNDEFINED"));
+    EXPECT_EQ(DilGenel::inst().itemSec("anything"), QStringLiteral("Undefined"));
+    EXPECT_EQ(DilGenel::inst().itemSilindi("anything"), QStringLiteral("Undefined"));
+    EXPECT_EQ(DilGenel::inst().enFazlaAdetKarakterOlabilir(5), QStringLiteral("UNDEFINED"));
+}
+
+TEST(DilSablon, CountIsFilledBeforeTheItem)
+{
+    genelYukle({{"adetItemSilinecek", "_adet _item will be deleted"},
+                {"adetItemYeniListedeBulunmuyorSilmekIstermisiniz", "_item _item: _adet"},
+                {"enFazlaAdetKarakterOlabilir", "At most _adet CHARACTERS"},
+                {"itemEklendi", "Added"}});
+    EXPECT_EQ(DilGenel::inst().adetItemSilinecek(12, "Students"), QStringLiteral("12 students will be deleted"));
+    // An "_adet" inside the item stays as it is.
+    EXPECT_EQ(DilGenel::inst().adetItemSilinecek(3, "_adet"), QStringLiteral("3 _adet will be deleted"));
+    EXPECT_EQ(DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(0, "Hall"),
+              QStringLiteral("Hall hall: 0"));
+    EXPECT_EQ(DilGenel::inst().enFazlaAdetKarakterOlabilir(40), QStringLiteral("At most 40 CHARACTERS"));
+    // A template without its token answers the capitalised text alone.
+    EXPECT_EQ(DilGenel::inst().itemEklendi("x"), QStringLiteral("Added"));
+}
+
+TEST(DilSablon, AppTableCountsKeepTheirCase)
+{
+    DilHaritasi harita;
+    harita.ekle("adetOgrenciCaprazGeldi", QStringLiteral("_adet Students DIAGONALLY"));
+    harita.ekle("salon", QStringLiteral("Hall"));
+    Dil::inst().setDilFromJson(harita);
+    EXPECT_EQ(Dil::inst().adetOgrenciCaprazGeldi(0), QStringLiteral("0 Students DIAGONALLY"));
+    EXPECT_EQ(Dil::inst().adetOgrenciYanyanaGeldi(4), QStringLiteral("UNDEFINED"));
+    EXPECT_EQ(Dil::inst().salon(), QStringLiteral("Hall"));
+}
