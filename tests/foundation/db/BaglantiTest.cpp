@@ -1,0 +1,265 @@
+#include "VeritabaniOrtam.h"
+
+#include <algorithm>
+
+namespace {
+
+using BaglantiTest = VeritabaniOrtam;
+using Girdiler = QList<std::pair<QString, qint64>>;
+
+DersOgrenciEntity ogrenciBaglantisi(qint64 ogrenciUid)
+{
+    DersOgrenciEntity l;
+    l.ogrenciUid = ogrenciUid;
+    return l;
+}
+
+TEST_F(BaglantiTest, DersUcOgrenciyleEklenir)
+{
+    DersEntity d;
+    d.ad = QStringLiteral("Tarih");
+    d.sinif = 9;
+    d.ogrenciler = {ogrenciBaglantisi(1), ogrenciBaglantisi(2), ogrenciBaglantisi(3)};
+    ASSERT_TRUE(vt().ders().ekle(d));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, d FROM b ORDER BY d")),
+              (QStringList{QStringLiteral("%1|1").arg(d.uid), QStringLiteral("%1|2").arg(d.uid),
+                           QStringLiteral("%1|3").arg(d.uid)}));
+    const auto okunan = vt().ders().getirFromUid(d.uid);
+    ASSERT_EQ(okunan->ogrenciler.size(), 3);
+    EXPECT_EQ(okunan->ogrenciler[0].dersUid, d.uid);
+}
+
+// Stored links to students 1, 2, 3; the list in memory names 2 (as a new
+// item), 3 (as stored) and 4 (new).
+TEST_F(BaglantiTest, DersinOgrenciListesiGuncellenir)
+{
+    DersEntity d;
+    d.ogrenciler = {ogrenciBaglantisi(1), ogrenciBaglantisi(2), ogrenciBaglantisi(3)};
+    ASSERT_TRUE(vt().ders().ekle(d));
+    const qint64 uid1 = d.ogrenciler[0].uid;
+    const qint64 uid2 = d.ogrenciler[1].uid;
+    const qint64 uid3 = d.ogrenciler[2].uid;
+
+    d.ogrenciler = {ogrenciBaglantisi(2), d.ogrenciler[2], ogrenciBaglantisi(4)};
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ders().guncelle(d));
+
+    struct Beklenen
+    {
+        qint64 ogrenci;
+        qint64 uid; // 0: a new uid
+    };
+    const Beklenen tablo[] = {{2, uid2}, {3, uid3}, {4, 0}};
+    auto kayitli = vt().dersOgrenci().listeleFromDersUid(d.uid);
+    std::sort(kayitli.begin(), kayitli.end(), [](const auto& a, const auto& b) { return a.ogrenciUid < b.ogrenciUid; });
+    ASSERT_EQ(kayitli.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kayitli[i].ogrenciUid, tablo[i].ogrenci);
+        if (tablo[i].uid != 0)
+            EXPECT_EQ(kayitli[i].uid, tablo[i].uid) << "matched link keeps its uid";
+        else
+            EXPECT_FALSE(kayitli[i].uid == uid1 || kayitli[i].uid == uid2 || kayitli[i].uid == uid3);
+    }
+    // The list in memory now carries the stored uids.
+    EXPECT_EQ(d.ogrenciler[0].uid, uid2);
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", uid1}}));
+}
+
+TEST_F(BaglantiTest, BosDersListesiTumBaglantilariSiler)
+{
+    OgrenciEntity o;
+    for (qint64 ders : {10, 11}) {
+        DersOgrenciEntity l;
+        l.dersUid = ders;
+        o.dersler.append(l);
+    }
+    ASSERT_TRUE(vt().ogrenci().ekle(o));
+    const Girdiler beklenen{{"b", o.dersler[0].uid}, {"b", o.dersler[1].uid}};
+    o.dersler.clear();
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogrenci().guncelle(o));
+    EXPECT_EQ(vt().dersOgrenci().kayitSayisi(), 0);
+    EXPECT_EQ(dinleyici.silinenler, beklenen);
+}
+
+TEST_F(BaglantiTest, AyniGunVeSaatteYeniHucreMevcuduDegistirir)
+{
+    OgretmenEntity t;
+    OgretmenProgramEntity c;
+    c.gun = 1;
+    c.saat = 2;
+    c.sinifSube = QStringLiteral("9A");
+    t.programlar = {c};
+    ASSERT_TRUE(vt().ogretmen().ekle(t));
+    const qint64 hucreUid = t.programlar[0].uid;
+
+    OgretmenProgramEntity yeni;
+    yeni.gun = 1;
+    yeni.saat = 2;
+    yeni.sinifSube = QStringLiteral("10B");
+    t.programlar = {yeni};
+    ASSERT_TRUE(vt().ogretmen().guncelle(t));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, f FROM f")), QStringList{QStringLiteral("%1|10B").arg(hucreUid)});
+}
+
+TEST_F(BaglantiTest, SalonBloklariEklenirVeSilinir)
+{
+    SalonEntity s;
+    s.sinif = 10;
+    for (qint64 no : {0, 1}) {
+        SalonBlokEntity b;
+        b.blokNo = no;
+        b.siraSayisi = 5;
+        s.bloklar.append(b);
+    }
+    ASSERT_TRUE(vt().salon().ekle(s));
+    const qint64 silinecek = s.bloklar[1].uid;
+    SalonBlokEntity ucuncu;
+    ucuncu.blokNo = 2;
+    ucuncu.siraSayisi = 6;
+    s.bloklar = {s.bloklar[0], ucuncu};
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().salon().guncelle(s));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM l ORDER BY d")), (QStringList{"0|5", "2|6"}));
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"l", silinecek}}));
+    EXPECT_EQ(vt().salon().listeleHizli().first().getKapasite(), 11);
+}
+
+TEST_F(BaglantiTest, PlanGuncellemesiKoltuklariAyniUidlerleYeniden)
+{
+    PlanEntity p;
+    for (int i = 0; i < 30; ++i) {
+        PlanDagilimEntity d;
+        d.ogrenciUid = 100 + i;
+        d.salonUid = 1;
+        d.sira = i / 3;
+        d.blok = i % 3;
+        p.dagilimlar.append(d);
+    }
+    OgretmenGorevEntity g;
+    g.ogretmenUid = 5;
+    g.salonUid = 1;
+    p.gorevler = {g};
+    ASSERT_TRUE(vt().plan().ekle(p));
+    const QStringList once = sqlite3(QStringLiteral("SELECT a, e FROM h ORDER BY a"));
+    ASSERT_EQ(once.size(), 30);
+
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().plan().guncelle(p));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, e FROM h ORDER BY a")), once);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM e WHERE d = %1").arg(p.uid)), QStringList{"1"});
+    EXPECT_TRUE(dinleyici.silinenler.isEmpty());
+
+    const auto okunan = vt().plan().getirFromUid(p.uid);
+    EXPECT_EQ(okunan->dagilimlar.size(), 30);
+    EXPECT_EQ(okunan->gorevler.size(), 1);
+}
+
+TEST_F(BaglantiTest, BasarisizPlanKaydiEskiKoltuklariKorur)
+{
+    PlanEntity p;
+    p.dagilimlar = QList<PlanDagilimEntity>(4);
+    ASSERT_TRUE(vt().plan().ekle(p));
+    const QStringList once = sqlite3(QStringLiteral("SELECT a, c FROM h ORDER BY a"));
+
+    // A new seat set whose last seat collides with a seat of another plan.
+    PlanEntity baska;
+    baska.dagilimlar = QList<PlanDagilimEntity>(1);
+    ASSERT_TRUE(vt().plan().ekle(baska));
+    QList<PlanDagilimEntity> yeni(6);
+    yeni.last().uid = baska.dagilimlar[0].uid;
+    p.dagilimlar = yeni;
+    p.ad = QStringLiteral("changed");
+    EXPECT_THROW(vt().plan().guncelle(p), VeritabaniHatasi);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c FROM h WHERE c = %1 ORDER BY a").arg(p.uid)), once);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT quote(c) FROM g WHERE a = %1").arg(p.uid)), QStringList{"''"});
+}
+
+TEST_F(BaglantiTest, EbeveynSilinceBaglantilariGider)
+{
+    OgretmenEntity t;
+    t.programlar = QList<OgretmenProgramEntity>(2);
+    t.gorevler = QList<OgretmenGorevEntity>(3);
+    ASSERT_TRUE(vt().ogretmen().ekle(t));
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogretmen().sil(t));
+    EXPECT_EQ(vt().ogretmenProgram().kayitSayisi(), 0);
+    EXPECT_EQ(vt().ogretmenGorev().kayitSayisi(), 0);
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"d", t.uid}})) << "linked rows go by condition, without entries";
+
+    SalonEntity s;
+    s.sinif = 9;
+    s.bloklar = QList<SalonBlokEntity>(2);
+    ASSERT_TRUE(vt().salon().ekle(s));
+    PlanEntity p;
+    PlanDagilimEntity d;
+    d.salonUid = s.uid;
+    p.dagilimlar = {d};
+    OgretmenGorevEntity g;
+    g.salonUid = s.uid;
+    p.gorevler = {g};
+    ASSERT_TRUE(vt().plan().ekle(p));
+    ASSERT_TRUE(vt().salon().sil(s));
+    EXPECT_EQ(vt().salonBlok().kayitSayisi(), 0);
+    EXPECT_EQ(vt().planDagilim().kayitSayisi(), 1);
+    EXPECT_EQ(vt().ogretmenGorev().kayitSayisi(), 1);
+
+    // A parent deleted by its uid leaves its links.
+    ASSERT_TRUE(vt().plan().silFromUid(p.uid));
+    EXPECT_EQ(vt().planDagilim().kayitSayisi(), 1);
+}
+
+TEST_F(BaglantiTest, HizliListeYetimBaglantilariSiler)
+{
+    DersEntity d;
+    d.ogrenciler = {ogrenciBaglantisi(1)};
+    ASSERT_TRUE(vt().ders().ekle(d));
+    OgrenciEntity o;
+    DersOgrenciEntity l;
+    l.dersUid = d.uid;
+    o.dersler = {l};
+    ASSERT_TRUE(vt().ogrenci().ekle(o));
+    // Link to student 1 (never stored) and the student's link to d.
+    ASSERT_EQ(vt().dersOgrenci().kayitSayisi(), 2);
+
+    dinleyici.sifirla();
+    const auto ogrenciler = vt().ogrenci().listeleHizli();
+    ASSERT_EQ(ogrenciler.size(), 1);
+    ASSERT_EQ(ogrenciler[0].dersler.size(), 1);
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", d.ogrenciler[0].uid}}));
+
+    ASSERT_TRUE(vt().ders().silFromUid(d.uid));
+    dinleyici.sifirla();
+    const auto dersler = vt().ders().listeleHizli();
+    EXPECT_TRUE(dersler.isEmpty());
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", o.dersler[0].uid}}));
+    EXPECT_EQ(vt().dersOgrenci().kayitSayisi(), 0);
+}
+
+TEST_F(BaglantiTest, HizliListeIleNormalListeAyni)
+{
+    QList<OgretmenEntity> ogretmenler(3);
+    for (int i = 0; i < 3; ++i) {
+        ogretmenler[i].adSoyad = QStringLiteral("T%1").arg(i);
+        for (int k = 0; k < i; ++k) {
+            OgretmenProgramEntity c;
+            c.gun = k;
+            c.saat = 1;
+            ogretmenler[i].programlar.append(c);
+            ogretmenler[i].gorevler.append(OgretmenGorevEntity());
+        }
+    }
+    ASSERT_TRUE(vt().ogretmen().ekleToplu(ogretmenler));
+    const auto normal = vt().ogretmen().listele();
+    const auto hizli = vt().ogretmen().listeleHizli();
+    ASSERT_EQ(normal.size(), hizli.size());
+    for (int i = 0; i < normal.size(); ++i) {
+        EXPECT_EQ(normal[i].uid, hizli[i].uid);
+        EXPECT_EQ(normal[i].programlar.size(), hizli[i].programlar.size());
+        EXPECT_EQ(normal[i].gorevler.size(), hizli[i].gorevler.size());
+        EXPECT_EQ(normal[i].programlar.size(), i);
+    }
+    EXPECT_EQ(vt().ogretmenGorev().listeleFromOgretmenUid(ogretmenler[2].uid).size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/db/DegisiklikDinleyici.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/util/UniqIdHelper.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Records what the table layer tells the change bookkeeping.
+class SahteDinleyici : public DegisiklikDinleyici
+{
+public:
+    void setSonKayitUtc() override { ++sonKayitSayisi; }
+    void silinenEkle(const QString& tablo, qint64 uid) override { silinenler.append({tablo, uid}); }
+    void sifirla()
+    {
+        sonKayitSayisi = 0;
+        silinenler.clear();
+    }
+    int sonKayitSayisi = 0;
+    QList<std::pair<QString, qint64>> silinenler;
+};
+
+// A fresh exam data base file per test, a device number and a fake bookkeeping.
+class VeritabaniOrtam : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(klasor.isValid());
+        UniqIdHelper::sifirla();
+        UniqIdHelper::setCihazNo(77);
+        DegisiklikKaydi::kur(&dinleyici);
+        vt().init(yol());
+        dinleyici.sifirla();
+    }
+    void TearDown() override
+    {
+        vt().kapat();
+        DegisiklikKaydi::kur(nullptr);
+        UniqIdHelper::setCihazNoKaynagi({});
+        UniqIdHelper::sifirla();
+    }
+    QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }
+    static Veritabani& vt() { return Veritabani::inst(); }
+
+    // A query answered by the sqlite3 command-line tool, one line per row.
+    QStringList sqlite3(const QString& sql) const
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {yol(), sql});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
+            ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir klasor;
+    SahteDinleyici dinleyici;
+};
