@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/settings/ListeAyarBase.h"
+
+// Hall list settings (group 5), with the desks a new block of a hall gets.
+class SalonAyar : public ListeAyarBase
+{
+public:
+    int ayarGrupId() const override { return AyarGrup::salon; }
+
+    int varsayilanSiraAdedi() const { return int(getAyarInt(4, 6)); }
+    void setVarsayilanSiraAdedi(int deger) const { setAyarInt(4, deger); }
+};

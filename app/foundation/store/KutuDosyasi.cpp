@@ -1,0 +1,109 @@
+#include "foundation/store/KutuDosyasi.h"
+
+#include <QDir>
+#include <filesystem>
+#include <functional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+bool KutuDosyasi::ac(const QString& yol)
+{
+    _dosya.setFileName(yol);
+    return _dosya.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void KutuDosyasi::kapat() { _dosya.close(); }
+
+qint64 KutuDosyasi::boyut() const { return _dosya.size(); }
+
+qint64 KutuDosyasi::oku(qint64 ofset, char* hedef, qint64 n)
+{
+    if (!_dosya.seek(ofset))
+        return -1;
+    qint64 toplam = 0;
+    while (toplam < n) {
+        const qint64 r = _dosya.read(hedef + toplam, n - toplam);
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        toplam += r;
+    }
+    return toplam;
+}
+
+bool KutuDosyasi::yaz(qint64 ofset, const char* veri, qint64 n)
+{
+    if (!_dosya.seek(ofset))
+        return false;
+    qint64 toplam = 0;
+    while (toplam < n) {
+        const qint64 w = _dosya.write(veri + toplam, n - toplam);
+        if (w <= 0)
+            return false;
+        toplam += w;
+    }
+    return true;
+}
+
+bool KutuDosyasi::kes(qint64 boy) { return _dosya.resize(boy); }
+
+bool KutuDosyasi::esitle() { return KutuDosyaIslem::esitle(_dosya); }
+
+QString KutuDosyasi::hata() const { return _dosya.errorString(); }
+
+namespace KutuDosyaIslem {
+
+bool kilitle(QFile& dosya)
+{
+#ifdef Q_OS_WIN
+    HANDLE h = HANDLE(_get_osfhandle(dosya.handle()));
+    OVERLAPPED ov = {};
+    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov);
+#else
+    return ::flock(dosya.handle(), LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+bool esitle(QFile& dosya)
+{
+    if (!dosya.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(dosya.handle()) == 0;
+#else
+    return ::fdatasync(dosya.handle()) == 0;
+#endif
+}
+
+void klasoruEsitle(const QString& klasor)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(klasor);
+#endif
+}
+
+bool yenidenAdlandir(const QString& kaynak, const QString& hedef, QString* hata)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(kaynak.toStdU16String()),
+                            std::filesystem::path(hedef.toStdU16String()), ec);
+    if (ec && hata)
+        *hata = QString::fromStdString(ec.message());
+    return !ec;
+}
+
+} // namespace KutuDosyaIslem
