@@ -1,0 +1,24 @@
+#include "help/sistem/OgreticiGrupEntity.h"
+
+void OgreticiGrupEntity::setKopya(const OgreticiGrupEntity& diger)
+{
+    _uniqKopyala(diger);
+    ad = diger.ad;
+    sira = diger.sira;
+}
+
+void OgreticiGrupEntity::setKopya(const Esitlenebilir& diger)
+{
+    if (const auto* d = dynamic_cast<const OgreticiGrupEntity*>(&diger))
+        setKopya(*d);
+}
+
+QVariantMap OgreticiGrupEntity::toJson() const
+{
+    return {
+        {QStringLiteral("a"), uid},
+        {QStringLiteral("b"), zaman},
+        {QStringLiteral("c"), ad},
+        {QStringLiteral("d"), sira},
+    };
+}
