@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/entities/DersEntity.h"
+
+#include <QList>
+#include <QRandomGenerator>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class OgrenciEntity;
+
+// A course of one distribution run with the students of it not yet seated.
+// The students are the caller's records (not copies): the run clears the
+// own-class flag of some of them in memory, and they must outlive the run.
+//
+// Drawing a student removes it in constant time: the remaining students are
+// kept in an unordered pool (the last one takes the place of the one drawn),
+// and in split mode each also sits in one of three gender lists that point
+// back into that pool.
+class DersData
+{
+public:
+    // A generator seeded unpredictably: every run draws differently.
+    explicit DersData(const DersEntity& ders, const QList<OgrenciEntity*>& ogrenciler = {});
+    // A generator with a fixed seed, for reproducible runs in tests.
+    DersData(const DersEntity& ders, const QList<OgrenciEntity*>& ogrenciler, quint64 tohum);
+
+    DersEntity ders;
+
+    void ogrenciEkle(OgrenciEntity* ogrenci);
+
+    // The students not yet seated. Their order is the order given until the
+    // first draw; after that it is unspecified.
+    const std::vector<OgrenciEntity*>& ogrenciler() const { return _ogrenciler; }
+    // The same students split by gender; filled only in split mode.
+    QList<OgrenciEntity*> kizlar() const { return _liste(kiz); }
+    QList<OgrenciEntity*> erkekler() const { return _liste(erkek); }
+    QList<OgrenciEntity*> belirsizler() const { return _liste(belirsiz); }
+
+    bool isKizErkekAyir() const { return _isKizErkekAyir; }
+    // Turns split mode on (filling the three gender lists from the students,
+    // in order) or off (emptying them).
+    void kisErkekAyir(bool ayir);
+
+    // The number of students left.
+    qsizetype kalanSayisi() const { return qsizetype(_ogrenciler.size()); }
+
+    // Removes and answers one student drawn uniformly from the pool that the
+    // gender asks for (none: no preference); none when the course is empty.
+    OgrenciEntity* getRasgele(std::optional<qint64> cinsiyet = std::nullopt);
+
+    // Removes the students for which `cikarilsin` answers true, keeping the
+    // order of the rest in every list.
+    template <typename Kosul>
+    void ogrencileriCikar(Kosul cikarilsin)
+    {
+        std::vector<OgrenciEntity*> kalanlar;
+        kalanlar.reserve(_ogrenciler.size());
+        for (OgrenciEntity* o : _ogrenciler)
+            if (!cikarilsin(o))
+                kalanlar.push_back(o);
+        _yenidenKur(std::move(kalanlar));
+    }
+
+    QRandomGenerator& rasgele() { return _rasgele; }
+
+private:
+    enum Cinsiyet : qint8 { erkek = 0, kiz = 1, belirsiz = 2, ayrilmadi = -1 };
+
+    static Cinsiyet _cinsiyetTuru(const OgrenciEntity* ogrenci);
+    QList<OgrenciEntity*> _liste(Cinsiyet tur) const;
+    void _ekle(OgrenciEntity* ogrenci);
+    void _cikar(std::size_t indeks);
+    void _yenidenKur(std::vector<OgrenciEntity*> ogrenciler);
+    const std::vector<std::size_t>* _havuz(std::optional<qint64> cinsiyet) const;
+
+    std::vector<OgrenciEntity*> _ogrenciler;
+    // Parallel to _ogrenciler: the gender list of each student and its place there.
+    std::vector<qint8> _tur;
+    std::vector<std::size_t> _turdekiYeri;
+    // Indices into _ogrenciler, one list per gender.
+    std::array<std::vector<std::size_t>, 3> _turListeleri;
+    bool _isKizErkekAyir = false;
+    QRandomGenerator _rasgele;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+class SiraData;
+
+// A 2x2 group of seats: two rows of one desk pair. Its seats are ordered by
+// x + 10 * y, front row first and the first column of the pair first.
+class GrupData
+{
+public:
+    GrupData(qint64 xGrup, qint64 yGrup) : xGrup(xGrup), yGrup(yGrup) {}
+
+    qint64 xGrup; // floor(x / 2)
+    qint64 yGrup; // floor(y / 2)
+    std::vector<SiraData*> siralar;
+};
