@@ -1,0 +1,479 @@
+#include "reports/documents/excel/ExcelOkuyucu.h"
+
+#include "foundation/ui/Bildirim.h"
+#include "reports/documents/RaporKayit.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <zip.h>
+
+namespace {
+
+[[noreturn]] void hata(const QString& metin)
+{
+    throw std::runtime_error(metin.toStdString());
+}
+
+// The entries of the workbook's zip container, read from memory.
+class ZipArsiv
+{
+public:
+    explicit ZipArsiv(const QByteArray& baytlar)
+        : _baytlar(baytlar)
+    {
+        zip_error_t zhata;
+        zip_error_init(&zhata);
+        zip_source_t* kaynak = zip_source_buffer_create(_baytlar.constData(),
+                                                        static_cast<zip_uint64_t>(_baytlar.size()), 0, &zhata);
+        if (!kaynak)
+            hata(QStringLiteral("The file could not be read as a workbook."));
+        _zip = zip_open_from_source(kaynak, ZIP_RDONLY, &zhata);
+        if (!_zip) {
+            zip_source_free(kaynak);
+            const QString neden = QString::fromUtf8(zip_error_strerror(&zhata));
+            zip_error_fini(&zhata);
+            hata(QStringLiteral("The file is not an Excel workbook (xlsx): %1").arg(neden));
+        }
+        zip_error_fini(&zhata);
+    }
+    ~ZipArsiv()
+    {
+        if (_zip)
+            zip_discard(_zip);
+    }
+
+    std::optional<QByteArray> oku(const QString& ad) const
+    {
+        const QByteArray ad8 = ad.toUtf8();
+        zip_stat_t bilgi;
+        zip_stat_init(&bilgi);
+        if (zip_stat(_zip, ad8.constData(), 0, &bilgi) != 0)
+            return std::nullopt;
+        // A damaged archive may claim any size; refuse absurd entries.
+        if (!(bilgi.valid & ZIP_STAT_SIZE) || bilgi.size > (zip_uint64_t(1) << 31))
+            hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+        zip_file_t* dosya = zip_fopen(_zip, ad8.constData(), 0);
+        if (!dosya)
+            hata(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
+        QByteArray veri(static_cast<qsizetype>(bilgi.size), Qt::Uninitialized);
+        const zip_int64_t okunan = zip_fread(dosya, veri.data(), bilgi.size);
+        zip_fclose(dosya);
+        if (okunan < 0 || static_cast<zip_uint64_t>(okunan) != bilgi.size)
+            hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+        return veri;
+    }
+
+private:
+    QByteArray _baytlar;
+    zip_t* _zip = nullptr;
+};
+
+void xmlKontrol(const QXmlStreamReader& xml, const QString& ad)
+{
+    if (xml.hasError())
+        hata(QStringLiteral("The workbook part %1 is damaged: %2").arg(ad, xml.errorString()));
+}
+
+// "xl/worksheets/sheet1.xml" from a relationship target.
+QString parcaYolu(const QString& hedef)
+{
+    if (hedef.startsWith(QLatin1Char('/')))
+        return hedef.mid(1);
+    QString yol = QStringLiteral("xl/") + hedef;
+    // Resolve "../" steps.
+    QStringList parcalar;
+    for (const QString& p : yol.split(QLatin1Char('/'))) {
+        if (p == QLatin1String(".."))
+            { if (!parcalar.isEmpty()) parcalar.removeLast(); }
+        else if (p != QLatin1String("."))
+            parcalar.append(p);
+    }
+    return parcalar.join(QLatin1Char('/'));
+}
+
+QStringList paylasilanMetinler(const ZipArsiv& zip)
+{
+    QStringList metinler;
+    const auto veri = zip.oku(QStringLiteral("xl/sharedStrings.xml"));
+    if (!veri)
+        return metinler;
+    QXmlStreamReader xml(*veri);
+    QString gecerli;
+    bool siMetni = false;
+    int rphDerinligi = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto ad = xml.name();
+            if (ad == QLatin1String("si")) {
+                gecerli.clear();
+                siMetni = true;
+            } else if (ad == QLatin1String("rPh")) {
+                ++rphDerinligi; // phonetic hints are not part of the text
+            } else if (ad == QLatin1String("t") && siMetni && rphDerinligi == 0) {
+                gecerli += xml.readElementText();
+            }
+        } else if (xml.isEndElement()) {
+            const auto ad = xml.name();
+            if (ad == QLatin1String("si")) {
+                metinler.append(gecerli);
+                siMetni = false;
+            } else if (ad == QLatin1String("rPh")) {
+                --rphDerinligi;
+            }
+        }
+    }
+    xmlKontrol(xml, QStringLiteral("sharedStrings.xml"));
+    return metinler;
+}
+
+bool tarihBicimiMi(int numFmtId, const QString& kod)
+{
+    static const QSet<int> yerlesik{14, 15, 16, 17, 18, 19, 20, 21, 22, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                    45, 46, 47, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+    if (kod.isEmpty())
+        return yerlesik.contains(numFmtId);
+    // Look for date or time letters outside quoted texts and [..] sections.
+    bool tirnak = false;
+    bool koseli = false;
+    for (int i = 0; i < kod.size(); ++i) {
+        const QChar c = kod[i];
+        if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            tirnak = !tirnak;
+            continue;
+        }
+        if (tirnak)
+            continue;
+        if (c == QLatin1Char('['))
+            koseli = true;
+        else if (c == QLatin1Char(']'))
+            koseli = false;
+        else if (!koseli && QStringLiteral("ymdhsYMDHS").contains(c))
+            return true;
+    }
+    // Elapsed-time formats such as [h]:mm.
+    return kod.contains(QLatin1String("[h]"), Qt::CaseInsensitive)
+        || kod.contains(QLatin1String("[m]"), Qt::CaseInsensitive)
+        || kod.contains(QLatin1String("[s]"), Qt::CaseInsensitive);
+}
+
+// Per style index: whether the style shows numbers as dates or times.
+QList<bool> tarihStilleri(const ZipArsiv& zip)
+{
+    QList<bool> stiller;
+    const auto veri = zip.oku(QStringLiteral("xl/styles.xml"));
+    if (!veri)
+        return stiller;
+    QHash<int, QString> ozelBicimler;
+    QXmlStreamReader xml(*veri);
+    bool cellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto ad = xml.name();
+            if (ad == QLatin1String("numFmt")) {
+                ozelBicimler.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                    xml.attributes().value(QLatin1String("formatCode")).toString());
+            } else if (ad == QLatin1String("cellXfs")) {
+                cellXfs = true;
+            } else if (ad == QLatin1String("xf") && cellXfs) {
+                const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                stiller.append(tarihBicimiMi(id, ozelBicimler.value(id)));
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+            cellXfs = false;
+        }
+    }
+    xmlKontrol(xml, QStringLiteral("styles.xml"));
+    return stiller;
+}
+
+// "AB12" -> column 27 (0-based) and row 12 (1-based); -1 when malformed.
+std::pair<int, int> hucreKonumu(QStringView ref)
+{
+    int sutun = 0;
+    int i = 0;
+    while (i < ref.size() && ref[i].isLetter()) {
+        sutun = sutun * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (sutun > 16384)
+            return {-1, -1};
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return {-1, -1};
+    bool ok = false;
+    const int satir = ref.mid(i).toInt(&ok);
+    if (!ok || satir < 1 || satir > 1048576)
+        return {-1, -1};
+    return {sutun - 1, satir};
+}
+
+QString ondalikMetni(double sayi)
+{
+    const double mutlak = std::fabs(sayi);
+    QString metin;
+    if (mutlak != 0 && (mutlak < 1e-6 || mutlak >= 1e21)) {
+        metin = QString::number(sayi, 'e', QLocale::FloatingPointShortest);
+        // 1e+21 rather than 1e+021 or 1e+21 with padding
+        const int e = metin.indexOf(QLatin1Char('e'));
+        QString us = metin.mid(e + 2);
+        while (us.size() > 1 && us.startsWith(QLatin1Char('0')))
+            us.remove(0, 1);
+        metin = metin.left(e + 2) + us;
+    } else {
+        metin = QString::number(sayi, 'f', QLocale::FloatingPointShortest);
+        if (!metin.contains(QLatin1Char('.')))
+            metin += QStringLiteral(".0");
+    }
+    return metin;
+}
+
+QString sayiMetni(const QString& deger)
+{
+    bool ok = false;
+    const double sayi = deger.toDouble(&ok);
+    if (!ok)
+        return deger;
+    const bool usVar = deger.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+    const int nokta = deger.indexOf(QLatin1Char('.'));
+    bool tam = !usVar && nokta < 0;
+    if (!usVar && nokta >= 0) {
+        tam = true;
+        for (int i = nokta + 1; i < deger.size(); ++i)
+            if (deger[i] != QLatin1Char('0'))
+                tam = false;
+    }
+    if (tam && std::fabs(sayi) < 9.007199254740992e15)
+        return QString::number(static_cast<qint64>(sayi));
+    return ondalikMetni(sayi);
+}
+
+QString tarihMetni(const QString& deger)
+{
+    bool ok = false;
+    const double sayi = deger.toDouble(&ok);
+    if (!ok || !std::isfinite(sayi) || sayi < 0 || sayi > 2958466)
+        return sayiMetni(deger);
+    if (sayi < 1) {
+        qint64 saniye = std::llround(sayi * 86400.0);
+        if (saniye >= 86400)
+            saniye = 86399;
+        return QStringLiteral("%1:%2:%3")
+            .arg(saniye / 3600, 2, 10, QLatin1Char('0'))
+            .arg((saniye / 60) % 60, 2, 10, QLatin1Char('0'))
+            .arg(saniye % 60, 2, 10, QLatin1Char('0'));
+    }
+    static const QDateTime baslangic(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+    const qint64 ms = std::llround(sayi * 86400000.0);
+    return baslangic.addMSecs(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+struct Hucre
+{
+    QString tur;
+    int stil = 0;
+    QString deger;
+    QString formul;
+    QString satirIci;
+    bool degerVar = false;
+    bool formulVar = false;
+    bool satirIciVar = false;
+};
+
+QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bool>& tarihler)
+{
+    if (h.tur == QLatin1String("inlineStr"))
+        return h.satirIci;
+    if (h.tur == QLatin1String("s")) {
+        bool ok = false;
+        const int i = h.deger.toInt(&ok);
+        if (!h.degerVar)
+            return {};
+        if (!ok || i < 0 || i >= paylasilan.size())
+            hata(QStringLiteral("The workbook refers to a text it does not hold."));
+        return paylasilan[i];
+    }
+    if (h.tur == QLatin1String("str") || h.tur == QLatin1String("e"))
+        return h.degerVar ? h.deger : h.formul;
+    if (h.formulVar && !h.formul.isEmpty())
+        return h.formul;
+    if (!h.degerVar)
+        return {};
+    if (h.tur == QLatin1String("b"))
+        return h.deger.trimmed() == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false");
+    if (h.tur == QLatin1String("d")) {
+        QDateTime zaman = QDateTime::fromString(h.deger, Qt::ISODateWithMs);
+        if (!zaman.isValid())
+            return h.deger;
+        zaman.setTimeSpec(Qt::UTC);
+        return zaman.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    }
+    if (h.stil >= 0 && h.stil < tarihler.size() && tarihler[h.stil])
+        return tarihMetni(h.deger);
+    return sayiMetni(h.deger);
+}
+
+QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
+                            const QStringList& paylasilan, const QList<bool>& tarihler)
+{
+    std::map<int, std::map<int, QString>> hucreler;
+    int sonSatir = 0;
+    int sonSutun = -1;
+    QXmlStreamReader xml(veri);
+    int satirNo = 0;
+    int sutunNo = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto eleman = xml.name();
+        if (eleman == QLatin1String("row")) {
+            const auto r = xml.attributes().value(QLatin1String("r"));
+            satirNo = r.isEmpty() ? satirNo + 1 : r.toInt();
+            if (satirNo < 1 || satirNo > 1048576)
+                hata(QStringLiteral("The sheet %1 has a damaged row number.").arg(ad));
+            sutunNo = -1;
+        } else if (eleman == QLatin1String("c")) {
+            Hucre h;
+            const auto nitelik = xml.attributes();
+            h.tur = nitelik.value(QLatin1String("t")).toString();
+            h.stil = nitelik.value(QLatin1String("s")).toInt();
+            const auto ref = nitelik.value(QLatin1String("r"));
+            int sutun = sutunNo + 1;
+            int satir = satirNo;
+            if (!ref.isEmpty()) {
+                const auto [c, r] = hucreKonumu(ref);
+                if (c < 0)
+                    hata(QStringLiteral("The sheet %1 has a damaged cell reference %2.").arg(ad, ref.toString()));
+                sutun = c;
+                satir = r;
+            }
+            if (satir < 1)
+                satir = 1;
+            sutunNo = sutun;
+            // Read the cell's children.
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                    break;
+                if (!xml.isStartElement())
+                    continue;
+                const auto cocuk = xml.name();
+                if (cocuk == QLatin1String("v")) {
+                    h.deger = xml.readElementText();
+                    h.degerVar = true;
+                } else if (cocuk == QLatin1String("f")) {
+                    h.formul = xml.readElementText();
+                    h.formulVar = true;
+                } else if (cocuk == QLatin1String("is")) {
+                    h.satirIciVar = true;
+                } else if (cocuk == QLatin1String("t") && h.satirIciVar) {
+                    h.satirIci += xml.readElementText();
+                } else if (cocuk == QLatin1String("rPh")) {
+                    xml.skipCurrentElement();
+                }
+            }
+            hucreler[satir][sutun] = hucreMetni(h, paylasilan, tarihler);
+            sonSatir = std::max(sonSatir, satir);
+            sonSutun = std::max(sonSutun, sutun);
+        }
+    }
+    xmlKontrol(xml, ad);
+
+    QList<QStringList> satirlar;
+    for (int r = atla + 1; r <= sonSatir; ++r) {
+        QStringList satir;
+        satir.reserve(sonSutun + 1);
+        const auto it = hucreler.find(r);
+        for (int c = 0; c <= sonSutun; ++c) {
+            if (it == hucreler.end()) {
+                satir.append(QString());
+                continue;
+            }
+            const auto h = it->second.find(c);
+            satir.append(h == it->second.end() ? QString() : h->second);
+        }
+        satirlar.append(satir);
+    }
+    return satirlar;
+}
+
+} // namespace
+
+ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSatir)
+{
+    ZipArsiv zip(baytlar);
+    const auto kitapXml = zip.oku(QStringLiteral("xl/workbook.xml"));
+    if (!kitapXml)
+        hata(QStringLiteral("The file is not an Excel workbook (xlsx): it has no workbook part."));
+
+    QHash<QString, QString> iliskiler;
+    if (const auto rels = zip.oku(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+        QXmlStreamReader xml(*rels);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
+                iliskiler.insert(xml.attributes().value(QLatin1String("Id")).toString(),
+                                 xml.attributes().value(QLatin1String("Target")).toString());
+        }
+        xmlKontrol(xml, QStringLiteral("workbook.xml.rels"));
+    }
+
+    QList<std::pair<QString, QString>> sayfalar; // name, part path
+    {
+        QXmlStreamReader xml(*kitapXml);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
+                const auto nitelik = xml.attributes();
+                QString id;
+                for (const auto& n : nitelik)
+                    if (n.name() == QLatin1String("id"))
+                        id = n.value().toString();
+                const QString hedef = iliskiler.value(id);
+                if (hedef.isEmpty())
+                    hata(QStringLiteral("The workbook names a sheet it does not hold."));
+                sayfalar.append({nitelik.value(QLatin1String("name")).toString(), parcaYolu(hedef)});
+            }
+        }
+        xmlKontrol(xml, QStringLiteral("workbook.xml"));
+    }
+
+    const QStringList paylasilan = paylasilanMetinler(zip);
+    const QList<bool> tarihler = tarihStilleri(zip);
+    const int atla = std::max(0, atlanacakSatir);
+
+    Sonuc sonuc;
+    for (const auto& [ad, yol] : sayfalar) {
+        const auto veri = zip.oku(yol);
+        if (!veri)
+            hata(QStringLiteral("The sheet %1 is missing from the workbook.").arg(ad));
+        sonuc.append({ad, sayfaOku(*veri, ad, atla, paylasilan, tarihler)});
+    }
+    return sonuc;
+}
+
+std::optional<ExcelOkuyucu::Sonuc> ExcelOkuyucu::okuDosyaDatadan(const DosyaData& dosya, int atlanacakSatir)
+{
+    try {
+        const auto baytlar = dosya.getUint8List();
+        if (!baytlar)
+            return std::nullopt;
+        return oku(*baytlar, atlanacakSatir);
+    } catch (const std::exception& e) {
+        const QString mesaj = QString::fromUtf8(e.what());
+        Bildirim::uyari(mesaj);
+        RaporKayit::logEkle(mesaj, QStringLiteral("ExcelOkuyucu"));
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,82 @@
+#include "reports/documents/pdf/PdfAkis.h"
+
+namespace {
+// Rounding of measured heights must not push a slice that fits onto a new page.
+constexpr double kPay = 0.01;
+} // namespace
+
+PdfAkis::PdfAkis(QRectF icerikAlani)
+    : _alan(icerikAlani)
+{
+    _sayfalar.append(PdfSayfa{});
+    _y = _alan.top();
+}
+
+void PdfAkis::_yeniSayfa()
+{
+    _sayfalar.append(PdfSayfa{});
+    _y = _alan.top();
+    _sayfaBos = true;
+}
+
+void PdfAkis::_yerlestir(const PdfParca& parca)
+{
+    QList<PdfKomut>& hedef = _sayfalar.last().komutlar;
+    const QPointF konum(_alan.left(), _y);
+    const double kalan = _alan.bottom() - _y;
+    if (parca.yukseklik <= kalan + kPay || kalan <= 0) {
+        if (parca.ciz)
+            parca.ciz(hedef, konum);
+        _y += parca.yukseklik;
+    } else {
+        // Too tall for the room a page offers: draw it smaller, centred across
+        // the width, rather than losing it.
+        const double f = kalan / parca.yukseklik;
+        const double dx = (_alan.width() - _alan.width() * f) / 2;
+        PdfKomut kaydet;
+        kaydet.tur = PdfKomut::Tur::kaydet;
+        hedef.append(kaydet);
+        PdfKomut donustur;
+        donustur.tur = PdfKomut::Tur::donustur;
+        donustur.donusum.translate(konum.x() + dx, konum.y());
+        donustur.donusum.scale(f, f);
+        donustur.donusum.translate(-konum.x(), -konum.y());
+        hedef.append(donustur);
+        if (parca.ciz)
+            parca.ciz(hedef, konum);
+        PdfKomut geri;
+        geri.tur = PdfKomut::Tur::geriYukle;
+        hedef.append(geri);
+        _y += kalan;
+    }
+    _sayfaBos = false;
+}
+
+void PdfAkis::ekle(const PdfDuzen& duzen)
+{
+    if (duzen.sayfaSonu) {
+        _sayfaSonuBekliyor = true;
+        return;
+    }
+    for (int i = 0; i < duzen.parcalar.size(); ++i) {
+        const PdfParca& parca = duzen.parcalar[i];
+        if (_sayfaSonuBekliyor) {
+            if (!_sayfaBos)
+                _yeniSayfa();
+            _sayfaSonuBekliyor = false;
+        }
+        double gerekli = parca.yukseklik;
+        // Keep a table's header with its first row.
+        if (i == 0 && duzen.tekrarBaslik && duzen.parcalar.size() > 1) {
+            const double ikisi = gerekli + duzen.parcalar[1].yukseklik;
+            if (ikisi <= _alan.height())
+                gerekli = ikisi;
+        }
+        if (!_sayfaBos && _y + gerekli > _alan.bottom() + kPay) {
+            _yeniSayfa();
+            if (i > 0 && duzen.tekrarBaslik)
+                _yerlestir(*duzen.tekrarBaslik);
+        }
+        _yerlestir(parca);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Runs the independent checkers the report tests compare against.
+namespace RaporTestAraclari {
+
+struct Sonuc
+{
+    int kod = -1;
+    QByteArray cikti;
+    QByteArray hata;
+};
+
+// Runs a program with arguments and optional standard input; waits up to 60 s.
+Sonuc calistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi = {});
+
+// /usr/bin/python3 with openpyxl: runs the script with the arguments.
+Sonuc python(const QString& betik, const QStringList& argumanlar = {});
+
+// Writes bytes to a file in the test's temporary folder and answers its path.
+QString dosyaYaz(const QString& ad, const QByteArray& baytlar);
+
+// pdftotext of the whole document (-layout), and a page-by-page split.
+QString pdfMetni(const QString& yol, bool layout = true);
+QStringList pdfSayfaMetinleri(const QString& yol);
+
+// "Key: value" lines of pdfinfo.
+QString pdfBilgi(const QString& yol, const QString& anahtar);
+
+// Words with their boxes (pdftotext -bbox), page by page.
+struct Kelime
+{
+    QString metin;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+QList<QList<Kelime>> pdfKelimeler(const QString& yol);
+
+} // namespace RaporTestAraclari
