@@ -8,5 +8,5 @@ Dil& Dil::inst()
 
 Dil::Dil()
 {
-    _metinler.fill(tanimsiz());
+    _metinler.fill(DilBase::tanimsiz());
 }

@@ -29,7 +29,8 @@ class DilBase
 public:
     virtual ~DilBase() = default;
 
-    // The text a key has until some load supplies it.
+    // The text a key has until some load supplies it. The shared table has a
+    // key of the same name, so call it qualified: DilBase::tanimsiz().
     static const QString& tanimsiz();
 
     // Copies every key of the table from the map, in the table's key order.

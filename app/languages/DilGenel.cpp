@@ -8,5 +8,5 @@ DilGenel& DilGenel::inst()
 
 DilGenel::DilGenel()
 {
-    _metinler.fill(tanimsiz());
+    _metinler.fill(DilBase::tanimsiz());
 }
