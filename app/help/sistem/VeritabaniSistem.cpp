@@ -1,8 +1,8 @@
 #include "help/sistem/VeritabaniSistem.h"
 
 #include "foundation/db/VeritabaniHatasi.h"
+#include "foundation/log/LogHelper.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -60,7 +60,7 @@ void VeritabaniSistem::_olustur(SqlBaglanti& baglanti)
     try {
         baglanti.calistir(QStringLiteral("ALTER TABLE b ADD COLUMN m TEXT"));
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("SqliteDb-Öğretici:_onUpgrade->öğrenci") << e.what();
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SqliteDb-Öğretici:_onUpgrade->öğrenci"));
     }
 }
 

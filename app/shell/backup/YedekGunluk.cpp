@@ -1,12 +1,12 @@
 #include "shell/backup/YedekGunluk.h"
 
-#include <QDebug>
+#include "foundation/log/LogHelper.h"
 
 namespace YedekGunluk {
 
 void ekle(const QString& mesaj, const QString& yer)
 {
-    qWarning().noquote() << yer << mesaj;
+    LogHelper::inst().ekle(mesaj, yer);
 }
 
 } // namespace YedekGunluk
