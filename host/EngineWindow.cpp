@@ -1,0 +1,48 @@
+#include "host/EngineWindow.h"
+
+#include "engine/view/GorunumKontrolcu.h"
+#include "engine/view/Motor.h"
+#include "engine/view/MotorGorunum.h"
+#include "host/EklentiKayit.h"
+
+EngineWindow::EngineWindow(const MotorProje& project) : _proje(project) {}
+
+EngineWindow::~EngineWindow() = default;
+
+bool EngineWindow::OnCreate()
+{
+    if (!Win32Window::OnCreate())
+        return false;
+
+    const QRect alan = GetClientArea();
+    _gorunumKontrolcu.reset();
+    _gorunumKontrolcu = std::make_unique<GorunumKontrolcu>(alan.width(), alan.height(), _proje);
+    Motor* motor = _gorunumKontrolcu->motor();
+    MotorGorunum* gorunum = _gorunumKontrolcu->gorunum();
+    if (!motor || !gorunum)
+        return false;
+
+    RegisterPlugins(motor);
+    SetChildContent(gorunum->yerelPencere());
+    motor->sonrakiKaredenSonra([this] { Show(); });
+    motor->zorlaCiz();
+    return true;
+}
+
+void EngineWindow::OnDestroy()
+{
+    // The engine and the application's screens go before the window.
+    _gorunumKontrolcu.reset();
+    Win32Window::OnDestroy();
+}
+
+MesajSonucu EngineWindow::MessageHandler(PencereTutamaci window, const PencereMesaji& message)
+{
+    if (_gorunumKontrolcu) {
+        if (const auto sonuc = _gorunumKontrolcu->mesajIsle(window, message))
+            return *sonuc;
+    }
+    if (message.tur == MesajTuru::FontDegisti && _gorunumKontrolcu && _gorunumKontrolcu->motor())
+        _gorunumKontrolcu->motor()->sistemFontlariniYenidenYukle();
+    return Win32Window::MessageHandler(window, message);
+}

@@ -1,0 +1,49 @@
+#include "engine/view/MotorProje.h"
+#include "host/EngineWindow.h"
+#include "host/KomutSatiri.h"
+#include "host/platform/Platform.h"
+
+#include <QApplication>
+
+namespace {
+
+// The program's start: console, COM, the project, the main window, the
+// message loop. Answers the exit code.
+int wWinMain()
+{
+    if (!Platform::ustKonsolaBaglan() && Platform::hataAyiklayiciVar())
+        CreateAndAttachConsole();
+
+    Platform::comBaslat();
+
+    MotorProje proje(QStringLiteral("data"));
+    QByteArrayList argumanlar;
+    for (const std::string& a : GetCommandLineArguments())
+        argumanlar << QByteArray::fromStdString(a);
+    proje.setGirisArgumanlari(argumanlar);
+
+    auto pencere = std::make_unique<EngineWindow>(proje);
+    if (!pencere->Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(1280, 720))) {
+        pencere.reset();
+        return 1;
+    }
+    pencere->SetQuitOnClose(true);
+
+    const int kod = Platform::mesajDongusu();
+
+    Platform::comBitir();
+    pencere.reset();
+    return kod;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Platform::argumanlariKaydet(argc, argv);
+    QApplication uygulama(argc, argv);
+    // No organisation: the application-support folder is ~/.local/share/virelsa.
+    QCoreApplication::setApplicationName(QStringLiteral("virelsa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.1+23"));
+    return wWinMain();
+}

@@ -1,0 +1,437 @@
+#include "host/platform/Platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <fcntl.h>
+
+#ifdef VIRELSA_X11_IPUCLARI
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+QHash<QString, Platform::PencereIslemi>& siniflar()
+{
+    static auto* s = new QHash<QString, Platform::PencereIslemi>;
+    return *s;
+}
+
+bool& olusturmaEngeli()
+{
+    static bool engel = false;
+    return engel;
+}
+
+std::function<std::optional<QString>()>& renkSemasiOkuyucu()
+{
+    static auto* okuyucu = new std::function<std::optional<QString>()>;
+    return *okuyucu;
+}
+
+std::vector<std::u16string>& kayitliArgumanlar()
+{
+    static auto* a = new std::vector<std::u16string>;
+    return *a;
+}
+
+// The top-level window: turns the Qt events the host cares about into
+// messages for the class's window procedure.
+class YerelPencere : public QWidget
+{
+public:
+    explicit YerelPencere(Platform::PencereIslemi islem) : _islem(islem)
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    MesajSonucu gonder(const PencereMesaji& mesaj) { return _islem ? _islem(this, mesaj) : 0; }
+
+    void* kullaniciVerisi = nullptr;
+    bool yokEdiliyor = false;
+
+    void ekranIzle()
+    {
+        QWindow* w = windowHandle();
+        if (!w)
+            return;
+        _oran = w->devicePixelRatio();
+        QObject::connect(w, &QWindow::screenChanged, this, [this] { _oranDegistiMi(); });
+    }
+
+protected:
+    void closeEvent(QCloseEvent* olay) override
+    {
+        // The window procedure decides; by default the window is destroyed.
+        olay->ignore();
+        if (!yokEdiliyor)
+            gonder({MesajTuru::Kapat});
+    }
+
+    void resizeEvent(QResizeEvent* olay) override
+    {
+        QWidget::resizeEvent(olay);
+        gonder({MesajTuru::Boyut});
+    }
+
+    void changeEvent(QEvent* olay) override
+    {
+        QWidget::changeEvent(olay);
+        if (olay->type() == QEvent::ActivationChange && isActiveWindow())
+            gonder({MesajTuru::Etkinlestirildi});
+        else if (olay->type() == QEvent::ThemeChange)
+            gonder({MesajTuru::RenkDegisti});
+    }
+
+    bool event(QEvent* olay) override
+    {
+        if (olay->type() == QEvent::ApplicationFontChange)
+            gonder({MesajTuru::FontDegisti});
+        else if (olay->type() == QEvent::ApplicationPaletteChange)
+            gonder({MesajTuru::RenkDegisti});
+        return QWidget::event(olay);
+    }
+
+private:
+    void _oranDegistiMi()
+    {
+        QWindow* w = windowHandle();
+        if (!w || qFuzzyCompare(w->devicePixelRatio(), _oran))
+            return;
+        _oran = w->devicePixelRatio();
+        const QRect g = geometry();
+        PencereMesaji m{MesajTuru::DpiDegisti};
+        m.onerilenAlan = QRect(qRound(g.x() * _oran), qRound(g.y() * _oran), qRound(g.width() * _oran),
+                               qRound(g.height() * _oran));
+        gonder(m);
+    }
+
+    Platform::PencereIslemi _islem = nullptr;
+    qreal _oran = 1.0;
+};
+
+YerelPencere* yerel(PencereTutamaci p)
+{
+    return dynamic_cast<YerelPencere*>(p);
+}
+
+QRect mantiksal(const QRect& fiziksel, qreal oran)
+{
+    if (oran <= 0)
+        oran = 1;
+    return QRect(qRound(fiziksel.x() / oran), qRound(fiziksel.y() / oran), qRound(fiziksel.width() / oran),
+                 qRound(fiziksel.height() / oran));
+}
+
+std::optional<QString> gsettingsRenkSemasi()
+{
+    QProcess p;
+    p.start(QStringLiteral("gsettings"), {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
+                                          QStringLiteral("color-scheme")});
+    if (!p.waitForStarted(2000))
+        return std::nullopt;
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+#ifdef VIRELSA_X11_IPUCLARI
+void gtkTemaDegiskeniAyarla(QWidget* pencere, bool koyu)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const QByteArray ad = "_GTK_THEME_VARIANT";
+    const QByteArray tur = "UTF8_STRING";
+    auto atom = [c](const QByteArray& isim) -> xcb_atom_t {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, isim.size(), isim.constData()), nullptr);
+        if (!r)
+            return XCB_ATOM_NONE;
+        const xcb_atom_t a = r->atom;
+        free(r);
+        return a;
+    };
+    const xcb_atom_t adAtom = atom(ad);
+    const xcb_atom_t turAtom = atom(tur);
+    if (adAtom == XCB_ATOM_NONE || turAtom == XCB_ATOM_NONE)
+        return;
+    const QByteArray deger = koyu ? "dark" : "light";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(pencere->winId()), adAtom, turAtom, 8,
+                        deger.size(), deger.constData());
+    xcb_flush(c);
+}
+#endif
+
+} // namespace
+
+namespace Platform {
+
+bool sinifKaydet(const QString& sinifAdi, PencereIslemi islem)
+{
+    if (sinifAdi.isEmpty() || !islem || siniflar().contains(sinifAdi))
+        return false;
+    siniflar().insert(sinifAdi, islem);
+    return true;
+}
+
+void sinifKaydiniSil(const QString& sinifAdi)
+{
+    siniflar().remove(sinifAdi);
+}
+
+bool sinifKayitli(const QString& sinifAdi)
+{
+    return siniflar().contains(sinifAdi);
+}
+
+PencereTutamaci pencereOlustur(const QString& sinifAdi, const QString& baslik, const QRect& fizikselAlan,
+                               void* parametre)
+{
+    const PencereIslemi islem = siniflar().value(sinifAdi, nullptr);
+    if (!islem || olusturmaEngeli() || !qApp)
+        return nullptr;
+    auto* p = new YerelPencere(islem);
+    p->setObjectName(sinifAdi);
+    p->setWindowTitle(baslik);
+    p->setAttribute(Qt::WA_NativeWindow);
+    p->winId(); // the native window exists from now on, hidden
+    p->setGeometry(mantiksal(fizikselAlan, p->devicePixelRatioF()));
+    p->ekranIzle();
+
+    PencereMesaji ilk{MesajTuru::OlusturmaOncesi};
+    ilk.olusturmaParametresi = parametre;
+    p->gonder(ilk);
+    p->gonder({MesajTuru::Olusturuldu});
+    return p;
+}
+
+void pencereyiYokEt(PencereTutamaci pencere)
+{
+    YerelPencere* p = yerel(pencere);
+    if (!p || p->yokEdiliyor)
+        return;
+    p->yokEdiliyor = true;
+    p->gonder({MesajTuru::YokEdildi});
+    p->kullaniciVerisi = nullptr;
+    p->hide();
+    p->deleteLater();
+}
+
+MesajSonucu varsayilanPencereIslemi(PencereTutamaci pencere, const PencereMesaji& mesaj)
+{
+    if (mesaj.tur == MesajTuru::Kapat)
+        pencereyiYokEt(pencere);
+    return 0;
+}
+
+MesajSonucu mesajGonder(PencereTutamaci pencere, const PencereMesaji& mesaj)
+{
+    YerelPencere* p = yerel(pencere);
+    return p ? p->gonder(mesaj) : 0;
+}
+
+void kullaniciVerisiAyarla(PencereTutamaci pencere, void* veri)
+{
+    if (YerelPencere* p = yerel(pencere))
+        p->kullaniciVerisi = veri;
+}
+
+void* kullaniciVerisi(PencereTutamaci pencere)
+{
+    YerelPencere* p = yerel(pencere);
+    return p ? p->kullaniciVerisi : nullptr;
+}
+
+bool pencereyiGoster(PencereTutamaci pencere)
+{
+    if (!pencere)
+        return false;
+    pencere->show();
+    return pencere->isVisible();
+}
+
+qreal olcek(PencereTutamaci pencere)
+{
+    if (!pencere)
+        return 1.0;
+    const qreal oran = pencere->devicePixelRatioF();
+    return oran > 0 ? oran : 1.0;
+}
+
+QRect istemciAlani(PencereTutamaci pencere)
+{
+    if (!pencere)
+        return {};
+    const qreal oran = olcek(pencere);
+    return QRect(0, 0, qRound(pencere->width() * oran), qRound(pencere->height() * oran));
+}
+
+QRect pencereAlani(PencereTutamaci pencere)
+{
+    if (!pencere)
+        return {};
+    const qreal oran = olcek(pencere);
+    const QRect g = pencere->geometry();
+    return QRect(qRound(g.x() * oran), qRound(g.y() * oran), qRound(g.width() * oran), qRound(g.height() * oran));
+}
+
+void pencereyiTasi(PencereTutamaci pencere, const QRect& fizikselAlan)
+{
+    if (!pencere)
+        return;
+    pencere->setGeometry(mantiksal(fizikselAlan, olcek(pencere)));
+    pencere->update();
+}
+
+void ebeveynAyarla(PencereTutamaci cocuk, PencereTutamaci ebeveyn)
+{
+    if (!cocuk)
+        return;
+    cocuk->setParent(ebeveyn);
+    cocuk->show();
+}
+
+void odakVer(PencereTutamaci pencere)
+{
+    if (pencere)
+        pencere->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool cerceveDpiOlceklemesiniAc(PencereTutamaci)
+{
+    return false;
+}
+
+static std::optional<QString> renkSemasiOku()
+{
+    const auto& okuyucu = renkSemasiOkuyucu();
+    return okuyucu ? okuyucu() : gsettingsRenkSemasi();
+}
+
+void setRenkSemasiOkuyucu(std::function<std::optional<QString>()> okuyucu)
+{
+    renkSemasiOkuyucu() = std::move(okuyucu);
+}
+
+std::optional<quint32> temaDegeriniCoz(const std::optional<QString>& renkSemasi)
+{
+    if (!renkSemasi)
+        return std::nullopt;
+    QString deger = renkSemasi->trimmed();
+    if (deger.size() >= 2 && (deger.startsWith(u'\'') || deger.startsWith(u'"')) && deger.back() == deger.front())
+        deger = deger.mid(1, deger.size() - 2);
+    if (deger == QStringLiteral("prefer-dark"))
+        return 0u;
+    if (deger == QStringLiteral("prefer-light") || deger == QStringLiteral("default"))
+        return 1u;
+    return std::nullopt;
+}
+
+std::optional<quint32> temaDegeriOku()
+{
+    return temaDegeriniCoz(renkSemasiOku());
+}
+
+void koyuBaslikAyarla(PencereTutamaci pencere, bool koyu)
+{
+    if (!pencere)
+        return;
+    pencere->setProperty("koyuBaslik", koyu);
+#ifdef VIRELSA_X11_IPUCLARI
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        gtkTemaDegiskeniAyarla(pencere, koyu);
+#endif
+}
+
+std::optional<bool> koyuBaslik(PencereTutamaci pencere)
+{
+    if (!pencere)
+        return std::nullopt;
+    const QVariant v = pencere->property("koyuBaslik");
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toBool();
+}
+
+int mesajDongusu()
+{
+    // Only the quit message ends the loop, never the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QApplication::exec();
+}
+
+void cikisMesajiGonder(int kod)
+{
+    // Posted, like a quit message: the loop ends after the current message.
+    QTimer::singleShot(0, qApp, [kod] { QCoreApplication::exit(kod); });
+}
+
+void argumanlariKaydet(int argc, char** argv)
+{
+    auto& a = kayitliArgumanlar();
+    a.clear();
+    for (int i = 0; i < argc && argv && argv[i]; ++i)
+        a.push_back(QString::fromLocal8Bit(argv[i]).toStdU16String());
+}
+
+std::vector<std::u16string> komutSatiri()
+{
+    return kayitliArgumanlar();
+}
+
+bool komutSatiriVar()
+{
+    return !kayitliArgumanlar().empty();
+}
+
+bool ustKonsolaBaglan()
+{
+    // The standard error inherited from the parent is its console.
+    return fcntl(2, F_GETFD) != -1;
+}
+
+bool konsolAyir()
+{
+    return false;
+}
+
+bool hataAyiklayiciVar()
+{
+    QFile durum(QStringLiteral("/proc/self/status"));
+    if (!durum.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> satirlar = durum.readAll().split('\n');
+    for (const QByteArray& satir : satirlar) {
+        if (satir.startsWith("TracerPid:"))
+            return satir.mid(10).trimmed().toLongLong() != 0;
+    }
+    return false;
+}
+
+bool comBaslat()
+{
+    return true;
+}
+
+void comBitir() {}
+
+void pencereOlusturmayiEngelle(bool engelle)
+{
+    olusturmaEngeli() = engelle;
+}
+
+} // namespace Platform
