@@ -15,8 +15,6 @@ namespace KutuCerceve {
 
 namespace {
 
-constexpr double IKI_UZERI_53 = 9007199254740992.0;
-
 void u8(QByteArray& h, quint8 v) { h.append(char(v)); }
 void u32(QByteArray& h, quint32 v)
 {
@@ -85,10 +83,10 @@ QString utf8Oku(const char* p, qint64 n)
 
 void tamsayiYaz(QByteArray& h, qint64 v)
 {
-    const double d = double(v);
-    if (std::fabs(d) <= IKI_UZERI_53) {
+    constexpr qint64 sinir = qint64(1) << 53;
+    if (v >= -sinir && v <= sinir) {
         u8(h, Tamsayi);
-        f64(h, d);
+        f64(h, double(v));
         return;
     }
     u8(h, Tamsayi64);

@@ -1,0 +1,404 @@
+#include "KutuTestYardim.h"
+
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/KutuCerceve.h"
+#include "foundation/store/KutuHatasi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace KutuTestYardim;
+
+namespace {
+
+class KutuTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<Kutu> ac(const QString& ad = QStringLiteral("ay"), KutuTuru tur = KutuTuru::Bellekte,
+                             KutuSecenekleri secenekler = {})
+    {
+        return Kutu::ac(klasor.path(), ad, tur, adapterler(), std::move(secenekler));
+    }
+    QString yol(const QString& ad) const { return QDir(klasor.path()).filePath(ad); }
+
+    QTemporaryDir klasor;
+};
+
+// A data file that refuses writes after a number of bytes, as a full disk would.
+class DoluDisk : public KutuDosyasi
+{
+public:
+    explicit DoluDisk(qint64* kalan) : _kalan(kalan) {}
+    bool yaz(qint64 ofset, const char* veri, qint64 n) override
+    {
+        if (n > *_kalan) {
+            KutuDosyasi::yaz(ofset, veri, *_kalan); // part of it reaches the disk
+            *_kalan = 0;
+            return false;
+        }
+        *_kalan -= n;
+        return KutuDosyasi::yaz(ofset, veri, n);
+    }
+
+private:
+    qint64* _kalan;
+};
+
+} // namespace
+
+TEST(KutuCerceveTest, Crc32IsTheZlibOne)
+{
+    EXPECT_EQ(KutuCerceve::crc32("123456789", 9), 0xCBF43926u);
+}
+
+TEST_F(KutuTest, FrameLayoutIsByteExact)
+{
+    auto kutu = ac();
+    kutu->koy(KutuAnahtari(5u), KutuDeger(ayar(-1, 3, qint64(7))));
+    kutu->koy(KutuAnahtari(QStringLiteral("ğ")), KutuDeger(QStringLiteral("a")));
+    kutu->sil(KutuAnahtari(5u));
+    const QByteArray dosya = oku(kutu->dosyaYolu());
+
+    // Frame 1: int key 5, record of type 0 (stored 32) with 4 integer fields.
+    QByteArray govde = QByteArray::fromHex("00" "05000000" "20" "04"
+                                           "00" "01" "000000000000f0bf"   // -1.0
+                                           "01" "01" "0000000000000840"   // 3.0
+                                           "02" "01" "00000040fc54d941"   // 1700000000.0
+                                           "03" "01" "0000000000001c40"); // 7.0
+    QByteArray beklenen;
+    auto cerceve = [&](const QByteArray& g) {
+        QByteArray c;
+        const quint32 n = quint32(g.size() + 8);
+        c.append(char(n & 0xff)).append(char((n >> 8) & 0xff)).append(char((n >> 16) & 0xff)).append(char(n >> 24));
+        c.append(g);
+        const quint32 crc = KutuCerceve::crc32(c.constData(), c.size());
+        c.append(char(crc & 0xff)).append(char((crc >> 8) & 0xff)).append(char((crc >> 16) & 0xff)).append(char(crc >> 24));
+        return c;
+    };
+    beklenen += cerceve(govde);
+    // Frame 2: text key "ğ" (2 UTF-8 bytes), text value "a".
+    beklenen += cerceve(QByteArray::fromHex("01" "02" "c49f" "04" "01000000" "61"));
+    // Frame 3: deletion of key 5.
+    beklenen += cerceve(QByteArray::fromHex("00" "05000000"));
+    EXPECT_EQ(dosya.toHex(), beklenen.toHex());
+}
+
+TEST_F(KutuTest, EveryValueKindSurvivesReopening)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1718000000123LL, Qt::UTC);
+    const QDateTime yerel = QDateTime::fromMSecsSinceEpoch(1718000000456LL);
+    const qint64 uid = 612345678912345678LL; // a real 64-bit id, far beyond 2^53
+    const QList<KutuDeger> degerler = {
+        KutuDeger(), KutuDeger(qint64(0)), KutuDeger(qint64(-42)), KutuDeger(qint64(9007199254740993LL)),
+        KutuDeger(uid), KutuDeger(std::numeric_limits<qint64>::max()), KutuDeger(std::numeric_limits<qint64>::min()),
+        KutuDeger(2.5), KutuDeger(true), KutuDeger(false), KutuDeger(QString()),
+        KutuDeger(QStringLiteral("Öğrenci şğüİı — طالب")), KutuDeger(QByteArray("\x00\x01\xff", 3)),
+        KutuDeger(utc), KutuDeger(yerel),
+    };
+    QString once;
+    {
+        auto kutu = ac();
+        for (const auto& d : degerler)
+            kutu->ekle(KutuDeger(ayar(-1, 1, d)));
+        once = durum(*kutu);
+    }
+    auto kutu = ac();
+    EXPECT_EQ(durum(*kutu), once);
+    // A date keeps its kind: the local one reads back as local time.
+    const auto yerelKayit = std::dynamic_pointer_cast<Ayar>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->getir(14u)));
+    EXPECT_EQ(std::get<QDateTime>(yerelKayit->deger).timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(std::get<QDateTime>(yerelKayit->deger), yerel);
+    // 2^53 + 1 and the real id come back exactly.
+    EXPECT_TRUE(once.contains(QStringLiteral("i9007199254740993")));
+    EXPECT_TRUE(once.contains(QStringLiteral("i612345678912345678")));
+}
+
+TEST_F(KutuTest, IntegersWithinTwoPowFiftyThreeAreWrittenAsDoubles)
+{
+    // Values a double holds exactly keep the plain integer encoding.
+    QByteArray kucuk, buyuk;
+    KutuCerceve::degerYaz(kucuk, KutuDeger(qint64(9007199254740992LL)), adapterler());
+    KutuCerceve::degerYaz(buyuk, KutuDeger(qint64(9007199254740993LL)), adapterler());
+    EXPECT_EQ(quint8(kucuk[0]), KutuCerceve::Tamsayi);
+    EXPECT_EQ(quint8(buyuk[0]), KutuCerceve::Tamsayi64);
+    // Integers written by the double encoding read back by truncation.
+    QByteArray ondalik = QByteArray::fromHex("01" "0000000000000c40"); // 3.5 as kind 1
+    const char* p = ondalik.constData();
+    EXPECT_EQ(std::get<qint64>(KutuCerceve::degerOku(p, p + ondalik.size(), adapterler())), 3);
+}
+
+TEST_F(KutuTest, DeletingAnAbsentKeyWritesNothing)
+{
+    auto kutu = ac();
+    kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+    const qint64 boy = kutu->dosyaBoyu();
+    kutu->sil(KutuAnahtari(99u));
+    EXPECT_EQ(kutu->dosyaBoyu(), boy);
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 0);
+    EXPECT_EQ(oku(kutu->dosyaYolu()).size(), boy);
+}
+
+TEST_F(KutuTest, SixtyOneReplacementsCompactToThreeFrames)
+{
+    auto kutu = ac();
+    kutu->koy(0u, KutuDeger(ayar(1, 0, qint64(0))));
+    kutu->koy(1u, KutuDeger(ayar(1, 1, qint64(0))));
+    kutu->koy(2u, KutuDeger(ayar(1, 2, qint64(0))));
+    for (int i = 1; i <= 60; ++i)
+        kutu->koy(2u, KutuDeger(ayar(1, 2, qint64(i))));
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 60); // 60 is not above the threshold
+    kutu->koy(2u, KutuDeger(ayar(1, 2, qint64(61))));
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 0);
+    const QByteArray dosya = oku(kutu->dosyaYolu());
+    int cerceveler = 0;
+    for (qint64 o = 0; o < dosya.size(); ++cerceveler) {
+        quint32 n = 0;
+        ASSERT_EQ(KutuCerceve::denetle(dosya.constData() + o, dosya.size() - o, n), KutuCerceve::Sorun::Yok);
+        o += n;
+    }
+    EXPECT_EQ(cerceveler, 3);
+    EXPECT_FALSE(QFile::exists(kutu->kopyaYolu()));
+    // Reads after the compaction find the moved frames.
+    const QString beklenen = durum(*kutu);
+    kutu.reset();
+    EXPECT_EQ(durum(*ac()), beklenen);
+    EXPECT_TRUE(beklenen.endsWith(QStringLiteral("2=1/2/i61")));
+}
+
+TEST_F(KutuTest, ClearRestartsKeysAtZero)
+{
+    auto kutu = ac();
+    kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+    kutu->ekle(KutuDeger(ayar(1, 2, qint64(1))));
+    EXPECT_EQ(kutu->temizle(), 2);
+    EXPECT_EQ(oku(kutu->dosyaYolu()).size(), 0);
+    EXPECT_EQ(kutu->ekle(KutuDeger(ayar(1, 3, qint64(1)))), 0u);
+}
+
+TEST_F(KutuTest, NextKeyFollowsTheHighestKeySeen)
+{
+    {
+        auto kutu = ac();
+        kutu->koy(41u, KutuDeger(ayar(1, 1, qint64(1))));
+        kutu->sil(41u); // a delete does not lower it
+    }
+    auto kutu = ac();
+    EXPECT_EQ(kutu->ekle(KutuDeger(ayar(1, 2, qint64(1)))), 42u);
+}
+
+TEST_F(KutuTest, LeftoverCompactedCopyIsResolvedAtOpening)
+{
+    QByteArray icerik;
+    {
+        auto kutu = ac();
+        kutu->ekle(KutuDeger(ayar(1, 1, qint64(5))));
+        icerik = oku(kutu->dosyaYolu());
+    }
+    // Beside a data file the copy is dropped...
+    yaz(yol("ay.kutuc"), QByteArray("garbage"));
+    EXPECT_EQ(durum(*ac()), QStringLiteral("0=1/1/i5"));
+    EXPECT_FALSE(QFile::exists(yol("ay.kutuc")));
+    // ...alone it becomes the data file.
+    QFile::remove(yol("ay.kutu"));
+    yaz(yol("ay.kutuc"), icerik);
+    EXPECT_EQ(durum(*ac()), QStringLiteral("0=1/1/i5"));
+    EXPECT_FALSE(QFile::exists(yol("ay.kutuc")));
+}
+
+TEST_F(KutuTest, SecondOpenerGetsTheTypedLockFailure)
+{
+    auto kutu = ac();
+    EXPECT_TRUE(QFile::exists(yol("ay.lock")));
+    try {
+        ac();
+        FAIL() << "the second open should fail";
+    } catch (const KutuKilitliHatasi& e) {
+        EXPECT_EQ(e.kutuAdi(), QStringLiteral("ay"));
+    }
+    kutu->kapat();
+    EXPECT_NO_THROW(ac());
+}
+
+TEST_F(KutuTest, BoxNamesAreLowered)
+{
+    auto kutu = ac(QStringLiteral("AY"));
+    EXPECT_EQ(kutu->ad(), QStringLiteral("ay"));
+    EXPECT_TRUE(QFile::exists(yol("ay.kutu")));
+}
+
+TEST_F(KutuTest, RecordBelongsToOneBoxUnderOneKey)
+{
+    auto kutu = ac();
+    auto diger = ac(QStringLiteral("lg"));
+    auto kayit = ayar(1, 1, qint64(1));
+    kutu->koy(3u, KutuDeger(kayit));
+    EXPECT_THROW(kutu->koy(4u, KutuDeger(kayit)), KutuHatasi);
+    EXPECT_THROW(diger->ekle(KutuDeger(kayit)), KutuHatasi);
+    // Saving it again under its own key is fine and replaces the frame.
+    kayit->deger = qint64(2);
+    kayit->kaydet();
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 1);
+    EXPECT_EQ(durum(*kutu), QStringLiteral("3=1/1/i2"));
+    // Once deleted, it is free again.
+    kayit->sil();
+    EXPECT_FALSE(kayit->isBagli());
+    EXPECT_NO_THROW(diger->ekle(KutuDeger(kayit)));
+}
+
+TEST_F(KutuTest, FailedWriteIsReportedAndLeavesTheBoxAsBefore)
+{
+    qint64 kalan = 1000000;
+    KutuSecenekleri secenekler;
+    secenekler.dosyaFabrikasi = [&] { return std::make_unique<DoluDisk>(&kalan); };
+    auto kutu = ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler);
+    auto kayit = ayar(1, 1, qint64(1));
+    kutu->ekle(KutuDeger(kayit));
+    const QString once = durum(*kutu);
+    const qint64 boy = kutu->dosyaBoyu();
+
+    kalan = 10; // the disk fills up in the middle of the next frame
+    EXPECT_THROW(kutu->ekle(KutuDeger(ayar(1, 2, qint64(2)))), KutuYazmaHatasi);
+    auto yeni = ayar(1, 1, qint64(9));
+    EXPECT_THROW(kutu->koy(0u, KutuDeger(yeni)), KutuYazmaHatasi);
+    EXPECT_EQ(durum(*kutu), once);
+    EXPECT_EQ(kutu->dosyaBoyu(), boy);
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 0);
+    EXPECT_FALSE(yeni->isBagli());
+    EXPECT_TRUE(kayit->isBagli());
+
+    kalan = 1000000; // space again: the next write lands where the failed one began
+    kutu->ekle(KutuDeger(ayar(1, 3, qint64(3))));
+    const QString sonra = durum(*kutu);
+    kutu.reset();
+    EXPECT_EQ(durum(*ac()), sonra);
+}
+
+TEST_F(KutuTest, OnDemandBoxLoadsOneFrameAtATime)
+{
+    const QByteArray buyuk(200000, 'x'); // larger than the read buffer
+    {
+        auto kutu = ac(QStringLiteral("md"), KutuTuru::Istenince);
+        kutu->koy(7u, KutuDeger(std::make_shared<MesajDosya>(buyuk)));
+        kutu->koy(QStringLiteral("12tr_TR"), KutuDeger(std::make_shared<MesajDosya>(QByteArray("abc"))));
+        kutu->koy(8u, KutuDeger(std::make_shared<MesajDosya>(std::nullopt)));
+        kutu->sil(8u);
+    }
+    auto kutu = ac(QStringLiteral("md"), KutuTuru::Istenince);
+    EXPECT_EQ(kutu->uzunluk(), 2);
+    EXPECT_THROW(kutu->degerler(), KutuHatasi);
+    auto kayit = std::dynamic_pointer_cast<MesajDosya>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->getir(7u)));
+    ASSERT_TRUE(kayit);
+    EXPECT_EQ(kayit->veri, buyuk);
+    auto metinli = std::dynamic_pointer_cast<MesajDosya>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->getir(QStringLiteral("12tr_TR"))));
+    EXPECT_EQ(metinli->veri, QByteArray("abc"));
+    EXPECT_FALSE(kutu->getir(8u).has_value());
+    // A record read on demand can be saved in place.
+    metinli->veri = QByteArray("def");
+    metinli->kaydet();
+    auto tekrar = std::dynamic_pointer_cast<MesajDosya>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->getir(QStringLiteral("12tr_TR"))));
+    EXPECT_EQ(tekrar->veri, QByteArray("def"));
+}
+
+TEST_F(KutuTest, TextKeysLongerThan255BytesAreRefused)
+{
+    auto kutu = ac();
+    EXPECT_THROW(kutu->koy(QString(128, QChar(0x011F)), KutuDeger(qint64(1))), KutuHatasi);
+    EXPECT_NO_THROW(kutu->koy(QString(127, QChar(0x011F)), KutuDeger(qint64(1))));
+    EXPECT_EQ(kutu->dosyaBoyu(), oku(kutu->dosyaYolu()).size());
+}
+
+TEST_F(KutuTest, RequiredFieldsAndUnknownFields)
+{
+    // A Mesaj with field 7 absent reads with no size; one without field 0 cannot be read.
+    auto cerceve = [](const QByteArray& govde) {
+        QByteArray c(4, 0);
+        c += govde;
+        const quint32 n = quint32(c.size() + 4);
+        c[0] = char(n & 0xff);
+        c[1] = char(n >> 8);
+        const quint32 crc = KutuCerceve::crc32(c.constData(), c.size());
+        for (int i = 0; i < 4; ++i)
+            c.append(char((crc >> (8 * i)) & 0xff));
+        return c;
+    };
+    auto alanInt = [](int no, double v) {
+        QByteArray b;
+        b.append(char(no)).append(char(1));
+        b.append(reinterpret_cast<const char*>(&v), 8);
+        return b;
+    };
+    QByteArray metin = QByteArray::fromHex("01" "04" "01000000") + "m";
+    QByteArray tamMesaj = QByteArray::fromHex("00" "00000000" "22" "08") + alanInt(0, 5) + metin
+                          + QByteArray::fromHex("0200" "0300") + alanInt(4, 1) + alanInt(5, 0) + alanInt(6, 1)
+                          + QByteArray::fromHex("0900"); // field 9 is unknown and ignored
+    QByteArray eksik = QByteArray::fromHex("00" "01000000" "22" "06") + metin
+                       + QByteArray::fromHex("0200" "0300") + alanInt(4, 1) + alanInt(5, 0) + alanInt(6, 1);
+    yaz(yol("ms.kutu"), cerceve(tamMesaj) + cerceve(eksik));
+    QStringList olaylar;
+    KutuSecenekleri secenekler;
+    secenekler.olayBildir = [&](const QString& m) { olaylar.append(m); };
+    auto kutu = ac(QStringLiteral("ms"), KutuTuru::Bellekte, secenekler);
+    ASSERT_EQ(kutu->uzunluk(), 1);
+    auto mesaj = std::dynamic_pointer_cast<Mesaj>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->ilk()));
+    EXPECT_EQ(mesaj->id, 5);
+    EXPECT_FALSE(mesaj->dosyaBoyutu.has_value());
+    EXPECT_FALSE(mesaj->ceviri.has_value());
+    ASSERT_EQ(olaylar.size(), 1);
+    EXPECT_TRUE(olaylar[0].contains(QStringLiteral("required field 0")));
+}
+
+TEST_F(KutuTest, FrameWithUnknownTypeIdKeepsEverythingBeforeIt)
+{
+    {
+        auto kutu = ac();
+        kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+        kutu->ekle(KutuDeger(ayar(1, 2, qint64(2))));
+    }
+    // Append a well-formed frame whose value has type id 7 (a list kind).
+    QByteArray govde = QByteArray::fromHex("00" "09000000" "07");
+    QByteArray c(4, 0);
+    c += govde;
+    c[0] = char(c.size() + 4);
+    const quint32 crc = KutuCerceve::crc32(c.constData(), c.size());
+    for (int i = 0; i < 4; ++i)
+        c.append(char((crc >> (8 * i)) & 0xff));
+    const QByteArray once = oku(yol("ay.kutu"));
+    yaz(yol("ay.kutu"), once + c + once);
+
+    QStringList olaylar;
+    KutuSecenekleri secenekler;
+    secenekler.olayBildir = [&](const QString& m) { olaylar.append(m); };
+    auto kutu = ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler);
+    EXPECT_EQ(durum(*kutu), QStringLiteral("0=1/1/i1;1=1/2/i2"));
+    EXPECT_EQ(oku(yol("ay.kutu")), once);
+    ASSERT_EQ(olaylar.size(), 1);
+    EXPECT_TRUE(olaylar[0].contains(QStringLiteral("Unknown type id 7")));
+    const QStringList kopyalar = dosyalar(klasor.path(), QStringLiteral(".hasarli"));
+    ASSERT_EQ(kopyalar.size(), 1);
+    EXPECT_EQ(oku(yol(kopyalar[0])), once + c + once);
+}
+
+TEST_F(KutuTest, ServiceOpensEveryBoxAndLogsARepair)
+{
+    const QString klasor = GenelKutuServis::kutuKlasoru();
+    QDir().mkpath(klasor);
+    yaz(QDir(klasor).filePath(QStringLiteral("ay.kutu")), QByteArray::fromHex("ffffff7f00"));
+    GenelKutuServis& servis = GenelKutuServis::inst();
+    EXPECT_THROW(servis.ayar.degerler(), KutuHatasi); // nothing is open before init
+    servis.init();
+    for (const char* ad : {"ay", "lg", "ms", "sl", "ch", "chw", "kl", "dl", "gs", "rf", "md", "ogr", "gfl"})
+        EXPECT_TRUE(QFile::exists(QDir(klasor).filePath(QString::fromLatin1(ad) + ".kutu"))) << ad;
+    EXPECT_TRUE(servis.ayar.isBos());
+    const auto loglar = servis.log.degerler();
+    ASSERT_EQ(loglar.size(), 1);
+    EXPECT_TRUE(loglar[0]->mesaj.contains(QStringLiteral("\"ay\"")));
+    EXPECT_EQ(loglar[0]->konum, QStringLiteral("GenelKutuServis->init"));
+    EXPECT_EQ(dosyalar(klasor, QStringLiteral(".hasarli")).size(), 1);
+
+    // A second init is a no-op; a second program is refused by the locks.
+    servis.init();
+    EXPECT_THROW(Kutu::ac(klasor, QStringLiteral("ay"), KutuTuru::Bellekte, adapterler()), KutuKilitliHatasi);
+    servis.kapat();
+}
