@@ -1,0 +1,218 @@
+#include "engine/channels/KanalAdlari.h"
+#include "engine/channels/Kanallar.h"
+#include "engine/state/Gezgin.h"
+#include "engine/view/GorunumKontrolcu.h"
+#include "engine/view/MotorGorunum.h"
+#include "host/EngineWindow.h"
+#include "host/Win32Window.h"
+#include "host/platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class KayitliPencere : public Win32Window
+{
+public:
+    int olusturma = 0;
+    int yokEtme = 0;
+
+protected:
+    bool OnCreate() override
+    {
+        ++olusturma;
+        return Win32Window::OnCreate();
+    }
+    void OnDestroy() override
+    {
+        ++yokEtme;
+        Win32Window::OnDestroy();
+    }
+};
+
+// Runs the message loop until the quit message or the time runs out (99).
+int donguyuCalistir(int sureMs)
+{
+    QTimer::singleShot(sureMs, qApp, [] { QCoreApplication::exit(99); });
+    return Platform::mesajDongusu();
+}
+
+QString sahteKlasor(int tur)
+{
+    return QDir(QStringLiteral(SAHTE_UYGULAMA_KOKU)).filePath(QString::number(tur));
+}
+
+class PencereTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { temaYaz(std::nullopt); }
+    void TearDown() override
+    {
+        Platform::setRenkSemasiOkuyucu({});
+        Platform::pencereOlusturmayiEngelle(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void temaYaz(std::optional<QString> deger)
+    {
+        Platform::setRenkSemasiOkuyucu([deger] { return deger; });
+    }
+};
+
+} // namespace
+
+TEST_F(PencereTest, CreatesAHiddenTitledWindowAtTheScaledPlace)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(1280, 720)));
+    PencereTutamaci h = p.GetHandle();
+    ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(h->isVisible()) << "shown before the first frame";
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("virelsa"));
+    const int dpi = GorunumKontrolcu::monitorDpi(QPoint(10, 10));
+    EXPECT_EQ(Platform::pencereAlani(h), QRect(10, 10, 1280, 720).adjusted(0, 0, 0, 0)) << "dpi " << dpi;
+    EXPECT_EQ(p.GetClientArea(), QRect(0, 0, 1280, 720));
+    EXPECT_EQ(p.olusturma, 1);
+    EXPECT_TRUE(Win32Window::SinifKayitli());
+    EXPECT_TRUE(Platform::sinifKayitli(Win32Window::SinifAdi()));
+    EXPECT_TRUE(p.Show());
+    EXPECT_TRUE(h->isVisible());
+}
+
+TEST_F(PencereTest, ARefusedWindowFailsCreateWithoutOnCreate)
+{
+    Platform::pencereOlusturmayiEngelle(true);
+    KayitliPencere p;
+    EXPECT_FALSE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(1280, 720)));
+    EXPECT_EQ(p.GetHandle(), nullptr);
+    EXPECT_EQ(p.olusturma, 0);
+}
+
+TEST_F(PencereTest, ClosingDestroysTheWindowOnceAndEndsTheLoopWithZero)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(300, 200)));
+    p.SetQuitOnClose(true);
+    p.Show();
+    const int once = p.yokEtme; // Create starts by destroying any earlier window
+    QPointer<QWidget> h = p.GetHandle();
+    QTimer::singleShot(0, h, [h] { h->close(); });
+    EXPECT_EQ(donguyuCalistir(5000), 0);
+    EXPECT_EQ(p.yokEtme, once + 1);
+    EXPECT_EQ(p.GetHandle(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(h.isNull()) << "the window outlived its destruction";
+}
+
+TEST_F(PencereTest, WithoutQuitOnCloseTheLoopGoesOn)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(300, 200)));
+    p.Show();
+    QPointer<QWidget> h = p.GetHandle();
+    QTimer::singleShot(0, h, [h] { h->close(); });
+    EXPECT_EQ(donguyuCalistir(300), 99);
+    EXPECT_EQ(p.GetHandle(), nullptr);
+}
+
+TEST_F(PencereTest, TheLastWindowObjectUnregistersTheClass)
+{
+    {
+        KayitliPencere a;
+        ASSERT_TRUE(a.Create(QStringLiteral("a"), QPoint(0, 0), QSize(100, 100)));
+        {
+            KayitliPencere b;
+            ASSERT_TRUE(b.Create(QStringLiteral("b"), QPoint(0, 0), QSize(100, 100)));
+            EXPECT_EQ(Win32Window::CanliPencereSayisi(), 2);
+        }
+        EXPECT_EQ(Win32Window::CanliPencereSayisi(), 1);
+        EXPECT_TRUE(Win32Window::SinifKayitli());
+    }
+    EXPECT_EQ(Win32Window::CanliPencereSayisi(), 0);
+    EXPECT_FALSE(Win32Window::SinifKayitli());
+    EXPECT_FALSE(Platform::sinifKayitli(Win32Window::SinifAdi()));
+}
+
+TEST_F(PencereTest, SizeAndDpiMessagesPlaceTheWindowAndItsContent)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(400, 300)));
+    p.Show();
+    auto* icerik = new QWidget;
+    p.SetChildContent(icerik);
+    EXPECT_EQ(icerik->parentWidget(), p.GetHandle());
+    EXPECT_EQ(icerik->geometry(), QRect(0, 0, 400, 300));
+
+    p.GetHandle()->resize(500, 350); // the size message follows
+    EXPECT_EQ(icerik->geometry(), QRect(0, 0, 500, 350));
+
+    Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::DpiDegisti, QRect(15, 15, 600, 450)));
+    EXPECT_EQ(Platform::pencereAlani(p.GetHandle()), QRect(15, 15, 600, 450));
+    EXPECT_EQ(icerik->geometry(), QRect(0, 0, 600, 450));
+}
+
+TEST_F(PencereTest, TitleBarFollowsTheDesktopThemeAndAnUnreadableValueChangesNothing)
+{
+    {
+        temaYaz(std::nullopt);
+        KayitliPencere p;
+        ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(100, 100)));
+        EXPECT_EQ(Platform::koyuBaslik(p.GetHandle()), std::nullopt);
+    }
+    temaYaz(QStringLiteral("'prefer-dark'"));
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(100, 100)));
+    EXPECT_EQ(Platform::koyuBaslik(p.GetHandle()), true);
+
+    temaYaz(QStringLiteral("'default'"));
+    Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::RenkDegisti));
+    EXPECT_EQ(Platform::koyuBaslik(p.GetHandle()), false);
+
+    temaYaz(std::nullopt); // unreadable: stays light
+    Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::RenkDegisti));
+    EXPECT_EQ(Platform::koyuBaslik(p.GetHandle()), false);
+}
+
+TEST_F(PencereTest, EngineWindowShowsAfterTheFirstFrameWithTheApplicationAndPlugins)
+{
+    {
+        EngineWindow pencere{MotorProje(sahteKlasor(0))};
+        ASSERT_TRUE(pencere.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(640, 480)));
+        pencere.SetQuitOnClose(true);
+        PencereTutamaci h = pencere.GetHandle();
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(h->isVisible());
+        ASSERT_NE(pencere.Controller(), nullptr);
+        MotorGorunum* gorunum = pencere.Controller()->gorunum();
+        ASSERT_NE(gorunum, nullptr);
+        EXPECT_EQ(gorunum->parentWidget(), h);
+        EXPECT_EQ(gorunum->geometry(), QRect(0, 0, 640, 480));
+        EXPECT_EQ(gorunum->gezgin()->derinlik(), 1);
+        EXPECT_TRUE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url)));
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h->isVisible(); }, 3000)) << "never shown";
+
+        QPointer<QWidget> hp = h;
+        QTimer::singleShot(0, h, [hp] { hp->close(); });
+        EXPECT_EQ(donguyuCalistir(5000), 0);
+        EXPECT_EQ(pencere.Controller(), nullptr) << "the engine outlived its window";
+        EXPECT_FALSE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url)));
+    }
+    EXPECT_EQ(Win32Window::CanliPencereSayisi(), 0);
+}
+
+TEST_F(PencereTest, EngineWindowWithoutItsApplicationFailsToCreate)
+{
+    QTemporaryDir bos;
+    EngineWindow pencere{MotorProje(bos.path())};
+    EXPECT_FALSE(pencere.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(640, 480)));
+    EXPECT_EQ(pencere.Controller() ? pencere.Controller()->motor() : nullptr, nullptr);
+    EXPECT_FALSE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url))) << "plug-ins registered without an engine";
+}
