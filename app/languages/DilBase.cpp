@@ -72,6 +72,26 @@ std::optional<DilHaritasi> DilBase::getDosyaIcerik(const QString& dilKod, DilTyp
     return std::nullopt;
 }
 
+QString DilBase::dilKoduSec(const std::optional<DilAyar>& dilAyar)
+{
+    if (dilAyar)
+        return dilAyar->getLocale().toLanguageTag(QStringLiteral("-"));
+    if (const std::optional<QString> kod = DilOrtam::kullanimdakiDilKodu(); kod && !kod->isEmpty())
+        return *kod;
+    if (const std::optional<QString> kod = DilOrtam::cihazDilKodu(); kod && !kod->isEmpty())
+        return *kod;
+    return QStringLiteral("en");
+}
+
+bool DilBase::diliYukle(const std::optional<DilAyar>& dilAyar)
+{
+    const QString dilKod = dilKoduSec(dilAyar);
+    const bool isDuzenlenmis = dilAyar && dilAyar->isDuzenlenmis.value_or(false);
+    if (_diliYukle(dilKod, isDuzenlenmis))
+        return true;
+    return _diliYukle(QStringLiteral("en"));
+}
+
 bool DilBase::_diliYukle(const QString& dilKod, bool isDuzenlenmis)
 {
     try {

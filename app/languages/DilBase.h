@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/settings/DilTablosu.h"
+#include "foundation/store/DilAyar.h"
 #include "languages/DilHaritasi.h"
 
 #include <QString>
@@ -22,12 +24,19 @@ public:
 };
 
 // Base of the two string tables. A table is filled from one language's key
-// map; a load that finds nothing leaves the table as it was, and the caller
-// retries with English.
-class DilBase
+// map; a load that finds nothing leaves the table as it was and is retried
+// with English. The app-wide settings object starts every load.
+class DilBase : public DilTablosu
 {
 public:
-    virtual ~DilBase() = default;
+    ~DilBase() override = default;
+
+    // Loads the language of the choice (none: the language in use, else the
+    // device's, else English); when that fails, English. Answers whether the
+    // table was filled.
+    bool diliYukle(const std::optional<DilAyar>& dilAyar) override;
+    // The language code a load of the choice starts with, e.g. "fr-CA".
+    static QString dilKoduSec(const std::optional<DilAyar>& dilAyar);
 
     // The text a key has until some load supplies it. The shared table has a
     // key of the same name, so call it qualified: DilBase::tanimsiz().

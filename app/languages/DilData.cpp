@@ -26,6 +26,18 @@ std::optional<QString> DilData::_etiket(QChar ayirici) const
     return etiket;
 }
 
+std::optional<Locale> DilData::getLocale() const
+{
+    if (isSistem.value_or(false))
+        return std::nullopt;
+    Locale locale(languageCode);
+    if (scriptCode && !scriptCode->isEmpty())
+        locale.scriptCode = scriptCode;
+    if (countryCode && !countryCode->isEmpty())
+        locale.setCountryCode(countryCode);
+    return locale;
+}
+
 std::optional<QString> DilData::getDilEtiketi() const
 {
     return _etiket(u'-');
@@ -155,6 +167,13 @@ const QList<DilData>& dilDataListe()
         {QStringLiteral("zh"), QStringLiteral("Hant"), std::nullopt, QStringLiteral("繁體中文"), QStringLiteral("Traditional Chinese")},
     };
     return liste;
+}
+
+std::optional<DilData> getDilData(const std::optional<DilAyar>& dilAyar)
+{
+    if (!dilAyar)
+        return std::nullopt;
+    return getDilData(dilAyar->languageCode, dilAyar->scriptCode, dilAyar->countryCode, dilAyar->isDuzenlenmis);
 }
 
 std::optional<DilData> getDilData(const QString& languageCode, const std::optional<QString>& scriptCode,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/entities/Esitlenebilir.h"
+#include "foundation/store/DilAyar.h"
+#include "foundation/store/Locale.h"
 #include "foundation/util/SayiSistemi.h"
 
 #include <QList>
@@ -26,6 +28,8 @@ public:
     DilData(const DilData&) = default;
     DilData& operator=(const DilData&) = default;
 
+    // The entry's locale, none for the system entry.
+    std::optional<Locale> getLocale() const;
     // The entry's locale as subtags joined by "-" (tag, "pt-PT") or "_"
     // (locale text, "pt_PT"): the current form of the language subtag, script
     // and region left out when absent or empty. None for the system entry.
@@ -58,5 +62,6 @@ const QList<DilData>& dilDataListe();
 // script and region, else with the same language and script, else with the
 // same language; a copy carrying the setting's edited flag. None for no
 // setting, and none when no row has the language.
+std::optional<DilData> getDilData(const std::optional<DilAyar>& dilAyar);
 std::optional<DilData> getDilData(const QString& languageCode, const std::optional<QString>& scriptCode,
                                   const std::optional<QString>& countryCode, std::optional<bool> isDuzenlenmis);

@@ -1,5 +1,7 @@
 #include "languages/DilGenel.h"
 
+#include "foundation/settings/GenelAyar.h"
+
 DilGenel& DilGenel::inst()
 {
     static DilGenel tablo;
@@ -9,4 +11,6 @@ DilGenel& DilGenel::inst()
 DilGenel::DilGenel()
 {
     _metinler.fill(DilBase::tanimsiz());
+    // The settings object loads the shared table before the app table.
+    GenelAyar::inst().setGenelDilTablosu(this);
 }

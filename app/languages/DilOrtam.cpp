@@ -1,12 +1,13 @@
 #include "languages/DilOrtam.h"
 
+#include "foundation/log/LogHelper.h"
+#include "foundation/settings/GenelAyar.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QtDebug>
 
 namespace DilOrtam {
 
@@ -27,10 +28,7 @@ QString kelimelerinIlkHarfiniBuyut(const QString& metin)
 
 std::optional<QString> kullanimdakiDilKodu()
 {
-    const QString ad = QLocale::system().name();
-    if (ad.isEmpty() || ad == u"C")
-        return std::nullopt;
-    return ad.section(u'_', 0, 0);
+    return GenelAyar::inst().kullanimdakiDilKodu();
 }
 
 std::optional<QString> cihazDilKodu()
@@ -51,7 +49,7 @@ QString belgeKlasoru(const QString& ad)
 
 void logEkle(const QString& mesaj, const QString& konum)
 {
-    qWarning().noquote() << konum << mesaj;
+    LogHelper::inst().ekle(mesaj, konum);
 }
 
 } // namespace DilOrtam

@@ -1,7 +1,11 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
+#include "support/TestOrtam.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <QJsonValue>
 
@@ -19,16 +23,38 @@ DilHaritasi tamHarita()
 
 } // namespace
 
-TEST(DilTablo, KeyCountsAndNamesAreUnique)
+namespace {
+
+QStringList anahtarListesi(const QString& fixture)
 {
+    QFile dosya(TestOrtam::fixture(fixture));
+    if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+template <typename Tablo>
+QStringList tablodakiAnahtarlar()
+{
+    QStringList adlar;
+    for (const DilAnahtarBilgi& b : Tablo::anahtarBilgileri())
+        adlar << QString::fromLatin1(b.ad);
+    return adlar;
+}
+
+} // namespace
+
+// The tables hold exactly the listed keys, in their copy order.
+TEST(DilTablo, KeysAreExactlyTheListedOnes)
+{
+    const QStringList genel = anahtarListesi(QStringLiteral("languages/anahtarlar_genel.txt"));
+    const QStringList uygulama = anahtarListesi(QStringLiteral("languages/anahtarlar_uygulama.txt"));
+    ASSERT_EQ(genel.size(), 335);
+    ASSERT_EQ(uygulama.size(), 81);
+    EXPECT_EQ(tablodakiAnahtarlar<DilGenel>(), genel);
+    EXPECT_EQ(tablodakiAnahtarlar<Dil>(), uygulama);
     EXPECT_EQ(DilGenel::anahtarSayisi, 335);
-    EXPECT_EQ(Dil::anahtarSayisi, 80);
-    QSet<QString> adlar;
-    for (const auto& b : DilGenel::anahtarBilgileri())
-        adlar.insert(QString::fromLatin1(b.ad));
-    EXPECT_EQ(adlar.size(), 335);
-    EXPECT_STREQ(DilGenel::anahtarBilgileri().front().ad, "ekle");
-    EXPECT_STREQ(Dil::anahtarBilgileri().back().ad, "adetOgrenciCaprazGeldi");
+    EXPECT_EQ(Dil::anahtarSayisi, 81);
 }
 
 TEST(DilTablo, CopyRules)
