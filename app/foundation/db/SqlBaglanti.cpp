@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -21,10 +22,11 @@ QString kolonListesi(const QVariantMap& degerler)
 std::shared_ptr<SqlBaglanti> SqlBaglanti::ac(const QString& yol, int surum,
                                              const std::function<void(SqlBaglanti&)>& olustur)
 {
+    // One connection used from one thread: the engine's own locking is not needed.
     std::shared_ptr<SqlBaglanti> b(new SqlBaglanti());
     b->_yol = yol;
     const QByteArray yolUtf8 = yol.toUtf8();
-    const int rc = sqlite3_open_v2(yolUtf8.constData(), &b->_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(yolUtf8.constData(), &b->_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString neden = b->_db ? QString::fromUtf8(sqlite3_errmsg(b->_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         throw VeritabaniHatasi(QStringLiteral("The data base %1 could not be opened: %2").arg(yol, neden));
@@ -53,7 +55,7 @@ SqlBaglanti::~SqlBaglanti()
 int SqlBaglanti::kullaniciSurumu()
 {
     const auto satirlar = hamSorgu(QStringLiteral("PRAGMA user_version"));
-    return satirlar.isEmpty() ? 0 : satirlar.first().value(QStringLiteral("user_version")).toInt();
+    return satirlar.isEmpty() || satirlar.first().isEmpty() ? 0 : satirlar.first().at(0).toInt();
 }
 
 void SqlBaglanti::_hata(const QString& ne)
@@ -73,61 +75,78 @@ sqlite3_stmt* SqlBaglanti::_hazirla(const QString& sql)
     return s;
 }
 
-void SqlBaglanti::_bagla(sqlite3_stmt* stmt, const QVariantList& args, const QString& sql)
+void SqlBaglanti::_sayiKontrol(sqlite3_stmt* stmt, qsizetype verilen)
 {
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (args.size() != sqlite3_bind_parameter_count(stmt))
+    if (verilen != sqlite3_bind_parameter_count(stmt))
         throw VeritabaniHatasi(QStringLiteral("Statement \"%1\" takes %2 arguments, %3 given")
-                                   .arg(sql)
+                                   .arg(QString::fromUtf8(sqlite3_sql(stmt)))
                                    .arg(sqlite3_bind_parameter_count(stmt))
-                                   .arg(args.size()));
-    for (int i = 0; i < args.size(); ++i) {
-        const QVariant& v = args.at(i);
-        int rc = SQLITE_OK;
-        const int n = i + 1;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(stmt, n);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::Long:
-            case QMetaType::Short:
-            case QMetaType::Char:
-                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
-                break;
-            case QMetaType::ULongLong:
-            case QMetaType::ULong:
-                rc = sqlite3_bind_int64(stmt, n, qint64(v.toULongLong()));
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, n, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob64(stmt, n, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray t = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(stmt, n, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK)
-            _hata(QStringLiteral("Argument %1 of \"%2\" could not be bound").arg(n).arg(sql));
-    }
+                                   .arg(verilen));
 }
 
-int SqlBaglanti::_adimAt(sqlite3_stmt* stmt, const QString& sql)
+void SqlBaglanti::_degerBagla(sqlite3_stmt* stmt, int n, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt, n);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::Char:
+            rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
+            break;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(stmt, n, qint64(v.toULongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, n, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob64(stmt, n, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt, n, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        _hata(QStringLiteral("Argument %1 of \"%2\" could not be bound").arg(n).arg(QString::fromUtf8(sqlite3_sql(stmt))));
+}
+
+void SqlBaglanti::_bagla(sqlite3_stmt* stmt, const QVariantList& args)
+{
+    _sayiKontrol(stmt, args.size());
+    for (int i = 0; i < args.size(); ++i)
+        _degerBagla(stmt, i + 1, args.at(i));
+}
+
+void SqlBaglanti::_bagla(sqlite3_stmt* stmt, const QVariantMap& degerler, const QVariantList& ek)
+{
+    _sayiKontrol(stmt, degerler.size() + ek.size());
+    int n = 0;
+    for (const QVariant& v : degerler)
+        _degerBagla(stmt, ++n, v);
+    for (const QVariant& v : ek)
+        _degerBagla(stmt, ++n, v);
+}
+
+int SqlBaglanti::_adimAt(sqlite3_stmt* stmt)
 {
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString sql = QString::fromUtf8(sqlite3_sql(stmt));
         sqlite3_reset(stmt);
         _hata(QStringLiteral("\"%1\" failed").arg(sql));
     }
@@ -146,53 +165,77 @@ void SqlBaglanti::calistir(const QString& sql)
 
 QList<SqlSatir> SqlBaglanti::hamSorgu(const QString& sql, const QVariantList& args)
 {
-    sqlite3_stmt* stmt = _hazirla(sql);
-    _bagla(stmt, args, sql);
     QList<SqlSatir> satirlar;
+    hamSorguHer(sql, args, [&satirlar](const SqlSatir& s) { satirlar.append(s); });
+    return satirlar;
+}
+
+void SqlBaglanti::hamSorguHer(const QString& sql, const QVariantList& args,
+                              const std::function<void(const SqlSatir&)>& her)
+{
+    sqlite3_stmt* stmt = _hazirla(sql);
+    _bagla(stmt, args);
     const int kolonSayisi = sqlite3_column_count(stmt);
-    QStringList adlar;
+    auto adlar = std::make_shared<QStringList>();
     for (int c = 0; c < kolonSayisi; ++c)
-        adlar.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
-    while (_adimAt(stmt, sql) == SQLITE_ROW) {
-        SqlSatir satir;
-        for (int c = 0; c < kolonSayisi; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                satir.insert(adlar.at(c), qint64(sqlite3_column_int64(stmt, c)));
-                break;
-            case SQLITE_FLOAT:
-                satir.insert(adlar.at(c), sqlite3_column_double(stmt, c));
-                break;
-            case SQLITE_TEXT:
-                satir.insert(adlar.at(c),
-                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                               sqlite3_column_bytes(stmt, c)));
-                break;
-            case SQLITE_BLOB: {
-                const void* veri = sqlite3_column_blob(stmt, c);
-                satir.insert(adlar.at(c), QByteArray(static_cast<const char*>(veri), sqlite3_column_bytes(stmt, c)));
-                break;
+        adlar->append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    SqlSatir satir;
+    satir._kolonlar = std::move(adlar);
+    try {
+        while (_adimAt(stmt) == SQLITE_ROW) {
+            // One row object, refilled for every row; a receiver that keeps it gets a copy.
+            satir._degerler.clear();
+            satir._degerler.reserve(kolonSayisi);
+            for (int c = 0; c < kolonSayisi; ++c) {
+                switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER:
+                    satir._degerler.append(qint64(sqlite3_column_int64(stmt, c)));
+                    break;
+                case SQLITE_FLOAT:
+                    satir._degerler.append(sqlite3_column_double(stmt, c));
+                    break;
+                case SQLITE_TEXT:
+                    satir._degerler.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                                             sqlite3_column_bytes(stmt, c)));
+                    break;
+                case SQLITE_BLOB: {
+                    const void* veri = sqlite3_column_blob(stmt, c);
+                    satir._degerler.append(QByteArray(static_cast<const char*>(veri), sqlite3_column_bytes(stmt, c)));
+                    break;
+                }
+                default:
+                    satir._degerler.append(QVariant());
+                    break;
+                }
             }
-            default:
-                satir.insert(adlar.at(c), QVariant());
-                break;
-            }
+            her(satir);
         }
-        satirlar.append(std::move(satir));
+    } catch (...) {
+        sqlite3_reset(stmt);
+        throw;
     }
     sqlite3_reset(stmt);
-    return satirlar;
 }
 
 qint64 SqlBaglanti::ekle(const QString& tablo, const QVariantMap& degerler)
 {
-    QString sql = QStringLiteral("INSERT INTO `%1` (%2) VALUES (").arg(tablo, kolonListesi(degerler));
-    for (int i = 0; i < degerler.size(); ++i)
-        sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
-    sql += QLatin1Char(')');
-    sqlite3_stmt* stmt = _hazirla(sql);
-    _bagla(stmt, degerler.values(), sql);
-    _adimAt(stmt, sql);
+    // A table's inserts name the same columns every time: keep the statement
+    // per table instead of building its text again for every row.
+    sqlite3_stmt* stmt = nullptr;
+    const auto it = _ekleHazirlari.constFind(tablo);
+    if (it != _ekleHazirlari.constEnd() && it->first.size() == degerler.size()
+        && std::equal(degerler.keyBegin(), degerler.keyEnd(), it->first.cbegin())) {
+        stmt = it->second;
+    } else {
+        QString sql = QStringLiteral("INSERT INTO `%1` (%2) VALUES (").arg(tablo, kolonListesi(degerler));
+        for (int i = 0; i < degerler.size(); ++i)
+            sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+        sql += QLatin1Char(')');
+        stmt = _hazirla(sql);
+        _ekleHazirlari.insert(tablo, {degerler.keys(), stmt});
+    }
+    _bagla(stmt, degerler, {});
+    _adimAt(stmt);
     sqlite3_reset(stmt);
     return sqlite3_last_insert_rowid(_db);
 }
@@ -207,8 +250,8 @@ int SqlBaglanti::guncelle(const QString& tablo, const QVariantMap& degerler, con
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sqlite3_stmt* stmt = _hazirla(sql);
-    _bagla(stmt, degerler.values() + whereArgs, sql);
-    _adimAt(stmt, sql);
+    _bagla(stmt, degerler, whereArgs);
+    _adimAt(stmt);
     sqlite3_reset(stmt);
     return sqlite3_changes(_db);
 }
@@ -219,10 +262,19 @@ int SqlBaglanti::sil(const QString& tablo, const QString& where, const QVariantL
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sqlite3_stmt* stmt = _hazirla(sql);
-    _bagla(stmt, whereArgs, sql);
-    _adimAt(stmt, sql);
+    _bagla(stmt, whereArgs);
+    _adimAt(stmt);
     sqlite3_reset(stmt);
     return sqlite3_changes(_db);
+}
+
+void SqlBaglanti::sorgulaHer(const QString& tablo, const QString& where, const QVariantList& whereArgs,
+                             const std::function<void(const SqlSatir&)>& her)
+{
+    QString sql = QStringLiteral("SELECT * FROM `%1`").arg(tablo);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    hamSorguHer(sql, whereArgs, her);
 }
 
 QList<SqlSatir> SqlBaglanti::sorgula(const QString& tablo, const QString& where, const QVariantList& whereArgs,

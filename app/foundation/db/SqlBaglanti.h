@@ -15,8 +15,55 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // One result row: column name to value. INTEGER reads as qint64, TEXT as
-// QString, BLOB as QByteArray, NULL as an invalid QVariant.
-using SqlSatir = QVariantMap;
+// QString, BLOB as QByteArray, NULL as an invalid QVariant. The rows of one
+// result share their column names.
+class SqlSatir
+{
+public:
+    SqlSatir() = default;
+    SqlSatir(std::shared_ptr<const QStringList> kolonlar, QVariantList degerler)
+        : _kolonlar(std::move(kolonlar)), _degerler(std::move(degerler))
+    {
+    }
+    // The value of a column; an invalid QVariant when there is no such column.
+    QVariant value(const QString& kolon) const
+    {
+        if (!_kolonlar)
+            return {};
+        const qsizetype i = _indeks(kolon);
+        return i < 0 ? QVariant() : _degerler.at(i);
+    }
+    bool contains(const QString& kolon) const { return _kolonlar && _indeks(kolon) >= 0; }
+    bool isEmpty() const { return _degerler.isEmpty(); }
+    qsizetype size() const { return _degerler.size(); }
+    const QVariant& at(qsizetype i) const { return _degerler.at(i); }
+    QVariantMap toMap() const
+    {
+        QVariantMap m;
+        for (qsizetype i = 0; i < _degerler.size(); ++i)
+            m.insert(_kolonlar->at(i), _degerler.at(i));
+        return m;
+    }
+
+private:
+    friend class SqlBaglanti;
+    qsizetype _indeks(const QString& kolon) const
+    {
+        // Column names of this system are single letters: compare those directly.
+        if (kolon.size() == 1) {
+            const QChar k = kolon.at(0);
+            for (qsizetype i = 0; i < _kolonlar->size(); ++i) {
+                const QString& ad = _kolonlar->at(i);
+                if (ad.size() == 1 && ad.at(0) == k)
+                    return i;
+            }
+            return -1;
+        }
+        return _kolonlar->indexOf(kolon);
+    }
+    std::shared_ptr<const QStringList> _kolonlar;
+    QVariantList _degerler;
+};
 
 // An open SQLite data base file. Every value reaches the engine as a bound
 // parameter; table and column names come only from the program's own code.
@@ -40,6 +87,10 @@ public:
     void calistir(const QString& sql);
     // Any statement with bound arguments; the result rows.
     QList<SqlSatir> hamSorgu(const QString& sql, const QVariantList& args = {});
+    // The same, handing each row to `her` as it is read instead of keeping them.
+    void hamSorguHer(const QString& sql, const QVariantList& args, const std::function<void(const SqlSatir&)>& her);
+    void sorgulaHer(const QString& tablo, const QString& where, const QVariantList& whereArgs,
+                    const std::function<void(const SqlSatir&)>& her);
     // INSERT of the given columns; the row id of the new row.
     qint64 ekle(const QString& tablo, const QVariantMap& degerler);
     // UPDATE of the given columns where the clause holds; the number of changed rows.
@@ -63,14 +114,19 @@ public:
 private:
     SqlBaglanti() = default;
     sqlite3_stmt* _hazirla(const QString& sql);
-    void _bagla(sqlite3_stmt* stmt, const QVariantList& args, const QString& sql);
-    int _adimAt(sqlite3_stmt* stmt, const QString& sql);
+    void _sayiKontrol(sqlite3_stmt* stmt, qsizetype verilen);
+    void _degerBagla(sqlite3_stmt* stmt, int n, const QVariant& v);
+    void _bagla(sqlite3_stmt* stmt, const QVariantList& args);
+    void _bagla(sqlite3_stmt* stmt, const QVariantMap& degerler, const QVariantList& ek);
+    int _adimAt(sqlite3_stmt* stmt);
     [[noreturn]] void _hata(const QString& ne);
     void _bildirimleriGonder();
 
     sqlite3* _db = nullptr;
     QString _yol;
     QHash<QString, sqlite3_stmt*> _hazirlar;
+    // Insert statements per table with the columns they were made for.
+    QHash<QString, std::pair<QStringList, sqlite3_stmt*>> _ekleHazirlari;
     int _islemDerinligi = 0;
     bool _islemBozuldu = false;
     bool _bekleyenDegisiklik = false;

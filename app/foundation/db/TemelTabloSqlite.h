@@ -37,14 +37,12 @@ public:
     QList<T> listeleBase(bool isBaglantili = true, const QString& where = {}, const QVariantList& whereArgs = {})
     {
         QList<T> kayitlar;
-        const auto satirlar = veritabani().sorgula(_tabloAdi, where, whereArgs);
-        kayitlar.reserve(satirlar.size());
-        for (const SqlSatir& s : satirlar) {
-            T kayit = getFromSqlMap(s);
-            if (isBaglantili)
+        veritabani().sorgulaHer(_tabloAdi, where, whereArgs,
+                                [this, &kayitlar](const SqlSatir& s) { kayitlar.append(getFromSqlMap(s)); });
+        // Linked lists are read once the table's own statement is finished.
+        if (isBaglantili)
+            for (T& kayit : kayitlar)
                 listeleBaglantiliKayitlar(kayit);
-            kayitlar.append(std::move(kayit));
-        }
         return kayitlar;
     }
     QList<T> listele(bool isBaglantili = true) { return listeleBase(isBaglantili); }
@@ -68,7 +66,7 @@ public:
         const auto satirlar = veritabani().hamSorgu(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(_tabloAdi));
         if (satirlar.isEmpty() || satirlar.first().isEmpty())
             return 0;
-        return satirlar.first().first().toLongLong();
+        return satirlar.first().at(0).toLongLong();
     }
     bool isVeriMevcut() { return kayitSayisi() > 0; }
 

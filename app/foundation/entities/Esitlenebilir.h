@@ -18,4 +18,6 @@ protected:
     Esitlenebilir() = default;
     Esitlenebilir(const Esitlenebilir&) = default;
     Esitlenebilir& operator=(const Esitlenebilir&) = default;
+    Esitlenebilir(Esitlenebilir&&) noexcept = default;
+    Esitlenebilir& operator=(Esitlenebilir&&) noexcept = default;
 };

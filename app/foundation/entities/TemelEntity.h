@@ -10,4 +10,6 @@ protected:
     TemelEntity() = default;
     TemelEntity(const TemelEntity&) = default;
     TemelEntity& operator=(const TemelEntity&) = default;
+    TemelEntity(TemelEntity&&) noexcept = default;
+    TemelEntity& operator=(TemelEntity&&) noexcept = default;
 };

@@ -30,6 +30,8 @@ protected:
     UniqEntity() = default;
     UniqEntity(const UniqEntity&) = default;
     UniqEntity& operator=(const UniqEntity&) = default;
+    UniqEntity(UniqEntity&&) noexcept = default;
+    UniqEntity& operator=(UniqEntity&&) noexcept = default;
     void _uniqKopyala(const UniqEntity& diger)
     {
         uid = diger.uid;
