@@ -1,0 +1,211 @@
+#include "AyarTestOrtam.h"
+
+#include "foundation/settings/DersAyar.h"
+#include "foundation/settings/OgrenciAyar.h"
+#include "foundation/settings/OgretmenAyar.h"
+#include "foundation/settings/PlanAyar.h"
+#include "foundation/settings/SalonAyar.h"
+#include "foundation/settings/UygulamaAyar.h"
+
+#include <QDateTime>
+
+namespace {
+
+struct Varsayilan {
+    const char* ad;
+    std::function<qint64(AyarServis&)> oku;
+    qint64 deger;
+};
+
+// Every general setting with its default when nothing was written.
+const std::vector<Varsayilan>& genelVarsayilanlar()
+{
+    static const std::vector<Varsayilan> tablo = {
+        {"metinYonu", [](AyarServis& s) { return s.metinYonu(); }, 0},
+        {"sayiSistemi", [](AyarServis& s) { return s.sayiSistemi(); }, 0},
+        {"sesliBildirim", [](AyarServis& s) { return s.sesliBildirim(); }, 0},
+        {"tema", [](AyarServis& s) { return s.tema(); }, 0},
+        {"ekranAlintisi", [](AyarServis& s) { return s.ekranAlintisi(); }, 0},
+        {"esitlemeZamanlamaType", [](AyarServis& s) { return s.esitlemeZamanlamaType(); }, 3},
+        {"esitlemeSonKontrolUtc", [](AyarServis& s) { return s.esitlemeSonKontrolUtc(); }, 0},
+        {"mesajSonEsitlemeUtc", [](AyarServis& s) { return s.mesajSonEsitlemeUtc(); }, 0},
+        {"guncellemeDialogSonUtc", [](AyarServis& s) { return s.guncellemeDialogSonUtc(); }, 0},
+        {"uygulamayaVerilenPuan", [](AyarServis& s) { return s.uygulamayaVerilenPuan(); }, 0},
+        {"uygulamaPuanlamaUtc", [](AyarServis& s) { return s.uygulamaPuanlamaUtc(); }, 0},
+        {"uygulamaPaylasimSoruldu", [](AyarServis& s) { return s.uygulamaPaylasimSoruldu(); }, 0},
+        {"metinOlcek", [](AyarServis& s) { return s.metinOlcek(); }, 0},
+        {"arkaplanIslemleri", [](AyarServis& s) { return s.arkaplanIslemleri(); }, 0},
+        {"ogreticiSonKontrolUtc", [](AyarServis& s) { return s.ogreticiSonKontrolUtc(); }, 0},
+        {"tamEkran", [](AyarServis& s) { return s.tamEkran(); }, 1},
+        {"isTamEkranAktif", [](AyarServis& s) { return s.isTamEkranAktif(); }, 0},
+        {"asistan", [](AyarServis& s) { return s.asistan(); }, 0},
+        {"temaGorunum", [](AyarServis& s) { return s.temaGorunum(); }, 1},
+        {"isModernTema", [](AyarServis& s) { return s.isModernTema(); }, 1},
+        {"isNasilKullanilirGoster", [](AyarServis& s) { return s.isNasilKullanilirGoster(); }, 1},
+        {"isDigerUygulamalariInceleSoruldu", [](AyarServis& s) { return s.isDigerUygulamalariInceleSoruldu(); }, 0},
+        {"isDilDosyasiDuzenlemeSoruldu", [](AyarServis& s) { return s.isDilDosyasiDuzenlemeSoruldu(); }, 0},
+        {"kurulumTarihi", [](AyarServis& s) { return s.kurulumTarihi(); }, 0},
+        {"isHedefKitleDisindanKullanici", [](AyarServis& s) { return s.isHedefKitleDisindanKullanici(); }, 0},
+        {"otomatikEsitleme", [](AyarServis& s) { return s.otomatikEsitleme(); }, 0},
+    };
+    return tablo;
+}
+
+// Every settings group with its defaults: {group, accessor, default}.
+struct GrupVarsayilani {
+    int grup;
+    const char* ad;
+    std::function<qint64()> oku;
+    qint64 deger;
+};
+
+const std::vector<GrupVarsayilani>& grupVarsayilanlari()
+{
+    static const std::vector<GrupVarsayilani> tablo = {
+        {1, "kurulumTarihi", [] { return UygulamaAyar().kurulumTarihi(); }, 0},
+        {1, "isKullanimOgreticisiGosterildi", [] { return UygulamaAyar().isKullanimOgreticisiGosterildi(); }, 0},
+        {1, "isOgretmenlerIcinUyariGosterildi", [] { return UygulamaAyar().isOgretmenlerIcinUyariGosterildi(); }, 0},
+        {1, "isYardimUyari", [] { return UygulamaAyar().isYardimUyari(); }, 0},
+        {2, "kayitSayisiniGoster", [] { return DersAyar().kayitSayisiniGoster(); }, 0},
+        {2, "isKayitSayisiniGoster", [] { return DersAyar().isKayitSayisiniGoster(); }, 1},
+        {2, "siralamaType", [] { return DersAyar().siralamaType(); }, 0},
+        {2, "isArtan", [] { return DersAyar().isArtan(); }, 1},
+        {2, "isSinifFiltre", [] { return DersAyar().isSinifFiltre(); }, 1},
+        {3, "isKayitSayisiniGoster", [] { return OgretmenAyar().isKayitSayisiniGoster(); }, 1},
+        {3, "siralamaType", [] { return OgretmenAyar().siralamaType(); }, 0},
+        {3, "siralamaYonType", [] { return OgretmenAyar().siralamaYonType(); }, 0},
+        {4, "isKayitSayisiniGoster", [] { return PlanAyar().isKayitSayisiniGoster(); }, 1},
+        {4, "siralamaType", [] { return PlanAyar().siralamaType(); }, 1},
+        {4, "isArtan", [] { return PlanAyar().isArtan(); }, 1},
+        {5, "isKayitSayisiniGoster", [] { return SalonAyar().isKayitSayisiniGoster(); }, 1},
+        {5, "siralamaType", [] { return SalonAyar().siralamaType(); }, 0},
+        {5, "isArtan", [] { return SalonAyar().isArtan(); }, 1},
+        {5, "varsayilanSiraAdedi", [] { return SalonAyar().varsayilanSiraAdedi(); }, 6},
+        {6, "isKayitSayisiniGoster", [] { return OgrenciAyar().isKayitSayisiniGoster(); }, 1},
+        {6, "siralamaType", [] { return OgrenciAyar().siralamaType(); }, 1},
+        {6, "isArtan", [] { return OgrenciAyar().isArtan(); }, 1},
+        {6, "isSinifFiltre", [] { return OgrenciAyar().isSinifFiltre(); }, 1},
+    };
+    return tablo;
+}
+
+class AyarTest : public AyarTestOrtam
+{
+};
+
+} // namespace
+
+TEST_F(AyarTest, GeneralDefaultsWhenNothingIsStored)
+{
+    for (const auto& v : genelVarsayilanlar())
+        EXPECT_EQ(v.oku(servis()), v.deger) << v.ad;
+    EXPECT_TRUE(GenelKutuServis::inst().ayar.isBos()); // reading writes nothing
+}
+
+TEST_F(AyarTest, GroupDefaultsWhenNothingIsStored)
+{
+    for (const auto& v : grupVarsayilanlari())
+        EXPECT_EQ(v.oku(), v.deger) << "group " << v.grup << " " << v.ad;
+    EXPECT_EQ(UygulamaAyar().ayarGrupId(), 1);
+    EXPECT_EQ(DersAyar().ayarGrupId(), 2);
+    EXPECT_EQ(OgretmenAyar().ayarGrupId(), 3);
+    EXPECT_EQ(PlanAyar().ayarGrupId(), 4);
+    EXPECT_EQ(SalonAyar().ayarGrupId(), 5);
+    EXPECT_EQ(OgrenciAyar().ayarGrupId(), 6);
+}
+
+TEST_F(AyarTest, ValuesSurviveAReopen)
+{
+    const qint64 buyukZaman = 612345678912345678LL;
+    servis().setMetinYonu(2);
+    servis().setTema(1);
+    servis().setEsitlemeSonKayitUtc(buyukZaman);
+    servis().setIsNasilKullanilirGoster(false);
+    servis().setUygulamaPaylasimSoruldu();
+    OgrenciAyar().setSiralamaType(2);
+    SalonAyar().setVarsayilanSiraAdedi(9);
+    UygulamaAyar().setIsYardimUyari(false); // stores true whatever it is given
+    PlanAyar().setSiralamaYonType(1);
+
+    yenidenAc();
+    EXPECT_EQ(servis().metinYonu(), 2);
+    EXPECT_EQ(servis().tema(), 1);
+    EXPECT_EQ(servis().getAyarInt(9, -1, 0), buyukZaman);
+    EXPECT_FALSE(servis().isNasilKullanilirGoster());
+    EXPECT_TRUE(servis().uygulamaPaylasimSoruldu());
+    EXPECT_EQ(OgrenciAyar().siralamaType(), 2);
+    EXPECT_EQ(SalonAyar().varsayilanSiraAdedi(), 9);
+    EXPECT_TRUE(UygulamaAyar().isYardimUyari());
+    EXPECT_FALSE(PlanAyar().isArtan());
+    EXPECT_EQ(GenelKutuServis::inst().ayar.uzunluk(), 9);
+}
+
+TEST_F(AyarTest, SameKeyInTwoGroupsIsTwoRecords)
+{
+    servis().setDeger(3, 11, -1);
+    servis().setDeger(3, 44, 4);
+    EXPECT_EQ(servis().getAyarInt(3, -1, 0), 11);
+    EXPECT_EQ(servis().getAyarInt(3, 4, 0), 44);
+    EXPECT_EQ(GenelKutuServis::inst().ayar.uzunluk(), 2);
+}
+
+TEST_F(AyarTest, FlagReadsTrueOnlyForOne)
+{
+    servis().setDeger(17, 2, -1);
+    EXPECT_FALSE(servis().getAyarBool(17, -1, true));
+    EXPECT_EQ(servis().getAyarInt(17, -1, 0), 2);
+    servis().setAyarBool(17, true, -1);
+    EXPECT_TRUE(servis().uygulamaPaylasimSoruldu());
+}
+
+TEST_F(AyarTest, RewritingKeepsOneRecordWithTheLaterTime)
+{
+    servis().setDeger(18, 1, -1);
+    auto kayit = servis().getAyar(18, -1);
+    kayit->zaman = 100; // as if written long ago
+    servis().setDeger(18, 3, -1);
+    EXPECT_EQ(GenelKutuServis::inst().ayar.uzunluk(), 1);
+    EXPECT_GE(servis().getAyar(18, -1)->zaman, QDateTime::currentSecsSinceEpoch() - 5);
+    EXPECT_EQ(servis().metinOlcek(), 3);
+}
+
+TEST_F(AyarTest, SetterRulesOfSingleSettings)
+{
+    servis().setEsitlemeSonKontrolUtc(12345); // the bookkeeping only resets it
+    EXPECT_EQ(servis().esitlemeSonKontrolUtc(), 0);
+    EXPECT_TRUE(servis().getAyar(8, -1));
+    servis().setTamEkran(0);
+    EXPECT_TRUE(servis().isTamEkranAktif());
+    servis().setTemaGorunum(0);
+    EXPECT_FALSE(servis().isModernTema());
+    servis().setIsHedefKitleDisindanKullanici(false);
+    EXPECT_TRUE(servis().isHedefKitleDisindanKullanici());
+    servis().setUygulamayaPuanlamaDialogGosterimUtc(77);
+    EXPECT_EQ(servis().getAyarInt(16, -1, 0), 77);
+}
+
+TEST_F(AyarTest, NonIntegerValueIsATypeError)
+{
+    GenelKutuServis::inst().ayar.ekle(std::make_shared<Ayar>(-1, 4, 0, KutuDeger(QStringLiteral("dark"))));
+    EXPECT_THROW(servis().tema(), AyarTipHatasi);
+    EXPECT_FALSE(servis().getAyarBool(4, -1, true));
+}
+
+TEST_F(AyarTest, ShownItemsKeepOneRecordPerName)
+{
+    EXPECT_EQ(servis().getGosterim(QStringLiteral("ogretici_ana")), nullptr);
+    servis().gosterimKaydet(QStringLiteral("ogretici_ana"));
+    servis().getGosterim(QStringLiteral("ogretici_ana"))->zaman = 5;
+    servis().gosterimKaydet(QStringLiteral("ogretici_ana"));
+    servis().gosterimKaydet(QStringLiteral("ogretici_sol"));
+    EXPECT_EQ(GenelKutuServis::inst().gosterim.uzunluk(), 2);
+    yenidenAc();
+    EXPECT_GT(servis().getGosterim(QStringLiteral("ogretici_ana"))->zaman, 5);
+}
+
+TEST_F(AyarTest, UseBeforeInitFails)
+{
+    GenelAyar::inst().sifirla();
+    EXPECT_THROW(GenelAyar::inst().ayarServis(), std::logic_error);
+    EXPECT_THROW(DersAyar().siralamaType(), std::logic_error);
+}

@@ -1,0 +1,190 @@
+#include "AyarTestOrtam.h"
+
+#include "foundation/store/Mesaj.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+class GenelAyarTest : public AyarTestOrtam
+{
+protected:
+    GenelAyar& ga() { return GenelAyar::inst(); }
+    void dil(const QString& kod) { ga().setSistemLocale(Locale(kod)); }
+    void uygula() { ga().dilAyarlariniUygula(); }
+};
+
+// A string table that records what it was asked to load.
+class SahteTablo : public DilTablosu
+{
+public:
+    bool diliYukle(const std::optional<DilAyar>& dilAyar) override
+    {
+        istekler.append(dilAyar ? dilAyar->languageCode : QStringLiteral("-"));
+        return true;
+    }
+    QStringList istekler;
+};
+
+} // namespace
+
+TEST_F(GenelAyarTest, IdentityAfterInit)
+{
+    EXPECT_EQ(ga().uygulamaId(), 6);
+    EXPECT_EQ(ga().uygulamaAdi(), QStringLiteral("Virelsa"));
+    EXPECT_FALSE(ga().getMagazaUrl().has_value());
+}
+
+TEST_F(GenelAyarTest, TextDirection)
+{
+    struct Durum {
+        const char* dil;
+        int ayar;
+        Qt::LayoutDirection yon;
+    };
+    const Durum durumlar[] = {
+        {"ur", 0, Qt::RightToLeft}, {"ur", 1, Qt::LeftToRight}, {"tr", 2, Qt::RightToLeft},
+        {"iw", 0, Qt::RightToLeft}, {"he", 0, Qt::RightToLeft}, {"tr", 0, Qt::LeftToRight},
+    };
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        dil(QString::fromLatin1(d.dil));
+        servis().setMetinYonu(d.ayar);
+        EXPECT_EQ(ga().textDirection(), d.yon) << d.dil << " " << d.ayar;
+    }
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(nullptr, {}, {});
+    EXPECT_EQ(ga().textDirection(), Qt::LeftToRight); // no locale at all
+}
+
+TEST_F(GenelAyarTest, Numerals)
+{
+    const QString arap = QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664");
+    struct Durum {
+        const char* dil;
+        int ayar;
+        const char* metin;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"ar", 0, "2024", arap},
+        {"ar", 0, "3.5", QString::fromUtf16(u"\u06F3.\u0665")},
+        {"fa", 1, "2024", QStringLiteral("2024")},
+        {"tr", 3, "19", QString::fromUtf16(u"\u06F1\u06F9")},
+        {"tr", 4, "0", QString::fromUtf16(u"\u0BE6")},
+        {"tr", 0, "2024", QStringLiteral("2024")},
+        {"ta", 0, "", QString()},
+        {"ar", 0, "1\u20E3", QStringLiteral("1\u20E3")}, // a digit with a combining mark is no digit
+    };
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        dil(QString::fromLatin1(d.dil));
+        servis().setSayiSistemi(d.ayar);
+        EXPECT_EQ(ga().toStringDil(QString::fromUtf8(d.metin)), QString::fromUtf8(d.metin))
+            << "digits stay Latin until the language settings are applied";
+        uygula();
+        EXPECT_EQ(ga().toStringDil(QString::fromUtf8(d.metin)), d.beklenen) << d.dil << " " << d.ayar;
+    }
+}
+
+TEST_F(GenelAyarTest, DigitConversionForALanguage)
+{
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("ta"), QStringLiteral("12")), QString::fromUtf16(u"\u0BE7\u0BE8"));
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(std::nullopt, QStringLiteral("12")), QStringLiteral("12")); // no locale
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("tr"), QStringLiteral("12"), 3), QString::fromUtf16(u"\u06F1\u06F2"));
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("12"), 9), QString::fromUtf16(u"\u06F1\u06F2"));
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("de"), QStringLiteral("12")), QStringLiteral("12"));
+}
+
+TEST_F(GenelAyarTest, LocaleIsTheFirstSystemLocaleUntilALanguageIsSaved)
+{
+    EXPECT_FALSE(ga().locale().has_value());
+    dil(QStringLiteral("tr"));
+    dil(QStringLiteral("de")); // later system locales never replace the first
+    EXPECT_EQ(ga().locale()->languageCode(), QStringLiteral("tr"));
+    EXPECT_TRUE(ga().isTurkce());
+    GenelKutuServis::inst().dilAyar.ekle(std::make_shared<DilAyar>(QStringLiteral("iw"), std::nullopt, QStringLiteral("DD")));
+    EXPECT_EQ(ga().locale()->toLanguageTag(), QStringLiteral("he-DE"));
+    EXPECT_EQ(ga().textDirection(), Qt::RightToLeft);
+}
+
+TEST_F(GenelAyarTest, LanguageChoiceRecord)
+{
+    EXPECT_EQ(DilAyar(QString()).getLocale().languageCode(), QStringLiteral("en"));
+    auto secim = DilAyar::getFromLocale(Locale(QStringLiteral("iw"), QStringLiteral("DD")));
+    EXPECT_EQ(secim->languageCode, QStringLiteral("he"));
+    EXPECT_EQ(secim->countryCode, QStringLiteral("DE"));
+    EXPECT_FALSE(secim->isDuzenlenmis.has_value());
+    EXPECT_EQ(DilAyar::getFromLocale()->languageCode, QStringLiteral("en")); // no locale in use
+    dil(QStringLiteral("fa"));
+    EXPECT_EQ(DilAyar::getFromLocale()->languageCode, QStringLiteral("fa"));
+}
+
+TEST_F(GenelAyarTest, LoadingTablesUsesTheSavedChoiceAndRedraws)
+{
+    SahteTablo genel, uygulama;
+    int cizim = 0;
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(&uygulama, {}, {});
+    ga().setGenelDilTablosu(&genel);
+    ga().setArayuzYenileyici([&] { ++cizim; });
+
+    ga().dilCevirileriniYukle();
+    GenelKutuServis::inst().dilAyar.ekle(std::make_shared<DilAyar>(QStringLiteral("tr")));
+    ga().dilCevirileriniYukle();
+    ga().dilCevirileriniYukle(DilAyar(QStringLiteral("ar")), false);
+    EXPECT_EQ(genel.istekler, QStringList({"-", "tr", "ar"}));
+    EXPECT_EQ(uygulama.istekler, genel.istekler);
+    EXPECT_EQ(cizim, 2);
+    EXPECT_EQ(QLocale().language(), QLocale::Turkish);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(GenelAyarTest, ThemeAndSwitches)
+{
+    EXPECT_EQ(ga().themeMode(), TemaModu::sistem);
+    ga().setSistemParlakligiKaynagi([] { return Parlaklik::koyu; });
+    EXPECT_EQ(ga().brightness(), Parlaklik::koyu);
+    EXPECT_EQ(ga().tema().dolguRengi, QColor(0x222222));
+    servis().setTema(3); // unknown: follows the system as mode, light as brightness
+    EXPECT_EQ(ga().themeMode(), TemaModu::sistem);
+    EXPECT_EQ(ga().brightness(), Parlaklik::acik);
+    servis().setTema(2);
+    EXPECT_EQ(ga().themeMode(), TemaModu::koyu);
+    EXPECT_TRUE(ga().isSesAcik());
+    servis().setSesliBildirim(4);
+    EXPECT_FALSE(ga().isSesAcik());
+    servis().setEkranAlintisi(1);
+    EXPECT_FALSE(ga().isEkranAlintisi());
+}
+
+TEST_F(GenelAyarTest, RestartGoesThroughTheCallback)
+{
+    ga().karsilamaEkraninaGit();
+    EXPECT_EQ(yenidenBaslatma, 1);
+}
+
+TEST_F(GenelAyarTest, MessageRecordOperations)
+{
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+    EXPECT_EQ(m->metin, QStringLiteral("rapor.pdf"));
+    EXPECT_TRUE(m->isDosya());
+    EXPECT_FALSE(m->isResim());
+    m->okunmaUtc = simdi - 604800;
+    EXPECT_FALSE(m->isArsivlenmis());
+    m->okunmaUtc = simdi - 604801;
+    EXPECT_TRUE(m->isArsivlenmis());
+    auto g = Mesaj::mesaj(QStringLiteral("merhaba"));
+    g->ceviri = QStringLiteral("hello");
+    g->gelen = 1;
+    EXPECT_EQ(g->mesajGorunecek(), QStringLiteral("hello")); // app id 6 shows the support side translated
+    g->gelen = 0;
+    EXPECT_EQ(g->mesajGorunecek(), QStringLiteral("merhaba"));
+    g->ceviri = QString();
+    g->gelen = 1;
+    EXPECT_EQ(g->mesajGorunecek(), QStringLiteral("merhaba"));
+}
