@@ -78,9 +78,9 @@ bool DagiticiServis::dagit()
         return false;
     }
 
-    const bool ayir = _plan.isKizErkekYanyanaGelmesin();
+    _isKizErkekAyir = _plan.isKizErkekYanyanaGelmesin();
     for (auto& ders : _dersVerileri)
-        ders.kisErkekAyir(ayir);
+        ders.kisErkekAyir(_isKizErkekAyir);
 
     const bool masaVar = _plan.isOgretmenMasasinaOgrenciYerlestir();
     for (const auto& salon : _salonlar)
@@ -100,7 +100,8 @@ bool DagiticiServis::dagit()
     for (const auto& salon : _salonlar) {
         if (masaVar && !_adaylar.empty()) {
             Aday* aday = _ogretmenMasasiAdayi();
-            if (OgrenciEntity* ogrenci = _ogrenciCek(aday, std::nullopt))
+            const DersData::Cekilen ogrenci = _ogrenciCek(aday, std::nullopt);
+            if (ogrenci.ogrenci)
                 _yerlestir(salon->ogretmenMasasi(), aday->ders, ogrenci, true);
         }
         for (const auto& grup : salon->gruplar()) {
@@ -113,15 +114,15 @@ bool DagiticiServis::dagit()
                 _sonYerlesenler.clear();
                 Aday* aday = _getDers(*sira);
                 if (!aday) {
-                    _yerlestir(*sira, nullptr, nullptr);
+                    _yerlestir(*sira, nullptr, {});
                     continue;
                 }
                 const SiraData* yan = sira->getYan();
                 std::optional<qint64> cinsiyet;
                 if (yan && yan->ogrenci)
-                    cinsiyet = yan->ogrenci->cinsiyet;
+                    cinsiyet = yan->cinsiyet;
                 DersData* ders = aday->ders;
-                OgrenciEntity* ogrenci = _ogrenciCek(aday, cinsiyet);
+                const DersData::Cekilen ogrenci = _ogrenciCek(aday, cinsiyet);
                 _yerlestir(*sira, ders, ogrenci);
             }
         }
@@ -172,7 +173,7 @@ bool DagiticiServis::_siniflarinaSabitlenecekOgrencileriYerlestir()
             SiraData* sira = salon->getSiraFromKonum();
             if (!sira)
                 return false;
-            _yerlestir(*sira, &ders, ogrenci);
+            _yerlestir(*sira, &ders, {ogrenci, ogrenci->uid, ogrenci->cinsiyet});
             _sabitSiralar.push_back(sira);
             _sabitSiraKumesi.insert(sira);
             yerlestirildi = true;
@@ -243,10 +244,10 @@ DagiticiServis::Aday* DagiticiServis::_ogretmenMasasiAdayi()
     return *_adaylar.begin();
 }
 
-OgrenciEntity* DagiticiServis::_ogrenciCek(Aday* aday, std::optional<qint64> cinsiyet)
+DersData::Cekilen DagiticiServis::_ogrenciCek(Aday* aday, std::optional<qint64> cinsiyet)
 {
     auto dugum = _adaylar.extract(aday);
-    OgrenciEntity* ogrenci = aday->ders->getRasgele(cinsiyet);
+    const DersData::Cekilen ogrenci = aday->ders->cek(cinsiyet);
     aday->kalan = aday->ders->kalanSayisi();
     aday->damga = --_damgaSayaci;
     _sonYerlesenler.push_back(aday);
@@ -335,11 +336,11 @@ DagiticiServis::Aday* DagiticiServis::_getDers(const SiraData& sira)
     return *_adaylar.begin();
 }
 
-void DagiticiServis::_yerlestir(SiraData& sira, DersData* ders, OgrenciEntity* ogrenci, bool isOgretmenMasasi)
+void DagiticiServis::_yerlestir(SiraData& sira, DersData* ders, const DersData::Cekilen& ogrenci, bool isOgretmenMasasi)
 {
     PlanDagilimEntity kayit;
     kayit.dersUid = ders ? ders->ders.uid : 0;
-    kayit.ogrenciUid = ogrenci ? ogrenci->uid : 0;
+    kayit.ogrenciUid = ogrenci.ogrenci ? ogrenci.uid : 0;
     kayit.salonUid = sira.salon->salon.uid;
     kayit.sira = sira.ySira;
     kayit.blok = sira.xSira;
@@ -352,12 +353,13 @@ void DagiticiServis::_yerlestir(SiraData& sira, DersData* ders, OgrenciEntity* o
     --_bosYerToplam;
     --_turBosYer[isOgretmenMasasi ? 0 : sira.konum()];
 
-    sira.ogrenci = ogrenci;
+    sira.ogrenci = ogrenci.ogrenci;
+    sira.cinsiyet = ogrenci.cinsiyet;
     sira.ders = ders ? &ders->ders : nullptr;
 
-    if (_plan.isKizErkekYanyanaGelmesin() && !isOgretmenMasasi && sira.xSira % 2 != 0) {
+    if (_isKizErkekAyir && !isOgretmenMasasi && sira.xSira % 2 != 0) {
         const SiraData* yan = sira.getYan();
-        if (yan && yan->ogrenci && ogrenci && yan->ogrenci->cinsiyet != ogrenci->cinsiyet)
+        if (yan && yan->ogrenci && ogrenci.ogrenci && yan->cinsiyet != ogrenci.cinsiyet)
             ++_farkliCinsiyetSayisi;
     }
 }

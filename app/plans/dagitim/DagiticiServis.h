@@ -100,8 +100,8 @@ private:
     void _adaylariKur();
     Aday* _ogretmenMasasiAdayi();
     Aday* _getDers(const SiraData& sira);
-    OgrenciEntity* _ogrenciCek(Aday* aday, std::optional<qint64> cinsiyet);
-    void _yerlestir(SiraData& sira, DersData* ders, OgrenciEntity* ogrenci, bool isOgretmenMasasi = false);
+    DersData::Cekilen _ogrenciCek(Aday* aday, std::optional<qint64> cinsiyet);
+    void _yerlestir(SiraData& sira, DersData* ders, const DersData::Cekilen& ogrenci, bool isOgretmenMasasi = false);
     void _sabitCatismalariniSay();
     bool _isKaydetOnayDialog();
     SalonData* _sinifSalonu(const OgrenciEntity& ogrenci) const;
@@ -121,6 +121,7 @@ private:
     std::vector<Aday*> _sonYerlesenler;
     qint64 _damgaSayaci = 0;
 
+    bool _isKizErkekAyir = false;
     std::vector<SiraData*> _sabitSiralar;
     QSet<const SiraData*> _sabitSiraKumesi;
 

@@ -3,22 +3,22 @@
 #include "foundation/entities/OgrenciEntity.h"
 
 DersData::DersData(const DersEntity& ders, const QList<OgrenciEntity*>& ogrenciler)
-    : ders(ders), _rasgele(QRandomGenerator::securelySeeded())
+    : ders(ders)
 {
     for (OgrenciEntity* o : ogrenciler)
         ogrenciEkle(o);
 }
 
 DersData::DersData(const DersEntity& ders, const QList<OgrenciEntity*>& ogrenciler, quint64 tohum)
-    : ders(ders), _rasgele(quint32(tohum ^ (tohum >> 32)))
+    : ders(ders), _rasgele(tohum)
 {
     for (OgrenciEntity* o : ogrenciler)
         ogrenciEkle(o);
 }
 
-DersData::Cinsiyet DersData::_cinsiyetTuru(const OgrenciEntity* ogrenci)
+DersData::Cinsiyet DersData::_cinsiyetTuru(qint64 cinsiyet)
 {
-    switch (ogrenci->cinsiyet) {
+    switch (cinsiyet) {
     case 1: return erkek;
     case 2: return kiz;
     default: return belirsiz;
@@ -28,21 +28,19 @@ DersData::Cinsiyet DersData::_cinsiyetTuru(const OgrenciEntity* ogrenci)
 void DersData::ogrenciEkle(OgrenciEntity* ogrenci)
 {
     if (ogrenci)
-        _ekle(ogrenci);
+        _ekle(ogrenci, ogrenci->uid, ogrenci->cinsiyet);
 }
 
-void DersData::_ekle(OgrenciEntity* ogrenci)
+void DersData::_ekle(OgrenciEntity* ogrenci, qint64 uid, qint64 cinsiyet)
 {
     const std::size_t indeks = _ogrenciler.size();
     _ogrenciler.push_back(ogrenci);
     if (!_isKizErkekAyir) {
-        _tur.push_back(ayrilmadi);
-        _turdekiYeri.push_back(0);
+        _bilgiler.push_back({uid, cinsiyet, 0, ayrilmadi});
         return;
     }
-    const Cinsiyet tur = _cinsiyetTuru(ogrenci);
-    _tur.push_back(tur);
-    _turdekiYeri.push_back(_turListeleri[tur].size());
+    const Cinsiyet tur = _cinsiyetTuru(cinsiyet);
+    _bilgiler.push_back({uid, cinsiyet, _turListeleri[tur].size(), tur});
     _turListeleri[tur].push_back(indeks);
 }
 
@@ -51,19 +49,21 @@ void DersData::kisErkekAyir(bool ayir)
     _isKizErkekAyir = ayir;
     // Rebuilding (rather than appending) keeps the lists equal to the
     // students however often split mode is switched.
-    _yenidenKur(std::move(_ogrenciler));
+    const auto ogrenciler = std::move(_ogrenciler);
+    const auto bilgiler = std::move(_bilgiler);
+    _yenidenKur(ogrenciler, bilgiler);
 }
 
-void DersData::_yenidenKur(std::vector<OgrenciEntity*> ogrenciler)
+void DersData::_yenidenKur(const std::vector<OgrenciEntity*>& ogrenciler, const std::vector<Bilgi>& bilgiler)
 {
     _ogrenciler.clear();
-    _tur.clear();
-    _turdekiYeri.clear();
+    _bilgiler.clear();
     for (auto& liste : _turListeleri)
         liste.clear();
     _ogrenciler.reserve(ogrenciler.size());
-    for (OgrenciEntity* o : ogrenciler)
-        _ekle(o);
+    _bilgiler.reserve(ogrenciler.size());
+    for (std::size_t i = 0; i < ogrenciler.size(); ++i)
+        _ekle(ogrenciler[i], bilgiler[i].uid, bilgiler[i].cinsiyet);
 }
 
 QList<OgrenciEntity*> DersData::_liste(Cinsiyet tur) const
@@ -76,26 +76,24 @@ QList<OgrenciEntity*> DersData::_liste(Cinsiyet tur) const
 
 void DersData::_cikar(std::size_t indeks)
 {
-    const qint8 tur = _tur[indeks];
+    const qint8 tur = _bilgiler[indeks].tur;
     if (tur != ayrilmadi) {
         auto& liste = _turListeleri[tur];
-        const std::size_t yer = _turdekiYeri[indeks];
+        const std::size_t yer = _bilgiler[indeks].turdekiYeri;
         const std::size_t sonuncu = liste.back();
         liste[yer] = sonuncu;
-        _turdekiYeri[sonuncu] = yer;
+        _bilgiler[sonuncu].turdekiYeri = yer;
         liste.pop_back();
     }
     const std::size_t son = _ogrenciler.size() - 1;
     if (indeks != son) {
         _ogrenciler[indeks] = _ogrenciler[son];
-        _tur[indeks] = _tur[son];
-        _turdekiYeri[indeks] = _turdekiYeri[son];
-        if (_tur[indeks] != ayrilmadi)
-            _turListeleri[_tur[indeks]][_turdekiYeri[indeks]] = indeks;
+        _bilgiler[indeks] = _bilgiler[son];
+        if (_bilgiler[indeks].tur != ayrilmadi)
+            _turListeleri[_bilgiler[indeks].tur][_bilgiler[indeks].turdekiYeri] = indeks;
     }
     _ogrenciler.pop_back();
-    _tur.pop_back();
-    _turdekiYeri.pop_back();
+    _bilgiler.pop_back();
 }
 
 const std::vector<std::size_t>* DersData::_havuz(std::optional<qint64> cinsiyet) const
@@ -120,7 +118,7 @@ const std::vector<std::size_t>* DersData::_havuz(std::optional<qint64> cinsiyet)
     return sira[2];
 }
 
-OgrenciEntity* DersData::getRasgele(std::optional<qint64> cinsiyet)
+DersData::Cekilen DersData::cek(std::optional<qint64> cinsiyet)
 {
     // Outside split mode, and when the chosen gender pool is empty, the pool
     // is the whole course.
@@ -129,10 +127,10 @@ OgrenciEntity* DersData::getRasgele(std::optional<qint64> cinsiyet)
         havuz = nullptr;
     const std::size_t boyut = havuz ? havuz->size() : _ogrenciler.size();
     if (boyut == 0)
-        return nullptr;
-    const std::size_t secilen = _rasgele.bounded(quint32(boyut));
+        return {};
+    const std::size_t secilen = _rasgele.sinirli(quint32(boyut));
     const std::size_t indeks = havuz ? (*havuz)[secilen] : secilen;
-    OgrenciEntity* ogrenci = _ogrenciler[indeks];
+    const Cekilen cekilen{_ogrenciler[indeks], _bilgiler[indeks].uid, _bilgiler[indeks].cinsiyet};
     _cikar(indeks);
-    return ogrenci;
+    return cekilen;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/entities/DersEntity.h"
+#include "plans/dagitim/RasgeleSayi.h"
 
 #include <QList>
-#include <QRandomGenerator>
 
 #include <array>
 #include <optional>
@@ -49,7 +49,18 @@ public:
 
     // Removes and answers one student drawn uniformly from the pool that the
     // gender asks for (none: no preference); none when the course is empty.
-    OgrenciEntity* getRasgele(std::optional<qint64> cinsiyet = std::nullopt);
+    OgrenciEntity* getRasgele(std::optional<qint64> cinsiyet = std::nullopt) { return cek(cinsiyet).ogrenci; }
+
+    // The same draw, with the student's uid and gender as they were when the
+    // student was added: a run reads them without touching the records,
+    // which lie all over memory in a large school.
+    struct Cekilen
+    {
+        OgrenciEntity* ogrenci = nullptr;
+        qint64 uid = 0;
+        qint64 cinsiyet = 0;
+    };
+    Cekilen cek(std::optional<qint64> cinsiyet = std::nullopt);
 
     // Removes the students for which `cikarilsin` answers true, keeping the
     // order of the rest in every list.
@@ -57,31 +68,40 @@ public:
     void ogrencileriCikar(Kosul cikarilsin)
     {
         std::vector<OgrenciEntity*> kalanlar;
-        kalanlar.reserve(_ogrenciler.size());
-        for (OgrenciEntity* o : _ogrenciler)
-            if (!cikarilsin(o))
-                kalanlar.push_back(o);
-        _yenidenKur(std::move(kalanlar));
+        std::vector<Bilgi> bilgiler;
+        for (std::size_t i = 0; i < _ogrenciler.size(); ++i)
+            if (!cikarilsin(_ogrenciler[i])) {
+                kalanlar.push_back(_ogrenciler[i]);
+                bilgiler.push_back(_bilgiler[i]);
+            }
+        _yenidenKur(kalanlar, bilgiler);
     }
 
-    QRandomGenerator& rasgele() { return _rasgele; }
+    RasgeleSayi& rasgele() { return _rasgele; }
 
 private:
     enum Cinsiyet : qint8 { erkek = 0, kiz = 1, belirsiz = 2, ayrilmadi = -1 };
 
-    static Cinsiyet _cinsiyetTuru(const OgrenciEntity* ogrenci);
+    // What a run needs of a student, parallel to _ogrenciler.
+    struct Bilgi
+    {
+        qint64 uid;
+        qint64 cinsiyet;
+        std::size_t turdekiYeri; // place in its gender list
+        qint8 tur;               // its gender list, or ayrilmadi
+    };
+
+    static Cinsiyet _cinsiyetTuru(qint64 cinsiyet);
     QList<OgrenciEntity*> _liste(Cinsiyet tur) const;
-    void _ekle(OgrenciEntity* ogrenci);
+    void _ekle(OgrenciEntity* ogrenci, qint64 uid, qint64 cinsiyet);
     void _cikar(std::size_t indeks);
-    void _yenidenKur(std::vector<OgrenciEntity*> ogrenciler);
+    void _yenidenKur(const std::vector<OgrenciEntity*>& ogrenciler, const std::vector<Bilgi>& bilgiler);
     const std::vector<std::size_t>* _havuz(std::optional<qint64> cinsiyet) const;
 
     std::vector<OgrenciEntity*> _ogrenciler;
-    // Parallel to _ogrenciler: the gender list of each student and its place there.
-    std::vector<qint8> _tur;
-    std::vector<std::size_t> _turdekiYeri;
+    std::vector<Bilgi> _bilgiler;
     // Indices into _ogrenciler, one list per gender.
     std::array<std::vector<std::size_t>, 3> _turListeleri;
     bool _isKizErkekAyir = false;
-    QRandomGenerator _rasgele;
+    RasgeleSayi _rasgele;
 };

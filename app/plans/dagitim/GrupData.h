@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include <vector>
+#include <span>
 
 class SiraData;
 
@@ -15,5 +15,6 @@ public:
 
     qint64 xGrup; // floor(x / 2)
     qint64 yGrup; // floor(y / 2)
-    std::vector<SiraData*> siralar;
+    // a range of the hall's group-ordered seat list
+    std::span<SiraData* const> siralar;
 };

@@ -36,7 +36,7 @@ public:
     SiraData* getSiraFromKonum();
 
 private:
-    GrupData& _getGrup(qint64 xSira, qint64 ySira);
+    qsizetype _getGrup(qint64 xSira, qint64 ySira);
     void _komsulariBagla();
 
     // A block as a run of consecutive seats in _siralar.
@@ -45,17 +45,25 @@ private:
         qsizetype ilk;
         qint64 siraSayisi;
     };
+    using Kolon = std::vector<BlokAraligi>;
+    static SiraData* _kolondaBul(const Kolon* kolon, std::vector<SiraData>& siralar, qint64 ySira);
 
     std::vector<SiraData> _siralar;
     std::vector<GrupData> _gruplar;
+    // The seats of all groups, group after group; each group holds a range.
+    std::vector<SiraData*> _grupSiralari;
     SiraData _masa;
     // Blocks by column; a column normally has one block, but a repeated
     // block number keeps every block, first one first.
     QHash<qint64, std::vector<BlokAraligi>> _kolonlar;
-    // Group index by group column, then by group row.
+    // Group index by group column, then by group row; the row list of the
+    // column last asked for is kept at hand, as seats come block by block.
     QHash<qint64, std::vector<qsizetype>> _grupIndeksleri;
+    qint64 _sonGrupKolonu = 0;
+    std::vector<qsizetype>* _sonGrupSatirlari = nullptr;
     // Seats of kinds 1 to 4 in seat order, with a cursor past the taken ones:
     // seats are never freed during a run, so the cursors only move forward.
     std::array<std::vector<SiraData*>, 5> _turSiralari;
     std::array<std::size_t, 5> _turImlec{};
+    bool _turSiralariKuruldu = false;
 };

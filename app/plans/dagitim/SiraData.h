@@ -18,6 +18,7 @@ public:
     qint64 ySira;
     OgrenciEntity* ogrenci = nullptr;   // none at first
     const DersEntity* ders = nullptr;   // the course record of that student
+    qint64 cinsiyet = 0;                // that student's gender, kept at hand
 
     bool isBos() const { return ogrenci == nullptr; }
 

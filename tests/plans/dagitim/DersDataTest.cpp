@@ -134,3 +134,32 @@ TEST(DersData, cikarmaSirayiKorur)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RasgeleSayi, sinirIcindeVeDuzgun)
+{
+    RasgeleSayi r(99);
+    for (quint32 sinir : {1u, 2u, 3u, 7u, 1000u, 0x80000001u}) {
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_LT(r.sinirli(sinir), sinir);
+    }
+    std::array<int, 6> kovalar{};
+    const int n = 60000;
+    for (int i = 0; i < n; ++i)
+        ++kovalar[r.sinirli(6)];
+    for (int k : kovalar)
+        EXPECT_NEAR(k, n / 6, n / 6 * 0.05);
+}
+
+TEST(RasgeleSayi, tohumVeTohumsuz)
+{
+    RasgeleSayi a(5), b(5);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.uret(), b.uret());
+    // unpredictable seeds: two generators made one after the other differ
+    RasgeleSayi c, d;
+    EXPECT_NE(c.uret(), d.uret());
+}
+
+} // namespace
