@@ -1,6 +1,7 @@
 #include "foundation/db/SqlBaglanti.h"
 
 #include "foundation/db/DegisiklikDinleyici.h"
+#include "foundation/log/LogHelper.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -352,9 +353,15 @@ void SqlBaglanti::_bildirimleriGonder()
     DegisiklikDinleyici* d = DegisiklikKaydi::dinleyici();
     if (!d)
         return;
-    // One stamp of the last-change time covers every row of the transaction.
-    if (degisti || !silinenler.isEmpty())
-        d->setSonKayitUtc();
-    for (const auto& [tablo, uid] : silinenler)
-        d->silinenEkle(tablo, uid);
+    // The rows are written: a failing bookkeeping must not turn that into a
+    // reported failure of the write, so it is logged instead.
+    try {
+        // One stamp of the last-change time covers every row of the transaction.
+        if (degisti || !silinenler.isEmpty())
+            d->setSonKayitUtc();
+        for (const auto& [tablo, uid] : silinenler)
+            d->silinenEkle(tablo, uid);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SqlBaglanti->bildirimleriGonder"));
+    }
 }

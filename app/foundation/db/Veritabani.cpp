@@ -1,5 +1,6 @@
 #include "foundation/db/Veritabani.h"
 
+#include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QDir>
@@ -54,7 +55,13 @@ QString Veritabani::acikYol() const
 void Veritabani::init(const QString& yol)
 {
     _initSqllite(yol);
-    sonUidBul();
+    // The data base is usable even when this fails; ids then keep following
+    // the clock and the ids made earlier in this process.
+    try {
+        sonUidBul();
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("Veritabani->sonUidBul"));
+    }
 }
 
 void Veritabani::_initSqllite(const QString& yol)

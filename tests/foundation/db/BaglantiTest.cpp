@@ -262,4 +262,51 @@ TEST_F(BaglantiTest, HizliListeIleNormalListeAyni)
     EXPECT_EQ(vt().ogretmenGorev().listeleFromOgretmenUid(ogretmenler[2].uid).size(), 2);
 }
 
+TEST_F(BaglantiTest, TopluGuncellemeBaglantilariTekIslemdeEsitler)
+{
+    QList<OgrenciEntity> ogrenciler(2);
+    ogrenciler[0].numara = 11;
+    ogrenciler[1].numara = 12;
+    for (auto& o : ogrenciler)
+        for (qint64 ders : {1, 2}) {
+            DersOgrenciEntity l;
+            l.dersUid = ders;
+            o.dersler.append(l);
+        }
+    ASSERT_TRUE(vt().ogrenci().ekleToplu(ogrenciler));
+    ASSERT_EQ(vt().dersOgrenci().kayitSayisi(), 4);
+
+    // First student drops course 1 and takes 3; second keeps its courses.
+    DersOgrenciEntity ucuncu;
+    ucuncu.dersUid = 3;
+    const qint64 birakilan = ogrenciler[0].dersler[0].uid;
+    ogrenciler[0].dersler = {ogrenciler[0].dersler[1], ucuncu};
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogrenci().guncelleToplu(ogrenciler));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM b WHERE d = %1 ORDER BY c").arg(ogrenciler[0].uid)),
+              (QStringList{"2", "3"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b WHERE d = %1").arg(ogrenciler[1].uid)), QStringList{"2"});
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", birakilan}}));
+    EXPECT_EQ(vt().ogrenci().getirFromNumara(12)->uid, ogrenciler[1].uid);
+    EXPECT_FALSE(vt().ogrenci().getirFromNumara(13).has_value());
+}
+
+// A bookkeeping that fails does not turn a written row into a failure.
+class BozukDinleyici : public DegisiklikDinleyici
+{
+public:
+    void setSonKayitUtc() override { throw std::runtime_error("settings store is full"); }
+    void silinenEkle(const QString&, qint64) override {}
+};
+
+TEST_F(BaglantiTest, DefterHatasiYazilaniBozmaz)
+{
+    BozukDinleyici bozuk;
+    DegisiklikKaydi::kur(&bozuk);
+    DersEntity d;
+    EXPECT_TRUE(vt().ders().ekle(d));
+    DegisiklikKaydi::kur(&dinleyici);
+    EXPECT_EQ(vt().ders().kayitSayisi(), 1);
+}
+
 } // namespace
