@@ -1,6 +1,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
+#include "foundation/util/DilBicimi.h"
 #include "support/TestOrtam.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,14 @@ TEST(DilSablon, AppTableCountsKeepTheirCase)
     EXPECT_EQ(Dil::inst().adetOgrenciCaprazGeldi(0), QStringLiteral("0 Students DIAGONALLY"));
     EXPECT_EQ(Dil::inst().adetOgrenciYanyanaGeldi(4), QStringLiteral("UNDEFINED"));
     EXPECT_EQ(Dil::inst().salon(), QStringLiteral("Hall"));
+}
+
+TEST(DilSablon, CountsUseTheNumeralsInUse)
+{
+    genelYukle({{"adetItemSilinecek", "_adet _item"}});
+    DilBicimi::ayarla(SayiSistemi::doguArap, true);
+    const QString arapca = DilGenel::inst().adetItemSilinecek(12, "x");
+    DilBicimi::ayarla(SayiSistemi::latin, false);
+    EXPECT_EQ(arapca, QString::fromUtf16(u"\u0661\u0662 x"));
+    EXPECT_EQ(DilGenel::inst().adetItemSilinecek(12, "x"), QStringLiteral("12 x"));
 }
