@@ -10,6 +10,11 @@ Sayfa::~Sayfa()
     _kapat();
 }
 
+Gezgin* Sayfa::gezgin() const
+{
+    return _gezgin.data();
+}
+
 QString Sayfa::ad() const
 {
     return _ad.isEmpty() ? QString::fromLatin1(metaObject()->className()) : _ad;

@@ -58,7 +58,7 @@ public:
     bool isKapatildi() const { return _kapatildi; }
 
     // The navigator the page is on, or nullptr.
-    Gezgin* gezgin() const { return _gezgin; }
+    Gezgin* gezgin() const;
 
 signals:
     // After the first frame, once the controllers' load step ran.
