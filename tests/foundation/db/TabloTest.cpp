@@ -39,6 +39,90 @@ TEST_F(TabloTest, OgrenciTumKolonlariylaGidipGelir)
               QStringList{QStringLiteral("1234|10|B|Ayşe Yılmaz|2|1|1|FFD8006A706567")});
 }
 
+template <class Tablo, class Kayit>
+void gidipGelir(Tablo& tablo, Kayit kayit)
+{
+    ASSERT_TRUE(tablo.ekle(kayit));
+    const auto okunan = tablo.getirFromUid(kayit.uid);
+    ASSERT_TRUE(okunan.has_value());
+    EXPECT_EQ(okunan->toJson(), kayit.toJson()) << tablo.tabloAdi().toStdString();
+    // A second write of the read record changes nothing but the time.
+    Kayit ikinci = *okunan;
+    ASSERT_TRUE(tablo.guncelle(ikinci));
+    QVariantMap once = kayit.toJson();
+    QVariantMap sonra = tablo.getirFromUid(kayit.uid)->toJson();
+    once.remove(QStringLiteral("b"));
+    sonra.remove(QStringLiteral("b"));
+    EXPECT_EQ(sonra, once) << tablo.tabloAdi().toStdString();
+}
+
+TEST_F(TabloTest, OnKayitTuruTumAlanlariylaGidipGelir)
+{
+    DersEntity ders;
+    ders.ad = QStringLiteral("Edebiyat");
+    ders.sinif = 11;
+    gidipGelir(vt().ders(), ders);
+
+    DersOgrenciEntity dersOgrenci;
+    dersOgrenci.dersUid = 3;
+    dersOgrenci.ogrenciUid = 4;
+    gidipGelir(vt().dersOgrenci(), dersOgrenci);
+
+    OgrenciEntity ogrenci;
+    ogrenci.numara = 501;
+    ogrenci.sinif = 12;
+    ogrenci.sube = QStringLiteral("F");
+    ogrenci.adSoyad = QStringLiteral("Zeynep Kaya");
+    ogrenci.cinsiyet = 2;
+    ogrenci.isUyariNotuEkleInt = 1;
+    ogrenci.isSinavlardaSabitInt = 1;
+    gidipGelir(vt().ogrenci(), ogrenci);
+
+    OgretmenEntity ogretmen;
+    ogretmen.adSoyad = QStringLiteral("Ali Veli");
+    gidipGelir(vt().ogretmen(), ogretmen);
+
+    OgretmenGorevEntity gorev;
+    gorev.ogretmenUid = 5;
+    gorev.planUid = 6;
+    gorev.salonUid = 7;
+    gidipGelir(vt().ogretmenGorev(), gorev);
+
+    OgretmenProgramEntity program;
+    program.ogretmenUid = 5;
+    program.gun = 4;
+    program.saat = 8;
+    program.sinifSube = QStringLiteral("11-C");
+    gidipGelir(vt().ogretmenProgram(), program);
+
+    PlanEntity plan;
+    plan.ad = QStringLiteral("Ara sınav");
+    plan.tarih = 1780000000;
+    plan.saat = 2;
+    plan.isKizErkekYanyanaGelmesinInt = 1;
+    gidipGelir(vt().plan(), plan);
+
+    PlanDagilimEntity dagilim;
+    dagilim.planUid = 1;
+    dagilim.dersUid = 2;
+    dagilim.ogrenciUid = 3;
+    dagilim.salonUid = 4;
+    dagilim.setIsOgretmenMasasi();
+    gidipGelir(vt().planDagilim(), dagilim);
+
+    SalonEntity salon;
+    salon.sinif = 9;
+    salon.sube = QStringLiteral("A");
+    salon.konum = QStringLiteral("Zemin kat");
+    gidipGelir(vt().salon(), salon);
+
+    SalonBlokEntity blok;
+    blok.salonUid = 9;
+    blok.blokNo = 2;
+    blok.siraSayisi = 7;
+    gidipGelir(vt().salonBlok(), blok);
+}
+
 TEST_F(TabloTest, BosKolonlarSifirOkunur)
 {
     ASSERT_TRUE(sqlite3(QStringLiteral("INSERT INTO c (a) VALUES (5); INSERT INTO k (a, e) VALUES (6, ' x ');")).isEmpty());
