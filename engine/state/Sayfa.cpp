@@ -51,11 +51,17 @@ void Sayfa::_ilkKareCizildi()
     if (_ilkKare || _kapatildi)
         return;
     _ilkKare = true;
-    for (const auto& c : std::as_const(_controllerlar)) {
+    // A load step may take the page off the stack (a welcome screen replacing
+    // itself); the remaining controllers then stay unloaded.
+    const QList<QPointer<Controller>> controllerlar = _controllerlar;
+    for (const auto& c : controllerlar) {
+        if (_kapatildi)
+            return;
         if (c)
             c->yukle();
     }
-    emit yuklendi();
+    if (!_kapatildi)
+        emit yuklendi();
 }
 
 void Sayfa::_kapat()

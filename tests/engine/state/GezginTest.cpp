@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -254,6 +255,44 @@ TEST_F(GezginTest, SnackBarsShowOneAtATimeAndCloseThemselves)
     EXPECT_EQ(gezgin->bekleyenSnackBarSayisi(), 0);
     gezgin->snackBarlariKapat();
     EXPECT_EQ(gezgin->acikSnackBar(), nullptr);
+}
+
+namespace {
+// Replaces its own page with the next screen from its load step, as a
+// welcome screen does.
+class YerineGecenController : public Controller
+{
+public:
+    std::function<void()> yukleninceYap;
+    int* kapatma = nullptr;
+
+protected:
+    void yuklendi() override { yukleninceYap(); }
+    void kapatildi() override { ++*kapatma; }
+};
+} // namespace
+
+TEST_F(GezginTest, ALoadStepThatReplacesItsOwnPageIsSafe)
+{
+    int kapatma = 0;
+    auto* karsilama = new Sayfa;
+    auto* c = karsilama->controllerEkle(new YerineGecenController);
+    karsilama->controllerEkle(new SayanController(QStringLiteral("ikinci")));
+    c->kapatma = &kapatma;
+    QPointer<Sayfa> eski = karsilama;
+    TestSayfa* ana = nullptr;
+    c->yukleninceYap = [&] { gezgin->replaceAll(ana = new TestSayfa(QStringLiteral("ana"))); };
+    QSignalSpy yuklendi(karsilama, &Sayfa::yuklendi);
+    gezgin->push(karsilama);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ana && ana->controller->isYuklendi(); }, 3000));
+    EXPECT_EQ(kapatma, 1);
+    EXPECT_EQ(sayaclar()[QStringLiteral("ikinci")].yuklendi, 0) << "a controller of a page already gone was loaded";
+    EXPECT_EQ(sayaclar()[QStringLiteral("ikinci")].kapatildi, 1);
+    EXPECT_EQ(yuklendi.count(), 0);
+    olaylariIsle();
+    EXPECT_TRUE(eski.isNull());
+    EXPECT_EQ(gezgin->derinlik(), 1);
+    EXPECT_EQ(kapatma, 1);
 }
 
 TEST(Sayfa, APageDeletedOffTheStackDisposesItsControllers)
