@@ -12,10 +12,7 @@ qint64 simdi() { return QDateTime::currentSecsSinceEpoch(); }
 std::shared_ptr<Ayar> AyarServis::getAyar(int anahtar, int grup) const
 {
     // Box order is the order in which settings were first added.
-    for (const auto& ayar : GenelKutuServis::inst().ayar.degerler())
-        if (ayar->grupId == grup && ayar->anahtar == anahtar)
-            return ayar;
-    return nullptr;
+    return GenelKutuServis::inst().ayar.bul([&](const Ayar& a) { return a.grupId == grup && a.anahtar == anahtar; });
 }
 
 qint64 AyarServis::getAyarInt(int anahtar, int grup, qint64 varsayilan) const
@@ -67,10 +64,7 @@ void AyarServis::setAyarBool(int anahtar, bool deger, int grup) { setDeger(anaht
 
 std::shared_ptr<Gosterim> AyarServis::getGosterim(const QString& ad) const
 {
-    for (const auto& gosterim : GenelKutuServis::inst().gosterim.degerler())
-        if (gosterim->ad == ad)
-            return gosterim;
-    return nullptr;
+    return GenelKutuServis::inst().gosterim.bul([&](const Gosterim& g) { return g.ad == ad; });
 }
 
 void AyarServis::gosterimKaydet(const QString& ad)

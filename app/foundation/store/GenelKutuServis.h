@@ -45,6 +45,23 @@ public:
                 liste.append(k);
         return liste;
     }
+    // The first record in key order that satisfies the test, or none.
+    template<typename F>
+    std::shared_ptr<T> bul(F&& test) const
+    {
+        std::shared_ptr<T> sonuc;
+        kutu().gez([&](const KutuAnahtari&, const KutuDeger& d) {
+            const auto* k = std::get_if<std::shared_ptr<KutuKaydi>>(&d);
+            if (!k || !*k || (*k)->tipId() != T::TIP_ID)
+                return true;
+            const T& kayit = static_cast<const T&>(**k);
+            if (!test(kayit))
+                return true;
+            sonuc = std::static_pointer_cast<T>(*k);
+            return false;
+        });
+        return sonuc;
+    }
     std::shared_ptr<T> ilk() const
     {
         const auto d = kutu().ilk();

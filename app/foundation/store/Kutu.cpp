@@ -208,11 +208,16 @@ QList<KutuAnahtari> Kutu::anahtarlar() const
     return liste;
 }
 
-QList<KutuDeger> Kutu::degerler() const
+void Kutu::_degerlerOkunabilir() const
 {
     _acikMi();
     if (_tur != KutuTuru::Bellekte)
         throw KutuHatasi(QStringLiteral("The values of the on-demand box \"%1\" are read one by one").arg(_ad));
+}
+
+QList<KutuDeger> Kutu::degerler() const
+{
+    _degerlerOkunabilir();
     QList<KutuDeger> liste;
     liste.reserve(qsizetype(_dizin.size()));
     for (const auto& [anahtar, giris] : _dizin)

@@ -74,6 +74,16 @@ public:
     QList<KutuDeger> degerler() const;
     std::optional<KutuDeger> ilk() const;
     std::optional<KutuDeger> getir(const KutuAnahtari& anahtar);
+    // Visits the values of an in-memory box in key order without copying
+    // them, until the visitor answers false.
+    template<typename F>
+    void gez(F&& ziyaretci) const
+    {
+        _degerlerOkunabilir();
+        for (const auto& [anahtar, giris] : _dizin)
+            if (!ziyaretci(anahtar, giris.deger))
+                return;
+    }
 
     // Writes.
     quint32 ekle(const KutuDeger& deger);
@@ -112,6 +122,7 @@ private:
     void _sikistirmaKurali();
     void _adim(SikistirmaAdimi adim);
     void _acikMi() const;
+    void _degerlerOkunabilir() const;
     void _bildir(const QString& mesaj) const;
 
     QString _klasor;
