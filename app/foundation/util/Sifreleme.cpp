@@ -21,6 +21,8 @@ Anahtar anahtarHazirla(const QString& sifre)
     Anahtar a;
     a.key = (sifre.isEmpty() ? Yapilandirma::inst().metin(QStringLiteral("aes.key")) : sifre).toUtf8();
     a.iv = Yapilandirma::inst().metin(QStringLiteral("aes.iv")).toUtf8();
+    if (a.key.isEmpty() || a.iv.isEmpty())
+        throw SifrelemeHatasi("No encryption key is configured (aes.key, aes.iv)");
     switch (a.key.size()) {
     case 16: a.cipher = EVP_aes_128_cbc(); break;
     case 24: a.cipher = EVP_aes_192_cbc(); break;

@@ -61,4 +61,13 @@ TEST(SifrelemeTest, AnahtarUzunlugu)
     EXPECT_EQ(Sifreleme::sifreCozAES(Sifreleme::sifreleAES(QStringLiteral("x"), k16), k16), QStringLiteral("x"));
 }
 
+TEST(SifrelemeTest, AnahtarYoksaAcikHata)
+{
+    const QString eski = Yapilandirma::inst().metin(QStringLiteral("aes.key"));
+    Yapilandirma::inst().ayarla(QStringLiteral("aes.key"), QString());
+    EXPECT_THROW(Sifreleme::sifreleAES(QStringLiteral("x")), SifrelemeHatasi);
+    Yapilandirma::inst().ayarla(QStringLiteral("aes.key"), eski);
+    EXPECT_EQ(Sifreleme::sifreleAES(QStringLiteral("[]")), QStringLiteral("B+gArWohxJek2n4v8lkI6A=="));
+}
+
 } // namespace
