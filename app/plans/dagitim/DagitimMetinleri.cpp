@@ -5,21 +5,6 @@
 
 namespace DagitimMetinleri {
 
-namespace {
-
-// The positive button of the fixed-students question. Its key is read when
-// the app table has it; until then the text of a missing key is shown.
-template <typename Tablo>
-QString sabitYapmaMetni(const Tablo& tablo)
-{
-    if constexpr (requires { tablo.sabitYapma(); })
-        return tablo.sabitYapma();
-    else
-        return DilBase::tanimsiz();
-}
-
-} // namespace
-
 SabitOgrenciSorusu sabitOgrenciSorusu(const QList<const OgrenciEntity*>& ogrenciler)
 {
     SabitOgrenciSorusu soru;
@@ -27,7 +12,7 @@ SabitOgrenciSorusu sabitOgrenciSorusu(const QList<const OgrenciEntity*>& ogrenci
     soru.mesaj = Dil::inst().sabitOgrenciSinifYokUyari();
     soru.ogrenciler = ogrenciler;
     soru.olumsuzYazi = DilGenel::inst().iptal();
-    soru.olumluYazi = sabitYapmaMetni(Dil::inst());
+    soru.olumluYazi = Dil::inst().sabitYapma();
     return soru;
 }
 

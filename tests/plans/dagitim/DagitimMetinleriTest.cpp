@@ -21,6 +21,7 @@ protected:
         dil.ekle("adetOgrenciArkaArkayaGeldi", "_adet behind");
         dil.ekle("sabitOgrenciSinifYokUyari", "No hall");
         dil.ekle("ogrencilerIcinYeterliYerYok", "Not enough seats");
+        dil.ekle("sabitYapma", "Unfix");
         Dil::inst().setDilFromJson(dil);
         DilHaritasi genel;
         genel.ekle("uyari", "Warning");
@@ -64,6 +65,7 @@ TEST_F(DagitimMetinleriTest, dugmeler)
     EXPECT_EQ(sabit.baslik, "Warning");
     EXPECT_EQ(sabit.mesaj, "No hall");
     EXPECT_EQ(sabit.olumsuzYazi, "Cancel");
+    EXPECT_EQ(sabit.olumluYazi, "Unfix");
     EXPECT_EQ(DagitimMetinleri::yerYetersiz(), "Not enough seats");
 }
 
