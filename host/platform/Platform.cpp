@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 
 #ifdef VIRELSA_X11_IPUCLARI
 #include <xcb/xcb.h>
@@ -118,6 +121,53 @@ private:
     qreal _oran = 1.0;
 };
 
+QList<QPointer<YerelPencere>>& canliPencereler()
+{
+    static auto* liste = new QList<QPointer<YerelPencere>>;
+    return *liste;
+}
+
+// Follows the desktop's colour-scheme setting while windows are open and
+// tells each window when it changes, as the colour-change message would.
+class RenkIzleyici
+{
+public:
+    static void baslat()
+    {
+        if (_surec || renkSemasiOkuyucu())
+            return; // running, or tests decide what the desktop says
+        const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+        if (gsettings.isEmpty())
+            return;
+        _surec = new QProcess;
+        QObject::connect(_surec, &QProcess::readyReadStandardOutput, _surec, [] {
+            _surec->readAllStandardOutput();
+            for (const auto& p : std::as_const(canliPencereler())) {
+                if (p && !p->yokEdiliyor)
+                    p->gonder(PencereMesaji(MesajTuru::RenkDegisti));
+            }
+        });
+        // The watcher ends with the program, even when the program is killed.
+        _surec->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        _surec->start(gsettings, {QStringLiteral("monitor"), QStringLiteral("org.gnome.desktop.interface"),
+                                  QStringLiteral("color-scheme")});
+    }
+
+    static void durdur()
+    {
+        if (!_surec)
+            return;
+        _surec->disconnect();
+        _surec->kill();
+        _surec->waitForFinished(1000);
+        delete _surec;
+        _surec = nullptr;
+    }
+
+private:
+    static inline QProcess* _surec = nullptr;
+};
+
 YerelPencere* yerel(PencereTutamaci p)
 {
     return dynamic_cast<YerelPencere*>(p);
@@ -211,6 +261,8 @@ PencereTutamaci pencereOlustur(const QString& sinifAdi, const QString& baslik, c
     p->winId(); // the native window exists from now on, hidden
     p->setGeometry(mantiksal(fizikselAlan, p->devicePixelRatioF()));
     p->ekranIzle();
+    canliPencereler().append(p);
+    RenkIzleyici::baslat();
 
     PencereMesaji ilk{MesajTuru::OlusturmaOncesi};
     ilk.olusturmaParametresi = parametre;
@@ -229,6 +281,10 @@ void pencereyiYokEt(PencereTutamaci pencere)
     p->kullaniciVerisi = nullptr;
     p->hide();
     p->deleteLater();
+    canliPencereler().removeAll(QPointer<YerelPencere>(p));
+    canliPencereler().removeAll(QPointer<YerelPencere>());
+    if (canliPencereler().isEmpty())
+        RenkIzleyici::durdur();
 }
 
 MesajSonucu varsayilanPencereIslemi(PencereTutamaci pencere, const PencereMesaji& mesaj)
