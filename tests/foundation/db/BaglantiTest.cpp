@@ -1,6 +1,8 @@
 #include "VeritabaniOrtam.h"
 
 #include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -289,6 +291,40 @@ TEST_F(BaglantiTest, TopluGuncellemeBaglantilariTekIslemdeEsitler)
     EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", birakilan}}));
     EXPECT_EQ(vt().ogrenci().getirFromNumara(12)->uid, ogrenciler[1].uid);
     EXPECT_FALSE(vt().ogrenci().getirFromNumara(13).has_value());
+}
+
+// The process dies in the middle of re-saving a plan (after half of the new
+// seats got their ids): the next start finds the old seats, never a mix.
+TEST_F(BaglantiTest, CokmeSonrasiEskiKoltuklarKalir)
+{
+    PlanEntity p;
+    p.dagilimlar = QList<PlanDagilimEntity>(100);
+    ASSERT_TRUE(vt().plan().ekle(p));
+    const QStringList once = sqlite3(QStringLiteral("SELECT a FROM h ORDER BY a"));
+    vt().kapat();
+
+    const pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        int sayac = 0;
+        UniqIdHelper::setSaatKaynagi([&sayac] {
+            if (++sayac == 150)
+                _exit(3);
+            return QDateTime::currentMSecsSinceEpoch() * 1000;
+        });
+        Veritabani::inst().init(yol());
+        p.dagilimlar = QList<PlanDagilimEntity>(300);
+        Veritabani::inst().plan().guncelle(p);
+        _exit(0);
+    }
+    int durum = 0;
+    ASSERT_EQ(waitpid(cocuk, &durum, 0), cocuk);
+    ASSERT_TRUE(WIFEXITED(durum));
+    ASSERT_EQ(WEXITSTATUS(durum), 3) << "the save was cut before it ended";
+
+    vt().init(yol());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM h ORDER BY a")), once);
+    EXPECT_EQ(vt().plan().getirFromUid(p.uid)->dagilimlar.size(), 100);
 }
 
 // A bookkeeping that fails does not turn a written row into a failure.
