@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,21 @@ TEST_F(PencereTest, SizeAndDpiMessagesPlaceTheWindowAndItsContent)
     Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::DpiDegisti, QRect(15, 15, 600, 450)));
     EXPECT_EQ(Platform::pencereAlani(p.GetHandle()), QRect(15, 15, 600, 450));
     EXPECT_EQ(icerik->geometry(), QRect(0, 0, 600, 450));
+}
+
+TEST_F(PencereTest, ActivationGivesTheKeyboardFocusToTheContent)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(400, 300)));
+    p.Show();
+    auto* icerik = new QLineEdit;
+    p.SetChildContent(icerik);
+    auto* baska = new QLineEdit(p.GetHandle());
+    baska->show();
+    baska->setFocus();
+    ASSERT_EQ(p.GetHandle()->focusWidget(), baska);
+    Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::Etkinlestirildi));
+    EXPECT_EQ(p.GetHandle()->focusWidget(), icerik);
 }
 
 TEST_F(PencereTest, TitleBarFollowsTheDesktopThemeAndAnUnreadableValueChangesNothing)
