@@ -397,4 +397,50 @@ TEST(DagiticiServis, onaySatirlariSirasi)
     EXPECT_EQ(turler, beklenen);
 }
 
+TEST(DagiticiServis, tohumAyniysaAyniOturma)
+{
+    auto kur = [](DagitimKurulum& k) {
+        k.plan.setIsKizErkekYanyanaGelmesin(true);
+        k.salonEkle(1, 9, "A", {5, 5, 5, 5});
+        for (int d = 0; d < 3; ++d) {
+            int ders = k.dersEkle(10 + d, QStringLiteral("D%1").arg(d), 9, 0);
+            for (int i = 0; i < 6; ++i)
+                k.ogrenciEkle(ders, i % 3);
+        }
+    };
+    auto ogrenciler = [&](quint64 tohum) {
+        DagitimKurulum k;
+        kur(k);
+        Kosu kosu = calistir(k, tohum);
+        EXPECT_TRUE(kosu.denetim.hatalar.isEmpty()) << kosu.denetim.hatalar.join('\n').toStdString();
+        QList<qint64> sira;
+        for (const auto& d : kosu.kayitlar)
+            sira << d.ogrenciUid;
+        return sira;
+    };
+    EXPECT_EQ(ogrenciler(3), ogrenciler(3));
+    // each course draws with its own generator: other seeds seat other students
+    int farkli = 0;
+    for (quint64 t = 4; t < 14; ++t)
+        farkli += ogrenciler(t) != ogrenciler(3) ? 1 : 0;
+    EXPECT_GE(farkli, 8);
+}
+
+TEST(DagiticiServis, sabitSorusuAdaySirasiyla)
+{
+    DagitimKurulum k;
+    ikiyeIki(k, "A", 1, 4);
+    int mat = k.dersEkle(10, "Mat", 9, 1);
+    int fiz = k.dersEkle(11, "Fiz", 9, 1);
+    OgrenciEntity* a = k.ogrenciEkle(fiz, 0, true, 11, "B");
+    OgrenciEntity* b = k.ogrenciEkle(mat, 0, true, 10, "C");
+    OgrenciEntity* c = k.ogrenciEkle(fiz, 0, true, 12, "D");
+    k.ogrenciEkle(mat, 0, true, 9, "A"); // has its hall
+    Kosu kosu = calistir(k, 1);
+    ASSERT_EQ(kosu.dialoglar.sabitSorulari.size(), 1);
+    EXPECT_EQ(kosu.dialoglar.sabitSorulari[0].ogrenciler, (QList<const OgrenciEntity*>{b, a, c}));
+    EXPECT_TRUE(kosu.cevap);
+    EXPECT_TRUE(kosu.denetim.hatalar.isEmpty()) << kosu.denetim.hatalar.join('\n').toStdString();
+}
+
 } // namespace
