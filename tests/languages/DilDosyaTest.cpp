@@ -2,6 +2,7 @@
 #include "languages/DilGenel.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/util/StringExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,12 @@ TEST_P(DagitilanDilDosyasi, HoldsEveryKeyWithAText)
         // The confirmation dialog fills this plain key's count itself.
         const bool adetli = b.isAdet || anahtar == u"adetKezDahaOnaylamalisiniz";
         EXPECT_EQ(metin.contains(QStringLiteral("_adet")), adetli);
+        // Filling a template re-capitalises it; a delivered text is written
+        // so that this changes nothing but the inserted words.
+        if (b.stil == HarfStili::cumle)
+            EXPECT_EQ(StringExtension::cumleninIlkHarfiniBuyut(metin), metin);
+        if (b.stil == HarfStili::kelime)
+            EXPECT_EQ(StringExtension::kelimelerinIlkHarfiniBuyut(metin), metin);
     }
     for (const QString& anahtar : harita->anahtarlar())
         EXPECT_TRUE(tablodakiler.contains(anahtar)) << "key not in the table: " << anahtar.toStdString();
