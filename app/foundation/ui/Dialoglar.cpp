@@ -4,6 +4,7 @@
 #include "foundation/ui/AdedDialogModel.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/UiOrtam.h"
+#include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 
 #include <QDateTime>
@@ -86,21 +87,15 @@ std::optional<int> Dialoglar::adedDialog(const QString& etiket, const QString& b
 std::optional<qint64> Dialoglar::tarihSec(qint64 saniye)
 {
     DialogSunucu& s = baglam();
-    const QDateTime alt(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
-    if (saniye <= 0 || saniye < alt.toSecsSinceEpoch())
-        saniye = QDateTime::currentSecsSinceEpoch();
-
     TarihIstegi istek;
-    istek.baslangicUtc = saniye;
-    istek.ilkUtc = QDateTime(QDate(2021, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-    istek.sonUtc = QDateTime(QDate(2030, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    istek.baslangicUtc = ZamanHelper::tarihSecBaslangic(saniye).toSecsSinceEpoch();
+    istek.ilkUtc = QDateTime(ZamanHelper::tarihSecIlkTarih(), QTime(0, 0)).toSecsSinceEpoch();
+    istek.sonUtc = QDateTime(ZamanHelper::tarihSecSonTarih(), QTime(0, 0)).toSecsSinceEpoch();
     istek.iptalYazi = DilGenel::inst().iptal();
     istek.tamamYazi = DilGenel::inst().tamam();
     const auto gun = s.tarihSec(istek);
     if (!gun)
         return std::nullopt;
-    // The picked day at the current local hour and minute.
-    const QTime simdi = QTime::currentTime();
-    const QDateTime yerel(*gun, QTime(simdi.hour(), simdi.minute()));
-    return yerel.toSecsSinceEpoch();
+    // The picked day at the local hour and minute of the confirmation.
+    return ZamanHelper::tarihSecSonucu(*gun);
 }

@@ -1,22 +1,24 @@
 #include "foundation/ui/UiOrtam.h"
 
-#include "languages/DilOrtam.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/util/StringExtension.h"
 
 namespace UiOrtam {
 
 QString sayi(qint64 n)
 {
-    return DilOrtam::sayiYaz(n);
+    return GenelAyar::inst().toStringDil(QString::number(n));
 }
 
 bool sesAcik()
 {
-    return true;
+    // Before the settings are open the default (sounds on) holds.
+    return !GenelAyar::inst().isInit() || GenelAyar::inst().isSesAcik();
 }
 
 QString cumleninIlkHarfiniBuyut(const QString& metin)
 {
-    return DilOrtam::cumleninIlkHarfiniBuyut(metin);
+    return StringExtension::cumleninIlkHarfiniBuyut(metin);
 }
 
 } // namespace UiOrtam

@@ -13,6 +13,8 @@
 
 namespace {
 
+::testing::Environment* const ingilizce = ::testing::AddGlobalTestEnvironment(new IngilizceOrtam);
+
 void yaz(const QString& yol, const QByteArray& icerik)
 {
     QFile f(yol);

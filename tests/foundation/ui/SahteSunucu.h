@@ -109,3 +109,16 @@ public:
         return true;
     }
 };
+
+#include "foundation/store/DilAyar.h"
+#include "languages/DilGenel.h"
+
+#include <gtest/gtest.h>
+
+// Loads the English texts of the shared table once per test program, so the
+// tests compare real texts rather than "UNDEFINED".
+class IngilizceOrtam : public ::testing::Environment
+{
+public:
+    void SetUp() override { DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en"))); }
+};

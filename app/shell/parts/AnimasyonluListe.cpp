@@ -1,0 +1,163 @@
+#include "shell/parts/AnimasyonluListe.h"
+
+#include "languages/DilGenel.h"
+#include "shell/parts/KayitBulunmuyor.h"
+
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+// Holds one row; its height grows from 0 (insert) or shrinks to 0 (removal).
+class SatirKabi : public QWidget
+{
+public:
+    SatirKabi(QWidget* satir, QWidget* parent) : QWidget(parent), satir(satir)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(satir);
+    }
+    void buyu(int sureMs)
+    {
+        if (sureMs <= 0)
+            return;
+        const int hedef = sizeHint().height();
+        auto* a = new QPropertyAnimation(this, "maximumHeight", this);
+        a->setDuration(sureMs);
+        a->setStartValue(0);
+        a->setEndValue(hedef);
+        a->setEasingCurve(QEasingCurve::OutCubic);
+        connect(a, &QPropertyAnimation::finished, this, [this] { setMaximumHeight(QWIDGETSIZE_MAX); });
+        setMaximumHeight(0);
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    void kucul(int sureMs)
+    {
+        if (sureMs <= 1) {
+            deleteLater();
+            return;
+        }
+        auto* a = new QPropertyAnimation(this, "maximumHeight", this);
+        a->setDuration(sureMs);
+        a->setStartValue(height());
+        a->setEndValue(0);
+        a->setEasingCurve(QEasingCurve::InCubic);
+        connect(a, &QPropertyAnimation::finished, this, &QObject::deleteLater);
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    QWidget* satir;
+};
+
+} // namespace
+
+AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapici, std::optional<QString> kayitAdi,
+                                   QWidget* bosParca, QWidget* parent)
+    : QWidget(parent), _state(new AnimasyonluListeState(this)), _yapici(std::move(satirYapici))
+{
+    anahtar._bagla(_state);
+    _katman = new QStackedLayout(this);
+    _katman->setStackingMode(QStackedLayout::StackAll);
+
+    _bos = bosParca ? bosParca : new KayitBulunmuyor(DilGenel::inst().itemBulunmuyor(kayitAdi.value_or(QString())));
+    _bos->setParent(this);
+    _katman->addWidget(_bos);
+
+    _alan = new QScrollArea(this);
+    _alan->setObjectName(QStringLiteral("animasyonluListeAlani"));
+    _alan->setWidgetResizable(true);
+    _alan->setFrameShape(QFrame::NoFrame);
+    _alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* ic = new QWidget;
+    ic->setObjectName(QStringLiteral("satirlar"));
+    ic->setAttribute(Qt::WA_TranslucentBackground);
+    _satirDuzeni = new QVBoxLayout(ic);
+    _satirDuzeni->setContentsMargins(0, 6, 0, 6);
+    _satirDuzeni->setSpacing(0);
+    _satirDuzeni->addStretch(1);
+    _alan->setWidget(ic);
+    _alan->viewport()->setAutoFillBackground(false);
+    ic->setAutoFillBackground(false);
+    _katman->addWidget(_alan);
+
+    connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
+    connect(_state, &AnimasyonluListeState::satirKaldirildi, this,
+            [this](int sira, const KayitPtr&, int sureMs) { _kaldirildi(sira, sureMs); });
+    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, &AnimasyonluListe::_hepsi);
+    _bosGuncelle();
+}
+
+AnimasyonluListe::~AnimasyonluListe() = default;
+
+QWidget* AnimasyonluListe::buildItem(const KayitPtr& kayit)
+{
+    QWidget* satir = _yapici ? _yapici(kayit) : new QWidget;
+    return new SatirKabi(satir, _alan->widget());
+}
+
+QList<QWidget*> AnimasyonluListe::satirlar() const
+{
+    QList<QWidget*> liste;
+    for (QWidget* k : _kaplar)
+        liste.append(static_cast<SatirKabi*>(k)->satir);
+    return liste;
+}
+
+bool AnimasyonluListe::isBosGorunur() const
+{
+    return _bos->isVisibleTo(const_cast<AnimasyonluListe*>(this));
+}
+
+void AnimasyonluListe::_eklendi(int sira, int sureMs)
+{
+    auto* kap = static_cast<SatirKabi*>(buildItem(_state->liste().at(sira)));
+    // Rows still shrinking away sit in the layout too: place by the neighbour.
+    const int yer = sira < _kaplar.size() ? _satirDuzeni->indexOf(_kaplar.at(sira)) : _satirDuzeni->count() - 1;
+    _kaplar.insert(sira, kap);
+    _satirDuzeni->insertWidget(yer, kap);
+    kap->buyu(isVisible() ? sureMs : 0);
+    _bosGuncelle();
+}
+
+void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
+{
+    if (sira < 0 || sira >= _kaplar.size())
+        return;
+    auto* kap = static_cast<SatirKabi*>(_kaplar.takeAt(sira));
+    kap->kucul(isVisible() ? sureMs : 0);
+    _bosGuncelle();
+}
+
+void AnimasyonluListe::_hepsi()
+{
+    // Every row goes at once, shrinking ones included, and is drawn again.
+    while (_satirDuzeni->count() > 1) {
+        QLayoutItem* oge = _satirDuzeni->takeAt(0);
+        if (QWidget* w = oge->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete oge;
+    }
+    _kaplar.clear();
+    const auto& liste = _state->liste();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        QWidget* kap = buildItem(liste.at(i));
+        _kaplar.append(kap);
+        _satirDuzeni->insertWidget(int(i), kap);
+    }
+    _bosGuncelle();
+}
+
+void AnimasyonluListe::_bosGuncelle()
+{
+    const bool bos = _state->liste().isEmpty();
+    _bos->setVisible(bos);
+    if (bos)
+        _bos->raise();
+    else
+        _alan->raise();
+}

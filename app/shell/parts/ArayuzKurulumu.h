@@ -1,0 +1,8 @@
+#pragma once
+
+// Installs the screen layer's presenters: the dialogs and toasts on the
+// engine's navigation context, the sound player and the desktop's system
+// services. Called once by the entry point before the first screen.
+namespace ArayuzKurulumu {
+void kur();
+}

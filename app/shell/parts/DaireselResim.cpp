@@ -1,0 +1,36 @@
+#include "shell/parts/DaireselResim.h"
+
+#include "foundation/config/Yapilandirma.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QWidget* parent)
+    : QWidget(parent), _boyut(boyut), _yaricap(yaricap)
+{
+    if (resim.isEmpty() || !_resim.loadFromData(resim))
+        _resim.load(Yapilandirma::varlik(QStringLiteral("assets/_standart/images/profil_bos.png")));
+    setFixedSize(sizeHint());
+}
+
+void DaireselResim::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF m = QRectF(rect()).center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x60, 0x7d, 0x8b)); // blue-grey
+    p.drawEllipse(m, _yaricap, _yaricap);
+    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
+    p.drawEllipse(m, _yaricap - 1, _yaricap - 1);
+    const qreal b = std::min<qreal>(_boyut, 2 * (_yaricap - 1));
+    const QRectF kare(m.x() - b / 2, m.y() - b / 2, b, b);
+    QPainterPath oval;
+    oval.addEllipse(kare);
+    p.setClipPath(oval);
+    if (!_resim.isNull())
+        p.drawPixmap(kare, _resim, QRectF(_resim.rect()));
+    else
+        p.fillRect(kare, QColor(0xe0, 0xe0, 0xe0));
+}

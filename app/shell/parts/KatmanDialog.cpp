@@ -1,0 +1,159 @@
+#include "shell/parts/KatmanDialog.h"
+
+#include "shell/parts/Tema.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+QList<QPointer<KatmanDialog>> g_acik;
+}
+
+KatmanDialog::KatmanDialog(QWidget* baglam, bool barrierDismissible, Tur tur)
+    : QWidget(baglam ? baglam->window() : nullptr), _pencere(baglam ? baglam->window() : nullptr),
+      _dismissible(barrierDismissible), _tur(tur)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    if (!_pencere) {
+        // No window to draw in: a window of its own (tests without a screen).
+        setWindowFlags(Qt::Dialog);
+        resize(520, 560);
+    }
+    _kart = new QFrame(this);
+    _kart->setObjectName(QStringLiteral("tabaka"));
+    _kart->setAutoFillBackground(true);
+    Tema::uygula(_kart);
+    const int r = _tur == Tur::alt ? 15 : (Tema::modern() ? 24 : 4);
+    _kart->setStyleSheet(_kart->styleSheet() +
+                         (_tur == Tur::alt
+                              ? QStringLiteral("QFrame#tabaka { border-top-left-radius: %1px; border-top-right-radius: %1px; }").arg(r)
+                              : QStringLiteral("QFrame#tabaka { border-radius: %1px; }").arg(r)));
+    auto* golge = new QGraphicsDropShadowEffect(_kart);
+    golge->setBlurRadius(24);
+    golge->setOffset(0, 6);
+    golge->setColor(QColor(0, 0, 0, 90));
+    _kart->setGraphicsEffect(golge);
+    _icerik = new QVBoxLayout(_kart);
+    _icerik->setContentsMargins(0, 0, 0, 0);
+    _icerik->setSpacing(0);
+    setLayoutDirection(Tema::yon());
+    if (_pencere)
+        _pencere->installEventFilter(this);
+}
+
+KatmanDialog::~KatmanDialog()
+{
+    g_acik.removeAll(this);
+    if (_dongu)
+        _dongu->quit();
+}
+
+QList<KatmanDialog*> KatmanDialog::acikDialoglar()
+{
+    QList<KatmanDialog*> liste;
+    for (const auto& d : g_acik) {
+        if (d)
+            liste.append(d);
+    }
+    return liste;
+}
+
+KatmanDialog* KatmanDialog::ust()
+{
+    const auto liste = acikDialoglar();
+    return liste.isEmpty() ? nullptr : liste.last();
+}
+
+void KatmanDialog::goster()
+{
+    g_acik.append(this);
+    yerlestir();
+    show();
+    raise();
+    // The first input of the card takes the focus, else the dialog itself.
+    QWidget* odak = _kart->nextInFocusChain();
+    if (odak && _kart->isAncestorOf(odak) && odak->focusPolicy() != Qt::NoFocus)
+        odak->setFocus();
+    else
+        setFocus();
+    emit acildi();
+}
+
+std::optional<QVariant> KatmanDialog::calistir()
+{
+    goster();
+    if (!_kapandi) {
+        QEventLoop dongu;
+        _dongu = &dongu;
+        dongu.exec(QEventLoop::DialogExec);
+        _dongu = nullptr;
+    }
+    return _sonuc;
+}
+
+void KatmanDialog::kapat(std::optional<QVariant> sonuc)
+{
+    if (_kapandi)
+        return;
+    _kapandi = true;
+    _sonuc = std::move(sonuc);
+    g_acik.removeAll(this);
+    hide();
+    if (_dongu)
+        _dongu->quit();
+    emit kapandi(_sonuc);
+}
+
+void KatmanDialog::yerlestir()
+{
+    const QRect alan = _pencere ? _pencere->rect() : rect();
+    if (_pencere)
+        setGeometry(alan);
+    const int en = std::min(_kartEn, std::max(200, alan.width() - 48));
+    _kart->setFixedWidth(en);
+    const int enFazlaBoy = static_cast<int>(alan.height() * (_tur == Tur::alt ? 0.85 : 0.9));
+    _kart->setMaximumHeight(enFazlaBoy);
+    _kart->adjustSize();
+    const int boy = std::min(_kart->sizeHint().height(), enFazlaBoy);
+    _kart->resize(en, boy);
+    const int x = alan.x() + (alan.width() - en) / 2;
+    const int y = _tur == Tur::alt ? alan.bottom() + 1 - boy : alan.y() + (alan.height() - boy) / 2;
+    _kart->move(x, y);
+}
+
+void KatmanDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+void KatmanDialog::mousePressEvent(QMouseEvent* e)
+{
+    if (!_kart->geometry().contains(e->position().toPoint()) && _dismissible)
+        kapat();
+    e->accept();
+}
+
+void KatmanDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (_dismissible)
+            kapat();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == _pencere && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) && isVisible())
+        yerlestir();
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+class QFrame;
+class QEventLoop;
+class QVBoxLayout;
+
+// A modal dialog drawn inside the window of the navigation context: a dimmed
+// barrier over the whole window with a card in the middle (or, as a bottom
+// sheet, at the bottom). `calistir` waits in a local event loop until the
+// dialog is closed, the way every awaited dialog of the program is modal.
+// A tap on the barrier closes it without an answer when that is allowed;
+// Escape does the same.
+class KatmanDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Tur { orta, alt };
+
+    KatmanDialog(QWidget* baglam, bool barrierDismissible, Tur tur = Tur::orta);
+    ~KatmanDialog() override;
+
+    // The card: fill it through its layout.
+    QFrame* kart() const { return _kart; }
+    QVBoxLayout* icerik() const { return _icerik; }
+    void setKartGenisligi(int en) { _kartEn = en; yerlestir(); }
+    // Places the card again after its content changed.
+    void yerlestir();
+
+    // Shows the dialog and waits; nothing when closed without an answer.
+    std::optional<QVariant> calistir();
+    // Shows without waiting (the answer comes through `kapandi`).
+    void goster();
+    void kapat(std::optional<QVariant> sonuc = std::nullopt);
+
+    bool isBarrierDismissible() const { return _dismissible; }
+    // The open dialogs, newest last.
+    static QList<KatmanDialog*> acikDialoglar();
+    static KatmanDialog* ust();
+
+signals:
+    void acildi();
+    void kapandi(std::optional<QVariant> sonuc);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+
+
+    QPointer<QWidget> _pencere;
+    QFrame* _kart = nullptr;
+    QVBoxLayout* _icerik = nullptr;
+    bool _dismissible = true;
+    Tur _tur = Tur::orta;
+    int _kartEn = 440;
+    bool _kapandi = false;
+    std::optional<QVariant> _sonuc;
+    QEventLoop* _dongu = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "shell/parts/ListeControllerBase.h"
+
+void ListeControllerTemel::kapatildi()
+{
+    if (abonelik)
+        QObject::disconnect(abonelik);
+}
+
+void ListeControllerTemel::guncelle()
+{
+    if (auto* s = listeKey.state())
+        s->guncelle();
+}
+
+QList<KayitPtr> ListeControllerTemel::secilenKayitlar() const
+{
+    QList<KayitPtr> liste;
+    if (auto* s = listeKey.state()) {
+        for (const KayitPtr& k : s->liste()) {
+            if (k->isSecildi)
+                liste.append(k);
+        }
+    }
+    return liste;
+}
+
+int ListeControllerTemel::kayitSayisi() const
+{
+    auto* s = listeKey.state();
+    return s ? int(s->liste().size()) : 0;
+}
+
+void ListeControllerTemel::secimModunuDegistir()
+{
+    auto* s = listeKey.state();
+    if (!s)
+        return;
+    for (const KayitPtr& k : s->liste())
+        k->isSecildi = false;
+    isSecimModu.set(false);
+    guncelle();
+}
+
+void ListeControllerTemel::secimDegistir()
+{
+    auto* s = listeKey.state();
+    if (!s)
+        return;
+    for (const KayitPtr& k : s->liste())
+        k->isSecildi = true;
+    isSecimModu.set(true);
+    secilenAdet.set(int(secilenKayitlar().size()));
+    guncelle();
+}
+
+void ListeControllerTemel::sil(const KayitPtr& kayit, Bitti bitti)
+{
+    if (auto* s = listeKey.state())
+        s->sil(kayit, std::move(bitti));
+    else if (bitti)
+        bitti();
+}
+
+void ListeControllerTemel::rebuild()
+{
+    if (auto* s = listeKey.state())
+        s->rebuild();
+}
+
+void ListeControllerTemel::_filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti)
+{
+    if (auto* s = listeKey.state())
+        s->filtrele(kayitlar, std::move(bitti));
+    else if (bitti)
+        bitti();
+}
+
+void ListeControllerTemel::_ekleToplu(const QList<KayitPtr>& kayitlar, Bitti bitti)
+{
+    if (auto* s = listeKey.state())
+        s->ekleToplu(kayitlar, std::move(bitti));
+    else if (bitti)
+        bitti();
+}

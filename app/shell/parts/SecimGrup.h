@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One choice of a selection group.
+struct SecimItem
+{
+    bool secili = false;
+    QString metin;
+    std::optional<QString> yanMetin; // shown at the row's other end
+    QVariant deger;                  // the record the choice stands for
+};
+
+// A group of choices under a heading; the screen parts change the flags in
+// place and run the callback after every change made on screen.
+struct SecimGrup
+{
+    bool acik = false; // starts expanded in SecimGrupWidget
+    QString baslik;
+    QList<SecimItem> itemler;
+    std::function<void()> geriCagir;
+
+    int secilenAded() const;
+    // Every item selected, and at least one item.
+    bool isHepsiSecili() const;
+    void hepsiniSec(bool secili);
+};
+
+using SecimGrupPtr = std::shared_ptr<SecimGrup>;
+
+// A group of groups (the plan editor keeps the course in `entity`).
+struct SecimGrup2
+{
+    bool isListeAcik = false;
+    QString baslik;
+    QList<SecimGrupPtr> gruplar; // empty at construction
+    std::function<void()> geriCagir;
+    QVariant entity;
+
+    int secilenGrupAded() const;
+    bool isHepsiSecili() const;
+    void hepsiniSec(bool secili);
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/parts/SecimGrup.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class IsaretSatiri;
+class QLabel;
+class QVBoxLayout;
+
+// The three screen parts of selection groups. They change the model's flags
+// in place, redraw themselves from it and run the callbacks; the only state
+// of their own is whether a section is open.
+
+// A flat list: the header row, then one row per item.
+class SecimListeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SecimListeWidget(SecimGrupPtr grup, QWidget* parent = nullptr);
+    void yenile();
+    IsaretSatiri* baslikSatiri() const { return _baslik; }
+    QList<IsaretSatiri*> itemSatirlari() const { return _satirlar; }
+
+private:
+    SecimGrupPtr _grup;
+    IsaretSatiri* _baslik;
+    QList<IsaretSatiri*> _satirlar;
+};
+
+// An expandable section: the header (tap opens or closes), then the items.
+class SecimGrupWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeriCagir = {}, bool isSonAyrac = false,
+                    QWidget* parent = nullptr);
+    void yenile();
+    bool isAcik() const;
+    void setAcik(bool acik);
+    IsaretSatiri* baslikSatiri() const { return _baslik; }
+    QList<IsaretSatiri*> itemSatirlari() const { return _satirlar; }
+
+signals:
+    // A change made on screen (after the callbacks ran).
+    void degisti();
+
+private:
+    SecimGrupPtr _grup;
+    std::function<void()> _ek;
+    IsaretSatiri* _baslik;
+    QLabel* _ok;
+    QWidget* _govde;
+    QList<IsaretSatiri*> _satirlar;
+};
+
+// An expandable section of member groups, each a SecimGrupWidget.
+class SecimGrup2Widget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SecimGrup2Widget(std::shared_ptr<SecimGrup2> grup, QWidget* parent = nullptr);
+    void yenile();
+    bool isAcik() const;
+    void setAcik(bool acik);
+    IsaretSatiri* baslikSatiri() const { return _baslik; }
+    QList<SecimGrupWidget*> uyeler() const { return _uyeler; }
+
+private:
+    std::shared_ptr<SecimGrup2> _grup;
+    IsaretSatiri* _baslik;
+    QLabel* _ok;
+    QWidget* _govde;
+    QList<SecimGrupWidget*> _uyeler;
+};
+
+// "12 adet": the count in the numerals in use and the word for pieces.
+QString secimAdetMetni(qsizetype adet);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What the screen parts read of the app-wide settings: brightness, the
+// classic or modern look (general setting 23), the text direction, the text
+// scale and the numerals. Kept in one place; tests and the demo set it.
+struct TemaDurumu
+{
+    bool koyu = false;
+    bool modern = true;
+    bool sagdanSola = false;
+    double olcek = 1.0;
+};
+
+class Tema
+{
+public:
+    static TemaDurumu durum();
+    // Replaces what is read from the settings (tests, the demo); nothing
+    // returns to the settings.
+    static void setDurum(std::optional<TemaDurumu> durum);
+
+    static bool koyu() { return durum().koyu; }
+    static bool modern() { return durum().modern; }
+    static bool sagdanSola() { return durum().sagdanSola; }
+    static Qt::LayoutDirection yon() { return sagdanSola() ? Qt::RightToLeft : Qt::LeftToRight; }
+
+    // Colours of the theme in use.
+    static QColor ana();          // primary (seed 0xFF434397)
+    static QColor ikincil();      // secondary: icons, titles of sections
+    static QColor ikincilBaslik();// secondary header: modern rows' fill and border
+    static QColor arkaPlan();     // page background
+    static QColor kart();         // cards and rows
+    static QColor yazi();         // body text
+    static QColor soluk();        // secondary text
+    static QColor bolucu();       // dividers
+    static QColor dolgu();        // filled text fields
+
+    // A font of the given point size and weight, times the text scale.
+    static QFont yazi(double punto, QFont::Weight kalinlik = QFont::Normal);
+    // A number in the numerals in use.
+    static QString sayi(qint64 n);
+
+    // The style sheet of the palette in use for a top-level part (dialogs).
+    static QString stil();
+    // Sets direction, palette and style sheet on a top-level part.
+    static void uygula(QWidget* w);
+};
