@@ -16,6 +16,11 @@ DersData::DersData(const DersEntity& ders, const QList<OgrenciEntity*>& ogrencil
         ogrenciEkle(o);
 }
 
+DersData DersData::tazeKopya() const
+{
+    return DersData(ders, QList<OgrenciEntity*>(_ogrenciler.cbegin(), _ogrenciler.cend()));
+}
+
 DersData::Cinsiyet DersData::_cinsiyetTuru(qint64 cinsiyet)
 {
     switch (cinsiyet) {

@@ -30,6 +30,9 @@ public:
     DersEntity ders;
 
     void ogrenciEkle(OgrenciEntity* ogrenci);
+    // A fresh course for a new run: the same course record and students left,
+    // a new unpredictable generator, split mode off.
+    DersData tazeKopya() const;
 
     // The students not yet seated. Their order is the order given until the
     // first draw; after that it is unspecified.

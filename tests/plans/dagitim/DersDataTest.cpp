@@ -111,6 +111,21 @@ TEST(DersData, cekilisDuzgunDagilir)
         EXPECT_NEAR(n, deneme / 4, deneme / 4 * 0.15);
 }
 
+TEST(DersData, tazeKopyaAyniOgrencilerYeniUretec)
+{
+    Ders7 d;
+    DersData ders = d.ders(42);
+    ders.kisErkekAyir(true);
+    DersData kopya = ders.tazeKopya();
+    EXPECT_FALSE(kopya.isKizErkekAyir());
+    EXPECT_EQ(kopya.ders.uid, 1);
+    EXPECT_EQ(kopya.ogrenciler(), ders.ogrenciler());
+    // drawing from the copy leaves the original whole
+    while (kopya.getRasgele())
+        ;
+    EXPECT_EQ(ders.kalanSayisi(), 7);
+}
+
 TEST(DersData, ayniTohumAyniSira)
 {
     Ders7 d;
