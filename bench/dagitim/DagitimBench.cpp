@@ -91,14 +91,19 @@ Olcum olc(DagitimKurulum& k, int tekrar, bool kizErkek, bool masa)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--profil"))) {
-        // only the largest run, many times, for a profiler
-        DagitimKurulum buyuk;
-        okul(buyuk, 600, 6, 9, 400, 30000, false);
-        const Olcum o = olc(buyuk, 100, false, false);
-        std::printf("30,000 students: best %.2f ms, median %.2f ms\n", o.enIyi, o.ortanca);
+    // "--tek 1 [n]" (or 2): only the 3,000 (or 30,000) student run, n times,
+    // for a profiler or an instruction counter.
+    const int tek = app.arguments().indexOf(QStringLiteral("--tek"));
+    if (tek > 0 && tek + 1 < app.arguments().size()) {
+        const bool buyukMu = app.arguments().at(tek + 1) == QStringLiteral("2");
+        DagitimKurulum k;
+        okul(k, buyukMu ? 600 : 60, 6, 9, buyukMu ? 400 : 40, buyukMu ? 30000 : 3000, false);
+        const int tekrar = (tek + 2 < app.arguments().size()) ? app.arguments().at(tek + 2).toInt() : (buyukMu ? 100 : 1000);
+        const Olcum o = olc(k, std::max(1, tekrar), false, false);
+        std::printf("%d records: best %.2f ms, median %.2f ms\n", o.kayit, o.enIyi, o.ortanca);
         return 0;
     }
+
     std::printf("%-52s %9s %9s %8s %12s\n", "run", "best ms", "median ms", "records", "ns/record");
 
     auto satir = [](const char* ad, const Olcum& o) {
