@@ -1,0 +1,133 @@
+#include "help/ekran/EkranParcalari.h"
+
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/settings/GenelAyar.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace EkranParcalari {
+
+QColor anaRenk()
+{
+    return QColor::fromRgba(0xFF434397);
+}
+
+bool isKoyu()
+{
+    return GenelAyar::inst().isInit() && GenelAyar::inst().brightness() == Parlaklik::koyu;
+}
+
+QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
+{
+    QPixmap resim(boyut, boyut);
+    resim.fill(Qt::transparent);
+    const QString yol = Yapilandirma::varlik(varlik);
+    if (!QFile::exists(yol))
+        return resim;
+    QSvgRenderer cizici(yol);
+    QPainter p(&resim);
+    cizici.render(&p);
+    // Tint: keep the shape, take the colour.
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(resim.rect(), renk);
+    return resim;
+}
+
+QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent)
+{
+    auto* d = new QToolButton(parent);
+    d->setText(metin);
+    d->setToolTip(ipucu);
+    d->setAutoRaise(true);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setStyleSheet(QStringLiteral("QToolButton{color:white;font-size:20px;border:none;padding:4px 10px;}"
+                                    "QToolButton:hover{background:rgba(255,255,255,40);border-radius:6px;}"));
+    return d;
+}
+
+QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler)
+{
+    auto* cubuk = new QFrame;
+    cubuk->setObjectName(QStringLiteral("baslikCubugu"));
+    cubuk->setAutoFillBackground(true);
+    cubuk->setStyleSheet(QStringLiteral("#baslikCubugu{background:%1;}").arg(anaRenk().name()));
+    cubuk->setFixedHeight(56);
+    auto* y = new QHBoxLayout(cubuk);
+    y->setContentsMargins(8, 0, 8, 0);
+    if (geri) {
+        // The arrow follows the text direction.
+        auto* d = baslikDugmesi(cubuk->layoutDirection() == Qt::RightToLeft ? QStringLiteral("→") : QStringLiteral("←"),
+                                QString(), cubuk);
+        QObject::connect(d, &QToolButton::clicked, cubuk, [geri] { geri(); });
+        y->addWidget(d);
+    }
+    auto* etiket = new QLabel(baslik, cubuk);
+    etiket->setObjectName(QStringLiteral("baslik"));
+    etiket->setStyleSheet(QStringLiteral("color:white;font-size:18px;font-weight:500;"));
+    y->addWidget(etiket, 1);
+    for (QWidget* e : eylemler)
+        y->addWidget(e);
+    return cubuk;
+}
+
+QFrame* kart(QWidget* parent)
+{
+    auto* k = new QFrame(parent);
+    k->setObjectName(QStringLiteral("kart"));
+    k->setStyleSheet(isKoyu() ? QStringLiteral("#kart{background:#1E1E24;border-radius:12px;}")
+                              : QStringLiteral("#kart{background:white;border-radius:12px;}"));
+    return k;
+}
+
+QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent)
+{
+    auto* d = new QPushButton(parent);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setMinimumHeight(96);
+    const bool koyu = isKoyu();
+    const QColor on = koyu ? QColor(Qt::white) : anaRenk();
+    const QColor arka = koyu ? anaRenk() : QColor(Qt::white);
+    d->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;font-size:22px;padding:12px;text-align:center;}"
+                                    "QPushButton:hover{border:2px solid %3;}")
+                         .arg(arka.name(), on.name(), on.name()));
+    d->setText(yazi);
+    if (!svgVarlik.isEmpty()) {
+        d->setIcon(QIcon(svgResim(svgVarlik, 64, on)));
+        d->setIconSize(QSize(48, 48));
+    }
+    return d;
+}
+
+QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent)
+{
+    auto* d = new QPushButton(parent);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setFlat(true);
+    auto* y = new QVBoxLayout(d);
+    y->setContentsMargins(16, 10, 16, 10);
+    y->setSpacing(2);
+    auto* ust = new QLabel(yazi, d);
+    ust->setObjectName(QStringLiteral("yazi"));
+    ust->setStyleSheet(QStringLiteral("font-size:15px;"));
+    y->addWidget(ust);
+    auto* alt = new QLabel(altYazi, d);
+    alt->setObjectName(QStringLiteral("altYazi"));
+    alt->setStyleSheet(QStringLiteral("font-size:12px;color:gray;"));
+    alt->setWordWrap(true);
+    alt->setVisible(!altYazi.isEmpty());
+    y->addWidget(alt);
+    d->setMinimumHeight(altYazi.isEmpty() ? 44 : 60);
+    d->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}QPushButton:hover{background:rgba(67,67,151,20);}"));
+    return d;
+}
+
+} // namespace EkranParcalari

@@ -1,0 +1,59 @@
+#include "help/ekran/KullanimWidget.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/ui/Dialoglar.h"
+#include "help/ekran/KullanimEkran.h"
+#include "languages/DilGenel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+KullanimWidget::KullanimWidget(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("kullanimWidget"));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
+                                 "QLabel{color:white;font-size:16px;font-weight:600;}"
+                                 "QToolButton{color:white;border:none;font-size:16px;}"));
+    setFixedHeight(40);
+    auto* y = new QHBoxLayout(this);
+    y->setContentsMargins(16, 0, 8, 0);
+    y->addWidget(new QLabel(DilGenel::inst().nasilKullanilir(), this), 1);
+    auto* kapatDugme = new QToolButton(this);
+    kapatDugme->setText(QStringLiteral("✕"));
+    kapatDugme->setToolTip(DilGenel::inst().kapat());
+    connect(kapatDugme, &QToolButton::clicked, this, &KullanimWidget::kapat);
+    y->addWidget(kapatDugme);
+    setVisible(!GenelAyar::inst().isInit() || GenelAyar::inst().ayarServis().isNasilKullanilirGoster());
+}
+
+void KullanimWidget::mouseReleaseEvent(QMouseEvent*)
+{
+    if (Gezgin* g = Gezgin::aktif())
+        g->push(new KullanimEkran);
+}
+
+void KullanimWidget::kapat()
+{
+    const DilGenel& g = DilGenel::inst();
+    DialogArgumanlari soru;
+    soru.baslik = g.uyari();
+    soru.mesaj = g.nasilKullanilacaginiOgrenKapat();
+    soru.olumsuzYazi = g.iptal();
+    soru.olumluYazi = g.simdiKapat();
+    soru.ekOnaySayisi = 10;
+    if (!Dialoglar::goster(soru))
+        return;
+    if (GenelAyar::inst().isInit())
+        GenelAyar::inst().ayarServis().setIsNasilKullanilirGoster(false);
+    hide();
+    DialogArgumanlari bilgi;
+    bilgi.baslik = g.uyari();
+    bilgi.mesaj = g.nasilKullanilacaginiOgrenNerede();
+    bilgi.olumluYazi = g.tamam();
+    Dialoglar::goster(bilgi);
+    GenelAyar::inst().arayuzuYenidenCiz();
+}

@@ -1,0 +1,7 @@
+#include "help/servis/YuzenDugmeServis.h"
+
+YuzenDugmeServis& YuzenDugmeServis::inst()
+{
+    static YuzenDugmeServis servis;
+    return servis;
+}

@@ -1,0 +1,194 @@
+#include "shell/main/AnaEkran.h"
+
+#include "cloud/mesaj/MesajServis.h"
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/ui/Bildirim.h"
+#include "help/ekran/EkranParcalari.h"
+#include "help/ekran/EkranYok.h"
+#include "help/ekran/KullanimEkran.h"
+#include "help/ekran/KullanimWidget.h"
+#include "help/ekran/KurulumEkran.h"
+#include "help/ekran/YeniBildirimAdedWidget.h"
+#include "help/ekran/Asistan.h"
+#include "help/servis/OgreticiKontrolServis.h"
+#include "languages/Dil.h"
+#include "shell/main/AnaController.h"
+#include "shell/main/ClipperHeader.h"
+#include "shell/main/SolMenu.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The header: the primary colour with the faint background picture, cut by ClipperHeader.
+class AnaBaslik : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath yol = ClipperHeader::getClip(size());
+        p.fillPath(yol, EkranParcalari::anaRenk());
+        const QString resim = Yapilandirma::varlik(QStringLiteral("assets/images/anaArkaplan.png"));
+        if (QFile::exists(resim)) {
+            p.setClipPath(yol);
+            p.setOpacity(0.06);
+            p.drawPixmap(rect(), QPixmap(resim));
+        }
+    }
+};
+
+// A list screen of the records or the plans; these screens come with later
+// parts of the program, until then the button says so.
+void listeAc()
+{
+    Bildirim::hepsiniKapat();
+    EkranYok::bildir();
+}
+
+} // namespace
+
+AnaEkran::AnaEkran()
+{
+    setAd(QStringLiteral("AnaEkran"));
+    _c = controllerEkle(new AnaController);
+    _kur();
+}
+
+void AnaEkran::_kur()
+{
+    const Dil& d = Dil::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+
+    // Header.
+    _baslik = new AnaBaslik(this);
+    auto* by = new QVBoxLayout(_baslik);
+    by->setContentsMargins(12, 12, 12, 60);
+    auto* ust = new QHBoxLayout;
+    _menu = new QPushButton(QStringLiteral("☰"));
+    _menu->setObjectName(QStringLiteral("menuDugmesi"));
+    _menu->setFlat(true);
+    _menu->setCursor(Qt::PointingHandCursor);
+    _menu->setFixedSize(36, 36);
+    _menu->setStyleSheet(QStringLiteral("QPushButton{color:white;font-size:26px;border:none;background:transparent;}"));
+    _mesajRozet = new YeniBildirimAdedWidget(_menu);
+    _yenilikRozet = new YeniBildirimAdedWidget(_mesajRozet, _baslik);
+    ust->addWidget(_yenilikRozet, 0, GenelAyar::inst().isInit() ? GenelAyar::inst().alignmentLeft() : Qt::AlignLeft);
+    ust->addStretch();
+    by->addLayout(ust);
+    by->addStretch();
+    auto* ad = new QLabel(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(), _baslik);
+    ad->setObjectName(QStringLiteral("uygulamaAdi"));
+    ad->setAlignment(Qt::AlignCenter);
+    ad->setStyleSheet(QStringLiteral("color:white;font-size:45px;font-weight:800;letter-spacing:3px;"));
+    by->addWidget(ad);
+    auto* alt = new QLabel(d.sinavOturmaPlani(), _baslik);
+    alt->setAlignment(Qt::AlignCenter);
+    alt->setStyleSheet(QStringLiteral("color:white;font-size:18px;"));
+    by->addWidget(alt);
+    by->addStretch();
+    _kullanim = new KullanimWidget(_baslik);
+    auto* kullanimSatiri = new QHBoxLayout;
+    kullanimSatiri->addStretch();
+    kullanimSatiri->addWidget(_kullanim);
+    kullanimSatiri->addStretch();
+    by->addLayout(kullanimSatiri);
+    _planlar = EkranParcalari::buyukDugme(d.planlar(), QString(), _baslik);
+    _planlar->setObjectName(QStringLiteral("planlar"));
+    _planlar->setStyleSheet(_planlar->styleSheet() + QStringLiteral("QPushButton{font-size:30px;}"));
+    _planlar->setMinimumWidth(260);
+    auto* planSatiri = new QHBoxLayout;
+    planSatiri->addStretch();
+    planSatiri->addWidget(_planlar);
+    planSatiri->addStretch();
+    by->addLayout(planSatiri);
+    y->addWidget(_baslik);
+
+    // The record buttons.
+    _kayitAlani = new QWidget(this);
+    auto* grid = new QGridLayout(_kayitAlani);
+    grid->setContentsMargins(12, 0, 12, 12);
+    grid->setSpacing(16);
+    const struct { QString yazi; const char* ikon; } kayitlar[] = {
+        {d.salonlar(), "assets/svg/salonlar.svg"}, {d.ogrenciler(), "assets/svg/ogrenciler.svg"},
+        {d.dersler(), "assets/svg/dersler.svg"}, {d.ogretmenler(), "assets/svg/ogretmenler.svg"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* dugme = EkranParcalari::buyukDugme(kayitlar[i].yazi, QString::fromLatin1(kayitlar[i].ikon), _kayitAlani);
+        dugme->setStyleSheet(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}"));
+        connect(dugme, &QPushButton::clicked, this, &listeAc);
+        grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
+        _kayitlar.append(dugme);
+    }
+    y->addWidget(_kayitAlani, 1);
+    connect(_planlar, &QPushButton::clicked, this, &listeAc);
+
+    // Side menu and badges.
+    _solMenu = new SolMenu(_c->ogreticiSol, this);
+    connect(_menu, &QPushButton::clicked, _solMenu, &SolMenu::ac);
+    _mesajRozet->setAdet(MesajServis::inst().okunmamisMesajSayisi());
+    _yenilikRozet->setAdet(OgreticiKontrolServis::inst().yenilikSayisi());
+    _solMenu->setMesajAdedi(MesajServis::inst().okunmamisMesajSayisi());
+    _solMenu->setYenilikAdedi(OgreticiKontrolServis::inst().yenilikSayisi());
+    connect(&MesajServis::inst(), &MesajServis::okunmamisMesajSayisiDegisti, this, [this](int n) {
+        _mesajRozet->setAdet(n);
+        _solMenu->setMesajAdedi(n);
+    });
+    connect(&OgreticiKontrolServis::inst(), &OgreticiKontrolServis::yenilikSayisiDegisti, this, [this](int n) {
+        _yenilikRozet->setAdet(n);
+        _solMenu->setYenilikAdedi(n);
+    });
+
+    new Gozlemci(this, [this] { _kullanim->setVisible(_c->kullanimGoster.deger() && GenelAyar::inst().isInit()
+                                                      && GenelAyar::inst().ayarServis().isNasilKullanilirGoster()); });
+
+    // Tours and first-run screens.
+    _c->ogreticiAna.baglam = this;
+    _c->ogreticiSol.baglam = this;
+    _c->ogreticiAna.asistan = Asistan::keyAsistan;
+    _c->solMenuyuAc = [this] { _solMenu->ac(); };
+    _c->kurulumEkrani = [this](std::function<void(std::optional<bool>)> cevap) {
+        if (!gezgin())
+            return cevap(std::nullopt);
+        gezgin()->push(new KurulumEkran, {}, [cevap](const QVariant& sonuc) {
+            cevap(sonuc.typeId() == QMetaType::Bool ? std::optional<bool>(sonuc.toBool()) : std::nullopt);
+        });
+    };
+    _c->kullanimEkrani = [this](std::function<void()> bitti) {
+        if (!gezgin())
+            return bitti();
+        gezgin()->push(new KullanimEkran, {}, [bitti](const QVariant&) { bitti(); });
+    };
+}
+
+void AnaEkran::resizeEvent(QResizeEvent*)
+{
+    _baslik->setFixedHeight(height() * 6 / 10);
+    const int genislik = width() * 2 / 5;
+    const int yukseklik = std::min(genislik, height() / 5);
+    for (QPushButton* d : _kayitlar)
+        d->setFixedSize(genislik, yukseklik);
+}
+
+void AnaEkran::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QColor ton = EkranParcalari::anaRenk();
+    ton.setAlpha(11);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.fillRect(rect(), ton);
+}

@@ -1,0 +1,224 @@
+#include "shell/main/SolMenu.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/platform/PlatformServis.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/Bildirim.h"
+#include "help/ekran/EkranParcalari.h"
+#include "help/ekran/EkranYok.h"
+#include "help/ekran/KullanimEkran.h"
+#include "help/ekran/YeniBildirimAdedWidget.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "shell/settings/AyarlarEkran.h"
+#include "shell/tours/OgreticiTurlari.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString kelimeler(const QString& m)
+{
+    QStringList k = m.split(u' ', Qt::SkipEmptyParts);
+    for (QString& s : k)
+        s = s.left(1).toUpper() + s.mid(1).toLower();
+    return k.join(u' ');
+}
+
+} // namespace
+
+SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
+    : QWidget(ust)
+{
+    setObjectName(QStringLiteral("solMenu"));
+    hide();
+    ust->installEventFilter(this);
+    const DilGenel& g = DilGenel::inst();
+
+    _panel = new QFrame(this);
+    _panel->setObjectName(QStringLiteral("solMenuPanel"));
+    _panel->setAutoFillBackground(true);
+    auto* y = new QVBoxLayout(_panel);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+
+    // 1. The banner with the app's name.
+    auto* afis = new QLabel(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(), _panel);
+    afis->setAlignment(Qt::AlignCenter);
+    afis->setFixedHeight(120);
+    afis->setStyleSheet(QStringLiteral("background:%1;color:white;font-size:25px;font-weight:800;letter-spacing:2px;")
+                            .arg(EkranParcalari::anaRenk().name()));
+    y->addWidget(afis);
+
+    // 2. The account block: nobody is signed in in this version.
+    _kullanici = _blok(kelimeler(g.itemBilgileri(g.hesap())),
+                       {{g.girisYap(), [] { EkranYok::bildir(); }}, {g.hesapOlustur(), [] { EkranYok::bildir(); }}}, nullptr);
+    y->addWidget(_kullanici);
+
+    // 3. The scrolling list.
+    auto* alan = new QScrollArea(_panel);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* liste = new QWidget;
+    auto* ly = new QVBoxLayout(liste);
+    ly->setContentsMargins(0, 0, 0, 0);
+    ly->setSpacing(0);
+    QList<QPair<QString, std::function<void()>>> yardimGirdileri = {
+        {g.mesajYazin(), [] { EkranYok::bildir(); }},
+        {g.ogreticiler(), [] { EkranYok::bildir(); }},
+        {g.simdiOgren(), [] {
+             if (Gezgin* gz = Gezgin::aktif())
+                 gz->push(new KullanimEkran);
+         }},
+    };
+    _yardim = _blok(g.yardim(), yardimGirdileri, &_yardimRozet);
+    ly->addWidget(_yardim);
+    QList<QPair<QString, std::function<void()>>> hakkindaGirdileri = {{g.yenilikler(), [] { EkranYok::bildir(); }}};
+    if (!GenelAyar::inst().kullanimVideolariUrl().isEmpty())
+        hakkindaGirdileri.append({g.videolariIzleyin(), [] { PlatformServis::inst().urlAc(QUrl(GenelAyar::inst().kullanimVideolariUrl())); }});
+    if (!Dil::inst().hakkindaAciklama().isEmpty())
+        hakkindaGirdileri.append({g.kullanimKosullari(), [] { EkranYok::bildir(); }});
+    ly->addWidget(_blok(g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
+
+    const QList<QPair<QString, std::function<void()>>> tekler = {
+        {QStringLiteral("⚙  ") + g.ayarlar(), [] {
+             if (Gezgin* gz = Gezgin::aktif())
+                 gz->push(new AyarlarEkran);
+         }},
+        {QStringLiteral("👤  ") + g.biziTakipEdin(), [] { EkranYok::bildir(); }},
+        {QStringLiteral("⇪  ") + g.uygulamayiPaylas(), [] { EkranYok::bildir(); }},
+        {QStringLiteral("▦  ") + g.digerUygulamalar(), [] { EkranYok::bildir(); }},
+    };
+    for (const auto& [yazi, eylem] : tekler) {
+        auto* d = EkranParcalari::satir(yazi, QString(), liste);
+        connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
+        ly->addWidget(d);
+    }
+    ly->addStretch();
+    alan->setWidget(liste);
+    y->addWidget(alan, 1);
+
+    // 4. The footer: the maker's address and the version.
+    auto* ayrac = new QFrame(_panel);
+    ayrac->setFrameShape(QFrame::HLine);
+    y->addWidget(ayrac);
+    const QString adres = Yapilandirma::inst().metin(QStringLiteral("uretici.webAdresi"));
+    auto* alt = EkranParcalari::satir(QStringLiteral("<u>%1</u>   %2").arg(adres, QCoreApplication::applicationVersion()), QString(), _panel);
+    connect(alt, &QPushButton::clicked, this, [this, adres] {
+        _once([adres] {
+            if (!adres.isEmpty())
+                PlatformServis::inst().urlAc(QUrl(adres));
+        });
+    });
+    y->addWidget(alt);
+
+    tur.keyKullanici = _kullanici;
+    tur.keyYardim = _yardim;
+    tur.solMenuyuKapat = [this] { kapat(); };
+}
+
+QWidget* SolMenu::_blok(const QString& baslik, const QList<QPair<QString, std::function<void()>>>& girdiler,
+                        YeniBildirimAdedWidget** rozet)
+{
+    auto* blok = new QWidget(_panel);
+    auto* y = new QVBoxLayout(blok);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+    auto* baslikDugme = EkranParcalari::satir(QStringLiteral("▸  ") + baslik, QString(), blok);
+    baslikDugme->setObjectName(QStringLiteral("blokBaslik"));
+    if (rozet) {
+        auto* ikon = new QLabel(QStringLiteral(" "), baslikDugme);
+        *rozet = new YeniBildirimAdedWidget(ikon, baslikDugme);
+        (*rozet)->setFixedSize(40, 30);
+        static_cast<QVBoxLayout*>(baslikDugme->layout())->addWidget(*rozet, 0, Qt::AlignRight);
+    }
+    y->addWidget(baslikDugme);
+    auto* ic = new QWidget(blok);
+    auto* iy = new QVBoxLayout(ic);
+    iy->setContentsMargins(24, 0, 0, 0);
+    iy->setSpacing(0);
+    for (const auto& [yazi, eylem] : girdiler) {
+        auto* d = EkranParcalari::satir(yazi, QString(), ic);
+        connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
+        iy->addWidget(d);
+    }
+    ic->hide(); // collapsed when built
+    y->addWidget(ic);
+    connect(baslikDugme, &QPushButton::clicked, ic, [ic] { ic->setVisible(!ic->isVisible()); });
+    return blok;
+}
+
+QList<QAbstractButton*> SolMenu::girdiler() const
+{
+    return _panel->findChildren<QAbstractButton*>();
+}
+
+void SolMenu::_once(std::function<void()> eylem)
+{
+    // Every entry first closes the menu and any toast, then acts.
+    kapat();
+    Bildirim::hepsiniKapat();
+    eylem();
+}
+
+void SolMenu::setMesajAdedi(int adet)
+{
+    if (_yardimRozet)
+        _yardimRozet->setAdet(adet);
+}
+
+void SolMenu::setYenilikAdedi(int adet)
+{
+    if (_hakkindaRozet)
+        _hakkindaRozet->setAdet(adet);
+}
+
+void SolMenu::_yerlestir()
+{
+    QWidget* ust = parentWidget();
+    setGeometry(ust->rect());
+    const int genislik = std::min(304, ust->width() * 4 / 5);
+    const bool soldan = ust->layoutDirection() == Qt::LeftToRight;
+    _panel->setGeometry(soldan ? 0 : width() - genislik, 0, genislik, height());
+}
+
+void SolMenu::ac()
+{
+    _yerlestir();
+    show();
+    raise();
+}
+
+void SolMenu::kapat()
+{
+    hide();
+}
+
+void SolMenu::mouseReleaseEvent(QMouseEvent*)
+{
+    kapat();
+}
+
+void SolMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+bool SolMenu::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize && isVisible())
+        _yerlestir();
+    return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class OgreticiSol;
+class QPropertyAnimation;
+class QFrame;
+class YeniBildirimAdedWidget;
+
+// The main screen's side menu: the app's name, the account block, the help
+// and about blocks, the settings entry, follow-us, share, other apps, and a
+// footer with the maker's address and the version. Slides in from the start edge.
+class SolMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    SolMenu(OgreticiSol& tur, QWidget* ust);
+
+    void ac();
+    void kapat();
+    bool isAcik() const { return isVisible(); }
+
+    // The blocks (the side-menu tour points at the first two).
+    QWidget* kullaniciBlogu() const { return _kullanici; }
+    QWidget* yardimBlogu() const { return _yardim; }
+    // Every entry by its text, for tests.
+    QList<class QAbstractButton*> girdiler() const;
+
+    void setMesajAdedi(int adet);
+    void setYenilikAdedi(int adet);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QWidget* _blok(const QString& baslik, const QList<QPair<QString, std::function<void()>>>& girdiler, YeniBildirimAdedWidget** rozet);
+    void _yerlestir();
+    void _once(std::function<void()> eylem);
+
+    QFrame* _panel = nullptr;
+    QWidget* _kullanici = nullptr;
+    QWidget* _yardim = nullptr;
+    YeniBildirimAdedWidget* _yardimRozet = nullptr;
+    YeniBildirimAdedWidget* _hakkindaRozet = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+
+class Gezgin;
+class QWidget;
+
+// The root of the screen tree: binds the program to the navigator and applies
+// the theme, the dark or light mode, the text direction and the text scale of
+// the settings to every screen. A redraw of the app (after a language, look
+// or direction change) applies them again and tells the screens to rebuild
+// their texts through `yenidenCizildi`.
+class AnaUygulama : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr QRgb tohumRengi = 0xFF434397;
+
+    AnaUygulama(Gezgin* gezgin, QColor tohum = QColor::fromRgba(tohumRengi), QObject* parent = nullptr);
+    ~AnaUygulama() override;
+
+    // The root of this run, or nullptr.
+    static AnaUygulama* inst();
+
+    Gezgin* gezgin() const { return _gezgin; }
+    const QColor& tohum() const { return _tohum; }
+
+    // Applies theme, direction and text scale from the settings now.
+    void uygula();
+    // `uygula`, then asks every screen to rebuild.
+    void yenidenCiz();
+
+    // The colours of the light or dark theme in the modern or classic look.
+    static QPalette palet(bool koyu, bool modern, const QColor& tohum);
+    // General setting 18: 1 → 0.8, 2 → 1.0, 3 → 1.2, 4 → 1.4, else 1.0; 0 keeps the system's.
+    static double getMetinOlcek(int ayar);
+    // The primary colour of the current theme.
+    static QColor anaRenk();
+    static bool isKoyu();
+
+signals:
+    void yenidenCizildi();
+
+private:
+    QPointer<Gezgin> _gezgin;
+    QColor _tohum;
+    QFont _sistemFontu;
+};

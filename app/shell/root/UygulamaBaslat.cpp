@@ -1,0 +1,145 @@
+#include "shell/root/UygulamaBaslat.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/platform/PlatformServis.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/Dialoglar.h"
+#include "help/servis/KullanimServis.h"
+#include "help/servis/OgreticiKontrolServis.h"
+#include "help/servis/YardimServis.h"
+#include "help/sistem/VeritabaniSistem.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "shell/backup/VeriIslemleriOrtami.h"
+#include "shell/backup/YedekVeritabani.h"
+#include "shell/kullanim/KullanimHelper.h"
+#include "shell/main/AnaEkran.h"
+#include "shell/root/AnaUygulama.h"
+#include "shell/root/KarsilamaEkrani.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <exception>
+
+namespace {
+
+// The exam data base as the data operations see it.
+class ProgramVeritabani : public YedekVeritabani
+{
+public:
+    QString yol() const override
+    {
+        const QString acik = Veritabani::inst().acikYol();
+        return acik.isEmpty() ? Veritabani::getSqlliteVeritabaniYol() : acik;
+    }
+    void kapat() override { Veritabani::inst().kapat(); }
+    void ac() override { Veritabani::inst().init(); }
+    bool tumVerileriSil() override { return Veritabani::inst().tumVerileriSil(); }
+};
+
+bool tabloDolu(const QString& tablo)
+{
+    Veritabani& vt = Veritabani::inst();
+    if (!vt.isAcik())
+        return false;
+    if (tablo == QLatin1String("k"))
+        return vt.salon().isVeriMevcut();
+    if (tablo == QLatin1String("c"))
+        return vt.ogrenci().isVeriMevcut();
+    if (tablo == QLatin1String("a"))
+        return vt.ders().isVeriMevcut();
+    if (tablo == QLatin1String("g"))
+        return vt.plan().isVeriMevcut();
+    if (tablo == QLatin1String("h"))
+        return vt.planDagilim().isVeriMevcut();
+    return false;
+}
+
+BaslangicServisleri programServisleri()
+{
+    BaslangicServisleri s;
+    s.kaplamalariSifirla = [] {
+        const AyarServis& ayar = GenelAyar::inst().ayarServis();
+        PlatformServis::inst().sistemCubuklari(!ayar.isTamEkranAktif());
+    };
+    s.kullanimKontrol = [] { KullanimServis::inst().kontrolEt(); };
+    s.dilCevirileriniYukle = [] { GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false); };
+    s.veritabaniInit = [] { Veritabani::inst().init(); };
+    s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
+    s.ogreticiKontrol = [] { OgreticiKontrolServis::inst().kontrolEt(); };
+    s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
+    return s;
+}
+
+void veritabaniHatasiGoster(const QString& hata)
+{
+    try {
+        DialogArgumanlari a;
+        a.baslik = DilGenel::inst().hata();
+        a.mesaj = hata;
+        a.olumluYazi = DilGenel::inst().tamam();
+        Dialoglar::goster(a);
+    } catch (const std::exception&) {
+        QMessageBox::critical(Gezgin::baglam(), QStringLiteral("Virelsa"), hata);
+    }
+}
+
+} // namespace
+
+namespace UygulamaBaslat {
+
+void yenidenBaslat()
+{
+    if (Gezgin* gezgin = Gezgin::aktif())
+        gezgin->replaceAll(new KarsilamaEkrani);
+}
+
+void servisleriBagla()
+{
+    static ProgramVeritabani programVeritabani;
+    VeriIslemleriOrtami& ortam = VeriIslemleriOrtami::inst();
+    ortam.veritabani = &programVeritabani;
+    ortam.silinenleriBosalt = [] { GenelKutuServis::inst().silinen.temizle(); };
+
+    KullanimOrtami kullanim;
+    kullanim.isVeriMevcut = &tabloDolu;
+    kullanim.isTurkce = [] { return GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce(); };
+    kullanim.toStringDil = [](const QString& m) { return GenelAyar::inst().toStringDil(m); };
+    KullanimHelper::setOrtam(kullanim);
+    KullanimServis::inst().kullanimListesi = [] { return KullanimHelper::getListe(); };
+    KullanimServis::inst().uygulamaId = GenelAyar::inst().uygulamaId();
+
+    KarsilamaEkrani::servisYapici() = &programServisleri;
+    KarsilamaEkrani::anaEkranYapici() = [] { return new AnaEkran; };
+    KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;
+}
+
+} // namespace UygulamaBaslat
+
+int virelsaBaslat()
+{
+    Gezgin* gezgin = Gezgin::aktif();
+    if (!gezgin)
+        return 1;
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const TemaData acik{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFF6F6F6)};
+    const TemaData koyu{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0x1F000000)};
+    try {
+        DilGenel::inst();
+        GenelAyar::inst().init(&Dil::inst(), acik, koyu, &UygulamaBaslat::yenidenBaslat);
+    } catch (const std::exception& e) {
+        // Most often another copy of the program holds the record boxes.
+        QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+    UygulamaBaslat::servisleriBagla();
+    auto* kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
+    kok->uygula();
+    gezgin->replaceAll(new KarsilamaEkrani);
+    return 0;
+}

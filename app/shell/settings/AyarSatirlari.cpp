@@ -1,0 +1,134 @@
+#include "shell/settings/AyarSatirlari.h"
+
+#include "foundation/platform/PlatformServis.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
+
+namespace {
+
+AyarServis* servis()
+{
+    return GenelAyar::inst().isInit() ? &GenelAyar::inst().ayarServis() : nullptr;
+}
+
+// Defaults of the rows' settings, as the settings service keeps them.
+qint64 varsayilan(int anahtar)
+{
+    switch (anahtar) {
+    case 21: return 1;
+    case 23: return 1;
+    default: return 0;
+    }
+}
+
+bool asistanSor(int yeni)
+{
+    if (yeni != 2)
+        return true;
+    const DilGenel& g = DilGenel::inst();
+    DialogArgumanlari soru;
+    soru.baslik = g.uyari();
+    soru.mesaj = g.asistanDevreDisiKalacak() + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    soru.olumsuzYazi = g.iptal();
+    soru.olumluYazi = g.evet();
+    if (!Dialoglar::goster(soru))
+        return false;
+    DialogArgumanlari bilgi;
+    bilgi.baslik = g.uyari();
+    bilgi.mesaj = g.asistaniEtkinlestirmeYolu();
+    bilgi.olumluYazi = g.tamam();
+    Dialoglar::goster(bilgi);
+    return true;
+}
+
+} // namespace
+
+int AyarSatiri::deger() const
+{
+    AyarServis* s = servis();
+    return s ? int(s->getAyarInt(anahtar, AyarServis::GENEL_GRUP, varsayilan(anahtar))) : int(varsayilan(anahtar));
+}
+
+QString AyarSatiri::altBaslik() const
+{
+    const int d = deger();
+    for (const AyarSecenegi& s : secenekler) {
+        if (s.deger == d)
+            return ornekGoster ? s.ornek : s.yazi;
+    }
+    return {};
+}
+
+bool AyarSatiri::sec(int yeni) const
+{
+    if (sonra == Sonra::asistan && !asistanSor(yeni))
+        return false;
+    if (AyarServis* s = servis())
+        s->setDeger(anahtar, yeni, AyarServis::GENEL_GRUP);
+    switch (sonra) {
+    case Sonra::hicbiri:
+        break;
+    case Sonra::yenidenCiz:
+        GenelAyar::inst().arayuzuYenidenCiz();
+        break;
+    case Sonra::kaplamalar:
+        PlatformServis::inst().sistemCubuklari(yeni != 0);
+        break;
+    case Sonra::arkaplanUyarisi:
+        Bildirim::uyari(DilGenel::inst().uygulamayiTamamenKapatipYenidenAcmalisiniz());
+        break;
+    case Sonra::asistan:
+        YuzenDugmeServis::inst().durumDegistir();
+        break;
+    }
+    return true;
+}
+
+namespace AyarSatirlari {
+
+QString rakamOrnegi(int sayiSistemi)
+{
+    const QString ornek = QStringLiteral("0-1-2-3-4-5-6-7-8-9");
+    if (!GenelAyar::inst().isInit())
+        return ornek;
+    GenelAyar& a = GenelAyar::inst();
+    switch (sayiSistemi) {
+    case 0: return a.rakamlariDileGoreCevir(a.kullanimdakiDilKodu(), ornek, 0);
+    case 2: return a.rakamlariDileGoreCevir(QStringLiteral("ar"), ornek, 2);
+    case 3: return a.rakamlariDileGoreCevir(QStringLiteral("fa"), ornek, 3);
+    case 4: return a.rakamlariDileGoreCevir(QStringLiteral("ta"), ornek, 4);
+    default: return ornek;
+    }
+}
+
+QList<AyarSatiri> liste()
+{
+    const DilGenel& g = DilGenel::inst();
+    using S = AyarSatiri::Sonra;
+    const QList<AyarSecenegi> aktifPasif = {{0, g.aktif(), {}}, {1, g.pasif(), {}}};
+    QList<AyarSatiri> satirlar = {
+        {QStringLiteral("TemaAyarWidget"), g.tema(), QStringLiteral("◐"), 4,
+         {{0, g.sistem(), {}}, {1, g.parlak(), {}}, {2, g.koyu(), {}}}, false, S::yenidenCiz},
+        {QStringLiteral("TemaGorunumAyarWidget"), g.gorunum(), QStringLiteral("✦"), 23,
+         {{0, g.klasik(), {}}, {1, g.modern(), {}}}, false, S::yenidenCiz},
+        {QStringLiteral("MetinYonuAyarWidget"), g.metinYonu(), QStringLiteral("⇄"), 1,
+         {{0, g.dileGore(), {}}, {1, g.soldanSaga(), {}}, {2, g.sagdanSola(), {}}}, false, S::yenidenCiz},
+        {QStringLiteral("MetinOlcekWidget"), g.metinOlcekleme(), QStringLiteral("A⁺"), 18,
+         {{0, g.sistem(), {}}, {1, g.kucuk(), {}}, {2, g.normal(), {}}, {3, g.buyuk(), {}}, {4, g.cokBuyuk(), {}}}, false, S::yenidenCiz},
+        {QStringLiteral("SayiSistemiAyarWidget"), g.sayiSistemi(), QStringLiteral("#"), 2,
+         {{0, g.dileGore(), rakamOrnegi(0)}, {1, g.latinSayiSistemi(), rakamOrnegi(1)}, {2, g.doguArap(), rakamOrnegi(2)},
+          {3, g.farsca(), rakamOrnegi(3)}, {4, g.tamilce(), rakamOrnegi(4)}}, true, S::yenidenCiz},
+        {QStringLiteral("SesliBildirimAyarWidget"), g.sesliBildirim(), QStringLiteral("♪"), 3, aktifPasif, false, S::hicbiri},
+        {QStringLiteral("AsistanAyarWidget"), g.asistan(), QStringLiteral("☺"), 22,
+         {{0, g.ekraninKenarinda(), {}}, {1, g.ekraninDisinda(), {}}, {2, g.devreDisi(), {}}}, false, S::asistan},
+        {QStringLiteral("SistemKaplamaAyarWidget"), g.tamEkran(), QStringLiteral("⛶"), 21, aktifPasif, false, S::kaplamalar},
+        {QStringLiteral("ArkaplanIslemleriWidget"), g.arkaplanIslemleri(), QStringLiteral("⚙"), 19, aktifPasif, false, S::arkaplanUyarisi},
+        {QStringLiteral("EkranAlintisiAyarWidget"), g.ekranAlintisi(), QStringLiteral("✂"), 5, aktifPasif, false, S::hicbiri},
+    };
+    return satirlar;
+}
+
+} // namespace AyarSatirlari

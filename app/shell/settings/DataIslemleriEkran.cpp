@@ -1,0 +1,53 @@
+#include "shell/settings/DataIslemleriEkran.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "help/ekran/EkranParcalari.h"
+#include "languages/DilGenel.h"
+#include "shell/settings/DataIslemleriController.h"
+#include "shell/settings/ManuelYedeklemeEkran.h"
+#include "shell/settings/MesgulKatmani.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DataIslemleriEkran::DataIslemleriEkran()
+{
+    setAd(QStringLiteral("DataIslemleriEkran"));
+    _c = controllerEkle(new DataIslemleriController);
+    const DilGenel& g = DilGenel::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addWidget(EkranParcalari::baslikCubugu(g.dataIslemleri(), [this] {
+        if (gezgin())
+            gezgin()->pop();
+    }));
+    auto* govde = new QVBoxLayout;
+    govde->setContentsMargins(12, 12, 12, 12);
+    auto* kart = EkranParcalari::kart(this);
+    auto* ky = new QVBoxLayout(kart);
+    ky->setContentsMargins(0, 4, 0, 4);
+    auto* yedek = EkranParcalari::satir(QStringLiteral("☁   ") + g.manuelYedekleme(), g.manuelYedeklemeAciklama(), kart);
+    yedek->setObjectName(QStringLiteral("manuelYedekleme"));
+    connect(yedek, &QPushButton::clicked, this, [this] {
+        if (gezgin())
+            gezgin()->push(new ManuelYedeklemeEkran);
+    });
+    ky->addWidget(yedek);
+    auto* ayrac = new QFrame(kart);
+    ayrac->setFrameShape(QFrame::HLine);
+    ky->addWidget(ayrac);
+    auto* sil = EkranParcalari::satir(QStringLiteral("🧹   ") + g.tumVerileriSil(), g.tumDatalariSilAciklama(), kart);
+    sil->setObjectName(QStringLiteral("tumVerileriSil"));
+    connect(sil, &QPushButton::clicked, _c, &DataIslemleriController::tumVerileriSil);
+    ky->addWidget(sil);
+    govde->addWidget(kart);
+    govde->addStretch();
+    y->addLayout(govde, 1);
+    auto* katman = new MesgulKatmani(this);
+    new Gozlemci(katman, [this, katman] {
+        katman->setVisible(_c->mesgul.deger());
+        katman->raise();
+    });
+}

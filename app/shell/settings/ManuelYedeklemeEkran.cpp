@@ -1,0 +1,64 @@
+#include "shell/settings/ManuelYedeklemeEkran.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "help/ekran/EkranParcalari.h"
+#include "languages/DilGenel.h"
+#include "shell/settings/ManuelYedeklemeController.h"
+#include "shell/settings/MesgulKatmani.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ManuelYedeklemeEkran::ManuelYedeklemeEkran()
+{
+    setAd(QStringLiteral("ManuelYedeklemeEkran"));
+    _c = controllerEkle(new ManuelYedeklemeController);
+    const DilGenel& g = DilGenel::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addWidget(EkranParcalari::baslikCubugu(g.manuelYedekleme(), [this] {
+        if (gezgin())
+            gezgin()->pop();
+    }));
+    auto* govde = new QVBoxLayout;
+    govde->setContentsMargins(12, 12, 12, 12);
+    auto* kart = EkranParcalari::kart(this);
+    auto* ky = new QVBoxLayout(kart);
+    ky->setContentsMargins(16, 12, 16, 12);
+    auto bolum = [&](const QString& baslik, const QString& metin, const QString& dugmeYazi, const QString& ad) {
+        auto* b = new QLabel(baslik, kart);
+        b->setStyleSheet(QStringLiteral("font-size:16px;font-weight:600;"));
+        ky->addWidget(b);
+        auto* m = new QLabel(metin, kart);
+        m->setWordWrap(true);
+        m->setStyleSheet(QStringLiteral("color:gray;"));
+        ky->addWidget(m);
+        auto* d = new QPushButton(dugmeYazi, kart);
+        d->setObjectName(ad);
+        d->setFlat(true);
+        d->setCursor(Qt::PointingHandCursor);
+        d->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:700;border:none;padding:8px;}").arg(EkranParcalari::anaRenk().name()));
+        ky->addWidget(d, 0, Qt::AlignRight);
+        return d;
+    };
+    auto* yedekle = bolum(QStringLiteral("☁  ") + g.yedekOlustur(), g.yedekOlustur() + QStringLiteral(". ") + g.yedeklemeAciklama(),
+                          g.yedekle(), QStringLiteral("yedekle"));
+    connect(yedekle, &QPushButton::clicked, _c, [this] { _c->yedekle(); });
+    auto* ayrac = new QFrame(kart);
+    ayrac->setFrameShape(QFrame::HLine);
+    ky->addWidget(ayrac);
+    auto* geri = bolum(QStringLiteral("⟲  ") + g.yedegiGeriYukle(), g.yedekGeriYukleAciklama(), g.yedegiGeriYukle(),
+                       QStringLiteral("yedegiGeriYukle"));
+    connect(geri, &QPushButton::clicked, _c, &ManuelYedeklemeController::yedegiGeriYukle);
+    govde->addWidget(kart);
+    govde->addStretch();
+    y->addLayout(govde, 1);
+    auto* katman = new MesgulKatmani(this);
+    new Gozlemci(katman, [this, katman] {
+        katman->setVisible(_c->mesgul.deger());
+        katman->raise();
+    });
+}

@@ -1,0 +1,50 @@
+#include "shell/tours/OgreticiBase.h"
+
+#include "foundation/settings/GenelAyar.h"
+#include "languages/DilGenel.h"
+#include "shell/tours/OgreticiKatmani.h"
+
+#include <QDebug>
+
+OgreticiBase::~OgreticiBase()
+{
+    if (_katman)
+        _katman->deleteLater();
+}
+
+void OgreticiBase::setGosterildi(const QString& anahtar)
+{
+    if (GenelAyar::inst().isInit())
+        GenelAyar::inst().ayarServis().gosterimKaydet(anahtar);
+}
+
+bool OgreticiBase::getGosterildi(const QString& anahtar)
+{
+    return GenelAyar::inst().isInit() && GenelAyar::inst().ayarServis().getGosterim(anahtar) != nullptr;
+}
+
+void OgreticiBase::bitti()
+{
+    if (bitisEylemi)
+        bitisEylemi();
+}
+
+void OgreticiBase::goster()
+{
+    if (!baglam) {
+        qDebug() << "OgreticiBase BuildContext ayarlanmadı";
+        return;
+    }
+    if (!isGosterilebilir() || isGosterildi())
+        return;
+    hedefler.clear();
+    initTargets();
+    if (hedefler.isEmpty())
+        return;
+    QWidget* pencere = baglam->window();
+    auto* katman = new OgreticiKatmani(pencere, hedefler, renk, DilGenel::inst().atla().toUpper());
+    _katman = katman;
+    QObject::connect(katman, &OgreticiKatmani::bitti, katman, [this] { bitti(); });
+    katman->show();
+    setGosterildi(anahtar());
+}

@@ -1,0 +1,61 @@
+#include "shell/tours/OgreticiTurlari.h"
+
+#include "languages/DilGenel.h"
+
+void OgreticiAna::initTargets()
+{
+    OgreticiHedef h;
+    h.kimlik = QStringLiteral("asistan");
+    h.parca = asistan;
+    h.daire = true;
+    h.pay = 14;
+    h.baslik = DilGenel::inst().asistan();
+    h.aciklama = DilGenel::inst().asistanOgretici();
+    h.ustte = true;
+    if (asistan)
+        hedefler.append(h);
+}
+
+void DosyaOgretici::initTargets()
+{
+    OgreticiHedef h;
+    h.kimlik = QStringLiteral("keyIlkItem");
+    QPointer<QWidget> b = baglam;
+    h.sabitAlan = [b] { return b ? QRect(15, 112, b->window()->width() - 20, 40) : QRect(); };
+    h.daire = false;
+    h.koseYaricapi = 5;
+    h.resim = QStringLiteral("assets/_standart/images/saga_sola_kaydir.png");
+    h.baslik = DilGenel::inst().sagaSolaKaydirin();
+    h.ustte = false;
+    hedefler.append(h);
+}
+
+void OgreticiSol::initTargets()
+{
+    const DilGenel& g = DilGenel::inst();
+    if (keyKullanici) {
+        OgreticiHedef h;
+        h.kimlik = QStringLiteral("kullanici");
+        h.parca = keyKullanici;
+        h.daire = false;
+        h.baslik = g.hesap();
+        h.ustte = false;
+        hedefler.append(h);
+    }
+    if (keyYardim) {
+        OgreticiHedef h;
+        h.kimlik = QStringLiteral("yardim");
+        h.parca = keyYardim;
+        h.daire = false;
+        h.baslik = g.yardim();
+        h.aciklama = g.yardimMenusuOgretici();
+        h.ustte = false;
+        hedefler.append(h);
+    }
+}
+
+void OgreticiSol::bitti()
+{
+    if (solMenuyuKapat)
+        solMenuyuKapat();
+}

@@ -1,0 +1,124 @@
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
+#include "shell/root/AnaUygulama.h"
+#include "shell/root/KarsilamaEkrani.h"
+#include "shell/root/UygulamaBaslat.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class BosSayfa : public Sayfa
+{
+public:
+    explicit BosSayfa(const QString& ad) { setAd(ad); }
+};
+
+class KarsilamaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(400, 600);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        KarsilamaEkrani::servisYapici() = [this] {
+            BaslangicServisleri s;
+            auto adim = [this](const char* ad) { return [this, ad] { gunluk << QString::fromLatin1(ad); }; };
+            s.cihazServisInit = adim("cihazServis");
+            s.dilCevirileriniYukle = adim("dilCevirileri");
+            s.veritabaniInit = [this] {
+                gunluk << QStringLiteral("veritabani");
+                if (veritabaniHatasi)
+                    throw std::runtime_error("disk I/O error");
+            };
+            s.veritabaniSistemInit = adim("veritabaniSistem");
+            s.mesajlariEsitle = adim("mesajlar");
+            s.guncellemeKontrol = adim("guncellemeKontrol");
+            return s;
+        };
+        KarsilamaEkrani::anaEkranYapici() = [this] {
+            gunluk << QStringLiteral("AnaEkran");
+            return new BosSayfa(QStringLiteral("AnaEkran"));
+        };
+        KarsilamaEkrani::veritabaniHatasiGosterici() = [this](const QString& h) { gosterilen << h; };
+    }
+    void TearDown() override
+    {
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KarsilamaEkrani::servisYapici() = {};
+        KarsilamaEkrani::anaEkranYapici() = {};
+        KarsilamaEkrani::veritabaniHatasiGosterici() = {};
+    }
+
+    bool anaEkranda()
+    {
+        return QTest::qWaitFor([this] { return gezgin->ust() && gezgin->ust()->ad() == QLatin1String("AnaEkran"); }, 3000);
+    }
+
+    Gezgin* gezgin = nullptr;
+    QStringList gunluk;
+    QStringList gosterilen;
+    bool veritabaniHatasi = false;
+};
+
+const QStringList beklenenSira = {
+    QStringLiteral("cihazServis"), QStringLiteral("dilCevirileri"), QStringLiteral("veritabani"),
+    QStringLiteral("veritabaniSistem"), QStringLiteral("mesajlar"), QStringLiteral("AnaEkran"),
+    QStringLiteral("guncellemeKontrol"),
+};
+
+TEST_F(KarsilamaTest, IlkKaredenSonraAdimlarVeAnaEkran)
+{
+    gezgin->replaceAll(new KarsilamaEkrani);
+    EXPECT_TRUE(gunluk.isEmpty()) << "the steps wait for the first frame";
+    ASSERT_TRUE(anaEkranda());
+    EXPECT_EQ(gunluk, beklenenSira);
+    EXPECT_EQ(gezgin->derinlik(), 1);
+}
+
+TEST_F(KarsilamaTest, YenidenBaslatmaTumYiginiDegistirir)
+{
+    gezgin->replaceAll(new KarsilamaEkrani);
+    ASSERT_TRUE(anaEkranda());
+    gezgin->push(new BosSayfa(QStringLiteral("Ayarlar")));
+    gezgin->push(new BosSayfa(QStringLiteral("DataIslemleri")));
+    ASSERT_EQ(gezgin->derinlik(), 3);
+    gunluk.clear();
+
+    UygulamaBaslat::yenidenBaslat();
+
+    EXPECT_EQ(gezgin->derinlik(), 1);
+    EXPECT_TRUE(qobject_cast<KarsilamaEkrani*>(gezgin->ust()) != nullptr);
+    ASSERT_TRUE(anaEkranda());
+    EXPECT_EQ(gunluk, beklenenSira) << "every step runs again after a restart";
+    EXPECT_EQ(gezgin->derinlik(), 1);
+}
+
+TEST_F(KarsilamaTest, AcilmayanVeritabaniKullaniciyaGosterilirVeBaslangicSurer)
+{
+    veritabaniHatasi = true;
+    gezgin->replaceAll(new KarsilamaEkrani);
+    ASSERT_TRUE(anaEkranda());
+    EXPECT_EQ(gosterilen, QStringList{QStringLiteral("disk I/O error")});
+    EXPECT_TRUE(gunluk.contains(QStringLiteral("veritabaniSistem")));
+}
+
+TEST(AnaUygulamaTest, MetinOlcegi)
+{
+    const struct { int ayar; double olcek; } durumlar[] = {{1, 0.8}, {2, 1.0}, {3, 1.2}, {4, 1.4}, {7, 1.0}, {0, 1.0}};
+    for (const auto& d : durumlar)
+        EXPECT_DOUBLE_EQ(AnaUygulama::getMetinOlcek(d.ayar), d.olcek) << d.ayar;
+}
+
+} // namespace
