@@ -254,3 +254,33 @@ PdfDuzen PdfTablo::yerlestir(double genislik, const PdfOrtam& ortam) const
     }
     return duzen;
 }
+
+// ---- block ----
+
+PdfDuzen PdfBlok::yerlestir(double genislik, const PdfOrtam& ortam) const
+{
+    QList<PdfParca> parcalar;
+    double toplam = 0;
+    for (const PdfElemanPtr& eleman : _elemanlar) {
+        if (!eleman)
+            continue;
+        const PdfDuzen duzen = eleman->yerlestir(genislik, ortam);
+        for (const PdfParca& p : duzen.parcalar) {
+            parcalar.append(p);
+            toplam += p.yukseklik;
+        }
+    }
+    PdfParca blok;
+    blok.yukseklik = toplam;
+    blok.ciz = [parcalar](QList<PdfKomut>& hedef, QPointF konum) {
+        double y = konum.y();
+        for (const PdfParca& p : parcalar) {
+            if (p.ciz)
+                p.ciz(hedef, QPointF(konum.x(), y));
+            y += p.yukseklik;
+        }
+    };
+    PdfDuzen duzen;
+    duzen.parcalar.append(blok);
+    return duzen;
+}

@@ -134,3 +134,15 @@ private:
     Stil _stil;
     QMap<int, QList<int>> _vurgulu;
 };
+
+// Elements stacked into one unbreakable block: kept on one page, and scaled
+// down as a whole when it is taller than a page.
+class PdfBlok : public PdfEleman
+{
+public:
+    explicit PdfBlok(QList<PdfElemanPtr> elemanlar) : _elemanlar(std::move(elemanlar)) {}
+    PdfDuzen yerlestir(double genislik, const PdfOrtam& ortam) const override;
+
+private:
+    QList<PdfElemanPtr> _elemanlar;
+};

@@ -1,0 +1,269 @@
+#include "RaporTestAraclari.h"
+#include "SeatingFixture.h"
+
+#include "foundation/util/DilBicimi.h"
+#include "reports/seating/OturmaPlaniPdf.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using RaporTestAraclari::Kelime;
+
+namespace {
+
+QByteArray raporFontu()
+{
+    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/fonts/DejaVuSans.ttf");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+DokumanData dokuman(int yon = 0, int kenar = 1)
+{
+    return DokumanData("Page", 0, yon, raporFontu(), DilBicimi::isSagdanSola(), kenar, std::nullopt,
+                       TemaSabitleri::koyuTema());
+}
+
+QString pdfYaz(OturmaPlaniPdf& pdf, const QString& ad)
+{
+    const auto belge = pdf.getDokuman();
+    EXPECT_TRUE(belge.has_value()) << pdf.hataMesaji().toStdString();
+    const auto baytlar = belge ? belge->yaz() : std::nullopt;
+    EXPECT_TRUE(baytlar.has_value());
+    return RaporTestAraclari::dosyaYaz(ad, baytlar.value_or(QByteArray()));
+}
+
+// Hall 9A with a row of `sutun` blocks and `sira` rows; students numbered
+// row by row from the front, left to right.
+void salonDoldur(SeatingFixture& f, qint64 salon, int sutun, int sira, qint64 ilkOgrenci = 1001)
+{
+    qint64 o = ilkOgrenci;
+    for (int r = 0; r < sira; ++r)
+        for (int c = 0; c < sutun; ++c)
+            f.koltuk(salon, r, c, o++, 1 + c % 3);
+}
+
+const Kelime* bul(const QList<Kelime>& kelimeler, const QString& metin)
+{
+    for (const auto& k : kelimeler)
+        if (k.metin == metin)
+            return &k;
+    return nullptr;
+}
+
+double merkez(const Kelime* k)
+{
+    return (k->xMin + k->xMax) / 2;
+}
+
+} // namespace
+
+class OturmaPlaniPdfTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SeatingFixture::dilYukle();
+        DilBicimi::ayarla(SayiSistemi::latin, false);
+    }
+    void TearDown() override { DilBicimi::ayarla(SayiSistemi::latin, false); }
+};
+
+TEST_F(OturmaPlaniPdfTest, IkiBakistaKartSirasiTahtaVeBaslik)
+{
+    SeatingFixture f;
+    f.ogrenciler.append(OgrenciEntity());
+    salonDoldur(f, SeatingFixture::salon9A, 6, 2);
+    f.koltuk(SeatingFixture::salon9A, -1, -1, 1030, 3);
+    f.koltuk(SeatingFixture::salon10A, 0, 0, 1020, 1);
+
+    for (bool ogretmenBakisi : {false, true}) {
+        auto salonlar = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+        OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, false);
+        const QString yol = pdfYaz(pdf, ogretmenBakisi ? "ogretmen.pdf" : "ogrenci.pdf");
+        EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "2");
+        EXPECT_TRUE(RaporTestAraclari::pdfBilgi(yol, "Page size").contains("595 x 842"));
+        const QString fontlar = QString::fromUtf8(RaporTestAraclari::calistir("pdffonts", {yol}).cikti);
+        EXPECT_TRUE(fontlar.split('\n').filter("DejaVuSans").value(0).contains(" yes ")) << fontlar.toStdString();
+
+        const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
+        ASSERT_EQ(sayfalar.size(), 2);
+        const QString bakis = ogretmenBakisi ? "TEACHER'S VIEW" : "STUDENTS' VIEW";
+        EXPECT_TRUE(sayfalar[0].contains("9A (FLOOR 1) SEATING PLAN " + bakis)) << sayfalar[0].toStdString();
+        // pdftotext folds the two blanks an empty location leaves; the title itself keeps them.
+        EXPECT_TRUE(sayfalar[1].contains("10A SEATING PLAN " + bakis)) << sayfalar[1].toStdString();
+        EXPECT_EQ(pdf.baslik(salonlar[1]), "10A  SEATING PLAN " + bakis);
+        EXPECT_TRUE(sayfalar[0].contains("TEACHER'S DESK ::: 30 Student Number30 (9B)"));
+        EXPECT_TRUE(sayfalar[0].contains("AYSE KAYA"));
+        EXPECT_TRUE(sayfalar[0].contains("3. Period"));
+        EXPECT_TRUE(sayfalar[0].contains("SIGNATURE"));
+
+        const auto kelimeler = RaporTestAraclari::pdfKelimeler(yol)[0];
+        // Front row: students 1..6 in columns 0..5; back row 7..12.
+        QList<double> on, arka;
+        for (int i = 1; i <= 6; ++i) {
+            const Kelime* a = bul(kelimeler, QString::number(i));
+            const Kelime* b = bul(kelimeler, QString::number(i + 6));
+            ASSERT_TRUE(a && b);
+            on << merkez(a);
+            arka << merkez(b);
+            EXPECT_EQ(a->yMin < b->yMin, !ogretmenBakisi) << "front row on top only in the students' view";
+        }
+        const double W = 595.2756 - 2 * 56.6929;
+        for (int c = 0; c < 5; ++c) {
+            const double adim = ogretmenBakisi ? on[c] - on[c + 1] : on[c + 1] - on[c];
+            // Within a desk pair one card width and its spaces; between pairs 0.10 W more.
+            const double beklenen = 0.8 * W / 6 + (c % 2 == 1 ? 0.10 * W : 0.0);
+            EXPECT_NEAR(adim, beklenen, 1.0) << "columns " << c << " and " << c + 1;
+        }
+        const Kelime* tahta = bul(kelimeler, "Board");
+        ASSERT_NE(tahta, nullptr);
+        EXPECT_EQ(tahta->yMin < bul(kelimeler, "1")->yMin, !ogretmenBakisi);
+        EXPECT_NEAR(merkez(tahta), 595.2756 / 2, 1.0);
+    }
+}
+
+TEST_F(OturmaPlaniPdfTest, AltBilgiIkiYondeSirasi)
+{
+    for (bool rtl : {false, true}) {
+        DilBicimi::ayarla(SayiSistemi::latin, rtl);
+        SeatingFixture f;
+        salonDoldur(f, SeatingFixture::salon9A, 2, 2);
+        salonDoldur(f, SeatingFixture::salon10A, 2, 2, 1010);
+        auto salonlar = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+        OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, true);
+        const auto kelimeler = RaporTestAraclari::pdfKelimeler(pdfYaz(pdf, rtl ? "rtl.pdf" : "ltr.pdf"));
+        ASSERT_EQ(kelimeler.size(), 2);
+        for (int s = 0; s < 2; ++s) {
+            const auto& k = kelimeler[s];
+            // The footer is the lowest line of the page.
+            double enAlt = 0;
+            for (const auto& w : k)
+                enAlt = std::max(enAlt, w.yMin);
+            QList<Kelime> satir;
+            for (const auto& w : k)
+                if (std::abs(w.yMin - enAlt) < 2)
+                    satir << w;
+            std::sort(satir.begin(), satir.end(), [](const Kelime& a, const Kelime& b) { return a.xMin < b.xMin; });
+            QStringList metin;
+            for (const auto& w : satir)
+                metin << w.metin;
+            // The page text is "2 \ 1 Page" in logical order; pdftotext gives words in visual order.
+            EXPECT_EQ(pdf.altBilgiSayfaMetni(s + 1, 2),
+                      rtl ? QStringLiteral("2 \\ %1 Page").arg(s + 1) : QStringLiteral("Page %1 / 2").arg(s + 1));
+            QStringList sayfaKelimeleri = rtl ? metin.mid(0, 4) : metin.mid(metin.size() - 4);
+            sayfaKelimeleri.sort();
+            QStringList beklenen{"Page", QString::number(s + 1), rtl ? "\\" : "/", "2"};
+            beklenen.sort();
+            EXPECT_EQ(sayfaKelimeleri, beklenen) << metin.join(' ').toStdString();
+            // The date sits at the other end: it holds the year.
+            EXPECT_TRUE((rtl ? metin.mid(4) : metin.mid(0, metin.size() - 4)).join(' ').contains(
+                QString::number(QDate::currentDate().year() % 100))) << metin.join(' ').toStdString();
+            EXPECT_NEAR(satir.first().xMin, 56.69, 1.5);
+            EXPECT_NEAR(satir.last().xMax, 595.2756 - 56.69, 1.5);
+            EXPECT_LE(enAlt, 841.89 - 56.69);
+        }
+    }
+}
+
+TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonKucultulur)
+{
+    SeatingFixture f;
+    QList<SalonEntity> salonlar;
+    for (int i = 0; i < 40; ++i) {
+        SalonEntity s;
+        s.uid = 300 + i;
+        s.sinif = 11;
+        s.sube = QStringLiteral("S%1").arg(i);
+        salonlar << s;
+        f.koltuk(s.uid, 0, 0, 1001 + (i % 30), 1);
+    }
+    // A hall with 60 rows cannot fit a page at full size.
+    SalonEntity uzun;
+    uzun.uid = 999;
+    uzun.sinif = 12;
+    uzun.sube = "Z";
+    salonlar << uzun;
+    for (int r = 0; r < 60; ++r)
+        f.koltuk(uzun.uid, r, 0, 1001 + (r % 30), 2);
+    f.salonlar = salonlar;
+    auto modeller = OturmaPlani::olustur(f.plan, true, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+    OturmaPlaniPdf pdf(dokuman(1, 0), modeller, KartAyarlari{}, false);
+    const QString yol = pdfYaz(pdf, "kirk.pdf");
+    EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "41");
+    EXPECT_TRUE(RaporTestAraclari::pdfBilgi(yol, "Page size").contains("842 x 595"));
+    const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
+    ASSERT_EQ(sayfalar.size(), 41);
+    EXPECT_TRUE(sayfalar.last().contains("12Z"));
+    EXPECT_TRUE(sayfalar.last().contains("SIGNATURE"));
+}
+
+TEST_F(OturmaPlaniPdfTest, RenklerPaletSirasindaOnUcuncuDersIlkRengiPaylasir)
+{
+    QList<DersEntity> dersler;
+    for (int i = 1; i <= 13; ++i) {
+        DersEntity d;
+        d.uid = i;
+        dersler << d;
+    }
+    OturmaPlaniPdf pdf(dokuman(), {}, KartAyarlari{}, false);
+    EXPECT_EQ(pdf.getRenk(nullptr), std::nullopt);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(pdf.getRenk(&dersler[i]), OturmaPlaniPdf::palet()[i % 12]);
+    EXPECT_EQ(*pdf.getRenk(&dersler[12]), 0xFFFFCA28u);
+    EXPECT_EQ(*pdf.getRenk(&dersler[1]), 0xFF42A5F5u);
+}
+
+TEST_F(OturmaPlaniPdfTest, KartMetniAyarlaraGore)
+{
+    SeatingFixture f;
+    OturmaPlaniItem item;
+    item.ogrenci = &f.ogrenci(1003);
+    item.ders = &f.dersler[0];
+    item.sutun = 23;
+    item.sira = 9;
+    KartAyarlari kart;
+    kart.isSiraNumarasi = true;
+    kart.isDers = true;
+    OturmaPlaniPdf pdf(dokuman(), {}, kart, false);
+    EXPECT_EQ(pdf.kartMetni(item), "A-10\n\n3\nStudent Number3\n(10A)\nPhysics");
+    item.ogrenci = nullptr;
+    EXPECT_EQ(pdf.kartMetni(item), "A-10\n\n\n\n\nPhysics");
+}
+
+TEST_F(OturmaPlaniPdfTest, FotografOvalKirpilir)
+{
+    SeatingFixture f;
+    QImage resim(60, 80, QImage::Format_RGB32);
+    resim.fill(QColor(0, 0, 255));
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "JPEG");
+    f.ogrenci(1001).fotograf = jpeg;
+    salonDoldur(f, SeatingFixture::salon9A, 2, 1);
+    KartAyarlari kart;
+    kart.isResim = true;
+    kart.isDerseGoreRenklendir = false;
+    auto salonlar = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+    OturmaPlaniPdf pdf(dokuman(), salonlar, kart, false);
+    const QString yol = pdfYaz(pdf, "foto.pdf");
+    const QString png = QDir::temp().filePath("foto");
+    RaporTestAraclari::calistir("pdftoppm", {"-r", "72", "-png", "-singlefile", yol, png});
+    QImage sayfa(png + ".png");
+    ASSERT_FALSE(sayfa.isNull());
+    int mavi = 0;
+    for (int y = 0; y < sayfa.height(); ++y)
+        for (int x = 0; x < sayfa.width(); ++x) {
+            const QColor c = sayfa.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                ++mavi;
+        }
+    // One photo 35 pt wide and 46.7 pt high, clipped to its oval: about pi/4 of the box.
+    const double kutu = 35.0 * 35.0 * 80 / 60;
+    EXPECT_GT(mavi, kutu * 0.65);
+    EXPECT_LT(mavi, kutu * 0.9);
+}
