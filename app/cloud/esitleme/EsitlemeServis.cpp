@@ -9,7 +9,14 @@
 
 namespace {
 qint64 simdi() { return QDateTime::currentSecsSinceEpoch(); }
-}
+
+// The service installs itself as the table layer's listener as soon as the
+// program that holds it is loaded; `kur` does the same explicitly.
+const bool kendiniKurdu = [] {
+    EsitlemeServis::inst().kur();
+    return true;
+}();
+} // namespace
 
 EsitlemeServis& EsitlemeServis::inst()
 {

@@ -2,7 +2,9 @@
 
 #include "foundation/store/GenelKutuServis.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 #include <QDebug>
 #include <QStringList>
 
@@ -43,8 +45,27 @@ LogHelper& LogHelper::inst()
 void LogHelper::ekle(const QString& mesaj, const QString& konum) noexcept
 {
     try {
-        const QString yigin = yiginMetni();
-        auto kayit = std::make_shared<Log>(QDateTime::currentDateTime(), mesaj, konum, yigin);
+        auto kayit = std::make_shared<Log>(QDateTime::currentDateTime(), mesaj, konum, yiginMetni());
+        // The boxes belong to the interface thread: an entry made on a worker
+        // thread is appended there, in the order the entries arrive.
+        QCoreApplication* uygulama = QCoreApplication::instance();
+        if (uygulama && QThread::currentThread() != uygulama->thread()) {
+            QMetaObject::invokeMethod(uygulama, [this, kayit] { _yaz(kayit); }, Qt::QueuedConnection);
+            return;
+        }
+        _yaz(kayit);
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "LogHelper->ekle:" << e.what() << "|" << konum << mesaj;
+    } catch (...) {
+        qDebug().noquote() << "LogHelper->ekle: unknown failure |" << konum << mesaj;
+    }
+}
+
+void LogHelper::_yaz(const std::shared_ptr<Log>& kayit) noexcept
+{
+    const QString& konum = kayit->konum;
+    const QString& mesaj = kayit->mesaj;
+    try {
         GenelKutuServis::inst().log.ekle(kayit);
         // The crash-report hook of the analytics service is not set up on the
         // desktop, so the entry is all there is.

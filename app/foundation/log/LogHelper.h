@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class DosyaData;
+class Log;
 
 // The application's log of caught failures and notable events, kept as Log
 // records in box "lg". Logging never throws: a failure of the log itself only
-// goes to the debug output.
+// goes to the debug output. Any thread may log; entries made on a worker
+// thread are appended on the interface thread.
 class LogHelper
 {
 public:
@@ -31,4 +35,5 @@ public:
 
 private:
     LogHelper() = default;
+    void _yaz(const std::shared_ptr<Log>& kayit) noexcept;
 };

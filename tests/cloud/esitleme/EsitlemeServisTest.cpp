@@ -6,9 +6,18 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <cstdio>
+#include <unistd.h>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// Runs first: nothing has called kur yet, the program's loading installed it.
+TEST(EsitlemeServisKurulum, InstallsItselfAsTheTableLayersListener)
+{
+    EXPECT_EQ(DegisiklikKaydi::dinleyici(), &EsitlemeServis::inst());
+}
 
 namespace {
 
@@ -153,5 +162,25 @@ TEST_F(EsitlemeServisTest, EventNamesAndServiceNumber)
 {
     EXPECT_EQ(EsitlemeOlayTypeHelper::metin(EsitlemeOlayType::veriDegisti), QStringLiteral("EsitlemeOlayType.veriDegisti"));
     EXPECT_EQ(SayfaType::uygulama(), 0);
-    EXPECT_NO_THROW(EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi));
 }
+
+TEST_F(EsitlemeServisTest, EveryEventWritesTheSameLine)
+{
+    QTemporaryDir dir;
+    const QByteArray yol = dir.filePath(QStringLiteral("cikti")).toLocal8Bit();
+    std::fflush(stdout);
+    const int eski = ::dup(::fileno(stdout));
+    FILE* dosya = std::fopen(yol.constData(), "w");
+    ::dup2(::fileno(dosya), ::fileno(stdout));
+    for (auto tur : {EsitlemeOlayType::uygulamaBasladi, EsitlemeOlayType::veriDegisti, EsitlemeOlayType::ekranKapatildi})
+        EsitlemeOlayIsleyici::olay(tur);
+    std::fflush(stdout);
+    ::dup2(eski, ::fileno(stdout));
+    ::close(eski);
+    std::fclose(dosya);
+    QFile f(QString::fromLocal8Bit(yol));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString satir = EsitlemeOlayIsleyici::satir() + QLatin1Char('\n');
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), satir + satir + satir);
+}
+

@@ -2,7 +2,9 @@
 #include "foundation/store/GenelKutuServis.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +68,20 @@ TEST_F(LogHelperTest, LoggingNeverThrows)
     GenelKutuServis::inst().kapat(); // as inside a background worker
     EXPECT_NO_THROW(LogHelper::inst().ekle(QStringLiteral("kayıp"), QStringLiteral("X->y")));
     EXPECT_ANY_THROW(LogHelper::inst().getLoglarMetni()); // the export reports it
+}
+
+TEST_F(LogHelperTest, EntriesFromWorkerThreadsReachTheBoxOnTheInterfaceThread)
+{
+    QThread* is = QThread::create([] {
+        for (int i = 0; i < 20; ++i)
+            LogHelper::inst().ekle(QStringLiteral("işçi %1").arg(i), QStringLiteral("Isci->calis"));
+    });
+    is->start();
+    is->wait();
+    delete is;
+    EXPECT_TRUE(GenelKutuServis::inst().log.isBos()); // nothing touched the box off its thread
+    QCoreApplication::processEvents();
+    const auto kayitlar = GenelKutuServis::inst().log.degerler();
+    ASSERT_EQ(kayitlar.size(), 20);
+    EXPECT_EQ(kayitlar[19]->mesaj, QStringLiteral("işçi 19"));
 }

@@ -402,3 +402,20 @@ TEST_F(KutuTest, ServiceOpensEveryBoxAndLogsARepair)
     EXPECT_THROW(Kutu::ac(klasor, QStringLiteral("ay"), KutuTuru::Bellekte, adapterler()), KutuKilitliHatasi);
     servis.kapat();
 }
+
+TEST(AdapterKaydiTest, TypeIdsAreUniqueAndInRange)
+{
+    AdapterKaydi kayit;
+    kayit.kaydet(std::make_shared<AyarAdapter>());
+    EXPECT_THROW(kayit.kaydet(std::make_shared<AyarAdapter>()), KutuHatasi);
+    struct Disarida : public KayitAdapter {
+        int tipId() const override { return 224; }
+        void yaz(const KutuKaydi&, KayitYazici&) const override {}
+        std::shared_ptr<KutuKaydi> oku(const KayitOkuyucu&) const override { return nullptr; }
+    };
+    EXPECT_THROW(kayit.kaydet(std::make_shared<Disarida>()), KutuHatasi);
+    // Adapters compare by class and hash by type id.
+    EXPECT_TRUE(AyarAdapter() == AyarAdapter());
+    EXPECT_FALSE(AyarAdapter() == LogAdapter());
+    EXPECT_EQ(qHash(LogAdapter()), qHash(1));
+}
