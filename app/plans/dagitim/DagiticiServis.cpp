@@ -143,11 +143,18 @@ bool DagiticiServis::dagit()
 
 bool DagiticiServis::_sabitlenenOgrencilerdeSorunVar()
 {
+    // The own-class flags were read when the students were added, so only
+    // the flagged students' records are looked at here.
     QList<OgrenciEntity*> toplanan;
-    for (const auto& ders : _dersVerileri)
-        for (OgrenciEntity* ogrenci : ders.ogrenciler())
-            if (ogrenci->isSinavlardaSabit() && !_sinifSalonu(*ogrenci))
+    std::vector<std::pair<DersData*, std::size_t>> yerleri;
+    for (auto& ders : _dersVerileri)
+        for (std::size_t i = 0; i < ders.ogrenciler().size(); ++i) {
+            OgrenciEntity* ogrenci = ders.ogrenciler()[i];
+            if (ders.isSabit(i) && !_sinifSalonu(*ogrenci)) {
                 toplanan.append(ogrenci);
+                yerleri.emplace_back(&ders, i);
+            }
+        }
     if (toplanan.isEmpty())
         return false;
 
@@ -157,6 +164,8 @@ bool DagiticiServis::_sabitlenenOgrencilerdeSorunVar()
     // Only in memory: the records keep the cleared flag until the editor closes.
     for (OgrenciEntity* ogrenci : toplanan)
         ogrenci->setIsSinavlardaSabit(false);
+    for (const auto& [ders, i] : yerleri)
+        ders->sabitligiKaldir(i);
     return false;
 }
 
@@ -164,9 +173,10 @@ bool DagiticiServis::_siniflarinaSabitlenecekOgrencileriYerlestir()
 {
     for (auto& ders : _dersVerileri) {
         bool yerlestirildi = false;
-        for (OgrenciEntity* ogrenci : ders.ogrenciler()) {
-            if (!ogrenci->isSinavlardaSabit())
+        for (std::size_t i = 0; i < ders.ogrenciler().size(); ++i) {
+            if (!ders.isSabit(i))
                 continue;
+            OgrenciEntity* ogrenci = ders.ogrenciler()[i];
             SalonData* salon = _sinifSalonu(*ogrenci);
             if (!salon)
                 return false;
@@ -179,7 +189,7 @@ bool DagiticiServis::_siniflarinaSabitlenecekOgrencileriYerlestir()
             yerlestirildi = true;
         }
         if (yerlestirildi)
-            ders.ogrencileriCikar([](const OgrenciEntity* o) { return o->isSinavlardaSabit(); });
+            ders.ogrencileriCikar([&ders](std::size_t i) { return ders.isSabit(i); });
     }
     return true;
 }

@@ -33,19 +33,22 @@ DersData::Cinsiyet DersData::_cinsiyetTuru(qint64 cinsiyet)
 void DersData::ogrenciEkle(OgrenciEntity* ogrenci)
 {
     if (ogrenci)
-        _ekle(ogrenci, ogrenci->uid, ogrenci->cinsiyet);
+        _ekle(ogrenci, {ogrenci->uid, ogrenci->cinsiyet, 0, ayrilmadi, ogrenci->isSinavlardaSabit()});
 }
 
-void DersData::_ekle(OgrenciEntity* ogrenci, qint64 uid, qint64 cinsiyet)
+void DersData::_ekle(OgrenciEntity* ogrenci, const Bilgi& bilgi)
 {
     const std::size_t indeks = _ogrenciler.size();
     _ogrenciler.push_back(ogrenci);
-    if (!_isKizErkekAyir) {
-        _bilgiler.push_back({uid, cinsiyet, 0, ayrilmadi});
+    _bilgiler.push_back(bilgi);
+    Bilgi& yeni = _bilgiler.back();
+    yeni.tur = ayrilmadi;
+    yeni.turdekiYeri = 0;
+    if (!_isKizErkekAyir)
         return;
-    }
-    const Cinsiyet tur = _cinsiyetTuru(cinsiyet);
-    _bilgiler.push_back({uid, cinsiyet, _turListeleri[tur].size(), tur});
+    const Cinsiyet tur = _cinsiyetTuru(bilgi.cinsiyet);
+    yeni.tur = tur;
+    yeni.turdekiYeri = _turListeleri[tur].size();
     _turListeleri[tur].push_back(indeks);
 }
 
@@ -68,7 +71,7 @@ void DersData::_yenidenKur(const std::vector<OgrenciEntity*>& ogrenciler, const 
     _ogrenciler.reserve(ogrenciler.size());
     _bilgiler.reserve(ogrenciler.size());
     for (std::size_t i = 0; i < ogrenciler.size(); ++i)
-        _ekle(ogrenciler[i], bilgiler[i].uid, bilgiler[i].cinsiyet);
+        _ekle(ogrenciler[i], bilgiler[i]);
 }
 
 QList<OgrenciEntity*> DersData::_liste(Cinsiyet tur) const

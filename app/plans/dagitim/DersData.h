@@ -65,15 +65,20 @@ public:
     };
     Cekilen cek(std::optional<qint64> cinsiyet = std::nullopt);
 
-    // Removes the students for which `cikarilsin` answers true, keeping the
-    // order of the rest in every list.
+    // Whether the i-th student of `ogrenciler` is kept in its own class's
+    // room, as its record said when it was added (or since cleared here).
+    bool isSabit(std::size_t i) const { return _bilgiler[i].sabit; }
+    void sabitligiKaldir(std::size_t i) { _bilgiler[i].sabit = false; }
+
+    // Removes the students for which `cikarilsin(index)` answers true,
+    // keeping the order of the rest in every list.
     template <typename Kosul>
     void ogrencileriCikar(Kosul cikarilsin)
     {
         std::vector<OgrenciEntity*> kalanlar;
         std::vector<Bilgi> bilgiler;
         for (std::size_t i = 0; i < _ogrenciler.size(); ++i)
-            if (!cikarilsin(_ogrenciler[i])) {
+            if (!cikarilsin(i)) {
                 kalanlar.push_back(_ogrenciler[i]);
                 bilgiler.push_back(_bilgiler[i]);
             }
@@ -92,11 +97,12 @@ private:
         qint64 cinsiyet;
         std::size_t turdekiYeri; // place in its gender list
         qint8 tur;               // its gender list, or ayrilmadi
+        bool sabit;
     };
 
     static Cinsiyet _cinsiyetTuru(qint64 cinsiyet);
     QList<OgrenciEntity*> _liste(Cinsiyet tur) const;
-    void _ekle(OgrenciEntity* ogrenci, qint64 uid, qint64 cinsiyet);
+    void _ekle(OgrenciEntity* ogrenci, const Bilgi& bilgi);
     void _cikar(std::size_t indeks);
     void _yenidenKur(const std::vector<OgrenciEntity*>& ogrenciler, const std::vector<Bilgi>& bilgiler);
     const std::vector<std::size_t>* _havuz(std::optional<qint64> cinsiyet) const;

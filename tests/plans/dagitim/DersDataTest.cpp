@@ -139,7 +139,7 @@ TEST(DersData, cikarmaSirayiKorur)
     Ders7 d;
     DersData ders = d.ders();
     ders.kisErkekAyir(true);
-    ders.ogrencileriCikar([](const OgrenciEntity* o) { return o->cinsiyet == 1; });
+    ders.ogrencileriCikar([&ders](std::size_t i) { return ders.ogrenciler()[i]->cinsiyet == 1; });
     EXPECT_TRUE(ders.erkekler().isEmpty());
     QList<qint64> kalan;
     for (const OgrenciEntity* o : ders.ogrenciler())
