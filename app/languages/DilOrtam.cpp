@@ -1,12 +1,12 @@
 #include "languages/DilOrtam.h"
 
+#include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QStandardPaths>
 
 namespace DilOrtam {
@@ -33,10 +33,7 @@ std::optional<QString> kullanimdakiDilKodu()
 
 std::optional<QString> cihazDilKodu()
 {
-    const QString ad = QLocale::system().name();
-    if (ad.isEmpty())
-        return std::nullopt;
-    return ad.section(u'_', 0, 0);
+    return CihazData::getCihazSistemLanguageCode();
 }
 
 QString belgeKlasoru(const QString& ad)
