@@ -14,6 +14,8 @@ class OgrenciEntity;
 // A course of one distribution run with the students of it not yet seated.
 // The students are the caller's records (not copies): the run clears the
 // own-class flag of some of them in memory, and they must outlive the run.
+// A student's uid, gender and own-class flag are read when it is added, so a
+// course is made (or copied with tazeKopya) right before each run.
 //
 // Drawing a student removes it in constant time: the remaining students are
 // kept in an unordered pool (the last one takes the place of the one drawn),
