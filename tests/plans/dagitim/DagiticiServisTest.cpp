@@ -324,6 +324,16 @@ const QList<Senaryo>& senaryolar()
         {"bos",
          [](DagitimKurulum&) {},
          true, Sonuc::tamam, 0, 0},
+        // Damaged halls: an empty block, a block with a negative row count and
+        // a repeated block number still give one record per seat offered.
+        {"bozukBloklar",
+         [](DagitimKurulum& k) {
+             k.salonEkle(1, 9, "A", {3, 0, -2, 2}, {0, 1, 2, 0});
+             k.dersEkle(10, "Mat", 9, 2);
+             k.dersEkle(11, "Fiz", 9, 2);
+         },
+         true, Sonuc::tamam, 0, -1,
+         [](const DagitimKurulum&, const Kosu& kosu) { EXPECT_EQ(kosu.kayitlar.size(), 5); }},
     };
     return liste;
 }
