@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6svg6 libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libssl-dev zlib1g-dev libzip-dev libxlsxwriter-dev
-  libpoppler-qt6-dev libxml2-dev qtkeychain-qt6-dev
+  libpoppler-qt6-dev libxml2-dev qtkeychain-qt6-dev libxcb1-dev
   fonts-dejavu-core
   # tests and output checks
   libgtest-dev libgmock-dev xvfb xauth poppler-utils python3 python3-openpyxl
