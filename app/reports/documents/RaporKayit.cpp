@@ -1,12 +1,12 @@
 #include "reports/documents/RaporKayit.h"
 
-#include <QDebug>
+#include "foundation/log/LogHelper.h"
 
 namespace RaporKayit {
 
 void logEkle(const QString& mesaj, const QString& konum)
 {
-    qWarning().noquote() << konum << mesaj;
+    LogHelper::inst().ekle(mesaj, konum);
 }
 
 } // namespace RaporKayit
