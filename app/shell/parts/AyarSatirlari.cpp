@@ -128,7 +128,8 @@ void RadioListAyarWidget::sec()
             secili = e;
     }
     const MenuElemanPtr sonuc = ListeDialog::radioDialog(baslik(), _secenekler, std::nullopt, false, secili);
-    if (!sonuc)
+    // A dismissed dialog answers the preselected choice: nothing changed then.
+    if (!sonuc || sonuc->deger.toInt() == _deger)
         return;
     _deger = sonuc->deger.toInt();
     _ciz();

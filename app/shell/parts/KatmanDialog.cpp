@@ -14,6 +14,12 @@ namespace {
 QList<QPointer<KatmanDialog>> g_acik;
 }
 
+KatmanBildirici& KatmanBildirici::inst()
+{
+    static KatmanBildirici b;
+    return b;
+}
+
 KatmanDialog::KatmanDialog(QWidget* baglam, bool barrierDismissible, Tur tur)
     : QWidget(baglam ? baglam->window() : nullptr), _pencere(baglam ? baglam->window() : nullptr),
       _dismissible(barrierDismissible), _tur(tur)
@@ -83,6 +89,7 @@ void KatmanDialog::goster()
     else
         setFocus();
     emit acildi();
+    emit KatmanBildirici::inst().acildi(this);
 }
 
 std::optional<QVariant> KatmanDialog::calistir()

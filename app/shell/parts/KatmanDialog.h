@@ -10,6 +10,16 @@ class QFrame;
 class QEventLoop;
 class QVBoxLayout;
 
+// Tells when any dialog of the program opened (GUI tests answer from here).
+class KatmanBildirici : public QObject
+{
+    Q_OBJECT
+public:
+    static KatmanBildirici& inst();
+signals:
+    void acildi(QWidget* dialog);
+};
+
 // A modal dialog drawn inside the window of the navigation context: a dimmed
 // barrier over the whole window with a card in the middle (or, as a bottom
 // sheet, at the bottom). `calistir` waits in a local event loop until the

@@ -1,0 +1,167 @@
+#include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/ListeDialog.h"
+
+#include "../../foundation/ui/SahteSunucu.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+::testing::Environment* const ingilizce = ::testing::AddGlobalTestEnvironment(new IngilizceOrtam);
+
+// Opens the list dialog with a script: the script acts on the model (the
+// same calls the rows make) and says how the dialog closed.
+struct ListeSenaryo
+{
+    std::function<std::optional<bool>(ListeDialogModel&)> kullanici;
+    int acilma = 0;
+    ListeSenaryo()
+    {
+        ListeDialog::setGosterici([this](ListeDialogModel& m) {
+            ++acilma;
+            return kullanici(m);
+        });
+    }
+    ~ListeSenaryo() { ListeDialog::setGosterici({}); }
+};
+
+MenuElemanListe secenekler(int n)
+{
+    MenuElemanListe l;
+    for (int i = 0; i < n; ++i)
+        l.append(MenuEleman::yap(i, QStringLiteral("Secenek %1").arg(i)));
+    return l;
+}
+
+// The row's own way to close: the model says "close with yes" after a choice.
+std::optional<bool> dokun(ListeDialogModel& m, const MenuElemanPtr& e, bool secili = true)
+{
+    if (m.sec(e, secili))
+        return true;
+    return std::nullopt;
+}
+
+TEST(ListeDialogTest, WithoutContextThrows)
+{
+    SahteSunucu s;
+    s.baglam = false;
+    EXPECT_THROW(ListeDialog::getSecilenler(QStringLiteral("t"), secenekler(2)), BaglamYokHatasi);
+    EXPECT_THROW(ListeDialog::radioDialog(QStringLiteral("t"), secenekler(2)), BaglamYokHatasi);
+}
+
+TEST(ListeDialogTest, SeveralChoicesAnswerInTheOrderTicked)
+{
+    SahteSunucu s;
+    ListeSenaryo senaryo;
+    const auto e = secenekler(5);
+    senaryo.kullanici = [&](ListeDialogModel& m) -> std::optional<bool> {
+        EXPECT_TRUE(m.isTopluSecim);
+        EXPECT_FALSE(m.sec(e[3]));
+        EXPECT_FALSE(m.sec(e[0]));
+        EXPECT_FALSE(m.sec(e[4]));
+        EXPECT_FALSE(m.sec(e[1]));
+        EXPECT_FALSE(m.sec(e[1], false)); // unticked again
+        return true;                      // confirm
+    };
+    ListeDialog::Secenekler sec;
+    sec.iptalText = QStringLiteral("Iptal");
+    sec.tamamText = QStringLiteral("Tamam");
+    sec.isTopluSecim = true;
+    const auto sonuc = ListeDialog::getSecilenler(QStringLiteral("Salonlar"), e, sec);
+    ASSERT_TRUE(sonuc.has_value());
+    EXPECT_EQ(*sonuc, (MenuElemanListe{e[3], e[0], e[4]}));
+}
+
+TEST(ListeDialogTest, TapOutsideAnswersThePreselectionUnchanged)
+{
+    SahteSunucu s;
+    ListeSenaryo senaryo;
+    const auto e = secenekler(4);
+    senaryo.kullanici = [&](ListeDialogModel& m) -> std::optional<bool> {
+        m.sec(e[2]);
+        m.sec(e[0], false);
+        return std::nullopt;
+    };
+    ListeDialog::Secenekler sec;
+    sec.tamamText = QStringLiteral("Tamam");
+    sec.isTopluSecim = true;
+    sec.secilmisler = MenuElemanListe{e[0], e[1]};
+    EXPECT_EQ(ListeDialog::getSecilenler(QStringLiteral("t"), e, sec), (MenuElemanListe{e[0], e[1]}));
+    sec.secilmisler.reset();
+    EXPECT_FALSE(ListeDialog::getSecilenler(QStringLiteral("t"), e, sec).has_value());
+    // Cancel counts like a tap outside.
+    senaryo.kullanici = [&](ListeDialogModel& m) -> std::optional<bool> {
+        m.sec(e[2]);
+        return false;
+    };
+    sec.secilmisler = MenuElemanListe{e[1]};
+    EXPECT_EQ(ListeDialog::getSecilenler(QStringLiteral("t"), e, sec), (MenuElemanListe{e[1]}));
+}
+
+TEST(ListeDialogTest, RadioWithoutButtonsClosesOnTheFirstChoice)
+{
+    SahteSunucu s;
+    ListeSenaryo senaryo;
+    const auto e = secenekler(3);
+    senaryo.kullanici = [&](ListeDialogModel& m) {
+        EXPECT_FALSE(m.isTopluSecim);
+        EXPECT_FALSE(m.butonVar());
+        return dokun(m, e[2]);
+    };
+    EXPECT_EQ(ListeDialog::radioDialog(QStringLiteral("t"), e), e[2]);
+}
+
+TEST(ListeDialogTest, RadioWithCancelAnswersPreselectionOrNothing)
+{
+    SahteSunucu s;
+    ListeSenaryo senaryo;
+    const auto e = secenekler(3);
+    senaryo.kullanici = [&](ListeDialogModel& m) -> std::optional<bool> {
+        EXPECT_TRUE(m.butonVar());
+        return false; // cancel
+    };
+    EXPECT_EQ(ListeDialog::radioDialog(QStringLiteral("t"), e, QStringLiteral("Iptal"), true, e[1]), e[1]);
+    EXPECT_EQ(ListeDialog::radioDialog(QStringLiteral("t"), e, QStringLiteral("Iptal"), true), nullptr);
+    // With a cancel button, closing on a choice is what the flag asks for.
+    senaryo.kullanici = [&](ListeDialogModel& m) { return dokun(m, e[0]); };
+    EXPECT_EQ(ListeDialog::radioDialog(QStringLiteral("t"), e, QStringLiteral("Iptal"), true, e[1]), e[0]);
+}
+
+TEST(ListeDialogTest, RowsOfTheScreenPartDriveTheModel)
+{
+    const auto e = secenekler(3);
+    // A pre-selected choice counts only when it is one of the list's objects.
+    const auto yabanci = MenuEleman::yap(1, QStringLiteral("Secenek 1"));
+    ListeDialogModel m(QStringLiteral("t"), e, MenuElemanListe{yabanci}, std::nullopt, QStringLiteral("Tamam"), true,
+                       false);
+    std::optional<std::optional<bool>> kapanis;
+    std::unique_ptr<QWidget> icerik(ListeDialog::icerikYap(m, [&](std::optional<bool> k) { kapanis = k; }));
+    icerik->resize(400, 300);
+    icerik->show();
+    auto satirlar = icerik->findChildren<IsaretSatiri*>(QStringLiteral("secenek"));
+    ASSERT_EQ(satirlar.size(), 3);
+    for (auto* s : satirlar)
+        EXPECT_FALSE(s->isIsaretli());
+    QTest::mouseClick(satirlar[2], Qt::LeftButton, {}, QPoint(satirlar[2]->width() / 2, satirlar[2]->height() / 2));
+    QTest::mouseClick(satirlar[0], Qt::LeftButton, {}, QPoint(satirlar[0]->width() / 2, satirlar[0]->height() / 2));
+    EXPECT_TRUE(satirlar[2]->isIsaretli());
+    EXPECT_TRUE(satirlar[0]->isIsaretli());
+    EXPECT_FALSE(kapanis.has_value()); // the confirm button closes it, not a tick
+    EXPECT_EQ(m.sonuc(true), (MenuElemanListe{yabanci, e[2], e[0]}));
+
+    // One choice without buttons: the first tap closes with yes.
+    ListeDialogModel r(QStringLiteral("t"), e, std::nullopt, std::nullopt, std::nullopt, false, false);
+    std::unique_ptr<QWidget> radyo(ListeDialog::icerikYap(r, [&](std::optional<bool> k) { kapanis = k; }));
+    radyo->resize(400, 300);
+    radyo->show();
+    auto rs = radyo->findChildren<IsaretSatiri*>(QStringLiteral("secenek"));
+    QTest::mouseClick(rs[1], Qt::LeftButton, {}, QPoint(rs[1]->width() / 2, rs[1]->height() / 2));
+    ASSERT_TRUE(kapanis.has_value());
+    EXPECT_EQ(*kapanis, std::optional<bool>(true));
+    EXPECT_TRUE(rs[1]->isIsaretli());
+    EXPECT_EQ(r.sonuc(true), MenuElemanListe{e[1]});
+}
+
+} // namespace

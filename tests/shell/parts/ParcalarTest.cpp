@@ -1,0 +1,277 @@
+#include "engine/parts/KaydirmaliSatir.h"
+#include "shell/parts/AppBarOzel.h"
+#include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/CinsiyetType.h"
+#include "shell/parts/DekoratifDugme.h"
+#include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/Item.h"
+#include "shell/parts/ListeDialog.h"
+#include "shell/parts/Loader.h"
+#include "shell/parts/Tema.h"
+#include "shell/parts/UpperCaseTextFormatter.h"
+
+#include "TestKayit.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Sets the look for one test and restores the settings afterwards.
+struct TemaAyari
+{
+    explicit TemaAyari(TemaDurumu d) { Tema::setDurum(d); }
+    ~TemaAyari() { Tema::setDurum(std::nullopt); }
+};
+
+TemaDurumu durum(bool modern, bool rtl = false)
+{
+    TemaDurumu d;
+    d.modern = modern;
+    d.sagdanSola = rtl;
+    return d;
+}
+
+TEST(ItemTest, ClassicOverrideWinsOverTheLookSetting)
+{
+    TemaAyari t(durum(true));
+    Item modern(new QLabel(QStringLiteral("a")));
+    EXPECT_TRUE(modern.isModern());
+    Item klasik(new QLabel(QStringLiteral("a")), Item::Secenekler{.klasik = true});
+    EXPECT_FALSE(klasik.isModern());
+    TemaAyari t2(durum(false));
+    EXPECT_FALSE(Item::modernMi(std::nullopt));
+    EXPECT_TRUE(Item::modernMi(false));
+}
+
+TEST(ItemTest, SlidesOnlyWithActionsAndMarksSelectionAtTheReadingEnd)
+{
+    for (bool rtl : {false, true}) {
+        TemaAyari t(durum(true, rtl));
+        Item duz(new QLabel(QStringLiteral("a")));
+        EXPECT_EQ(duz.kaydirma(), nullptr);
+
+        bool silindi = false;
+        Item::Secenekler s;
+        s.secili = true;
+        s.sonEylemleri = QList<KaydirmaEylemi>{{QIcon(), QStringLiteral("Sil"), Qt::red, [&] { silindi = true; }}};
+        Item item(new QLabel(QStringLiteral("Ali")), s);
+        item.setLayoutDirection(Tema::yon());
+        item.resize(400, 64);
+        item.show();
+        QApplication::processEvents();
+        ASSERT_NE(item.kaydirma(), nullptr);
+        ASSERT_NE(item.onayIsareti(), nullptr);
+        const int x = item.onayIsareti()->x();
+        if (rtl)
+            EXPECT_EQ(x, 5);
+        else
+            EXPECT_EQ(x, item.kutu()->width() - item.onayIsareti()->width() - 5);
+        EXPECT_EQ(item.onayIsareti()->y(), 5);
+
+        item.kaydirma()->ac(-1, false);
+        ASSERT_EQ(item.kaydirma()->eylemDugmeleri().size(), 1);
+        QTest::mouseClick(item.kaydirma()->eylemDugmeleri()[0], Qt::LeftButton);
+        EXPECT_TRUE(silindi);
+        EXPECT_EQ(item.kaydirma()->acikTaraf(), 0);
+    }
+}
+
+TEST(ItemTest, TapAndLongPress)
+{
+    TemaAyari t(durum(false));
+    auto* icerik = new QLabel(QStringLiteral("Ali"));
+    Item item(icerik);
+    item.resize(300, 50);
+    item.show();
+    int tap = 0, uzun = 0;
+    QObject::connect(&item, &Item::tiklandi, [&] { ++tap; });
+    QObject::connect(&item, &Item::uzunTiklandi, [&] { ++uzun; });
+    QTest::mouseClick(icerik, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(tap, 1);
+    QTest::mouseClick(icerik, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(uzun, 1);
+    EXPECT_EQ(tap, 1);
+}
+
+TEST(AppBarOzelTest, LowerCornerRadiusByLook)
+{
+    {
+        TemaAyari t(durum(false));
+        EXPECT_EQ(AppBarOzel::altKoseYaricapi(std::nullopt), 0);
+        EXPECT_EQ(AppBarOzel::altKoseYaricapi(8), 8);
+        AppBarOzel bar({});
+        EXPECT_EQ(bar.koseYaricapi(), 0);
+        EXPECT_EQ(bar.sizeHint().height(), 56);
+    }
+    {
+        TemaAyari t(durum(true));
+        EXPECT_EQ(AppBarOzel::altKoseYaricapi(std::nullopt), 20);
+        AppBarOzel bar({.koseYaricapi = 8});
+        EXPECT_EQ(bar.koseYaricapi(), 8);
+        EXPECT_EQ(bar.arkaPlan(), Tema::ana());
+    }
+}
+
+TEST(AppBarOzelTest, RoundedCornersArePaintedOnlyAtTheBottom)
+{
+    TemaAyari t(durum(true));
+    AppBarOzel bar({.koseYaricapi = 20, .arkaPlan = QColor(Qt::blue)});
+    bar.resize(200, 56);
+    const QImage resim = bar.grab().toImage();
+    EXPECT_EQ(resim.pixelColor(0, 0), QColor(Qt::blue));            // square upper corner
+    EXPECT_EQ(resim.pixelColor(1, 55).alpha(), 0);                 // cut lower corner
+    EXPECT_EQ(resim.pixelColor(100, 55), QColor(Qt::blue));
+}
+
+TEST(LoaderTest, WithoutDetailShowsSpinnerAndWaitText)
+{
+    QWidget ekran;
+    ekran.resize(400, 300);
+    Loader loader(&ekran);
+    ekran.show();
+    EXPECT_FALSE(loader.isVisible());
+    loader.setGorunur(true);
+    EXPECT_TRUE(loader.isVisible());
+    EXPECT_EQ(loader.geometry(), ekran.rect());
+    EXPECT_EQ(loader.beklemeMetni()->text(), DilGenel::inst().lutfenBekleyiniz());
+    EXPECT_FALSE(loader.detayMetni()->isVisible());
+    EXPECT_FALSE(loader.iptalButonu()->isVisible());
+
+    int iptal = 0;
+    loader.setDetay(QStringLiteral("3 / 12"));
+    loader.setIptalButonu(true, QStringLiteral("rapor  iptal"), [&] { ++iptal; });
+    EXPECT_TRUE(loader.detayMetni()->isVisible());
+    EXPECT_EQ(loader.iptalButonu()->text(), QStringLiteral("Rapor Iptal"));
+    QTest::mouseClick(loader.iptalButonu(), Qt::LeftButton);
+    EXPECT_EQ(iptal, 1);
+    loader.setIptalButonu(true);
+    EXPECT_EQ(loader.iptalButonu()->text(), DilGenel::inst().iptalEt());
+}
+
+TEST(DekoratifDugmeTest, CornersFollowTheReadingDirection)
+{
+    const auto ltr = DekoratifDugme::ekranKoseleri({KoseBorder::solUst}, false);
+    EXPECT_TRUE(ltr.ustSol);
+    EXPECT_FALSE(ltr.ustSag);
+    const auto rtl = DekoratifDugme::ekranKoseleri({KoseBorder::solUst}, true);
+    EXPECT_TRUE(rtl.ustSag);
+    EXPECT_FALSE(rtl.ustSol);
+    const auto alt = DekoratifDugme::ekranKoseleri({KoseBorder::sagAlt, KoseBorder::solAlt}, true);
+    EXPECT_TRUE(alt.altSol && alt.altSag);
+    EXPECT_FALSE(alt.ustSol || alt.ustSag);
+}
+
+TEST(CinsiyetTypeTest, ListAndLookupByTextValue)
+{
+    const auto& liste = CinsiyetType::cinsiyetTypeListe();
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[0].ad, DilGenel::inst().secilmedi());
+    EXPECT_EQ(liste[1].ad, DilGenel::inst().erkek());
+    EXPECT_EQ(liste[2].ad, DilGenel::inst().kiz());
+    EXPECT_EQ(CinsiyetType::getCinsiyet(2)->ad, DilGenel::inst().kiz());
+    EXPECT_EQ(CinsiyetType::getCinsiyet(QStringLiteral("1"))->ad, DilGenel::inst().erkek());
+    EXPECT_FALSE(CinsiyetType::getCinsiyet(3).has_value());
+    EXPECT_EQ(&CinsiyetType::cinsiyetTypeListe(), &liste); // made once
+}
+
+TEST(UpperCaseTextFormatterTest, EditsBecomeUpperCaseWithDefaultMapping)
+{
+    QLineEdit alan;
+    new UpperCaseTextFormatter(&alan);
+    alan.show();
+    QTest::keyClicks(&alan, QStringLiteral("9-a"));
+    EXPECT_EQ(alan.text(), QStringLiteral("9-A"));
+    EXPECT_EQ(alan.cursorPosition(), 3);
+    QTest::keyClick(&alan, Qt::Key_Home);
+    QTest::keyClicks(&alan, QStringLiteral("i"));
+    EXPECT_EQ(alan.text(), QStringLiteral("I9-A")); // no Turkish dotted I
+    EXPECT_EQ(alan.cursorPosition(), 1);
+}
+
+TEST(AyarSatirlariTest, RadioRowWithoutMatchHasNoSubtitleThenStoresAValidChoice)
+{
+    SahteSunucu s;
+    QList<int> gelen;
+    auto* satir = SiralamaYonTypeWidget(7, [&](int d) { gelen << d; });
+    std::unique_ptr<QWidget> sahip(satir);
+    EXPECT_FALSE(satir->altBaslik().has_value());
+    EXPECT_EQ(satir->baslik(), DilGenel::inst().siralamaYonu());
+
+    MenuElemanListe gorulen;
+    ListeDialog::setGosterici([&](ListeDialogModel& m) -> std::optional<bool> {
+        EXPECT_TRUE(m.secim().isEmpty()); // nothing preselected
+        gorulen = m.elemanlar;
+        return m.sec(m.elemanlar[1]) ? std::optional<bool>(true) : std::nullopt;
+    });
+    satir->sec();
+    ListeDialog::setGosterici({});
+    EXPECT_EQ(gelen, QList<int>{1});
+    EXPECT_EQ(satir->deger(), 1);
+    EXPECT_EQ(satir->altBaslik(), DilGenel::inst().azalan());
+
+    // A dismissed dialog changes nothing.
+    ListeDialog::setGosterici([&](ListeDialogModel& m) -> std::optional<bool> {
+        EXPECT_EQ(m.secim().first()->deger.toInt(), 1); // the matching choice preselected
+        return std::nullopt;
+    });
+    satir->sec();
+    ListeDialog::setGosterici({});
+    EXPECT_EQ(gelen.size(), 1);
+}
+
+TEST(AyarSatirlariTest, SampleFlagShowsTheSubtext)
+{
+    MenuElemanListe l{MenuEleman::yap(0, QStringLiteral("Latin"), QStringLiteral("0-1-2")),
+                      MenuEleman::yap(2, QStringLiteral("Arap"), QStringLiteral("۰-۱-۲"))};
+    RadioListAyarWidget w(2, QStringLiteral("Rakam"), l, {}, Ikon::sayi, true);
+    EXPECT_EQ(w.altBaslik(), QStringLiteral("۰-۱-۲"));
+    RadioListAyarWidget w2(0, QStringLiteral("Rakam"), {MenuEleman::yap(0, QStringLiteral("Latin"))}, {}, Ikon::sayi, true);
+    EXPECT_EQ(w2.altBaslik(), QString()); // a choice without subtext: empty subtitle
+}
+
+TEST(AyarSatirlariTest, NumberSwitchAndCheckRows)
+{
+    SahteSunucu s;
+    int sayi = -1;
+    TamsayiAyarWidget t(25, QStringLiteral("Sira"), [&](int d) { sayi = d; });
+    EXPECT_EQ(t.altBaslik(), QStringLiteral("25"));
+    s.adetKullanici = [&](AdedDialogModel& m) -> std::optional<int> {
+        EXPECT_EQ(m.metin, QStringLiteral("25"));
+        EXPECT_EQ(m.etiket, DilGenel::inst().adet());
+        m.setMetin(QStringLiteral("40"));
+        return m.tamam();
+    };
+    t.sec();
+    EXPECT_EQ(sayi, 40);
+    EXPECT_EQ(t.altBaslik(), QStringLiteral("40"));
+    s.adetKullanici = [](AdedDialogModel&) { return std::optional<int>(); };
+    t.sec();
+    EXPECT_EQ(t.deger(), 40);
+
+    bool anahtar = false;
+    SwitchAyarWidget sw(false, QStringLiteral("Ses"), std::nullopt, [&](bool d) { anahtar = d; });
+    sw.resize(300, 56);
+    sw.show();
+    QTest::mouseClick(&sw, Qt::LeftButton, {}, QPoint(40, 28));
+    EXPECT_TRUE(anahtar);
+    EXPECT_TRUE(sw.deger());
+    QTest::mouseClick(sw.anahtar(), Qt::LeftButton);
+    EXPECT_FALSE(sw.deger());
+
+    QList<bool> kutu;
+    CheckboxAyarWidget cb(true, QStringLiteral("Hepsi"), QStringLiteral("alt"), [&](bool d) { kutu << d; });
+    cb.resize(300, 56);
+    cb.show();
+    auto* satir = cb.findChild<IsaretSatiri*>();
+    ASSERT_NE(satir, nullptr);
+    QTest::mouseClick(satir, Qt::LeftButton, {}, QPoint(satir->width() / 2, satir->height() / 2));
+    EXPECT_EQ(kutu, QList<bool>{false});
+    EXPECT_FALSE(cb.deger());
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/SecimGrupWidget.h"
+
+#include "TestKayit.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+SecimGrupPtr grup(const QString& baslik, std::initializer_list<bool> flaglar, int* sayac = nullptr)
+{
+    auto g = std::make_shared<SecimGrup>();
+    g->baslik = baslik;
+    int i = 0;
+    for (bool f : flaglar)
+        g->itemler.append(SecimItem{f, QStringLiteral("%1-%2").arg(baslik).arg(++i), std::nullopt, i});
+    if (sayac)
+        g->geriCagir = [sayac] { ++*sayac; };
+    return g;
+}
+
+void tikla(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+// A tap on the mark itself (at the row's start).
+void isaretTikla(IsaretSatiri* s)
+{
+    const bool rtl = s->layoutDirection() == Qt::RightToLeft;
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(rtl ? s->width() - 27 : 27, s->height() / 2));
+}
+
+QString yanMetin(IsaretSatiri* s)
+{
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        if (l->text().contains(DilGenel::inst().adet()))
+            return l->text();
+    }
+    return {};
+}
+
+TEST(SecimGrupTest, DerivedValues)
+{
+    struct Durum
+    {
+        std::vector<bool> flaglar;
+        int secilen;
+        bool hepsi;
+    };
+    const Durum tablo[] = {{{}, 0, false}, {{false}, 0, false}, {{true}, 1, true}, {{true, false, true}, 2, false},
+                           {{true, true}, 2, true}};
+    for (const auto& d : tablo) {
+        SecimGrup g;
+        for (bool f : d.flaglar)
+            g.itemler.append(SecimItem{f, {}, {}, {}});
+        EXPECT_EQ(g.secilenAded(), d.secilen);
+        EXPECT_EQ(g.isHepsiSecili(), d.hepsi);
+    }
+    SecimGrup2 bos;
+    EXPECT_FALSE(bos.isHepsiSecili()); // no members
+    bos.gruplar = {grup(QStringLiteral("a"), {}), grup(QStringLiteral("b"), {})};
+    EXPECT_FALSE(bos.isHepsiSecili()); // members all empty
+    EXPECT_EQ(bos.secilenGrupAded(), 0);
+}
+
+TEST(SecimGrupTest, EmptyGroupShowsUntickedHeaderAndZeroCount)
+{
+    SecimListeWidget w(grup(QStringLiteral("Bos"), {}));
+    EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("0 ") + DilGenel::inst().adet());
+}
+
+TEST(SecimGrupTest, HeaderTapOfFlatListInvertsAll)
+{
+    int cagri = 0;
+    auto g = grup(QStringLiteral("9-A"), {true, true, true}, &cagri);
+    SecimListeWidget w(g);
+    w.resize(400, 300);
+    w.show();
+    EXPECT_TRUE(w.baslikSatiri()->isIsaretli());
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("3 ") + DilGenel::inst().adet());
+    tikla(w.baslikSatiri());
+    EXPECT_EQ(g->secilenAded(), 0);
+    EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
+    EXPECT_EQ(cagri, 1);
+
+    g->itemler[1].secili = true;
+    w.yenile();
+    tikla(w.baslikSatiri()); // one ticked, not all: ticks all
+    EXPECT_EQ(g->secilenAded(), 3);
+
+    tikla(w.itemSatirlari()[0]); // a row tap inverts that item
+    EXPECT_FALSE(g->itemler[0].secili);
+    EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
+    EXPECT_FALSE(w.itemSatirlari()[0]->isIsaretli());
+    EXPECT_EQ(cagri, 3);
+}
+
+TEST(SecimGrupTest, SectionHeaderTapOpensAndItsBoxSelects)
+{
+    int cagri = 0, ek = 0;
+    auto g = grup(QStringLiteral("Dersler"), {false, false}, &cagri);
+    SecimGrupWidget w(g, [&] { ++ek; }, true);
+    w.resize(400, 300);
+    w.show();
+    EXPECT_FALSE(w.isAcik());
+    tikla(w.baslikSatiri());
+    EXPECT_TRUE(w.isAcik());
+    EXPECT_EQ(g->secilenAded(), 0); // opening changes no selection
+    EXPECT_EQ(cagri, 0);
+    isaretTikla(w.baslikSatiri());
+    EXPECT_EQ(g->secilenAded(), 2);
+    EXPECT_EQ(cagri, 1);
+    EXPECT_EQ(ek, 1);
+    tikla(w.itemSatirlari()[1]);
+    EXPECT_FALSE(g->itemler[1].secili);
+    EXPECT_EQ(cagri, 2);
+    EXPECT_EQ(ek, 2);
+}
+
+TEST(SecimGrupTest, CascadeThroughGroupOfGroups)
+{
+    int disCagri = 0, icCagri = 0;
+    auto g2 = std::make_shared<SecimGrup2>();
+    g2->baslik = QStringLiteral("Matematik");
+    g2->isListeAcik = true;
+    g2->geriCagir = [&] { ++disCagri; };
+    g2->gruplar = {grup(QStringLiteral("9-A"), {true, false}, &icCagri), grup(QStringLiteral("9-B"), {true}, &icCagri)};
+    SecimGrup2Widget w(g2);
+    w.resize(500, 600);
+    w.show();
+    ASSERT_EQ(w.uyeler().size(), 2);
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("2 ") + DilGenel::inst().adet());
+    EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
+
+    SecimGrupWidget* uye = w.uyeler()[0];
+    uye->setAcik(true);
+    EXPECT_FALSE(uye->baslikSatiri()->isIsaretli());
+    tikla(uye->itemSatirlari()[1]); // the last unticked item of the member
+    EXPECT_TRUE(uye->baslikSatiri()->isIsaretli());
+    EXPECT_TRUE(w.baslikSatiri()->isIsaretli()); // every member now fully ticked
+    EXPECT_EQ(icCagri, 1);
+    EXPECT_EQ(disCagri, 0);
+
+    isaretTikla(w.baslikSatiri()); // untick everything from the top
+    EXPECT_EQ(g2->gruplar[0]->secilenAded() + g2->gruplar[1]->secilenAded(), 0);
+    EXPECT_FALSE(uye->baslikSatiri()->isIsaretli());
+    EXPECT_FALSE(uye->itemSatirlari()[0]->isIsaretli());
+    EXPECT_EQ(disCagri, 1);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/KatmanDialog.h"
+#include "shell/parts/ListeDialog.h"
+#include "shell/parts/ToastKatmani.h"
+#include "shell/parts/WidgetDialogSunucu.h"
+
+#include "TestKayit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The real presenter on a window of its own; each test answers the dialog
+// from the presenter's "opened" signal, inside the dialog's own wait.
+class WidgetDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pencere.resize(800, 600);
+        pencere.show();
+        WidgetDialogSunucu::setBaglam(&pencere);
+        DialogSunucu::kur(&sunucu);
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(baglanti);
+        DialogSunucu::kur(nullptr);
+        WidgetDialogSunucu::setBaglam(nullptr);
+        Toast::hepsiniKapat();
+    }
+    void acilinca(std::function<void(QWidget*)> f)
+    {
+        QObject::disconnect(baglanti);
+        baglanti = QObject::connect(&sunucu, &WidgetDialogSunucu::dialogAcildi, &sunucu, [f](QWidget* d) { f(d); });
+    }
+    static QPushButton* buton(QWidget* d, const char* ad)
+    {
+        return d->findChild<QPushButton*>(QString::fromLatin1(ad));
+    }
+
+    QWidget pencere;
+    WidgetDialogSunucu sunucu;
+    QMetaObject::Connection baglanti;
+};
+
+TEST_F(WidgetDialogTest, ConfirmationWithExtraDialogs)
+{
+    int acilan = 0;
+    acilinca([&](QWidget* d) {
+        ++acilan;
+        EXPECT_EQ(d->geometry(), pencere.rect()); // the barrier covers the window
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Sil"), .mesaj = QStringLiteral("Emin misiniz?"),
+                                   .olumluYazi = QStringLiteral("Evet"), .olumsuzYazi = QStringLiteral("Hayir"),
+                                   .ekOnaySayisi = 2}));
+    EXPECT_EQ(acilan, 3);
+    EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+
+    acilinca([&](QWidget* d) { QTest::mouseClick(buton(d, "olumsuzButon"), Qt::LeftButton); });
+    EXPECT_FALSE(Dialoglar::goster({.olumluYazi = QStringLiteral("Evet"), .olumsuzYazi = QStringLiteral("Hayir")}));
+}
+
+TEST_F(WidgetDialogTest, BarrierTapDismissesOnlyWhenAllowed)
+{
+    acilinca([&](QWidget* d) {
+        EXPECT_EQ(buton(d, "olumsuzButon"), nullptr); // only the positive button
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    EXPECT_FALSE(Dialoglar::goster({.olumluYazi = QStringLiteral("Tamam")}));
+
+    int dokunus = 0;
+    acilinca([&](QWidget* d) {
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
+        ++dokunus;
+        ASSERT_TRUE(d->isVisible()); // still open
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.olumluYazi = QStringLiteral("Tamam"), .barrierDismissible = false}));
+    EXPECT_EQ(dokunus, 1);
+}
+
+TEST_F(WidgetDialogTest, PositiveActionKeepsTheDialogOpen)
+{
+    int eylem = 0;
+    acilinca([&](QWidget* d) {
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        Dialoglar::kapat(true); // closing is the action's business
+    });
+    EXPECT_TRUE(Dialoglar::goster({.olumluYazi = QStringLiteral("Kaydet"), .olumluEylem = [&] { ++eylem; }}));
+    EXPECT_EQ(eylem, 1);
+}
+
+TEST_F(WidgetDialogTest, NameDialogRefusesBlanksWithAToast)
+{
+    acilinca([&](QWidget* d) {
+        auto* alan = d->findChild<QLineEdit*>();
+        ASSERT_NE(alan, nullptr);
+        auto* mesaj = d->findChild<QLabel*>(QStringLiteral("dogrulamaMesaji"));
+        alan->clear();
+        QTest::keyClicks(alan, QStringLiteral("   "));
+        EXPECT_EQ(mesaj->text(), DilGenel::inst().bosBirakmayiniz());
+        QTest::mouseClick(buton(d, "tamamButon"), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(Toast::acik().size(), 1);
+        EXPECT_EQ(Toast::acik()[0]->istek().mesaj, DilGenel::inst().bosBirakmayiniz());
+        QTest::keyClicks(alan, QStringLiteral("a/b"));
+        EXPECT_EQ(mesaj->text(), DilGenel::inst().itemKullanmayin(QStringLiteral("/")));
+        alan->setText(QStringLiteral(" Sınıf A "));
+        QTest::keyClick(alan, Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialoglar::adDialog(QStringLiteral("Ad"), QStringLiteral("Yeni salon")), QStringLiteral("Sınıf A"));
+    EXPECT_TRUE(Toast::acik().isEmpty()); // closing dismisses the toast
+}
+
+TEST_F(WidgetDialogTest, CountDialogTakesDigitsOnly)
+{
+    acilinca([&](QWidget* d) {
+        auto* alan = d->findChild<QLineEdit*>();
+        EXPECT_EQ(alan->text(), QStringLiteral("5"));
+        alan->selectAll();
+        QTest::keyClicks(alan, QStringLiteral("0a1-2"));
+        EXPECT_EQ(alan->text(), QStringLiteral("012"));
+        QTest::mouseClick(buton(d, "tamamButon"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Dialoglar::adedDialog(QStringLiteral("adet"), QStringLiteral("Sira"), true, 5), 12);
+
+    acilinca([&](QWidget* d) {
+        auto* alan = d->findChild<QLineEdit*>();
+        alan->clear();
+        QTest::mouseClick(buton(d, "tamamButon"), Qt::LeftButton); // empty: does nothing
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(buton(d, "iptalButon"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(Dialoglar::adedDialog(QStringLiteral("adet"), QStringLiteral("Sira")).has_value());
+}
+
+TEST_F(WidgetDialogTest, ToastsStackAndGoAfterTheirTime)
+{
+    Bildirim::uyari(QStringLiteral("bir"));
+    Bildirim::olumlu(QStringLiteral("iki"), false);
+    const auto acik = Toast::acik(&pencere);
+    ASSERT_EQ(acik.size(), 2);
+    EXPECT_LT(acik[0]->y(), acik[1]->y()); // the newest at the bottom
+    EXPECT_LE(acik[1]->geometry().bottom(), pencere.height());
+    Toast::hepsiniKapat();
+    EXPECT_TRUE(Toast::acik().isEmpty());
+
+    ToastIstegi kisa{0x9CB4DCEC, QStringLiteral("b"), ToastTuru::bilgi, QStringLiteral("m"), 20};
+    sunucu.toastGoster(kisa);
+    EXPECT_EQ(Toast::acik().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Toast::acik().isEmpty(); }, 2000));
+}
+
+TEST_F(WidgetDialogTest, ListDialogOnScreen)
+{
+    const MenuElemanListe e{MenuEleman::yap(1, QStringLiteral("Bir")), MenuEleman::yap(2, QStringLiteral("Iki"))};
+    bool cevaplandi = false;
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("listeDialog"));
+        cevaplandi = true;
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("iptalButon")), Qt::LeftButton);
+    });
+    const auto sonuc = ListeDialog::radioDialog(QStringLiteral("Sec"), e, QStringLiteral("Iptal"), false, e[1]);
+    QObject::disconnect(c);
+    EXPECT_TRUE(cevaplandi);
+    EXPECT_EQ(sonuc, e[1]);
+}
+
+TEST_F(WidgetDialogTest, BottomSheetWithTitleAndRows)
+{
+    int tiklanan = 0;
+    BottomDialog::setGosterici([&](const std::optional<QString>& baslik, const QList<BottomDialog::Satir>& satirlar,
+                                   int icerik) {
+        EXPECT_EQ(baslik, QStringLiteral("Dosya"));
+        ASSERT_EQ(satirlar.size(), 3);
+        EXPECT_TRUE(satirlar[1].isAyrac);
+        EXPECT_EQ(icerik, 0);
+        satirlar[2].dokun();
+    });
+    BottomDialog::goster(QStringLiteral("Dosya"), {},
+                         {BottomDialogItem{false, {}, Ikon::yeniPencere, QStringLiteral("Ac"), [&] { ++tiklanan; }},
+                          BottomDialogItem::ayrac(),
+                          BottomDialogItem{false, {}, Ikon::paylas, QStringLiteral("Paylas"), [&] { tiklanan += 10; }}});
+    EXPECT_EQ(tiklanan, 10);
+    // Parts given as content replace the rows.
+    BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>& satirlar, int icerik) {
+        EXPECT_TRUE(satirlar.isEmpty());
+        EXPECT_EQ(icerik, 1);
+    });
+    BottomDialog::goster(std::nullopt, {[] { return new QLabel(QStringLiteral("x")); }},
+                         {BottomDialogItem{false, {}, {}, QStringLiteral("yok"), {}}});
+    BottomDialog::setGosterici({});
+
+    // On screen: the close button of the header closes the sheet.
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("bottomDialog"));
+        QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("kapatButon")), Qt::LeftButton);
+    });
+    BottomDialog::goster(QStringLiteral("Menu"), {}, {BottomDialogItem{false, {}, {}, QStringLiteral("Bir"), {}}});
+    QObject::disconnect(c);
+    EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+}
+
+TEST_F(WidgetDialogTest, DatePickerAnswersThePickedDay)
+{
+    acilinca([&](QWidget* d) {
+        auto* takvim = d->findChild<QCalendarWidget*>(QStringLiteral("takvim"));
+        ASSERT_NE(takvim, nullptr);
+        EXPECT_EQ(takvim->minimumDate(), QDate(2021, 1, 1));
+        EXPECT_EQ(takvim->maximumDate(), QDate(2030, 1, 1));
+        EXPECT_EQ(takvim->selectedDate(), QDate(2025, 5, 20));
+        takvim->setSelectedDate(QDate(2025, 6, 2));
+        QTest::mouseClick(buton(d, "tamamButon"), Qt::LeftButton);
+    });
+    const auto s = Dialoglar::tarihSec(QDateTime(QDate(2025, 5, 20), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(*s).date(), QDate(2025, 6, 2));
+}
+
+} // namespace
