@@ -3,6 +3,7 @@
 
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/util/ZamanHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +251,12 @@ TEST_F(DilYukleme, WithoutSettingTheLanguageInUseIsLoaded)
     GenelAyar::inst().setSistemLocale(Locale("pt", QStringLiteral("BR")));
     ASSERT_TRUE(DilGenel::inst().diliYukle(std::nullopt));
     EXPECT_EQ(DilGenel::inst().tamam(), QStringLiteral("pt:tamam"));
+}
+
+TEST_F(DilYukleme, DayNamesComeFromTheSharedTable)
+{
+    ASSERT_TRUE(DilGenel::inst().diliYukle(DilAyar("en")));
+    EXPECT_EQ(ZamanHelper::getGunAd(1), QStringLiteral("Monday"));
+    EXPECT_EQ(ZamanHelper::getGunAd(7), QStringLiteral("Sunday"));
+    EXPECT_EQ(ZamanHelper::getGunAd(8), QStringLiteral("Undefined"));
 }
