@@ -20,7 +20,7 @@ class KutuKilitliHatasi : public KutuHatasi
 {
 public:
     explicit KutuKilitliHatasi(const QString& kutuAdi)
-        : KutuHatasi(QStringLiteral("The record box \"%1\" is in use by another running copy of the program").arg(kutuAdi)),
+        : KutuHatasi(QStringLiteral("The program is already running: its record box \"%1\" is in use by another copy").arg(kutuAdi)),
           _kutuAdi(kutuAdi) {}
     const QString& kutuAdi() const { return _kutuAdi; }
 
