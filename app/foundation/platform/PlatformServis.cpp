@@ -12,11 +12,8 @@ public:
     bool urlAcilabilir(const QUrl&) override { return false; }
     bool urlAc(const QUrl&) override { return false; }
     bool baglantiVar() override { return true; }
-    // The desktop grants storage; it has no notification service.
-    IzinDurumu izinDurumu(Izin izin) override
-    {
-        return izin == Izin::depolama ? IzinDurumu::verildi : IzinDurumu::reddedildi;
-    }
+    // The desktop grants storage and notifications (which show nothing there).
+    IzinDurumu izinDurumu(Izin) override { return IzinDurumu::verildi; }
     IzinDurumu izinIste(Izin izin) override { return izinDurumu(izin); }
     bool sistemCubuklari(bool) override { return true; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -43,6 +44,14 @@ public:
     virtual IzinDurumu izinIste(Izin izin) = 0;
     // Shows or hides the system bars; the desktop has none, so a no-op there.
     virtual bool sistemCubuklari(bool goster) = 0;
+    // The picture cropper on a picture file: the cropped picture, or nothing
+    // when cancelled or when the platform has no cropper.
+    virtual std::optional<QByteArray> resimKirp(const QString& yol, const QString& baslik)
+    {
+        Q_UNUSED(yol);
+        Q_UNUSED(baslik);
+        return std::nullopt;
+    }
 
     // The installed implementation. Before one is installed a headless one
     // answers: no pickers (cancelled), no opener, storage permission granted.

@@ -74,9 +74,10 @@ bool MasaustuPlatform::baglantiVar()
     return bilgi->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-PlatformServis::IzinDurumu MasaustuPlatform::izinDurumu(Izin izin)
+PlatformServis::IzinDurumu MasaustuPlatform::izinDurumu(Izin)
 {
-    return izin == Izin::depolama ? IzinDurumu::verildi : IzinDurumu::reddedildi;
+    // Storage is always granted; notifications are allowed and show nothing.
+    return IzinDurumu::verildi;
 }
 
 PlatformServis::IzinDurumu MasaustuPlatform::izinIste(Izin izin)

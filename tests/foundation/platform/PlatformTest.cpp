@@ -1,0 +1,164 @@
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/platform/Applikasyon.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/platform/ResimHelper.h"
+#include "foundation/platform/SistemHelper.h"
+#include "foundation/platform/Tercihler.h"
+#include "foundation/platform/YerelBildirimHelper.h"
+
+#include "../ui/SahteSunucu.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QUrlQuery>
+
+namespace {
+
+::testing::Environment* const ingilizce = ::testing::AddGlobalTestEnvironment(new IngilizceOrtam);
+
+TEST(ApplikasyonTest, DesktopFlags)
+{
+    static_assert(Applikasyon::isWindows && Applikasyon::isMasaustu);
+    static_assert(!Applikasyon::isMobil && !Applikasyon::isAndroid && !Applikasyon::isIos && !Applikasyon::isWeb &&
+                  !Applikasyon::isMacos);
+    SUCCEED();
+}
+
+TEST(InternetHelperTest, EmailPattern)
+{
+    const std::pair<const char*, bool> tablo[] = {
+        {"ali@okul.com", true},          {"ali.veli+x@okul.k12", true}, {"ali@okul", false},
+        {"ali@okul.com ve daha", true},  {"@okul.com", false},           {"", false},
+        {"a_b-c@x1.tr", true},           {"ali@ok-ul.com", false},
+    };
+    for (const auto& [metin, gecerli] : tablo)
+        EXPECT_EQ(InternetHelper::isEmailGecerli(QString::fromUtf8(metin)), gecerli) << metin;
+}
+
+TEST(InternetHelperTest, NoConnectionWarnsWithSoundAndOneToast)
+{
+    SahtePlatform p;
+    SahteSunucu s;
+    SahteSes ses;
+    EXPECT_TRUE(InternetHelper::internetVar(true));
+    p.baglanti = false;
+    EXPECT_FALSE(InternetHelper::internetVar(false));
+    EXPECT_TRUE(s.toastlar.isEmpty());
+    EXPECT_FALSE(InternetHelper::internetVar(true));
+    ASSERT_EQ(s.toastlar.size(), 1);
+    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().internetBaglantisiYok());
+    EXPECT_EQ(ses.calinan.size(), 2); // the warning sound and the toast's own
+}
+
+TEST(InternetHelperTest, PageThatNothingOpensShowsExactlyOneToast)
+{
+    SahtePlatform p;
+    SahteSunucu s;
+    EXPECT_TRUE(InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/a")));
+    EXPECT_EQ(p.urller.size(), 1);
+    p.urlAcilir = false;
+    EXPECT_FALSE(InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/a")));
+    ASSERT_EQ(s.toastlar.size(), 1);
+    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().islemGerceklestirilemedi());
+}
+
+TEST(InternetHelperTest, SupportMailGoesToTheConfiguredAddress)
+{
+    SahtePlatform p;
+    SahteSunucu s;
+    Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QString());
+    EXPECT_FALSE(InternetHelper::yardimEmailGonder()); // no address: cannot
+    ASSERT_EQ(s.toastlar.size(), 1);
+    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().basarisiz());
+
+    Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QStringLiteral("destek@okul.example"));
+    EXPECT_TRUE(InternetHelper::yardimEmailGonder());
+    ASSERT_EQ(p.urller.size(), 1);
+    const QUrl url = p.urller[0];
+    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(url.path(), QStringLiteral("destek@okul.example"));
+    const QString sorgu = url.query(QUrl::FullyEncoded);
+    EXPECT_TRUE(sorgu.startsWith(QStringLiteral("body=")));
+    EXPECT_FALSE(sorgu.contains(u'+'));
+    EXPECT_TRUE(sorgu.contains(QStringLiteral("%0AApp%20%3A%20")));
+    const QString govde = QUrl::fromPercentEncoding(sorgu.mid(5).toLatin1());
+    EXPECT_EQ(govde, InternetHelper::yardimEmailGovdesi());
+    EXPECT_TRUE(govde.startsWith(QStringLiteral("--------------------\nApp : ")));
+    EXPECT_TRUE(govde.endsWith(DilGenel::inst().mesajYazin() + QStringLiteral(" : \n")));
+}
+
+TEST(YerelBildirimHelperTest, NeverAskAgainIsRemembered)
+{
+    SahtePlatform p;
+    SahteSunucu s;
+    YerelBildirimHelper::sifirla();
+    p.izin = PlatformServis::IzinDurumu::kaliciReddedildi;
+    p.izinIstenince = PlatformServis::IzinDurumu::reddedildi;
+    s.mesajCevaplari = {false};
+    YerelBildirimHelper::izinKontrol();
+    ASSERT_EQ(s.mesajlar.size(), 1);
+    EXPECT_EQ(s.mesajlar[0].olumluYazi, DilGenel::inst().birdahaGosterme());
+    // Cancel: asked twice with the notification in between.
+    EXPECT_EQ(p.izinIstekSayisi, 2);
+    EXPECT_EQ(YerelBildirimHelper::sonBildirimNo(), 3);
+    EXPECT_EQ(YerelBildirimHelper::kanallar(), QStringList{QStringLiteral("izin")});
+
+    s.mesajCevaplari = {true};
+    YerelBildirimHelper::izinKontrol();
+    EXPECT_TRUE(Tercihler::flag(YerelBildirimHelper::izinSormaTercihi));
+    const int istek = p.izinIstekSayisi;
+    YerelBildirimHelper::izinKontrol(true);
+    EXPECT_EQ(s.mesajlar.size(), 2); // no further dialog
+    EXPECT_EQ(p.izinIstekSayisi, istek);
+
+    // Granted: nothing at all.
+    p.izin = PlatformServis::IzinDurumu::verildi;
+    YerelBildirimHelper::init();
+    EXPECT_EQ(s.mesajlar.size(), 2);
+}
+
+TEST(SistemHelperTest, BarsFollowTheFullScreenSetting)
+{
+    SahtePlatform p;
+    SistemHelper::kaplamalariSifirla(); // default 1: shown
+    SistemHelper::kaplamalariGizle();
+    EXPECT_EQ(p.cubukIstekleri, (QList<bool>{true, false}));
+}
+
+QByteArray resim(int en, int boy)
+{
+    QImage r(en, boy, QImage::Format_RGB32);
+    r.fill(Qt::darkCyan);
+    QByteArray b;
+    QBuffer tampon(&b);
+    tampon.open(QIODevice::WriteOnly);
+    r.save(&tampon, "PNG");
+    return b;
+}
+
+TEST(ResimHelperTest, ResizeKeepsNarrowPicturesAndScalesWideOnes)
+{
+    const QByteArray dar = resim(100, 50);
+    EXPECT_EQ(ResimHelper::boyutlandir(dar, 300), dar); // the very same bytes
+    const auto genis = ResimHelper::boyutlandir(resim(600, 300), 300);
+    ASSERT_TRUE(genis.has_value());
+    QImage r;
+    ASSERT_TRUE(r.loadFromData(*genis, "PNG"));
+    EXPECT_EQ(r.size(), QSize(300, 150));
+    const auto kucuk = ResimHelper::boyutlandirSync(resim(480, 640));
+    ASSERT_TRUE(kucuk.has_value());
+    ASSERT_TRUE(r.loadFromData(*kucuk, "JPEG"));
+    EXPECT_EQ(r.width(), 120);
+    EXPECT_FALSE(ResimHelper::boyutlandir(QByteArray("not a picture"), 10).has_value());
+    EXPECT_FALSE(ResimHelper::boyutlandir(std::nullopt, 10).has_value());
+}
+
+TEST(ResimHelperTest, Base64)
+{
+    EXPECT_EQ(ResimHelper::getUint8ListFromBase64(QStringLiteral("YWJj")), QByteArray("abc"));
+    EXPECT_THROW(ResimHelper::getUint8ListFromBase64(QStringLiteral("**")), std::invalid_argument);
+}
+
+} // namespace
