@@ -1,3 +1,4 @@
+#include "foundation/files/DosyaData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 
@@ -84,4 +85,14 @@ TEST_F(LogHelperTest, EntriesFromWorkerThreadsReachTheBoxOnTheInterfaceThread)
     const auto kayitlar = GenelKutuServis::inst().log.degerler();
     ASSERT_EQ(kayitlar.size(), 20);
     EXPECT_EQ(kayitlar[19]->mesaj, QStringLiteral("işçi 19"));
+}
+
+TEST_F(LogHelperTest, ExportIsTheFileGunluklerLog)
+{
+    LogHelper::inst().ekle(QStringLiteral("Şube kaydı"), QStringLiteral("A->b"));
+    const DosyaData dosya = LogHelper::inst().getLoglar();
+    EXPECT_EQ(dosya.tamAd(), QStringLiteral("Günlükler.log"));
+    ASSERT_TRUE(dosya.bytes.has_value());
+    EXPECT_EQ(*dosya.bytes, LogHelper::inst().getLoglarMetni());
+    EXPECT_TRUE(QString::fromUtf8(*dosya.bytes).endsWith(QStringLiteral(" A->b Şube kaydı\n\n")));
 }
