@@ -3,6 +3,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/KutuCerceve.h"
 #include "foundation/store/KutuHatasi.h"
+#include "foundation/store/OgreticiResim.h"
 
 #include <QDir>
 #include <QFile>
@@ -418,4 +419,31 @@ TEST(AdapterKaydiTest, TypeIdsAreUniqueAndInRange)
     EXPECT_TRUE(AyarAdapter() == AyarAdapter());
     EXPECT_FALSE(AyarAdapter() == LogAdapter());
     EXPECT_EQ(qHash(LogAdapter()), qHash(1));
+}
+
+TEST_F(KutuTest, OnDemandBoxCompactsAndReportsAFrameThatNoLongerReads)
+{
+    auto kutu = ac(QStringLiteral("ogr"), KutuTuru::Istenince);
+    kutu->koy(QStringLiteral("1tr_TR"), KutuDeger(std::make_shared<OgreticiResim>(QByteArray("bir"))));
+    kutu->koy(QStringLiteral("2tr_TR"), KutuDeger(std::make_shared<OgreticiResim>(QByteArray("iki"))));
+    for (int i = 0; i <= 61; ++i)
+        kutu->koy(QStringLiteral("3tr_TR"), KutuDeger(std::make_shared<OgreticiResim>(QByteArray::number(i))));
+    EXPECT_LT(kutu->eskiCerceveSayisi(), 61); // compacted on the way
+    auto oku = [&](const char* anahtar) {
+        return std::dynamic_pointer_cast<OgreticiResim>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->getir(QString::fromLatin1(anahtar))))->veri;
+    };
+    EXPECT_EQ(oku("1tr_TR"), QByteArray("bir"));
+    EXPECT_EQ(oku("3tr_TR"), QByteArray("61"));
+
+    // Damage that appears after opening shows when the frame is read.
+    QByteArray dosya = KutuTestYardim::oku(kutu->dosyaYolu());
+    const qsizetype konum = dosya.indexOf("iki");
+    ASSERT_GT(konum, 0);
+    QFile f(kutu->dosyaYolu());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(konum);
+    f.write("IKI");
+    f.close();
+    EXPECT_THROW(kutu->getir(QStringLiteral("2tr_TR")), KutuBicimHatasi);
+    EXPECT_EQ(oku("1tr_TR"), QByteArray("bir"));
 }
