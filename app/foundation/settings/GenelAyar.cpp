@@ -153,7 +153,9 @@ void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isAray
     // their own and use English.
     const auto dil = kullanimdakiDilKodu();
     const auto l = locale();
-    if (dil == QStringLiteral("kmr") || dil == QStringLiteral("hy") || !l) {
+    if (!l) {
+        QLocale::setDefault(QLocale::system());
+    } else if (dil == QStringLiteral("kmr") || dil == QStringLiteral("hy")) {
         QLocale::setDefault(QLocale(QStringLiteral("en")));
     } else {
         const QLocale bicim(l->toLanguageTag());
