@@ -175,15 +175,17 @@ void Kutu::_hasarOnar(qint64 ofset, qint64 boy, const QString& sorun)
     QString kopya = dosyaYolu() + QLatin1Char('.') + zaman + QStringLiteral(".hasarli");
     for (int i = 2; QFileInfo::exists(kopya); ++i)
         kopya = dosyaYolu() + QLatin1Char('.') + zaman + QLatin1Char('-') + QString::number(i) + QStringLiteral(".hasarli");
-    const bool kopyalandi = QFile::copy(dosyaYolu(), kopya);
+    // Without a kept copy nothing is cut: the file stays as it is and the
+    // opening fails with a message the user can act on.
+    if (!_dosya->kopyala(kopya))
+        throw KutuYazmaHatasi(QStringLiteral("The record box \"%1\" is damaged and a copy of it cannot be kept aside "
+                                             "(is the disk full?); nothing was changed.").arg(_ad));
 
     if (!_dosya->kes(ofset) || !_dosya->esitle())
         throw KutuYazmaHatasi(QStringLiteral("The damaged box file %1 cannot be repaired: %2").arg(dosyaYolu(), _dosya->hata()));
     _bildir(QStringLiteral("Record box \"%1\" was damaged at byte %2 of %3 (%4); it was opened with the records before "
-                           "that point. %5")
-                .arg(_ad).arg(ofset).arg(boy).arg(sorun,
-                     kopyalandi ? QStringLiteral("The damaged file was kept as %1.").arg(QFileInfo(kopya).fileName())
-                                : QStringLiteral("The damaged file could not be kept.")));
+                           "that point. The damaged file was kept as %5.")
+                .arg(_ad).arg(ofset).arg(boy).arg(sorun, QFileInfo(kopya).fileName()));
 }
 
 void Kutu::_bildir(const QString& mesaj) const

@@ -59,6 +59,29 @@ bool KutuDosyasi::esitle() { return KutuDosyaIslem::esitle(_dosya); }
 
 QString KutuDosyasi::hata() const { return _dosya.errorString(); }
 
+bool KutuDosyasi::kopyala(const QString& hedef)
+{
+    QFile kopya(hedef);
+    if (!kopya.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const qint64 boy = boyut();
+    QByteArray tampon;
+    for (qint64 ofset = 0; ofset < boy;) {
+        tampon.resize(qMin<qint64>(1 << 20, boy - ofset));
+        const qint64 okunan = oku(ofset, tampon.data(), tampon.size());
+        if (okunan <= 0 || kopya.write(tampon.constData(), okunan) != okunan) {
+            kopya.remove();
+            return false;
+        }
+        ofset += okunan;
+    }
+    if (!KutuDosyaIslem::esitle(kopya)) {
+        kopya.remove();
+        return false;
+    }
+    return true;
+}
+
 namespace KutuDosyaIslem {
 
 bool kilitle(QFile& dosya)

@@ -24,6 +24,8 @@ public:
     // Pushes written data to the disk.
     virtual bool esitle();
     virtual QString hata() const;
+    // Copies the whole file to a new file (kept aside for support).
+    virtual bool kopyala(const QString& hedef);
 
 protected:
     QFile _dosya;

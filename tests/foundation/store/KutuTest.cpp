@@ -447,3 +447,23 @@ TEST_F(KutuTest, OnDemandBoxCompactsAndReportsAFrameThatNoLongerReads)
     EXPECT_THROW(kutu->getir(QStringLiteral("2tr_TR")), KutuBicimHatasi);
     EXPECT_EQ(oku("1tr_TR"), QByteArray("bir"));
 }
+
+TEST_F(KutuTest, DamagedBoxIsLeftUntouchedWhenItsCopyCannotBeKept)
+{
+    {
+        auto kutu = ac();
+        kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+    }
+    const QByteArray bozuk = oku(yol("ay.kutu")) + QByteArray("\x30\x00\x00\x00xx", 6);
+    yaz(yol("ay.kutu"), bozuk);
+    struct KopyasizDisk : public KutuDosyasi {
+        bool kopyala(const QString&) override { return false; }
+    };
+    KutuSecenekleri secenekler;
+    secenekler.dosyaFabrikasi = [] { return std::make_unique<KopyasizDisk>(); };
+    EXPECT_THROW(ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler), KutuYazmaHatasi);
+    EXPECT_EQ(oku(yol("ay.kutu")), bozuk);
+    // With room again the repair goes through and keeps the copy.
+    EXPECT_EQ(durum(*ac()), QStringLiteral("0=1/1/i1"));
+    EXPECT_EQ(dosyalar(klasor.path(), QStringLiteral(".hasarli")).size(), 1);
+}
