@@ -1,0 +1,175 @@
+// Seating plans of a large school in both views, and a large workbook written
+// and read back. Prints each figure with its instance size.
+//   bench_reports [output folder]   (writes the PDFs and the workbook there)
+
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
+#include "reports/documents/excel/ExcelOlusturucu.h"
+#include "reports/seating/OturmaPlaniPdf.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+struct Okul
+{
+    QList<SalonEntity> salonlar;
+    QList<OgrenciEntity> ogrenciler;
+    QList<DersEntity> dersler;
+    QList<OgretmenEntity> ogretmenler;
+    PlanEntity plan;
+};
+
+// 3,000 students in 60 halls of 6 blocks by 9 desks (54 seats, 50 taken),
+// 12 courses, a student at every teacher's desk and a proctor per hall.
+Okul okulYap(int salonSayisi, int salonBasinaOgrenci)
+{
+    Okul o;
+    for (int i = 0; i < 12; ++i) {
+        DersEntity d;
+        d.uid = 10 + i;
+        d.ad = QStringLiteral("Course %1").arg(i + 1);
+        d.sinif = 9 + i % 4;
+        o.dersler << d;
+    }
+    const int toplam = salonSayisi * (salonBasinaOgrenci + 1);
+    for (int i = 0; i < toplam; ++i) {
+        OgrenciEntity s;
+        s.uid = 100000 + i;
+        s.numara = 1000 + i;
+        s.sinif = 9 + i % 4;
+        s.sube = QString(QChar('A' + i % 6));
+        s.adSoyad = QStringLiteral("Student Name %1 Surname").arg(i);
+        s.isUyariNotuEkleInt = i % 97 == 0 ? 1 : 0;
+        o.ogrenciler << s;
+    }
+    o.plan.uid = 1;
+    o.plan.tarih = 1767254400;
+    o.plan.saat = 2;
+    int ogrenci = 0;
+    for (int h = 0; h < salonSayisi; ++h) {
+        SalonEntity salon;
+        salon.uid = 5000 + h;
+        salon.sinif = 9 + h % 4;
+        salon.sube = QStringLiteral("H%1").arg(h);
+        salon.konum = QStringLiteral("Block %1").arg(h % 3);
+        o.salonlar << salon;
+        OgretmenEntity t;
+        t.uid = 9000 + h;
+        t.adSoyad = QStringLiteral("Teacher %1").arg(h);
+        o.ogretmenler << t;
+        OgretmenGorevEntity g;
+        g.ogretmenUid = t.uid;
+        g.salonUid = salon.uid;
+        o.plan.gorevler << g;
+        for (int k = 0; k < salonBasinaOgrenci; ++k) {
+            PlanDagilimEntity d;
+            d.salonUid = salon.uid;
+            d.sira = k / 6;
+            d.blok = k % 6;
+            d.ogrenciUid = 100000 + ogrenci;
+            d.dersUid = 10 + (ogrenci + k / 6) % 12;
+            o.plan.dagilimlar << d;
+            ++ogrenci;
+        }
+        PlanDagilimEntity masa;
+        masa.salonUid = salon.uid;
+        masa.sira = masa.blok = -1;
+        masa.ogrenciUid = 100000 + ogrenci++;
+        masa.dersUid = 10;
+        o.plan.dagilimlar << masa;
+    }
+    return o;
+}
+
+QByteArray dosyaOku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void kaydet(const QString& klasor, const QString& ad, const QByteArray& baytlar)
+{
+    if (klasor.isEmpty())
+        return;
+    QFile f(QDir(klasor).filePath(ad));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(baytlar);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("VIRELSA_DATA_DIR"))
+        qputenv("VIRELSA_DATA_DIR", QDir(QCoreApplication::applicationDirPath()).filePath("../../bin/data").toUtf8());
+    const QString cikti = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    DilGenel::inst().diliYukle(DilAyar("en"));
+    Dil::inst().diliYukle(DilAyar("en"));
+    const QByteArray font = dosyaOku(Yapilandirma::varlik("assets/fonts/DejaVuSans.ttf"));
+
+    const int salonSayisi = 60;
+    const int salonBasina = 50;
+    const Okul okul = okulYap(salonSayisi, salonBasina);
+    std::printf("seating plan: %d students in %d halls (%d seats each), 12 courses\n", salonSayisi * salonBasina,
+                salonSayisi, salonBasina);
+    double toplamMs = 0;
+    for (bool ogretmen : {true, false}) {
+        QElapsedTimer t;
+        t.start();
+        const auto modeller = OturmaPlani::olustur(okul.plan, ogretmen, okul.salonlar, okul.ogrenciler, okul.dersler,
+                                                   okul.ogretmenler);
+        const double modelMs = t.nsecsElapsed() / 1e6;
+        t.restart();
+        DokumanData d("Page", 0, 0, font, false, 1, std::nullopt, TemaSabitleri::koyuTema());
+        OturmaPlaniPdf pdf(d, modeller, KartAyarlari{}, true);
+        const auto belge = pdf.getDokuman();
+        const double duzenMs = t.nsecsElapsed() / 1e6;
+        t.restart();
+        const auto baytlar = belge ? belge->yaz() : std::nullopt;
+        const double yazMs = t.nsecsElapsed() / 1e6;
+        const double hepsi = modelMs + duzenMs + yazMs;
+        toplamMs += hepsi;
+        std::printf("  %-15s model %7.1f ms  layout %7.1f ms  write %7.1f ms  total %7.1f ms  (%lld pages, %lld KB)\n",
+                    ogretmen ? "teacher's view" : "students' view", modelMs, duzenMs, yazMs, hepsi,
+                    belge ? static_cast<long long>(belge->sayfalar.size()) : 0LL,
+                    baytlar ? static_cast<long long>(baytlar->size() / 1024) : 0LL);
+        if (baytlar)
+            kaydet(cikti, ogretmen ? "ogretmen.pdf" : "ogrenci.pdf", *baytlar);
+    }
+    std::printf("  both views      total %7.1f ms\n", toplamMs);
+
+    const int satirSayisi = 5000;
+    TabloData tablo;
+    tablo.baslikEkle("sinif", QStringLiteral("Students"));
+    tablo.hizalamalar = QList<HizalamaType>(8, HizalamaType::sol);
+    tablo.satirlar << QStringList{"No", "Name", "Class", "Branch", "Gender", "Phone", "Score", "Note"};
+    for (int i = 0; i < satirSayisi; ++i)
+        tablo.satirlar << QStringList{QString::number(1000 + i), QStringLiteral("Student Name %1").arg(i),
+                                      QString::number(9 + i % 4), QString(QChar('A' + i % 6)), i % 2 ? "F" : "M",
+                                      QStringLiteral("0532%1").arg(1000000 + i), QString::number(i % 100 + 0.5),
+                                      QStringLiteral("note %1").arg(i % 37)};
+    DokumanData kitapVerisi("Sheet", 0, 0, std::nullopt, false, 1, QList<TabloData>{tablo}, TemaSabitleri::acikTema());
+    QElapsedTimer t;
+    t.start();
+    const auto kitap = ExcelOlusturucu(kitapVerisi).kaydet();
+    const double yazMs = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const auto okunan = ExcelOkuyucu::oku(*kitap, 0);
+    const double okuMs = t.nsecsElapsed() / 1e6;
+    std::printf("workbook: %d rows x 8 columns\n  write %7.1f ms (%lld KB)  read back %7.1f ms (%lld rows)\n",
+                satirSayisi, yazMs, static_cast<long long>(kitap->size() / 1024), okuMs,
+                static_cast<long long>(okunan.first().satirlar.size()));
+    kaydet(cikti, "kitap.xlsx", *kitap);
+    return 0;
+}
