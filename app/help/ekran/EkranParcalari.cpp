@@ -2,6 +2,9 @@
 
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/AppBarOzel.h"
+#include "shell/parts/Ikonlar.h"
 
 #include <QFile>
 #include <QFrame>
@@ -56,27 +59,21 @@ QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* 
 
 QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler)
 {
-    auto* cubuk = new QFrame;
-    cubuk->setObjectName(QStringLiteral("baslikCubugu"));
-    cubuk->setAutoFillBackground(true);
-    cubuk->setStyleSheet(QStringLiteral("#baslikCubugu{background:%1;}").arg(anaRenk().name()));
-    cubuk->setFixedHeight(56);
-    auto* y = new QHBoxLayout(cubuk);
-    y->setContentsMargins(8, 0, 8, 0);
+    AppBarOzel::Secenekler s;
     if (geri) {
-        // The arrow follows the text direction.
-        auto* d = baslikDugmesi(cubuk->layoutDirection() == Qt::RightToLeft ? QStringLiteral("→") : QStringLiteral("←"),
-                                QString(), cubuk);
-        QObject::connect(d, &QToolButton::clicked, cubuk, [geri] { geri(); });
-        y->addWidget(d);
+        const bool sagdanSola = GenelAyar::inst().isInit() && GenelAyar::inst().textDirection() == Qt::RightToLeft;
+        QWidget* d = AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::geri, Qt::white), DilGenel::inst().geri());
+        d->setObjectName(QStringLiteral("geriDugmesi"));
+        d->setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
+        if (auto* t = qobject_cast<QToolButton*>(d))
+            QObject::connect(t, &QToolButton::clicked, t, [geri] { geri(); });
+        s.bas = d;
     }
-    auto* etiket = new QLabel(baslik, cubuk);
+    QLabel* etiket = AppBarOzel::baslikYazisi(baslik);
     etiket->setObjectName(QStringLiteral("baslik"));
-    etiket->setStyleSheet(QStringLiteral("color:white;font-size:18px;font-weight:500;"));
-    y->addWidget(etiket, 1);
-    for (QWidget* e : eylemler)
-        y->addWidget(e);
-    return cubuk;
+    s.baslik = etiket;
+    s.eylemler = eylemler;
+    return new AppBarOzel(s);
 }
 
 QFrame* kart(QWidget* parent)

@@ -2,7 +2,6 @@
 
 #include "shell/parts/Tema.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -36,14 +35,7 @@ AppBarOzel::AppBarOzel(const Secenekler& s, QWidget* parent)
         _satir->addStretch(1);
     for (QWidget* e : s.eylemler)
         _satir->addWidget(e);
-    const qreal yukselti = s.yukselti.value_or(Tema::modern() ? 0 : 4);
-    if (yukselti > 0) {
-        auto* golge = new QGraphicsDropShadowEffect(this);
-        golge->setBlurRadius(yukselti * 2.5);
-        golge->setOffset(0, yukselti / 2);
-        golge->setColor(QColor(0, 0, 0, 90));
-        setGraphicsEffect(golge);
-    }
+    _yukselti = s.yukselti.value_or(Tema::modern() ? 0 : 4);
 }
 
 QSize AppBarOzel::sizeHint() const
@@ -91,4 +83,8 @@ void AppBarOzel::paintEvent(QPaintEvent*)
     yol.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - k);
     yol.closeSubpath();
     p.fillPath(yol, _renk);
+    if (_yukselti > 0 && k == 0) {
+        // The raised bar's edge: a darker line along its bottom.
+        p.fillRect(QRectF(r.left(), r.bottom() - 1.5, r.width(), 1.5), _renk.darker(135));
+    }
 }

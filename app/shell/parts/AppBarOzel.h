@@ -47,4 +47,5 @@ protected:
     QHBoxLayout* _satir;
     qreal _yaricap;
     QColor _renk;
+    qreal _yukselti = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "shell/parts/Tema.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,12 +14,7 @@ Cerceve::Cerceve(QWidget* icerik, const std::optional<QString>& baslik, QWidget*
     dis->setContentsMargins(10, 20, 10, 5);
     auto* kart = new QFrame(this);
     kart->setObjectName(QStringLiteral("cerceveKart"));
-    kart->setStyleSheet(QStringLiteral("QFrame#cerceveKart { background: %1; border-radius: 6px; }").arg(Tema::kart().name()));
-    auto* golge = new QGraphicsDropShadowEffect(kart);
-    golge->setBlurRadius(4);
-    golge->setOffset(0, 1);
-    golge->setColor(QColor(0, 0, 0, 60));
-    kart->setGraphicsEffect(golge);
+    _kart = kart;
     dis->addWidget(kart);
 
     auto* l = new QVBoxLayout(kart);
@@ -47,4 +42,15 @@ Cerceve::Cerceve(QWidget* icerik, const std::optional<QString>& baslik, QWidget*
         cizgi();
     }
     l->addWidget(icerik);
+}
+
+void Cerceve::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = _kart->geometry();
+    Tema::golgeCiz(p, r, 6, 3, QColor(0, 0, 0, 50), QPointF(0, 1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Tema::kart());
+    p.drawRoundedRect(r, 6, 6);
 }

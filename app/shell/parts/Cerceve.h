@@ -12,4 +12,10 @@ class Cerceve : public QFrame
 public:
     Cerceve(QWidget* icerik, const std::optional<QString>& baslik = std::nullopt, QWidget* baslikParcasi = nullptr,
             QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QWidget* _kart;
 };

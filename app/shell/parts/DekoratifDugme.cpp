@@ -2,7 +2,6 @@
 
 #include "shell/parts/Tema.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,11 +28,6 @@ DekoratifDugme::DekoratifDugme(QWidget* icerik, const Secenekler& s, QWidget* pa
     const int m = s.disBosluk + s.icBosluk;
     l->setContentsMargins(m, m, m, m);
     l->addWidget(icerik);
-    auto* golge = new QGraphicsDropShadowEffect(this);
-    golge->setBlurRadius(6);
-    golge->setOffset(0, 1);
-    golge->setColor(QColor(0, 0, 0, 70));
-    setGraphicsEffect(golge);
 }
 
 void DekoratifDugme::paintEvent(QPaintEvent*)
@@ -58,6 +52,7 @@ void DekoratifDugme::paintEvent(QPaintEvent*)
     if (k.ustSol)
         yol.quadTo(r.topLeft(), QPointF(r.left() + y, r.top()));
     yol.closeSubpath();
+    Tema::golgeCiz(p, r, std::min<qreal>(y, 6), 4, QColor(0, 0, 0, 60), QPointF(0, 1));
     p.fillPath(yol, _s.arkaPlan);
     if (_basili || underMouse())
         p.fillPath(yol, QColor(0, 0, 0, _basili ? 30 : 12)); // the ink stays inside the corners

@@ -5,7 +5,7 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -31,28 +31,15 @@ Item::Item(QWidget* icerik, const Secenekler& s, QWidget* parent)
 
     if (_modern) {
         dis->setContentsMargins(10, 4, 10, 4);
-        const QColor arka = _secili ? Tema::ikincilBaslik() : Tema::kart();
-        const QColor kenar = _secili ? QColor(0xFF43A047) : Tema::ikincilBaslik();
-        kutu->setStyleSheet(QStringLiteral("QFrame#itemKutu { background: %1; border: 1px solid %2; border-radius: 14px; }")
-                                .arg(arka.name(), kenar.name()));
-        auto* golge = new QGraphicsDropShadowEffect(kutu);
-        golge->setBlurRadius(8);
-        golge->setOffset(0.3, 0.3);
-        golge->setColor(Tema::ikincilBaslik());
-        kutu->setGraphicsEffect(golge);
+        _arka = _secili ? Tema::ikincilBaslik() : Tema::kart();
+        _kenar = _secili ? QColor(0xFF43A047) : Tema::ikincilBaslik();
     } else {
         dis->setContentsMargins(4, 3, 4, 2);
-        QColor arka = Tema::kart();
+        _arka = Tema::kart();
         if (_secili)
-            arka = Tema::koyu() ? QColor(0, 0, 0, 222) : QColor(0xFFC8E6C9);
-        QColor kenar(Qt::gray);
-        kenar.setAlphaF(0.8);
-        kutu->setStyleSheet(QStringLiteral("QFrame#itemKutu { background: %1; border: 1px solid rgba(%2,%3,%4,%5); border-radius: 4px; }")
-                                .arg(arka.name(QColor::HexArgb))
-                                .arg(kenar.red())
-                                .arg(kenar.green())
-                                .arg(kenar.blue())
-                                .arg(kenar.alpha()));
+            _arka = Tema::koyu() ? QColor(0, 0, 0, 222) : QColor(0xFFC8E6C9);
+        _kenar = QColor(Qt::gray);
+        _kenar.setAlphaF(0.8);
     }
     dis->addWidget(kutu);
 
@@ -92,6 +79,19 @@ Item::Item(QWidget* icerik, const Secenekler& s, QWidget* parent)
     for (QWidget* w : icerik->findChildren<QWidget*>())
         w->installEventFilter(this);
     kutu->installEventFilter(this);
+}
+
+void Item::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(_kutu->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal y = _modern ? 14 : 4;
+    if (_modern)
+        Tema::golgeCiz(p, r, y, 6, Tema::ikincilBaslik(), QPointF(0.3, 0.3));
+    p.setPen(QPen(_kenar, 1));
+    p.setBrush(_arka);
+    p.drawRoundedRect(r, y, y);
 }
 
 void Item::_onayYerlestir()

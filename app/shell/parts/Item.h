@@ -42,12 +42,15 @@ signals:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void _onayYerlestir();
 
     bool _modern;
     bool _secili;
+    QColor _arka;
+    QColor _kenar;
     QWidget* _kutu = nullptr;
     KaydirmaliSatir* _kaydirma = nullptr;
     QWidget* _onay = nullptr;

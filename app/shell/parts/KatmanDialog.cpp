@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -40,11 +39,6 @@ KatmanDialog::KatmanDialog(QWidget* baglam, bool barrierDismissible, Tur tur)
                          (_tur == Tur::alt
                               ? QStringLiteral("QFrame#tabaka { border-top-left-radius: %1px; border-top-right-radius: %1px; }").arg(r)
                               : QStringLiteral("QFrame#tabaka { border-radius: %1px; }").arg(r)));
-    auto* golge = new QGraphicsDropShadowEffect(_kart);
-    golge->setBlurRadius(24);
-    golge->setOffset(0, 6);
-    golge->setColor(QColor(0, 0, 0, 90));
-    _kart->setGraphicsEffect(golge);
     _icerik = new QVBoxLayout(_kart);
     _icerik->setContentsMargins(0, 0, 0, 0);
     _icerik->setSpacing(0);
@@ -138,6 +132,8 @@ void KatmanDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 138));
+    const qreal r = _tur == Tur::alt ? 15 : (Tema::modern() ? 24 : 4);
+    Tema::golgeCiz(p, _kart->geometry(), r, 10, QColor(0, 0, 0, 70), QPointF(0, 4));
 }
 
 void KatmanDialog::mousePressEvent(QMouseEvent* e)

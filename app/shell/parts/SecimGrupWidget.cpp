@@ -25,6 +25,7 @@ IsaretSatiri* baslikYap(const QString& metin, QWidget* parent)
     auto* b = new IsaretSatiri(IsaretSatiri::Tur::onayKutusu, metin, std::nullopt, parent);
     b->setObjectName(QStringLiteral("secimBaslik"));
     b->setBaslikFont(Tema::yazi(16, QFont::Medium));
+    b->setYanMetin(QString()); // the count stands before the chevron
     return b;
 }
 

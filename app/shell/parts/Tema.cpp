@@ -4,6 +4,8 @@
 #include "foundation/ui/UiOrtam.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QWidget>
 
@@ -99,4 +101,21 @@ void Tema::uygula(QWidget* w)
     p.setColor(QPalette::HighlightedText, koyu() ? QColor(Qt::black) : QColor(Qt::white));
     w->setPalette(p);
     w->setStyleSheet(stil());
+}
+
+void Tema::golgeCiz(QPainter& p, const QRectF& kutu, qreal yaricap, int bulaniklik, const QColor& renk, const QPointF& kayma)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int adim = std::max(1, bulaniklik);
+    for (int i = adim; i >= 1; --i) {
+        QColor c = renk;
+        // Outer rings fainter; together they add up to about the colour's alpha.
+        c.setAlphaF(renk.alphaF() * (1.0 - qreal(i - 1) / adim) * 2.0 / (adim + 1));
+        p.setBrush(c);
+        const QRectF r = kutu.translated(kayma).adjusted(-i * 0.5, -i * 0.5, i * 0.5, i * 0.5);
+        p.drawRoundedRect(r, yaricap + i * 0.5, yaricap + i * 0.5);
+    }
+    p.restore();
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -47,6 +49,11 @@ public:
     static QFont yazi(double punto, QFont::Weight kalinlik = QFont::Normal);
     // A number in the numerals in use.
     static QString sayi(qint64 n);
+
+    // A soft shadow around a rounded box, painted by the part itself (graphics
+    // effects misdraw children over dialogs and slow long lists).
+    static void golgeCiz(class QPainter& p, const QRectF& kutu, qreal yaricap, int bulaniklik, const QColor& renk,
+                         const QPointF& kayma = QPointF(0, 0));
 
     // The style sheet of the palette in use for a top-level part (dialogs).
     static QString stil();

@@ -1,5 +1,8 @@
 #include "shell/root/UygulamaBaslat.h"
 
+#include "cloud/cihaz/CihazServis.h"
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "cloud/esitleme/EsitlemeServis.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/platform/PlatformServis.h"
@@ -16,6 +19,7 @@
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/main/AnaEkran.h"
+#include "shell/parts/ArayuzKurulumu.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
 
@@ -24,6 +28,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -63,6 +68,7 @@ bool tabloDolu(const QString& tablo)
 BaslangicServisleri programServisleri()
 {
     BaslangicServisleri s;
+    s.cihazServisInit = [] { CihazServis::inst().init(GenelAyar::inst().uygulamaId()); };
     s.kaplamalariSifirla = [] {
         const AyarServis& ayar = GenelAyar::inst().ayarServis();
         PlatformServis::inst().sistemCubuklari(!ayar.isTamEkranAktif());
@@ -71,6 +77,7 @@ BaslangicServisleri programServisleri()
     s.dilCevirileriniYukle = [] { GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false); };
     s.veritabaniInit = [] { Veritabani::inst().init(); };
     s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
+    s.esitlemeYap = [] { EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi); };
     s.ogreticiKontrol = [] { OgreticiKontrolServis::inst().kontrolEt(); };
     s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
     return s;
@@ -105,6 +112,7 @@ void servisleriBagla()
     VeriIslemleriOrtami& ortam = VeriIslemleriOrtami::inst();
     ortam.veritabani = &programVeritabani;
     ortam.silinenleriBosalt = [] { GenelKutuServis::inst().silinen.temizle(); };
+    ortam.esitlemeTumVerileriSil = [] { EsitlemeServis::inst().tumVerileriSil(); };
 
     KullanimOrtami kullanim;
     kullanim.isVeriMevcut = &tabloDolu;
@@ -115,7 +123,20 @@ void servisleriBagla()
     KullanimServis::inst().uygulamaId = GenelAyar::inst().uygulamaId();
 
     KarsilamaEkrani::servisYapici() = &programServisleri;
-    KarsilamaEkrani::anaEkranYapici() = [] { return new AnaEkran; };
+    KarsilamaEkrani::anaEkranYapici() = [] {
+        // The language of the start-up steps may have changed the direction.
+        if (AnaUygulama* kok = AnaUygulama::inst())
+            kok->uygula();
+        auto* ana = new AnaEkran;
+        // The start-up benchmark waits for this line.
+        if (qEnvironmentVariableIsSet("VIRELSA_ILK_KARE_BILDIR")) {
+            QObject::connect(ana, &Sayfa::yuklendi, ana, [] {
+                fprintf(stdout, "virelsa: AnaEkran ilk kare\n");
+                fflush(stdout);
+            });
+        }
+        return ana;
+    };
     KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;
 }
 
@@ -137,6 +158,9 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
+    // The table layer tells the change bookkeeping of every write.
+    EsitlemeServis::inst().kur();
+    ArayuzKurulumu::kur();
     UygulamaBaslat::servisleriBagla();
     auto* kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
     kok->uygula();

@@ -3,9 +3,9 @@
 #include "engine/state/Controller.h"
 #include "engine/state/Gezgin.h"
 #include "engine/state/Sayfa.h"
-#include "shell/settings/AyarSatirlari.h"
+#include "shell/settings/AyarlarSatirlari.h"
 
-class QPushButton;
+class AyarSatiri;
 
 class AyarlarController : public Controller
 {
@@ -20,12 +20,9 @@ class AyarlarEkran : public Sayfa
 public:
     AyarlarEkran();
 
-    // The row buttons by row name ("TemaAyarWidget", ..., "dataIslemleri").
-    QPushButton* satirDugmesi(const QString& ad) const;
-    // Runs a row as a tap does.
-    void satiraDokun(const QString& ad);
+    // The rows by name ("DilAyarWidget", "TemaAyarWidget", ..., "dataIslemleri").
+    AyarSatiri* satir(const QString& ad) const;
 
 private:
     void _kur();
-    QList<AyarSatiri> _satirlar;
 };

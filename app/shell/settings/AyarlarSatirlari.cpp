@@ -1,4 +1,4 @@
-#include "shell/settings/AyarSatirlari.h"
+#include "shell/settings/AyarlarSatirlari.h"
 
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/settings/GenelAyar.h"
@@ -46,13 +46,13 @@ bool asistanSor(int yeni)
 
 } // namespace
 
-int AyarSatiri::deger() const
+int AyarlarSatiri::deger() const
 {
     AyarServis* s = servis();
     return s ? int(s->getAyarInt(anahtar, AyarServis::GENEL_GRUP, varsayilan(anahtar))) : int(varsayilan(anahtar));
 }
 
-QString AyarSatiri::altBaslik() const
+QString AyarlarSatiri::altBaslik() const
 {
     const int d = deger();
     for (const AyarSecenegi& s : secenekler) {
@@ -62,7 +62,7 @@ QString AyarSatiri::altBaslik() const
     return {};
 }
 
-bool AyarSatiri::sec(int yeni) const
+bool AyarlarSatiri::sec(int yeni) const
 {
     if (sonra == Sonra::asistan && !asistanSor(yeni))
         return false;
@@ -87,7 +87,7 @@ bool AyarSatiri::sec(int yeni) const
     return true;
 }
 
-namespace AyarSatirlari {
+namespace AyarlarSatirlari {
 
 QString rakamOrnegi(int sayiSistemi)
 {
@@ -104,31 +104,31 @@ QString rakamOrnegi(int sayiSistemi)
     }
 }
 
-QList<AyarSatiri> liste()
+QList<AyarlarSatiri> liste()
 {
     const DilGenel& g = DilGenel::inst();
-    using S = AyarSatiri::Sonra;
+    using S = AyarlarSatiri::Sonra;
     const QList<AyarSecenegi> aktifPasif = {{0, g.aktif(), {}}, {1, g.pasif(), {}}};
-    QList<AyarSatiri> satirlar = {
-        {QStringLiteral("TemaAyarWidget"), g.tema(), QStringLiteral("◐"), 4,
+    QList<AyarlarSatiri> satirlar = {
+        {QStringLiteral("TemaAyarWidget"), g.tema(), Ikon::renkTers, 4,
          {{0, g.sistem(), {}}, {1, g.parlak(), {}}, {2, g.koyu(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("TemaGorunumAyarWidget"), g.gorunum(), QStringLiteral("✦"), 23,
+        {QStringLiteral("TemaGorunumAyarWidget"), g.gorunum(), Ikon::isilti, 23,
          {{0, g.klasik(), {}}, {1, g.modern(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("MetinYonuAyarWidget"), g.metinYonu(), QStringLiteral("⇄"), 1,
+        {QStringLiteral("MetinYonuAyarWidget"), g.metinYonu(), Ikon::yon, 1,
          {{0, g.dileGore(), {}}, {1, g.soldanSaga(), {}}, {2, g.sagdanSola(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("MetinOlcekWidget"), g.metinOlcekleme(), QStringLiteral("A⁺"), 18,
+        {QStringLiteral("MetinOlcekWidget"), g.metinOlcekleme(), Ikon::metinBuyut, 18,
          {{0, g.sistem(), {}}, {1, g.kucuk(), {}}, {2, g.normal(), {}}, {3, g.buyuk(), {}}, {4, g.cokBuyuk(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("SayiSistemiAyarWidget"), g.sayiSistemi(), QStringLiteral("#"), 2,
+        {QStringLiteral("SayiSistemiAyarWidget"), g.sayiSistemi(), Ikon::sayi, 2,
          {{0, g.dileGore(), rakamOrnegi(0)}, {1, g.latinSayiSistemi(), rakamOrnegi(1)}, {2, g.doguArap(), rakamOrnegi(2)},
           {3, g.farsca(), rakamOrnegi(3)}, {4, g.tamilce(), rakamOrnegi(4)}}, true, S::yenidenCiz},
-        {QStringLiteral("SesliBildirimAyarWidget"), g.sesliBildirim(), QStringLiteral("♪"), 3, aktifPasif, false, S::hicbiri},
-        {QStringLiteral("AsistanAyarWidget"), g.asistan(), QStringLiteral("☺"), 22,
+        {QStringLiteral("SesliBildirimAyarWidget"), g.sesliBildirim(), Ikon::muzik, 3, aktifPasif, false, S::hicbiri},
+        {QStringLiteral("AsistanAyarWidget"), g.asistan(), Ikon::destek, 22,
          {{0, g.ekraninKenarinda(), {}}, {1, g.ekraninDisinda(), {}}, {2, g.devreDisi(), {}}}, false, S::asistan},
-        {QStringLiteral("SistemKaplamaAyarWidget"), g.tamEkran(), QStringLiteral("⛶"), 21, aktifPasif, false, S::kaplamalar},
-        {QStringLiteral("ArkaplanIslemleriWidget"), g.arkaplanIslemleri(), QStringLiteral("⚙"), 19, aktifPasif, false, S::arkaplanUyarisi},
-        {QStringLiteral("EkranAlintisiAyarWidget"), g.ekranAlintisi(), QStringLiteral("✂"), 5, aktifPasif, false, S::hicbiri},
+        {QStringLiteral("SistemKaplamaAyarWidget"), g.tamEkran(), Ikon::tamEkran, 21, aktifPasif, false, S::kaplamalar},
+        {QStringLiteral("ArkaplanIslemleriWidget"), g.arkaplanIslemleri(), Ikon::servis, 19, aktifPasif, false, S::arkaplanUyarisi},
+        {QStringLiteral("EkranAlintisiAyarWidget"), g.ekranAlintisi(), Ikon::kirp, 5, aktifPasif, false, S::hicbiri},
     };
     return satirlar;
 }
 
-} // namespace AyarSatirlari
+} // namespace AyarlarSatirlari

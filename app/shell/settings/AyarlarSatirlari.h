@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/parts/Ikonlar.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,13 +17,13 @@ struct AyarSecenegi
 
 // One row of the settings screen: which general setting it keeps, its
 // choices, and what follows a change.
-struct AyarSatiri
+struct AyarlarSatiri
 {
     enum class Sonra { hicbiri, yenidenCiz, kaplamalar, arkaplanUyarisi, asistan };
 
     QString ad;    // the row's class name, for tests and logs
     QString baslik;
-    QString ikon;  // a glyph standing for the row's icon
+    Ikon ikon = Ikon::ayar;
     int anahtar = 0;
     QList<AyarSecenegi> secenekler;
     bool ornekGoster = false;
@@ -35,10 +37,10 @@ struct AyarSatiri
     bool sec(int yeni) const;
 };
 
-namespace AyarSatirlari {
+namespace AyarlarSatirlari {
 // Rows 2 to 11 of the settings screen, in order (the language row and the
 // data operations entry are built by the screen).
-QList<AyarSatiri> liste();
+QList<AyarlarSatiri> liste();
 // The numerals sample "0-1-2-3-4-5-6-7-8-9" in a numeral system choice.
 QString rakamOrnegi(int sayiSistemi);
-} // namespace AyarSatirlari
+} // namespace AyarlarSatirlari

@@ -209,3 +209,34 @@ TEST_F(AyarTest, UseBeforeInitFails)
     EXPECT_THROW(GenelAyar::inst().ayarServis(), std::logic_error);
     EXPECT_THROW(DersAyar().siralamaType(), std::logic_error);
 }
+
+TEST_F(AyarTest, ManyRewritesStayCompactAcrossReopening)
+{
+    for (int i = 0; i < 500; ++i) {
+        servis().setDeger(1, i, -1);
+        servis().setDeger(2, i * 2, -1);
+        DersAyar().setSiralamaType(i % 3);
+    }
+    auto& kutu = GenelKutuServis::inst().ayar.kutu();
+    EXPECT_LE(kutu.eskiCerceveSayisi(), 60);
+    EXPECT_EQ(kutu.uzunluk(), 3);
+    yenidenAc();
+    EXPECT_EQ(servis().metinYonu(), 499);
+    EXPECT_EQ(servis().sayiSistemi(), 998);
+    EXPECT_EQ(DersAyar().siralamaType(), 499 % 3);
+    EXPECT_LT(GenelKutuServis::inst().ayar.kutu().dosyaBoyu(), 64 * 100);
+}
+
+TEST_F(AyarTest, FailedWriteIsLoggedAndKeepsTheOldValue)
+{
+    servis().setTema(1);
+    const auto kayit = servis().getAyar(4, -1);
+    GenelKutuServis::inst().ayar.kutu().kapat(); // the box is gone under the service
+    EXPECT_NO_THROW(servis().setTema(2));
+    EXPECT_EQ(std::get<qint64>(kayit->deger), 1);
+    const auto loglar = GenelKutuServis::inst().log.degerler();
+    ASSERT_FALSE(loglar.isEmpty());
+    EXPECT_EQ(loglar.last()->konum, QStringLiteral("AyarServis->setDeger"));
+    // Reading a closed box is an error the caller sees.
+    EXPECT_THROW(servis().tema(), KutuHatasi);
+}

@@ -1,0 +1,169 @@
+#include "SenaryoSunucu.h"
+
+#include "engine/state/Gezgin.h"
+#include "languages/DilGenel.h"
+#include "shell/files/DosyaEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/BottomDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+DosyaData dosya(const char* ad, const char* uzanti, const QByteArray& icerik = "x")
+{
+    return DosyaData::fromByteArray(QString::fromUtf8(ad), icerik, QString::fromLatin1(uzanti));
+}
+
+// The shown rows as "name,name,...".
+QString gosterilen(DosyaController* c)
+{
+    QStringList adlar;
+    for (const KayitPtr& k : c->listeKey.state()->liste())
+        adlar << std::static_pointer_cast<DosyaData>(k)->ad;
+    return adlar.join(u',');
+}
+
+class DosyaEkranTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(420, 700);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        BottomDialog::setGosterici([this](const std::optional<QString>& baslik, const QList<BottomDialog::Satir>& satirlar, int) {
+            sayfaBasliklari << baslik.value_or(QString());
+            sayfaSatirlari = satirlar.size();
+        });
+    }
+    void TearDown() override
+    {
+        BottomDialog::setGosterici({});
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+    }
+
+    DosyaEkran* ac(std::optional<QString> baslik)
+    {
+        DosyaControllerArguments a;
+        a.dosyalar = {dosya("Salon Listesi", "pdf"), dosya("oturma planı", "pdf"), dosya("Yoklama", "xlsx")};
+        a.baslik = baslik;
+        auto* ekran = new DosyaEkran;
+        gezgin->push(ekran, QVariant::fromValue(a));
+        EXPECT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->listeKey.state()
+                                                     && ekran->controller()->listeKey.state()->liste().size() == 3; }, 5000));
+        return ekran;
+    }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    QStringList sayfaBasliklari;
+    int sayfaSatirlari = 0;
+};
+
+TEST_F(DosyaEkranTest, BaslikVeAdet)
+{
+    DosyaEkran* ekran = ac(QStringLiteral("Plan 1"));
+    EXPECT_EQ(ekran->baslikMetni(), QStringLiteral("Plan 1 (3)"));
+}
+
+TEST_F(DosyaEkranTest, BasliksizAcilincaDosyalar)
+{
+    DosyaEkran* ekran = ac(std::nullopt);
+    EXPECT_EQ(ekran->baslikMetni(), DilGenel::inst().dosyalar() + QStringLiteral(" (3)"));
+}
+
+TEST_F(DosyaEkranTest, AramaHarfBuyuklugundenBagimsizUzantiAranmaz)
+{
+    DosyaEkran* ekran = ac(std::nullopt);
+    DosyaController* c = ekran->controller();
+    const struct { const char* metin; const char* sonuc; } durumlar[] = {
+        {"LIST", "Salon Listesi"}, {"AN", "oturma planı"}, {"a", "Salon Listesi,Yoklama,oturma planı"}, {"pdf", ""}, {"", "Salon Listesi,Yoklama,oturma planı"},
+    };
+    for (const auto& d : durumlar) {
+        c->onTextDegisti(QString::fromUtf8(d.metin));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen(c) == QString::fromUtf8(d.sonuc); }, 3000))
+            << d.metin << " -> " << gosterilen(c).toStdString();
+    }
+    EXPECT_EQ(ekran->baslikMetni(), DilGenel::inst().dosyalar() + QStringLiteral(" (3)")) << "the count stays";
+}
+
+TEST_F(DosyaEkranTest, DokunmaSecimDisindaSayfaAcarSecimdeIsaretler)
+{
+    DosyaEkran* ekran = ac(std::nullopt);
+    DosyaController* c = ekran->controller();
+    auto ilk = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().first());
+    c->onItemTiklandi(ilk);
+    EXPECT_EQ(sayfaBasliklari, QStringList{ilk->ad});
+    EXPECT_EQ(sayfaSatirlari, 2);
+
+    c->onItemUzunTiklandi(ilk);
+    EXPECT_TRUE(c->isSecimModu.sessizDeger());
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 1);
+    EXPECT_EQ(ekran->baslikMetni(), QStringLiteral("1"));
+    auto ikinci = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().at(1));
+    c->onItemTiklandi(ikinci);
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 2);
+    EXPECT_EQ(sayfaBasliklari.size(), 1) << "in selection mode a tap only toggles";
+}
+
+TEST_F(DosyaEkranTest, SecimsizPaylasmaUyarir)
+{
+    DosyaEkran* ekran = ac(std::nullopt);
+    ekran->controller()->paylas();
+    EXPECT_EQ(sunucu.dialoglar, QStringList{DilGenel::inst().uyari()});
+    bool bitti = false;
+    ekran->controller()->sikistirVePaylas([&] { bitti = true; });
+    EXPECT_TRUE(bitti);
+    EXPECT_EQ(sunucu.dialoglar.size(), 2);
+}
+
+TEST_F(DosyaEkranTest, SeciliDosyalarKlasoreYazilir)
+{
+    QTemporaryDir hedef;
+    platform.klasor = hedef.path();
+    DosyaEkran* ekran = ac(std::nullopt);
+    DosyaController* c = ekran->controller();
+    c->secimDegistir();
+    EXPECT_EQ(c->secilenler().size(), 3);
+    c->paylas();
+    EXPECT_EQ(QDir(hedef.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(c->isSecimModu.sessizDeger());
+}
+
+TEST_F(DosyaEkranTest, AdAtlanincaZipDosyalarAdiyla)
+{
+    QTemporaryDir hedef;
+    platform.klasor = hedef.path();
+    DosyaEkran* ekran = ac(std::nullopt);
+    DosyaController* c = ekran->controller();
+    auto ilk = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().first());
+    c->onItemUzunTiklandi(ilk);
+    bool bitti = false;
+    c->sikistirVePaylas([&] { bitti = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 5000));
+    const QString zip = QDir(hedef.path()).filePath(DilGenel::inst().dosyalar() + QStringLiteral(".zip"));
+    ASSERT_TRUE(QFile::exists(zip)) << QDir(hedef.path()).entryList(QDir::Files).join(u' ').toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()).trimmed(), ilk->tamAd());
+    EXPECT_FALSE(c->isSecimModu.sessizDeger());
+}
+
+} // namespace
