@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -74,6 +75,54 @@ TEST(DagiticiServis, naifModelleAyniOturma)
         ++karsilastirilan;
     }
     EXPECT_GT(karsilastirilan, 2000);
+}
+
+// The same schools with the halls' blocks listed out of column order and
+// their column numbers shuffled, with gaps: groups then come in the order
+// first needed, and a column's partner may be missing or listed later.
+TEST(DagiticiServis, naifModelleAyniOturmaKarisikBloklar)
+{
+    int karsilastirilan = 0;
+    for (unsigned tohum = 1; tohum <= 1500; ++tohum) {
+        std::mt19937 r(tohum + 50000);
+        DagitimKurulum k;
+        rasgeleOkul(k, r);
+        for (auto& salon : k.salonlar) {
+            QList<qint64> kolonlar;
+            qint64 kolon = 0;
+            for (int i = 0; i < salon.bloklar.size(); ++i) {
+                kolon += std::uniform_int_distribution<int>(0, 3)(r) == 0 ? 2 : 0; // now and then a gap
+                kolonlar << kolon++;
+            }
+            std::shuffle(kolonlar.begin(), kolonlar.end(), r);
+            for (int i = 0; i < salon.bloklar.size(); ++i)
+                salon.bloklar[i].blokNo = kolonlar[i];
+        }
+        const NaifSonuc beklenen = naifDagit(k);
+
+        SahteDialoglar dialoglar;
+        DagiticiServis servis(k.dersDatalari(tohum), k.plan, k.salonlar, dialoglar);
+        const bool cevap = servis.dagit();
+        SCOPED_TRACE(tohum);
+        if (beklenen.sabitBasarisiz) {
+            EXPECT_FALSE(cevap);
+            continue;
+        }
+        QList<NaifSonuc::Kayit> kayitlar;
+        for (const auto& d : k.plan.dagilimlar)
+            kayitlar.append({d.salonUid, d.blok, d.sira, d.dersUid});
+        ASSERT_EQ(kayitlar, beklenen.kayitlar);
+        EXPECT_EQ(servis.yanyanaSayisi(), beklenen.yanyana);
+        EXPECT_EQ(servis.caprazSayisi(), beklenen.capraz);
+        EXPECT_EQ(servis.arkaArkayaSayisi(), beklenen.arkaArkaya);
+        EXPECT_EQ(cevap, !beklenen.ogrenciKaldi);
+        if (cevap) {
+            const auto denetim = oturmayiDenetle(k, k.plan.dagilimlar, !dialoglar.onaySorulari.isEmpty());
+            EXPECT_TRUE(denetim.hatalar.isEmpty()) << denetim.hatalar.join('\n').toStdString();
+        }
+        ++karsilastirilan;
+    }
+    EXPECT_GT(karsilastirilan, 1000);
 }
 
 } // namespace
