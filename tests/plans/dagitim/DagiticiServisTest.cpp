@@ -219,6 +219,24 @@ const QList<Senaryo>& senaryolar()
              EXPECT_EQ(kosu.capraz, 0);
              EXPECT_GT(kosu.arkaArkaya, 0);
          }},
+        // A course given without students is no candidate: it would "conflict
+        // nowhere" and be chosen for seats it has nobody for, leaving records
+        // with a course and no student. The seats beside Mat stay empty.
+        {"ogrencisizDersAdayOlmaz",
+         [](DagitimKurulum& k) {
+             ikiyeIki(k, "A", 1, 3);
+             k.dersEkle(12, "Kim", 9, 0);
+             k.dersEkle(10, "Mat", 9, 3);
+         },
+         true, Sonuc::tamam, 0, 1,
+         [](const DagitimKurulum&, const Kosu& kosu) {
+             EXPECT_EQ(kosu.kayitlar.size(), 6);
+             for (const auto& d : kosu.kayitlar) {
+                 EXPECT_NE(d.dersUid, 12);
+                 EXPECT_EQ(d.ogrenciUid == 0, d.blok == 1);
+             }
+             EXPECT_EQ(kosu.arkaArkaya, 2);
+         }},
         {"fazlaYerBosKalir",
          [](DagitimKurulum& k) {
              ikiyeIki(k, "A", 1, 3);
