@@ -2,6 +2,7 @@
 
 #include "foundation/entities/OgrenciEntity.h"
 #include "plans/dagitim/DagitimMetinleri.h"
+#include "plans/dagitim/StandartDagitimDialoglari.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,6 +46,11 @@ DagiticiServis::DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const 
         _bosYerToplam += qint64(s->siralar().size()) + (masaVar ? 1 : 0);
     for (const auto& ders : _dersVerileri)
         _kalanOgrenci += ders.kalanSayisi();
+}
+
+DagiticiServis::DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const QList<SalonEntity>& salonlar)
+    : DagiticiServis(std::move(dersler), plan, salonlar, StandartDagitimDialoglari::inst())
+{
 }
 
 QString DagiticiServis::hataMesaji() const

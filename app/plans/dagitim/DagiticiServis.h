@@ -45,6 +45,8 @@ public:
     // answers the run's two questions.
     DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const QList<SalonEntity>& salonlar,
                    DagitimDialoglari& dialoglar);
+    // The same, asking through the standard modal dialogs.
+    DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const QList<SalonEntity>& salonlar);
     DagiticiServis(const DagiticiServis&) = delete;
     DagiticiServis& operator=(const DagiticiServis&) = delete;
 
