@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sqlite3.h>
 #include <vector>
@@ -20,7 +21,8 @@ constexpr int ogrenciSayisi = 10000;
 constexpr int dersBasinaOgrenci = 3;
 constexpr int koltukSayisi = 3240;
 constexpr int gorevSayisi = 60;
-constexpr int tekrar = 5;
+// Runs per figure; the best one counts. A busy machine wants more: bench_db <runs>.
+int tekrar = 5;
 
 struct Sonuc
 {
@@ -265,6 +267,8 @@ void hamPlanKaydet(sqlite3* db, qint64& uid, bool guncelle, qint64 planUid)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1)
+        tekrar = std::max(1, std::atoi(argv[1]));
     QTemporaryDir klasor;
     const QString katmanYolu = klasor.filePath(QStringLiteral("katman.db"));
     const QString hamYolu = klasor.filePath(QStringLiteral("ham.db"));

@@ -60,13 +60,17 @@ void hizliBagla(QList<P>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std:
     for (qsizetype i = 0; i < ebeveynler.size(); ++i)
         indeks.insert(ebeveynler.at(i).uid, i);
     QList<L> yetimler;
-    for (L& satir : bagliTablo.listele(false)) {
+    // Each row goes straight to its parent as it is read, without a list of
+    // the whole linked table in between. Nothing else runs on the data base
+    // until the read has finished; orphans are deleted afterwards.
+    bagliTablo.veritabani().sorgulaHer(bagliTablo.tabloAdi(), {}, {}, [&](const SqlSatir& s) {
+        L satir = bagliTablo.getFromSqlMap(s);
         const auto it = indeks.constFind(ebeveynUid(satir));
         if (it == indeks.constEnd())
             yetimler.append(std::move(satir));
         else
             liste(ebeveynler[*it]).append(std::move(satir));
-    }
+    });
     if (yetimler.isEmpty())
         return;
     IslemKapsami islem(bagliTablo.veritabani());

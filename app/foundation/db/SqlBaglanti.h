@@ -26,12 +26,14 @@ public:
     {
     }
     // The value of a column; an invalid QVariant when there is no such column.
-    QVariant value(const QString& kolon) const
+    // A reference into the row, so that reading a column copies nothing.
+    const QVariant& value(const QString& kolon) const
     {
+        static const QVariant yok;
         if (!_kolonlar)
-            return {};
+            return yok;
         const qsizetype i = _indeks(kolon);
-        return i < 0 ? QVariant() : _degerler.at(i);
+        return i < 0 ? yok : _degerler.at(i);
     }
     bool contains(const QString& kolon) const { return _kolonlar && _indeks(kolon) >= 0; }
     bool isEmpty() const { return _degerler.isEmpty(); }
