@@ -472,3 +472,28 @@ TEST(DagiticiServis, sabitSorusuAdaySirasiyla)
 }
 
 } // namespace
+
+namespace {
+
+// The editor clears the seat list; the engine only appends to it.
+TEST(DagiticiServis, kayitlarEkleninirSilinmez)
+{
+    DagitimKurulum k;
+    ikiyeIki(k, "A", 1, 2);
+    k.dersEkle(10, "Mat", 9, 1);
+    k.dersEkle(11, "Fiz", 9, 1);
+    PlanDagilimEntity onceki;
+    onceki.salonUid = 77;
+    onceki.ogrenciUid = 5;
+    k.plan.dagilimlar.append(onceki);
+    SahteDialoglar dialoglar;
+    DagiticiServis servis(k.dersDatalari(1), k.plan, k.salonlar, dialoglar);
+    ASSERT_TRUE(servis.dagit());
+    ASSERT_EQ(k.plan.dagilimlar.size(), 1 + 4);
+    EXPECT_EQ(k.plan.dagilimlar[0].salonUid, 77);
+    EXPECT_EQ(k.plan.dagilimlar[0].ogrenciUid, 5);
+    const auto denetim = oturmayiDenetle(k, k.plan.dagilimlar.mid(1), false);
+    EXPECT_TRUE(denetim.hatalar.isEmpty()) << denetim.hatalar.join('\n').toStdString();
+}
+
+} // namespace
