@@ -22,6 +22,10 @@ OgretmenEntity OgretmenEntity::getKopya() const
     OgretmenEntity kopya;
     kopya.setKopya(*this);
     kopya.isSecildi = isSecildi;
+    // A copy holds copies of the cells, tidied as every copied cell is.
+    kopya.programlar.clear();
+    for (const auto& p : programlar)
+        kopya.programlar.append(p.getKopya());
     return kopya;
 }
 
@@ -29,9 +33,8 @@ void OgretmenEntity::setKopya(const OgretmenEntity& diger)
 {
     _uniqKopyala(diger);
     adSoyad = kirp(diger.adSoyad);
-    programlar.clear();
-    for (const auto& p : diger.programlar)
-        programlar.append(p.getKopya());
+    // The other teacher's cells as they are, not copies of them.
+    programlar = diger.programlar;
     gorevler = diger.gorevler;
 }
 

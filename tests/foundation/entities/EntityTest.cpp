@@ -104,3 +104,53 @@ TEST(EntityTest, TuretilmisDegerler)
     EXPECT_EQ(d.sira, -1);
     EXPECT_EQ(d.blok, -1);
 }
+
+TEST(EntityTest, OgretmenKopyasiHucreleriTemizlerAlmaAynenAlir)
+{
+    OgretmenEntity t;
+    t.adSoyad = QStringLiteral(" Ali Veli ");
+    OgretmenProgramEntity p;
+    p.gun = 1;
+    p.saat = 2;
+    p.sinifSube = QStringLiteral(" 9a");
+    t.programlar = {p};
+
+    // A copy copies each cell, and a copied cell holds its class tidied.
+    const OgretmenEntity kopya = t.getKopya();
+    ASSERT_EQ(kopya.programlar.size(), 1);
+    EXPECT_EQ(kopya.programlar[0].sinifSube, QStringLiteral("9A"));
+    EXPECT_EQ(kopya.adSoyad, QStringLiteral("Ali Veli"));
+
+    // Taking over another teacher takes its cells themselves, as they are.
+    OgretmenEntity alan;
+    alan.setKopya(t);
+    ASSERT_EQ(alan.programlar.size(), 1);
+    EXPECT_EQ(alan.programlar[0].sinifSube, QStringLiteral(" 9a"));
+    EXPECT_EQ(t.programlar[0].sinifSube, QStringLiteral(" 9a"));
+}
+
+TEST(EntityTest, BayrakYalnizBirIkenAcik)
+{
+    struct Durum
+    {
+        qint64 deger;
+        bool acik;
+    };
+    for (const Durum d : {Durum{0, false}, Durum{1, true}, Durum{2, false}, Durum{-1, false}}) {
+        OgrenciEntity o;
+        o.isUyariNotuEkleInt = d.deger;
+        o.isSinavlardaSabitInt = d.deger;
+        EXPECT_EQ(o.isUyariNotuEkle(), d.acik) << d.deger;
+        EXPECT_EQ(o.isSinavlardaSabit(), d.acik) << d.deger;
+        PlanEntity p;
+        p.isKizErkekYanyanaGelmesinInt = d.deger;
+        p.isOgretmenMasasinaOgrenciYerlestirInt = d.deger;
+        EXPECT_EQ(p.isKizErkekYanyanaGelmesin(), d.acik) << d.deger;
+        EXPECT_EQ(p.isOgretmenMasasinaOgrenciYerlestir(), d.acik) << d.deger;
+    }
+    OgrenciEntity o;
+    o.setIsUyariNotuEkle(true);
+    o.setIsSinavlardaSabit(false);
+    EXPECT_EQ(o.isUyariNotuEkleInt, 1);
+    EXPECT_EQ(o.isSinavlardaSabitInt, 0);
+}
