@@ -327,6 +327,83 @@ TEST_F(BaglantiTest, CokmeSonrasiEskiKoltuklarKalir)
     EXPECT_EQ(vt().plan().getirFromUid(p.uid)->dagilimlar.size(), 100);
 }
 
+OgretmenGorevEntity gorev(qint64 planUid, qint64 salonUid)
+{
+    OgretmenGorevEntity g;
+    g.planUid = planUid;
+    g.salonUid = salonUid;
+    return g;
+}
+
+// Stored duties in plans 1 and 2; the list in memory holds a new duty for
+// plan 2 in another hall, and one for plan 3. Duties match by their plan.
+TEST_F(BaglantiTest, OgretmenGorevleriPlanaGoreEsitlenir)
+{
+    OgretmenEntity t;
+    t.gorevler = {gorev(1, 10), gorev(2, 20)};
+    ASSERT_TRUE(vt().ogretmen().ekle(t));
+    const qint64 plan1 = t.gorevler[0].uid;
+    const qint64 plan2 = t.gorevler[1].uid;
+
+    t.gorevler = {gorev(2, 25), gorev(3, 0)};
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogretmen().guncelle(t));
+    const QStringList satirlar = sqlite3(QStringLiteral("SELECT a, c, d, e FROM e ORDER BY d"));
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0], QStringLiteral("%1|%2|2|25").arg(plan2).arg(t.uid)) << "the plan-2 duty keeps its uid";
+    EXPECT_EQ(satirlar[1], QStringLiteral("%1|%2|3|0").arg(t.gorevler[1].uid).arg(t.uid));
+    EXPECT_NE(t.gorevler[1].uid, plan1);
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"e", plan1}}));
+    EXPECT_EQ(vt().ogretmen().getirFromUid(t.uid)->getYedekGorevSayisi(), 1);
+}
+
+// Linked rows whose parent is gone are removed by the fast lists of the
+// teacher and hall tables too, each with its own entry.
+TEST_F(BaglantiTest, OgretmenVeSalonHizliListesiYetimleriSiler)
+{
+    OgretmenEntity t;
+    t.gorevler = {gorev(1, 0)};
+    t.programlar = QList<OgretmenProgramEntity>(1);
+    ASSERT_TRUE(vt().ogretmen().ekle(t));
+    OgretmenGorevEntity yetimGorev = gorev(1, 0);
+    yetimGorev.ogretmenUid = 424242;
+    ASSERT_TRUE(vt().ogretmenGorev().ekle(yetimGorev));
+    OgretmenProgramEntity yetimHucre;
+    yetimHucre.ogretmenUid = 424242;
+    ASSERT_TRUE(vt().ogretmenProgram().ekle(yetimHucre));
+    SalonBlokEntity yetimBlok;
+    yetimBlok.salonUid = 434343;
+    ASSERT_TRUE(vt().salonBlok().ekle(yetimBlok));
+
+    dinleyici.sifirla();
+    const auto ogretmenler = vt().ogretmen().listeleHizli();
+    ASSERT_EQ(ogretmenler.size(), 1);
+    EXPECT_EQ(ogretmenler[0].gorevler.size(), 1);
+    EXPECT_EQ(ogretmenler[0].programlar.size(), 1);
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"e", yetimGorev.uid}, {"f", yetimHucre.uid}}));
+
+    dinleyici.sifirla();
+    EXPECT_TRUE(vt().salon().listeleHizli().isEmpty());
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"l", yetimBlok.uid}}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT (SELECT count(*) FROM e) || ',' || (SELECT count(*) FROM f) || ',' || (SELECT count(*) FROM l)")),
+              QStringList{"1,1,0"});
+}
+
+TEST_F(BaglantiTest, KayitliOlmayanEbeveynSilinmezseBaglantilarKalir)
+{
+    // Links that name course 555, which is not stored.
+    DersOgrenciEntity l = ogrenciBaglantisi(1);
+    l.dersUid = 555;
+    ASSERT_TRUE(vt().dersOgrenci().ekle(l));
+    DersEntity yok;
+    yok.uid = 555;
+    dinleyici.sifirla();
+    EXPECT_FALSE(vt().ders().sil(yok));
+    EXPECT_EQ(vt().dersOgrenci().kayitSayisi(), 1);
+    EXPECT_TRUE(dinleyici.silinenler.isEmpty());
+    EXPECT_EQ(dinleyici.sonKayitSayisi, 0);
+}
+
 // A bookkeeping that fails does not turn a written row into a failure.
 class BozukDinleyici : public DegisiklikDinleyici
 {
