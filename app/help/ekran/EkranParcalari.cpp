@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QTransform>
 #include <QVBoxLayout>
 
 namespace EkranParcalari {
@@ -31,11 +32,11 @@ bool isKoyu()
 
 QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
 {
-    QPixmap resim(boyut, boyut);
-    resim.fill(Qt::transparent);
     const QString yol = Yapilandirma::varlik(varlik);
     if (!QFile::exists(yol))
-        return resim;
+        return {};
+    QPixmap resim(boyut, boyut);
+    resim.fill(Qt::transparent);
     QSvgRenderer cizici(yol);
     QPainter p(&resim);
     cizici.render(&p);
@@ -61,10 +62,8 @@ QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const Q
 {
     AppBarOzel::Secenekler s;
     if (geri) {
-        const bool sagdanSola = GenelAyar::inst().isInit() && GenelAyar::inst().textDirection() == Qt::RightToLeft;
-        QWidget* d = AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::geri, Qt::white), DilGenel::inst().geri());
+        QWidget* d = AppBarOzel::ikonDugmesi(geriIkonu(Qt::white), DilGenel::inst().geri());
         d->setObjectName(QStringLiteral("geriDugmesi"));
-        d->setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
         if (auto* t = qobject_cast<QToolButton*>(d))
             QObject::connect(t, &QToolButton::clicked, t, [geri] { geri(); });
         s.bas = d;
@@ -104,13 +103,21 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
     return d;
 }
 
-QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent)
+QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent, std::optional<Ikon> ikon)
 {
     auto* d = new QPushButton(parent);
     d->setCursor(Qt::PointingHandCursor);
     d->setFlat(true);
-    auto* y = new QVBoxLayout(d);
-    y->setContentsMargins(16, 10, 16, 10);
+    auto* yatay = new QHBoxLayout(d);
+    yatay->setContentsMargins(16, 10, 16, 10);
+    yatay->setSpacing(14);
+    if (ikon) {
+        auto* resim = new QLabel(d);
+        resim->setObjectName(QStringLiteral("ikon"));
+        resim->setPixmap(Ikonlar::pixmap(*ikon, isKoyu() ? QColor(Qt::white) : anaRenk(), 22));
+        yatay->addWidget(resim);
+    }
+    auto* y = new QVBoxLayout;
     y->setSpacing(2);
     auto* ust = new QLabel(yazi, d);
     ust->setObjectName(QStringLiteral("yazi"));
@@ -119,12 +126,20 @@ QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent)
     auto* alt = new QLabel(altYazi, d);
     alt->setObjectName(QStringLiteral("altYazi"));
     alt->setStyleSheet(QStringLiteral("font-size:12px;color:gray;"));
-    alt->setWordWrap(true);
     alt->setVisible(!altYazi.isEmpty());
     y->addWidget(alt);
+    yatay->addLayout(y, 1);
     d->setMinimumHeight(altYazi.isEmpty() ? 44 : 60);
     d->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}QPushButton:hover{background:rgba(67,67,151,20);}"));
     return d;
+}
+
+QIcon geriIkonu(const QColor& renk)
+{
+    QPixmap ok = Ikonlar::pixmap(Ikon::geri, renk, 24);
+    if (GenelAyar::inst().isInit() && GenelAyar::inst().textDirection() == Qt::RightToLeft)
+        ok = ok.transformed(QTransform().scale(-1, 1));
+    return QIcon(ok);
 }
 
 } // namespace EkranParcalari

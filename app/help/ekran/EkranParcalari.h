@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include "shell/parts/Ikonlar.h"
+
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -26,11 +29,14 @@ QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const Q
 QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.
 QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent = nullptr);
-// A flat list row: optional icon text and the text, with an optional subtitle.
-QPushButton* satir(const QString& yazi, const QString& altYazi = {}, QWidget* parent = nullptr);
+// A flat list row: an optional icon, the text and an optional subtitle.
+QPushButton* satir(const QString& yazi, const QString& altYazi = {}, QWidget* parent = nullptr,
+                   std::optional<Ikon> ikon = std::nullopt);
+// The back arrow, pointing to the start edge of the current direction.
+QIcon geriIkonu(const QColor& renk);
 // A white tool button for title bars.
 QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent = nullptr);
-// An SVG asset as a pixmap of the given size and colour (empty when missing).
+// An SVG asset as a pixmap of the given size and colour; a null pixmap when the asset is missing.
 QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk);
 
 } // namespace EkranParcalari

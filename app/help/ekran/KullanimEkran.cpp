@@ -47,7 +47,9 @@ KullanimEkran::KullanimEkran()
         auto* alt = new QLabel(QStringLiteral("<span style='color:%1'>%2</span>&nbsp;&nbsp;%3")
                                    .arg(EkranParcalari::anaRenk().name(), g.ogrenmekIcinDokunun(), durum), satir);
         alt->setObjectName(QStringLiteral("durum"));
-        static_cast<QVBoxLayout*>(satir->layout())->addWidget(alt);
+        satir->findChild<QLabel*>(QStringLiteral("altYazi"))->setText(alt->text());
+        satir->findChild<QLabel*>(QStringLiteral("altYazi"))->setVisible(true);
+        delete alt;
         satir->setMinimumHeight(62);
         connect(satir, &QPushButton::clicked, this, [k] { simdiOgren(k); });
         kartY->addWidget(satir);

@@ -91,7 +91,7 @@ DosyaEkran::DosyaEkran()
         const bool secim = _c->isSecimModu.deger();
         _baslik->setText(secim ? sayiYaz(_c->secilenAdet.deger())
                                : _c->baslik.deger() + QStringLiteral(" (") + _c->adetYazi.deger() + QStringLiteral(")"));
-        bas->setIcon(Ikonlar::al(secim ? Ikon::kapat : Ikon::geri, Qt::white));
+        bas->setIcon(secim ? Ikonlar::al(Ikon::kapat, Qt::white) : EkranParcalari::geriIkonu(Qt::white));
         bas->setToolTip(secim ? DilGenel::inst().kapat() : DilGenel::inst().geri());
     });
 

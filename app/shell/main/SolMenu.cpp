@@ -20,11 +20,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -91,17 +94,17 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
         hakkindaGirdileri.append({g.kullanimKosullari(), [] { EkranYok::bildir(); }});
     ly->addWidget(_blok(g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 
-    const QList<QPair<QString, std::function<void()>>> tekler = {
-        {QStringLiteral("⚙  ") + g.ayarlar(), [] {
+    const QList<std::tuple<Ikon, QString, std::function<void()>>> tekler = {
+        {Ikon::ayar, g.ayarlar(), [] {
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new AyarlarEkran);
          }},
-        {QStringLiteral("👤  ") + g.biziTakipEdin(), [] { EkranYok::bildir(); }},
-        {QStringLiteral("⇪  ") + g.uygulamayiPaylas(), [] { EkranYok::bildir(); }},
-        {QStringLiteral("▦  ") + g.digerUygulamalar(), [] { EkranYok::bildir(); }},
+        {Ikon::destek, g.biziTakipEdin(), [] { EkranYok::bildir(); }},
+        {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }},
+        {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }},
     };
-    for (const auto& [yazi, eylem] : tekler) {
-        auto* d = EkranParcalari::satir(yazi, QString(), liste);
+    for (const auto& [ikon, yazi, eylem] : tekler) {
+        auto* d = EkranParcalari::satir(yazi, QString(), liste, ikon);
         connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
         ly->addWidget(d);
     }
@@ -114,7 +117,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     ayrac->setFrameShape(QFrame::HLine);
     y->addWidget(ayrac);
     const QString adres = Yapilandirma::inst().metin(QStringLiteral("uretici.webAdresi"));
-    auto* alt = EkranParcalari::satir(QStringLiteral("<u>%1</u>   %2").arg(adres, QCoreApplication::applicationVersion()), QString(), _panel);
+    auto* alt = EkranParcalari::satir(QStringLiteral("<u>%1</u>   %2").arg(adres, QCoreApplication::applicationVersion()), QString(), _panel, Ikon::bilgi);
     connect(alt, &QPushButton::clicked, this, [this, adres] {
         _once([adres] {
             if (!adres.isEmpty())
@@ -135,13 +138,13 @@ QWidget* SolMenu::_blok(const QString& baslik, const QList<QPair<QString, std::f
     auto* y = new QVBoxLayout(blok);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
-    auto* baslikDugme = EkranParcalari::satir(QStringLiteral("▸  ") + baslik, QString(), blok);
+    auto* baslikDugme = EkranParcalari::satir(baslik, QString(), blok, Ikon::sagOk);
     baslikDugme->setObjectName(QStringLiteral("blokBaslik"));
     if (rozet) {
         auto* ikon = new QLabel(QStringLiteral(" "), baslikDugme);
         *rozet = new YeniBildirimAdedWidget(ikon, baslikDugme);
         (*rozet)->setFixedSize(40, 30);
-        static_cast<QVBoxLayout*>(baslikDugme->layout())->addWidget(*rozet, 0, Qt::AlignRight);
+        static_cast<QHBoxLayout*>(baslikDugme->layout())->addWidget(*rozet);
     }
     y->addWidget(baslikDugme);
     auto* ic = new QWidget(blok);

@@ -5,6 +5,7 @@
 #include "help/ekran/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/settings/DataIslemleriController.h"
+#include "shell/parts/AyarSatirlari.h"
 #include "shell/settings/ManuelYedeklemeEkran.h"
 #include "shell/settings/MesgulKatmani.h"
 
@@ -28,9 +29,10 @@ DataIslemleriEkran::DataIslemleriEkran()
     auto* kart = EkranParcalari::kart(this);
     auto* ky = new QVBoxLayout(kart);
     ky->setContentsMargins(0, 4, 0, 4);
-    auto* yedek = EkranParcalari::satir(QStringLiteral("☁   ") + g.manuelYedekleme(), g.manuelYedeklemeAciklama(), kart);
+    auto* yedek = new AyarSatiri(g.manuelYedekleme(), Ikon::bulut, kart);
+    yedek->setAltBaslik(g.manuelYedeklemeAciklama());
     yedek->setObjectName(QStringLiteral("manuelYedekleme"));
-    connect(yedek, &QPushButton::clicked, this, [this] {
+    connect(yedek, &AyarSatiri::tiklandi, this, [this] {
         if (gezgin())
             gezgin()->push(new ManuelYedeklemeEkran);
     });
@@ -38,9 +40,10 @@ DataIslemleriEkran::DataIslemleriEkran()
     auto* ayrac = new QFrame(kart);
     ayrac->setFrameShape(QFrame::HLine);
     ky->addWidget(ayrac);
-    auto* sil = EkranParcalari::satir(QStringLiteral("🧹   ") + g.tumVerileriSil(), g.tumDatalariSilAciklama(), kart);
+    auto* sil = new AyarSatiri(g.tumVerileriSil(), Ikon::temizle, kart);
+    sil->setAltBaslik(g.tumDatalariSilAciklama());
     sil->setObjectName(QStringLiteral("tumVerileriSil"));
-    connect(sil, &QPushButton::clicked, _c, &DataIslemleriController::tumVerileriSil);
+    connect(sil, &AyarSatiri::tiklandi, _c, &DataIslemleriController::tumVerileriSil);
     ky->addWidget(sil);
     govde->addWidget(kart);
     govde->addStretch();

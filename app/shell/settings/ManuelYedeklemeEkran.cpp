@@ -44,13 +44,13 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
         ky->addWidget(d, 0, Qt::AlignRight);
         return d;
     };
-    auto* yedekle = bolum(QStringLiteral("☁  ") + g.yedekOlustur(), g.yedekOlustur() + QStringLiteral(". ") + g.yedeklemeAciklama(),
+    auto* yedekle = bolum(g.yedekOlustur(), g.yedekOlustur() + QStringLiteral(". ") + g.yedeklemeAciklama(),
                           g.yedekle(), QStringLiteral("yedekle"));
     connect(yedekle, &QPushButton::clicked, _c, [this] { _c->yedekle(); });
     auto* ayrac = new QFrame(kart);
     ayrac->setFrameShape(QFrame::HLine);
     ky->addWidget(ayrac);
-    auto* geri = bolum(QStringLiteral("⟲  ") + g.yedegiGeriYukle(), g.yedekGeriYukleAciklama(), g.yedegiGeriYukle(),
+    auto* geri = bolum(g.yedegiGeriYukle(), g.yedekGeriYukleAciklama(), g.yedegiGeriYukle(),
                        QStringLiteral("yedegiGeriYukle"));
     connect(geri, &QPushButton::clicked, _c, &ManuelYedeklemeController::yedegiGeriYukle);
     govde->addWidget(kart);
