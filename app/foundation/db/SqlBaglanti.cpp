@@ -175,6 +175,20 @@ void SqlBaglanti::hamSorguHer(const QString& sql, const QVariantList& args,
                               const std::function<void(const SqlSatir&)>& her)
 {
     sqlite3_stmt* stmt = _hazirla(sql);
+    // A receiver that runs the same query again while this one is still
+    // being read would reset the shared statement under the outer loop:
+    // such an inner query gets a statement of its own.
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> kendi(nullptr, &sqlite3_finalize);
+    if (sqlite3_stmt_busy(stmt)) {
+        sqlite3_stmt* s = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(_db, utf8.constData(), int(utf8.size()), &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            _hata(QStringLiteral("Statement \"%1\" is not valid").arg(sql));
+        }
+        kendi.reset(s);
+        stmt = s;
+    }
     _bagla(stmt, args);
     const int kolonSayisi = sqlite3_column_count(stmt);
     auto adlar = std::make_shared<QStringList>();

@@ -335,4 +335,23 @@ TEST_F(TabloTest, IdlerArtarakVerilir)
     EXPECT_EQ(koltuklar.last().uid % UniqIdHelper::cihazCarpani, 77);
 }
 
+// A receiver of rows that runs the same query again gets its full answer and
+// leaves the outer read where it was.
+TEST_F(TabloTest, IcIceAyniSorgu)
+{
+    QList<DersEntity> dersler(3);
+    ASSERT_TRUE(vt().ders().ekleToplu(dersler));
+    auto& db = vt().ders().veritabani();
+    const QString sql = QStringLiteral("SELECT a FROM a ORDER BY a");
+    int dis = 0;
+    int ic = 0;
+    db.hamSorguHer(sql, {}, [&](const SqlSatir&) {
+        ++dis;
+        ic += int(db.hamSorgu(sql).size());
+    });
+    EXPECT_EQ(dis, 3);
+    EXPECT_EQ(ic, 9);
+    EXPECT_EQ(db.hamSorgu(sql).size(), 3);
+}
+
 } // namespace
