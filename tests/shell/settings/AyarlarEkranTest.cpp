@@ -1,0 +1,160 @@
+#include "SenaryoSunucu.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/GenelAyar.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/ListeDialog.h"
+#include "shell/root/AnaUygulama.h"
+#include "shell/settings/AyarlarEkran.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class AyarlarEkranTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
+        gezgin->resize(420, 760);
+        gezgin->show();
+        // The radio dialog picks the value the test set.
+        ListeDialog::setGosterici([this](ListeDialogModel& model) -> std::optional<bool> {
+            dialogBasliklari << model.baslik;
+            if (!secilecek)
+                return std::nullopt;
+            for (const MenuElemanPtr& e : model.elemanlar) {
+                if (e->deger.toInt() == *secilecek)
+                    return model.sec(e) ? std::optional<bool>(true) : std::nullopt;
+            }
+            return std::nullopt;
+        });
+    }
+    void TearDown() override
+    {
+        ListeDialog::setGosterici({});
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+        GenelAyar::inst().sifirla();
+    }
+
+    AyarlarEkran* ac()
+    {
+        auto* e = new AyarlarEkran;
+        gezgin->push(e);
+        return e;
+    }
+    RadioListAyarWidget* satir(AyarlarEkran* e, const char* ad)
+    {
+        return qobject_cast<RadioListAyarWidget*>(e->satir(QString::fromLatin1(ad)));
+    }
+    AyarServis& ayar() { return GenelAyar::inst().ayarServis(); }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    AnaUygulama* kok = nullptr;
+    std::optional<int> secilecek;
+    QStringList dialogBasliklari;
+};
+
+TEST_F(AyarlarEkranTest, SatirlarSirasiyla)
+{
+    AyarlarEkran* e = ac();
+    const char* adlar[] = {"DilAyarWidget", "TemaAyarWidget", "TemaGorunumAyarWidget", "MetinYonuAyarWidget",
+                           "MetinOlcekWidget", "SayiSistemiAyarWidget", "SesliBildirimAyarWidget", "AsistanAyarWidget",
+                           "SistemKaplamaAyarWidget", "ArkaplanIslemleriWidget", "EkranAlintisiAyarWidget", "dataIslemleri"};
+    int oncekiY = -1;
+    for (const char* ad : adlar) {
+        AyarSatiri* s = e->satir(QString::fromLatin1(ad));
+        ASSERT_NE(s, nullptr) << ad;
+        const int y = s->mapTo(e, QPoint(0, 0)).y();
+        EXPECT_GT(y, oncekiY) << ad;
+        oncekiY = y;
+    }
+}
+
+TEST_F(AyarlarEkranTest, EslesmeyenDegerAltBasliksizSecimGecerliDegerYazar)
+{
+    ayar().setTema(7);
+    AyarlarEkran* e = ac();
+    EXPECT_FALSE(satir(e, "TemaAyarWidget")->altBaslik().has_value());
+    secilecek = 2;
+    satir(e, "TemaAyarWidget")->sec();
+    EXPECT_EQ(ayar().tema(), 2);
+    EXPECT_EQ(GenelAyar::inst().brightness(), Parlaklik::koyu);
+}
+
+TEST_F(AyarlarEkranTest, KapatilanDialogHicbirSeyDegistirmez)
+{
+    ayar().setMetinOlcek(3);
+    AyarlarEkran* e = ac();
+    satir(e, "MetinOlcekWidget")->sec();
+    EXPECT_EQ(ayar().metinOlcek(), 3);
+}
+
+TEST_F(AyarlarEkranTest, SagdanSolaHerEkraniAynalar)
+{
+    AyarlarEkran* e = ac();
+    secilecek = 2;
+    satir(e, "MetinYonuAyarWidget")->sec();
+    EXPECT_EQ(ayar().metinYonu(), 2);
+    EXPECT_EQ(qApp->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft) << "the settings screen itself too";
+}
+
+TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
+{
+    AyarlarEkran* e = ac();
+    QSignalSpy degisti(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumDegisti);
+    secilecek = 2;
+    sunucu.cevaplar.enqueue(false);
+    satir(e, "AsistanAyarWidget")->sec();
+    EXPECT_EQ(ayar().asistan(), 0);
+    EXPECT_EQ(degisti.count(), 0);
+
+    // A new screen reads the stored value again.
+    AyarlarEkran* yeni = ac();
+    EXPECT_EQ(satir(yeni, "AsistanAyarWidget")->deger(), 0);
+    satir(yeni, "AsistanAyarWidget")->sec();
+    EXPECT_EQ(ayar().asistan(), 2);
+    EXPECT_EQ(degisti.count(), 1);
+    EXPECT_EQ(sunucu.dialoglar.size(), 3) << "question, question again, then where to turn it on";
+}
+
+TEST_F(AyarlarEkranTest, ArkaplanIslemleriSadeceYazarVeUyarir)
+{
+    AyarlarEkran* e = ac();
+    secilecek = 1;
+    satir(e, "ArkaplanIslemleriWidget")->sec();
+    EXPECT_EQ(ayar().arkaplanIslemleri(), 1);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().uygulamayiTamamenKapatipYenidenAcmalisiniz()});
+}
+
+TEST_F(AyarlarEkranTest, SayiSistemiOrnekGosterir)
+{
+    ayar().setSayiSistemi(2);
+    AyarlarEkran* e = ac();
+    const QString alt = satir(e, "SayiSistemiAyarWidget")->altBaslik().value_or(QString());
+    EXPECT_EQ(alt, GenelAyar::inst().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("0-1-2-3-4-5-6-7-8-9"), 2));
+    EXPECT_NE(alt, QStringLiteral("0-1-2-3-4-5-6-7-8-9"));
+}
+
+} // namespace
