@@ -126,8 +126,9 @@ TEST_F(KutuCokmeTest, CutAfterEveryByte)
         ASSERT_EQ(acVeOku(s.dosya.left(kesim), &kalan), s.durumlar[i]) << "cut at " << kesim;
         // The file is shortened to the end of the last good frame.
         ASSERT_EQ(kalan, s.boylar[i]) << "cut at " << kesim;
-        if (kesim >= sonCerceve && kesim < s.dosya.size())
+        if (kesim >= sonCerceve && kesim < s.dosya.size()) {
             ASSERT_EQ(i, s.boylar.size() - 2);
+        }
     }
 }
 
