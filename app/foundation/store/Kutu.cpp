@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 #include <algorithm>
 
@@ -320,9 +321,19 @@ void Kutu::_coz(const KutuDeger& deger)
 void Kutu::_yaz(const QList<QPair<KutuAnahtari, std::optional<KutuDeger>>>& girisler)
 {
     _acikMi();
-    for (const auto& [anahtar, deger] : girisler)
-        if (deger)
-            _bagliligiDenetle(*deger, anahtar);
+    QHash<const KutuKaydi*, KutuAnahtari> buCagrida;
+    for (const auto& [anahtar, deger] : girisler) {
+        if (!deger)
+            continue;
+        _bagliligiDenetle(*deger, anahtar);
+        const auto* kayit = std::get_if<std::shared_ptr<KutuKaydi>>(&*deger);
+        if (!kayit || !*kayit)
+            continue;
+        const auto onceki = buCagrida.constFind(kayit->get());
+        if (onceki != buCagrida.constEnd() && *onceki != anahtar)
+            throw KutuHatasi(QStringLiteral("A record cannot be stored under two keys"));
+        buCagrida.insert(kayit->get(), anahtar);
+    }
 
     QByteArray tampon;
     tampon.reserve(4096);

@@ -242,6 +242,10 @@ TEST_F(KutuTest, RecordBelongsToOneBoxUnderOneKey)
     kayit->kaydet();
     EXPECT_EQ(kutu->eskiCerceveSayisi(), 1);
     EXPECT_EQ(durum(*kutu), QStringLiteral("3=1/1/i2"));
+    // Not even within one call.
+    auto ikili = ayar(1, 9, qint64(9));
+    EXPECT_THROW(kutu->koyHepsi({{7u, KutuDeger(ikili)}, {8u, KutuDeger(ikili)}}), KutuHatasi);
+    EXPECT_FALSE(kutu->icerir(7u));
     // Once deleted, it is free again.
     kayit->sil();
     EXPECT_FALSE(kayit->isBagli());
