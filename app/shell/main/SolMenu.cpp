@@ -94,17 +94,18 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
         hakkindaGirdileri.append({g.kullanimKosullari(), [] { EkranYok::bildir(); }});
     ly->addWidget(_blok(g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 
-    const QList<std::tuple<Ikon, QString, std::function<void()>>> tekler = {
+    const QList<std::tuple<Ikon, QString, std::function<void()>, const char*>> tekler = {
         {Ikon::ayar, g.ayarlar(), [] {
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new AyarlarEkran);
-         }},
-        {Ikon::destek, g.biziTakipEdin(), [] { EkranYok::bildir(); }},
-        {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }},
-        {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }},
+         }, "ayarlar"},
+        {Ikon::destek, g.biziTakipEdin(), [] { EkranYok::bildir(); }, "biziTakipEdin"},
+        {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }, "uygulamayiPaylas"},
+        {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }, "digerUygulamalar"},
     };
-    for (const auto& [ikon, yazi, eylem] : tekler) {
+    for (const auto& [ikon, yazi, eylem, ad] : tekler) {
         auto* d = EkranParcalari::satir(yazi, QString(), liste, ikon);
+        d->setObjectName(QString::fromLatin1(ad));
         connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
         ly->addWidget(d);
     }

@@ -1,0 +1,131 @@
+#include "SenaryoSunucu.h"
+
+#include "cloud/mesaj/MesajServis.h"
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/GenelAyar.h"
+#include "help/ekran/KullanimWidget.h"
+#include "help/ekran/YeniBildirimAdedWidget.h"
+#include "help/servis/OgreticiKontrolServis.h"
+#include "languages/DilGenel.h"
+#include "shell/kullanim/KullanimHelper.h"
+#include "shell/main/AnaController.h"
+#include "shell/main/AnaEkran.h"
+#include "shell/main/SolMenu.h"
+#include "shell/settings/AyarlarEkran.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class AnaEkranTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        // Not a first start: the prompts and tours were shown before.
+        UygulamaAyar a;
+        a.setKurulumTarihi(1);
+        a.setIsKullanimOgreticisiGosterildi();
+        a.setIsOgretmenlerIcinUyariGosterildi();
+        a.setIsYardimUyari();
+        for (const char* k : {"ogretici_ana", "ogretici_sol"})
+            GenelAyar::inst().ayarServis().gosterimKaydet(QString::fromLatin1(k));
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(420, 760);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+    }
+    void TearDown() override
+    {
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        MesajServis::inst().setOkunmamisMesajSayisi(0);
+        OgreticiKontrolServis::inst().setYenilikSayisi(0);
+        KullanimHelper::setOrtam({});
+        GenelAyar::inst().sifirla();
+    }
+
+    AnaEkran* ac()
+    {
+        auto* e = new AnaEkran;
+        gezgin->replaceAll(e);
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        return e;
+    }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+};
+
+TEST_F(AnaEkranTest, UcOkunmamisMesajSadeceIcRozet)
+{
+    AnaEkran* e = ac();
+    MesajServis::inst().setOkunmamisMesajSayisi(3);
+    EXPECT_TRUE(e->mesajRozeti()->isRozetGorunur());
+    EXPECT_EQ(e->mesajRozeti()->adet(), 3);
+    EXPECT_FALSE(e->yenilikRozeti()->isRozetGorunur());
+    OgreticiKontrolServis::inst().setYenilikSayisi(1);
+    EXPECT_TRUE(e->yenilikRozeti()->isRozetGorunur());
+}
+
+TEST_F(AnaEkranTest, KayitDugmeleriHenuzOlmayanEkraniSoyler)
+{
+    AnaEkran* e = ac();
+    ASSERT_EQ(e->kayitDugmeleri().size(), 4);
+    for (QPushButton* d : e->kayitDugmeleri())
+        d->click();
+    e->planlarDugmesi()->click();
+    EXPECT_EQ(sunucu.toastlar.size(), 5);
+    for (const QString& t : sunucu.toastlar)
+        EXPECT_EQ(t, DilGenel::inst().buOzellikIcinUygulamaGuncellenmeli());
+    EXPECT_EQ(gezgin->derinlik(), 1) << "no screen is pushed";
+}
+
+TEST_F(AnaEkranTest, PlanKoltuguVarkenAfisGizli)
+{
+    for (bool koltuk : {false, true}) {
+        KullanimOrtami o;
+        o.isVeriMevcut = [koltuk](const QString& t) { return koltuk && t == QLatin1String("h"); };
+        KullanimHelper::setOrtam(o);
+        AnaEkran* e = ac();
+        EXPECT_EQ(e->controller()->kullanimGoster.sessizDeger(), !koltuk);
+        EXPECT_EQ(e->kullanimAfisi()->isVisible(), !koltuk);
+    }
+}
+
+TEST_F(AnaEkranTest, YanMenudenAyarlar)
+{
+    AnaEkran* e = ac();
+    e->menuDugmesi()->click();
+    ASSERT_TRUE(e->solMenu()->isAcik());
+    QAbstractButton* ayarlar = e->solMenu()->findChild<QAbstractButton*>(QStringLiteral("ayarlar"));
+    ASSERT_NE(ayarlar, nullptr);
+    ayarlar->click();
+    EXPECT_FALSE(e->solMenu()->isAcik());
+    EXPECT_TRUE(qobject_cast<AyarlarEkran*>(gezgin->ust()) != nullptr);
+}
+
+TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)
+{
+    AnaEkran* e = ac();
+    auto* baslik = e->solMenu()->kullaniciBlogu()->findChild<QLabel*>(QStringLiteral("yazi"));
+    ASSERT_NE(baslik, nullptr);
+    const DilGenel& g = DilGenel::inst();
+    EXPECT_EQ(baslik->text().toLower(), g.itemBilgileri(g.hesap()).toLower());
+}
+
+} // namespace
