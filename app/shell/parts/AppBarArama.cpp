@@ -1,6 +1,7 @@
 #include "shell/parts/AppBarArama.h"
 
 #include "languages/DilGenel.h"
+#include "shell/parts/IconlarGenel.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
@@ -107,18 +108,13 @@ AppBarArama::AppBarArama(Gozlenebilir<bool>& isAramaAcik, const Secenekler& s, Q
     const QColor on = Tema::koyu() ? QColor(Qt::white) : QColor(Qt::black);
     auto* geri = new QToolButton(_arama);
     geri->setObjectName(QStringLiteral("aramaGeri"));
-    geri->setIcon(Ikonlar::al(Tema::sagdanSola() ? Ikon::geri : Ikon::geri, on, 24));
+    geri->setIcon(IconlarGenel::geri(on, 24));
     geri->setIconSize(QSize(24, 24));
     geri->setFixedSize(44, 44);
     geri->setAutoRaise(true);
     geri->setCursor(Qt::PointingHandCursor);
     geri->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
                                        "QToolButton:hover { background: rgba(128,128,128,40); }"));
-    if (Tema::sagdanSola()) {
-        // The back arrow points to the reading start.
-        QPixmap pm = Ikonlar::pixmap(Ikon::geri, on, 24, devicePixelRatioF());
-        geri->setIcon(QIcon(pm.transformed(QTransform().scale(-1, 1))));
-    }
     connect(geri, &QToolButton::clicked, this, &AppBarArama::kapat);
     _geri = geri;
     satir->addWidget(geri);

@@ -49,7 +49,7 @@ QLabel* AppBarOzel::baslikYazisi(const QString& metin)
     l->setObjectName(QStringLiteral("appBarBaslik"));
     l->setFont(Tema::yazi(20, QFont::Medium));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    l->setAlignment(Tema::bas(Qt::AlignVCenter));
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/parts/MasaustuPlatform.h"
 #include "shell/parts/QtSesCalici.h"
+#include "shell/parts/Tema.h"
 #include "shell/parts/WidgetDialogSunucu.h"
 
 namespace ArayuzKurulumu {
@@ -14,6 +15,7 @@ void kur()
     DialogSunucu::kur(&sunucu);
     SesHelper::kur(&ses);
     PlatformServis::kur(&platform);
+    Tema::paletiUygula();
 }
 
 } // namespace ArayuzKurulumu

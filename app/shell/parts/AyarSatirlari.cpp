@@ -35,12 +35,12 @@ AyarSatiri::AyarSatiri(const QString& baslik, std::optional<Ikon> ikon, QWidget*
     _baslik = new QLabel(baslik, this);
     _baslik->setObjectName(QStringLiteral("ayarBaslik"));
     _baslik->setFont(Tema::yazi(16));
-    _baslik->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    _baslik->setAlignment(Tema::bas(Qt::AlignVCenter));
     _baslik->setWordWrap(true);
     _alt = new QLabel(this);
     _alt->setObjectName(QStringLiteral("ayarAltBaslik"));
     _alt->setFont(Tema::yazi(14));
-    _alt->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    _alt->setAlignment(Tema::bas(Qt::AlignVCenter));
     _alt->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::soluk().name()));
     _alt->setWordWrap(true);
     _alt->hide();

@@ -48,7 +48,7 @@ public:
             l->addWidget(bas, 0, Qt::AlignVCenter);
         auto* yazi = new QLabel(item.yazi, this);
         yazi->setFont(Tema::yazi(16));
-        yazi->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        yazi->setAlignment(Tema::bas(Qt::AlignVCenter));
         yazi->setWordWrap(true);
         l->addWidget(yazi, 1);
     }
@@ -124,7 +124,7 @@ void BottomDialog::goster(const std::optional<QString>& baslik, const QList<Parc
         auto* yazi = new QLabel(*baslik, bas);
         yazi->setFont(Tema::yazi(18, QFont::Medium));
         yazi->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        yazi->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        yazi->setAlignment(Tema::bas(Qt::AlignVCenter));
         l->addWidget(yazi, 1);
         auto* kapatBtn = new QToolButton(bas);
         kapatBtn->setObjectName(QStringLiteral("kapatButon"));

@@ -34,7 +34,7 @@ Cerceve::Cerceve(QWidget* icerik, const std::optional<QString>& baslik, QWidget*
         b->setFont(Tema::yazi(15, QFont::Medium));
         b->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::ikincil().name()));
         b->setContentsMargins(11, 11, 8, 5);
-        b->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        b->setAlignment(Tema::bas(Qt::AlignVCenter));
         l->addWidget(b);
         cizgi();
     } else if (baslikParcasi) {

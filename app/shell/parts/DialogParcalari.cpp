@@ -13,7 +13,7 @@ QLabel* baslik(const QString& metin, QWidget* parent)
     auto* l = new QLabel(metin, parent);
     l->setFont(Tema::yazi(20, QFont::Medium));
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    l->setAlignment(Tema::bas(Qt::AlignVCenter));
     l->setObjectName(QStringLiteral("dialogBaslik"));
     return l;
 }
@@ -23,7 +23,7 @@ QLabel* metin(const QString& metin, QWidget* parent)
     auto* l = new QLabel(metin, parent);
     l->setFont(Tema::yazi(15));
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    l->setAlignment(Tema::bas(Qt::AlignTop));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->setObjectName(QStringLiteral("dialogMetin"));
     return l;

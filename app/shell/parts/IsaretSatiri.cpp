@@ -71,13 +71,13 @@ IsaretSatiri::IsaretSatiri(Tur tur, const QString& baslik, const std::optional<Q
     _baslik = new QLabel(baslik, this);
     _baslik->setFont(Tema::yazi(16));
     _baslik->setWordWrap(true);
-    _baslik->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    _baslik->setAlignment(Tema::bas(Qt::AlignVCenter));
     sutun->addWidget(_baslik);
     if (altBaslik && !altBaslik->isEmpty()) {
         _alt = new QLabel(*altBaslik, this);
         _alt->setFont(Tema::yazi(13));
         _alt->setWordWrap(true);
-        _alt->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        _alt->setAlignment(Tema::bas(Qt::AlignVCenter));
         _alt->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::soluk().name()));
         sutun->addWidget(_alt);
     }

@@ -1,6 +1,7 @@
 #include "shell/parts/KatmanDialog.h"
 
 #include "shell/parts/Tema.h"
+#include "shell/parts/ToastKatmani.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -25,6 +26,8 @@ KatmanDialog::KatmanDialog(QWidget* baglam, bool barrierDismissible, Tur tur)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    if (_pencere)
+        setAttribute(Qt::WA_OpaquePaintEvent);
     if (!_pencere) {
         // No window to draw in: a window of its own (tests without a screen).
         setWindowFlags(Qt::Dialog);
@@ -70,10 +73,37 @@ KatmanDialog* KatmanDialog::ust()
     return liste.isEmpty() ? nullptr : liste.last();
 }
 
+// The dialog draws a dimmed picture of the window under it and is opaque
+// itself: nothing below is drawn while it shows (everything below waits for
+// the dialog anyway), and no part below can paint over the barrier.
+void KatmanDialog::_arkaPlaniAl()
+{
+    if (!_pencere)
+        return;
+    const bool gorunur = isVisible();
+    if (gorunur)
+        hide();
+    QList<Toast*> toastlar = Toast::acik(_pencere);
+    for (Toast* t : toastlar)
+        t->hide();
+    _arka = _pencere->grab();
+    for (Toast* t : toastlar)
+        t->show();
+    QPainter p(&_arka);
+    p.fillRect(QRect(QPoint(0, 0), _arka.deviceIndependentSize().toSize()), QColor(0, 0, 0, 138));
+    p.end();
+    if (gorunur)
+        show();
+    raise();
+    for (Toast* t : toastlar)
+        t->raise();
+}
+
 void KatmanDialog::goster()
 {
     g_acik.append(this);
     yerlestir();
+    _arkaPlaniAl();
     show();
     raise();
     // The first input of the card takes the focus, else the dialog itself.
@@ -131,7 +161,10 @@ void KatmanDialog::yerlestir()
 void KatmanDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 138));
+    if (!_arka.isNull())
+        p.drawPixmap(0, 0, _arka);
+    else
+        p.fillRect(rect(), QColor(0, 0, 0, 138));
     const qreal r = _tur == Tur::alt ? 15 : (Tema::modern() ? 24 : 4);
     Tema::golgeCiz(p, _kart->geometry(), r, 10, QColor(0, 0, 0, 70), QPointF(0, 4));
 }
@@ -156,7 +189,9 @@ void KatmanDialog::keyPressEvent(QKeyEvent* e)
 
 bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == _pencere && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) && isVisible())
+    if (o == _pencere && e->type() == QEvent::Resize && isVisible()) {
         yerlestir();
+        _arkaPlaniAl();
+    }
     return QWidget::eventFilter(o, e);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -66,7 +67,10 @@ protected:
 private:
 
 
+    void _arkaPlaniAl();
+
     QPointer<QWidget> _pencere;
+    QPixmap _arka; // the window under the dialog, dimmed
     QFrame* _kart = nullptr;
     QVBoxLayout* _icerik = nullptr;
     bool _dismissible = true;

@@ -6,6 +6,7 @@
 #include "shell/parts/Tema.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,9 +16,20 @@
 Loader::Loader(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loader"));
-    auto* l = new QVBoxLayout(this);
+    auto* dis = new QVBoxLayout(this);
+    // A darker plate behind the spinner and texts keeps the white text
+    // readable over light screens.
+    auto* plaka = new QFrame(this);
+    plaka->setObjectName(QStringLiteral("loaderPlaka"));
+    plaka->setStyleSheet(QStringLiteral("QFrame#loaderPlaka { background: rgba(32,32,40,200); border-radius: 16px; }"));
+    plaka->setMinimumWidth(240);
+    plaka->setMaximumWidth(460);
+    dis->addStretch(1);
+    dis->addWidget(plaka, 0, Qt::AlignHCenter);
+    dis->addStretch(1);
+    auto* l = new QVBoxLayout(plaka);
+    l->setContentsMargins(28, 24, 28, 24);
     l->setSpacing(14);
-    l->addStretch(1);
     _spinner = new YuklemeAnimasyonu(YuklemeAnimasyonu::Tur::daire, this);
     _spinner->setRenk(Qt::white);
     _spinner->setBoyut(44);
@@ -33,14 +45,14 @@ Loader::Loader(QWidget* parent) : QWidget(parent)
     _detay->setAlignment(Qt::AlignCenter);
     _detay->setWordWrap(true);
     _detay->hide();
-    l->addWidget(_detay);
+    l->addWidget(_detay, 0, Qt::AlignHCenter);
     _iptal = new QPushButton(this);
     _iptal->setObjectName(QStringLiteral("loaderIptal"));
     _iptal->setFont(Tema::yazi(14, QFont::Bold));
     _iptal->setCursor(Qt::PointingHandCursor);
     // The red outlined look of "olumsuzBos" with spacing 4.
     _iptal->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #ff0000; border: 1px solid #ff0000;"
-                                         " border-radius: 21px; padding: 4px 18px; min-height: 30px; }"
+                                         " border-radius: 18px; padding: 4px 22px; min-height: 28px; }"
                                          "QPushButton:hover { background: #fff0f0; }"));
     _iptal->hide();
     connect(_iptal, &QPushButton::clicked, this, [this] {
@@ -48,7 +60,6 @@ Loader::Loader(QWidget* parent) : QWidget(parent)
             _iptalEylemi();
     });
     l->addWidget(_iptal, 0, Qt::AlignHCenter);
-    l->addStretch(1);
     if (parent)
         parent->installEventFilter(this);
     hide();

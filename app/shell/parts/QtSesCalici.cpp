@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -14,6 +16,11 @@ void QtSesCalici::cal(const QString& varlik)
     const QString yol = Yapilandirma::varlik(varlik);
     if (!QFileInfo(yol).isFile()) {
         qDebug() << "SesHelper->cal: no sound asset" << varlik;
+        return;
+    }
+    // Without a sound device some media back ends fail hard: stay silent.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        qDebug() << "SesHelper->cal: no audio output";
         return;
     }
     auto* oynatici = new QMediaPlayer(QCoreApplication::instance());

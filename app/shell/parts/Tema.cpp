@@ -119,3 +119,30 @@ void Tema::golgeCiz(QPainter& p, const QRectF& kutu, qreal yaricap, int bulanikl
     }
     p.restore();
 }
+
+void Tema::paletiUygula()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, arkaPlan());
+    p.setColor(QPalette::WindowText, yazi());
+    p.setColor(QPalette::Base, kart());
+    p.setColor(QPalette::AlternateBase, dolgu());
+    p.setColor(QPalette::Text, yazi());
+    p.setColor(QPalette::Button, kart());
+    p.setColor(QPalette::ButtonText, yazi());
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, koyu() ? ikincil() : ana());
+    p.setColor(QPalette::HighlightedText, koyu() ? QColor(Qt::black) : QColor(Qt::white));
+    p.setColor(QPalette::PlaceholderText, soluk());
+    p.setColor(QPalette::ToolTipBase, kart());
+    p.setColor(QPalette::ToolTipText, yazi());
+    p.setColor(QPalette::Link, ikincil());
+    p.setColor(QPalette::Light, kart().lighter(110));
+    p.setColor(QPalette::Midlight, bolucu());
+    p.setColor(QPalette::Mid, bolucu().darker(120));
+    p.setColor(QPalette::Dark, soluk());
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rol, soluk());
+    QApplication::setPalette(p);
+    QApplication::setLayoutDirection(yon());
+}

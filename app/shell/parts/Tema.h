@@ -34,6 +34,14 @@ public:
     static bool sagdanSola() { return durum().sagdanSola; }
     static Qt::LayoutDirection yon() { return sagdanSola() ? Qt::RightToLeft : Qt::LeftToRight; }
 
+    // The alignment to the reading start. Labels follow their text's own
+    // script otherwise, so a Latin text would stay on the left in a
+    // right-to-left screen.
+    static Qt::Alignment bas(Qt::Alignment dikey = Qt::AlignVCenter)
+    {
+        return (sagdanSola() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | dikey;
+    }
+
     // Colours of the theme in use.
     static QColor ana();          // primary (seed 0xFF434397)
     static QColor ikincil();      // secondary: icons, titles of sections
@@ -57,6 +65,10 @@ public:
 
     // The style sheet of the palette in use for a top-level part (dialogs).
     static QString stil();
+    // The application's palette and direction from the theme in use; the
+    // root element calls it at start and after every change of the look.
+    static void paletiUygula();
+
     // Sets direction, palette and style sheet on a top-level part.
     static void uygula(QWidget* w);
 };

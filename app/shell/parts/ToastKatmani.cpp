@@ -57,7 +57,7 @@ Toast::Toast(const ToastIstegi& istek, QWidget* pencere) : QFrame(pencere), _ist
         p.setColor(QPalette::WindowText, yazi);
         l->setPalette(p);
         l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yazi.name()));
-        l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        l->setAlignment(Tema::bas(Qt::AlignVCenter));
     }
     sutun->addWidget(baslik);
     sutun->addWidget(mesaj);
@@ -126,9 +126,11 @@ void Toast::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath yol;
     yol.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    // A dark underlay keeps the see-through colour readable over any screen.
-    p.fillPath(yol, QColor(0x20, 0x20, 0x28, 150));
-    p.fillPath(yol, QColor::fromRgba(_istek.renk));
+    // The colour is see-through; an opaque underlay keeps the text readable
+    // over whatever the screen shows (white under the light information colour).
+    const QColor renk = QColor::fromRgba(_istek.renk);
+    p.fillPath(yol, renk.lightness() > 170 ? QColor(Qt::white) : QColor(0x2b, 0x2b, 0x30));
+    p.fillPath(yol, renk);
 }
 
 void Toast::mousePressEvent(QMouseEvent*)

@@ -5,12 +5,15 @@
 #include "foundation/ui/AdedDialogModel.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/DialogParcalari.h"
+#include "shell/parts/Ikonlar.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +148,7 @@ std::optional<QString> WidgetDialogSunucu::adSor(AdDialogModel& model)
         model.metin = g.alan->text();
         g.hata->setText(model.hata().value_or(QString()));
     };
-    dogrula();
+    // The check speaks once the user types, not before.
     QObject::connect(g.alan, &QLineEdit::textChanged, &d, dogrula);
 
     QHBoxLayout* butonlar = DialogParcalari::butonSirasi();
@@ -243,7 +246,7 @@ std::optional<QDate> WidgetDialogSunucu::tarihSec(const TarihIstegi& istek)
 {
     KatmanDialog d(baglam(), true);
     d.setObjectName(QStringLiteral("tarihDialog"));
-    d.setKartGenisligi(380);
+    d.setKartGenisligi(420);
     QVBoxLayout* l = govde(&d);
     auto* takvim = new QCalendarWidget;
     takvim->setObjectName(QStringLiteral("takvim"));
@@ -255,12 +258,27 @@ std::optional<QDate> WidgetDialogSunucu::tarihSec(const TarihIstegi& istek)
     takvim->setSelectedDate(QDateTime::fromSecsSinceEpoch(istek.baslangicUtc, Qt::UTC).date());
     takvim->setLocale(QLocale());
     takvim->setLayoutDirection(Tema::yon());
-    takvim->setFont(Tema::yazi(14));
+    takvim->setFont(Tema::yazi(15));
     takvim->setStyleSheet(QStringLiteral(
         "QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; border-radius: 8px; }"
         "QCalendarWidget QToolButton { color: white; background: transparent; font-weight: 600; padding: 6px; }"
         "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; }")
                               .arg(Tema::ana().name()));
+    takvim->setMinimumHeight(330);
+    // Weekends in the body colour; the month arrows drawn like the program's icons.
+    QTextCharFormat gunBicimi;
+    gunBicimi.setForeground(Tema::yazi());
+    takvim->setWeekdayTextFormat(Qt::Saturday, gunBicimi);
+    takvim->setWeekdayTextFormat(Qt::Sunday, gunBicimi);
+    const bool rtl = Tema::sagdanSola();
+    if (auto* geri = takvim->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) {
+        QPixmap pm = Ikonlar::pixmap(Ikon::sagOk, Qt::white, 22, geri->devicePixelRatioF());
+        geri->setIcon(rtl ? pm : pm.transformed(QTransform().scale(-1, 1)));
+    }
+    if (auto* ileri = takvim->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))) {
+        QPixmap pm = Ikonlar::pixmap(Ikon::sagOk, Qt::white, 22, ileri->devicePixelRatioF());
+        ileri->setIcon(rtl ? pm.transformed(QTransform().scale(-1, 1)) : pm);
+    }
     l->addWidget(takvim);
     QHBoxLayout* butonlar = DialogParcalari::butonSirasi();
     auto* iptal = DialogParcalari::metinButonu(istek.iptalYazi);
