@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -470,4 +471,35 @@ TEST_F(KutuTest, DamagedBoxIsLeftUntouchedWhenItsCopyCannotBeKept)
     // With room again the repair goes through and keeps the copy.
     EXPECT_EQ(durum(*ac()), QStringLiteral("0=1/1/i1"));
     EXPECT_EQ(dosyalar(klasor.path(), QStringLiteral(".hasarli")).size(), 1);
+}
+
+TEST(GenelKutuServisKilit, AnotherProgramHoldingALockStopsTheStartCleanly)
+{
+    // Another process (the flock tool) holds the lock of box "lg".
+    const QString klasor = GenelKutuServis::kutuKlasoru();
+    QDir().mkpath(klasor);
+    const QString kilit = QDir(klasor).filePath(QStringLiteral("lg.lock"));
+    QProcess tutucu;
+    // -o: only flock itself holds the lock, so killing it releases the lock.
+    tutucu.start(QStringLiteral("flock"), {QStringLiteral("-o"), kilit, QStringLiteral("sh"), QStringLiteral("-c"),
+                                           QStringLiteral("echo hazir; exec sleep 5")});
+    ASSERT_TRUE(tutucu.waitForReadyRead(10000));
+
+    GenelKutuServis& servis = GenelKutuServis::inst();
+    servis.kapat();
+    try {
+        servis.init();
+        FAIL() << "init should fail while another program holds a lock";
+    } catch (const KutuKilitliHatasi& e) {
+        EXPECT_EQ(e.kutuAdi(), QStringLiteral("lg"));
+        EXPECT_TRUE(e.mesaj().contains(QStringLiteral("already running")));
+    }
+    // Nothing stays half open: "ay" is free again, and a later start works.
+    EXPECT_FALSE(servis.isAcik());
+    EXPECT_NO_THROW(Kutu::ac(klasor, QStringLiteral("ay"), KutuTuru::Bellekte, adapterler()));
+    tutucu.kill();
+    tutucu.waitForFinished();
+    EXPECT_NO_THROW(servis.init());
+    EXPECT_TRUE(servis.isAcik());
+    servis.kapat();
 }
