@@ -2,6 +2,9 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
+#include "help/ekran/Asistan.h"
+#include "help/ekran/EkranYok.h"
+#include "help/servis/YuzenDugmeServis.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +24,9 @@ AnaUygulama::AnaUygulama(Gezgin* gezgin, QColor tohum, QObject* parent)
 {
     gecerli = this;
     GenelAyar::inst().setArayuzYenileyici([this] { yenidenCiz(); });
+    connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumDegisti, this, &AnaUygulama::katmanlariGuncelle);
+    // The assistant panel comes with a later part of the program.
+    connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::asistanAcilsin, this, [] { EkranYok::bildir(); });
     // The desktop's own choice shows in the palette it gave the program at start.
     const bool sistemKoyu = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
     GenelAyar::inst().setSistemParlakligiKaynagi([sistemKoyu] { return sistemKoyu ? Parlaklik::koyu : Parlaklik::acik; });
@@ -98,6 +104,7 @@ QPalette AnaUygulama::palet(bool koyu, bool modern, const QColor& tohum)
 
 void AnaUygulama::uygula()
 {
+    katmanlariGuncelle();
     GenelAyar& ayar = GenelAyar::inst();
     const bool hazir = ayar.isInit();
     const bool modern = !hazir || ayar.ayarServis().isModernTema();
@@ -113,5 +120,25 @@ void AnaUygulama::uygula()
 void AnaUygulama::yenidenCiz()
 {
     uygula();
+    katmanlariGuncelle();
     emit yenidenCizildi();
+}
+
+void AnaUygulama::katmanlariGuncelle()
+{
+    if (!_gezgin)
+        return;
+    YuzenDugmeServis& d = YuzenDugmeServis::inst();
+    d.init();
+    const int asistanAyari = GenelAyar::inst().isInit() ? GenelAyar::inst().ayarServis().asistan() : 0;
+    const bool goster = d.asistanGoster && !d.ogreticilerEkraniAcik && !d.grupOgreticiEkraniAcik
+        && !d.ogreticiDetayEkraniAcik && asistanAyari == 0;
+    if (goster && !_asistan) {
+        _asistan = new Asistan(_gezgin);
+        _asistan->show();
+    } else if (!goster && _asistan) {
+        delete _asistan;
+    }
+    if (_asistan)
+        static_cast<Asistan*>(_asistan.data())->yerlestir();
 }

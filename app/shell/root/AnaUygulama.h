@@ -42,10 +42,17 @@ public:
     static QColor anaRenk();
     static bool isKoyu();
 
+    // The overlays over every screen: the assistant's edge tab while the
+    // floating-button service shows it, no tutorial screen is open and
+    // general setting 22 is 0. Rebuilt on every change of that service.
+    void katmanlariGuncelle();
+    QWidget* asistan() const { return _asistan; }
+
 signals:
     void yenidenCizildi();
 
 private:
+    QPointer<QWidget> _asistan;
     QPointer<Gezgin> _gezgin;
     QColor _tohum;
     QFont _sistemFontu;

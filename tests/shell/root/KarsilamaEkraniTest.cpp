@@ -1,5 +1,8 @@
 #include "engine/state/Gezgin.h"
 #include "engine/state/Sayfa.h"
+#include "foundation/settings/GenelAyar.h"
+#include "help/ekran/Asistan.h"
+#include "help/servis/YuzenDugmeServis.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
@@ -119,6 +122,27 @@ TEST(AnaUygulamaTest, MetinOlcegi)
     const struct { int ayar; double olcek; } durumlar[] = {{1, 0.8}, {2, 1.0}, {3, 1.2}, {4, 1.4}, {7, 1.0}, {0, 1.0}};
     for (const auto& d : durumlar)
         EXPECT_DOUBLE_EQ(AnaUygulama::getMetinOlcek(d.ayar), d.olcek) << d.ayar;
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
+{
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(nullptr, {}, {});
+    Gezgin gezgin;
+    gezgin.resize(400, 600);
+    AnaUygulama kok(&gezgin);
+    const struct { int ayar; bool sekme; } durumlar[] = {{0, true}, {1, false}, {2, false}, {0, true}};
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().ayarServis().setAsistan(d.ayar);
+        YuzenDugmeServis::inst().durumDegistir();
+        EXPECT_EQ(kok.asistan() != nullptr, d.sekme) << d.ayar;
+    }
+    EXPECT_EQ(Asistan::keyAsistan.data(), kok.asistan());
+    GenelAyar::inst().sifirla();
 }
 
 } // namespace
