@@ -177,3 +177,18 @@ TEST(ExcelOkuyucu, DosyaDatadanBozukDosyaUyariVerir)
     ASSERT_TRUE(okunan.has_value());
     EXPECT_EQ(okunan->first().satirlar.first().first(), "x");
 }
+
+#include "support/TestOrtam.h"
+
+// A committed workbook written by openpyxl (the same content as kOpenpyxl),
+// so the reader is also checked against a file that no code of ours made.
+TEST(ExcelOkuyucu, KayitliOpenpyxlFiksturu)
+{
+    QFile f(TestOrtam::fixture("reports/documents/fixtures/openpyxl_ogrenciler.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto sonuc = ExcelOkuyucu::oku(f.readAll(), 2);
+    ASSERT_EQ(sonuc.size(), 3);
+    EXPECT_EQ(sonuc[0].satirlar[0], QStringList({"1234", "12.5", "Ali", "true", ""}));
+    EXPECT_EQ(sonuc[0].satirlar[1][0], "2024-03-05T00:00:00.000Z");
+    EXPECT_EQ(sonuc[2].ad, "Tarih14");
+}

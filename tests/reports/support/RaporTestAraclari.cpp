@@ -36,6 +36,13 @@ QString dosyaYaz(const QString& ad, const QByteArray& baytlar)
     QFile f(yol);
     if (f.open(QIODevice::WriteOnly))
         f.write(baytlar);
+    // To look at the outputs after a run: VIRELSA_RAPOR_ORNEK=/some/folder
+    const QString ornek = qEnvironmentVariable("VIRELSA_RAPOR_ORNEK");
+    if (!ornek.isEmpty()) {
+        QFile kopya(QDir(ornek).filePath(ad));
+        if (kopya.open(QIODevice::WriteOnly))
+            kopya.write(baytlar);
+    }
     return yol;
 }
 
