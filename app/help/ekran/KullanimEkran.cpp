@@ -5,6 +5,8 @@
 #include "help/ekran/EkranParcalari.h"
 #include "help/ekran/EkranYok.h"
 #include "help/servis/KullanimServis.h"
+#include "foundation/ui/Bildirim.h"
+#include "shell/parts/ListeDialog.h"
 #include "languages/DilGenel.h"
 
 #include <QFrame>
@@ -68,8 +70,26 @@ KullanimEkran::KullanimEkran()
 
 void KullanimEkran::simdiOgren(const KullanimData& veri)
 {
-    const KullanimData& adim = veri.altGruplar.isEmpty() ? veri : veri.altGruplar.first();
-    if (!adim.videoUrl.isEmpty() && PlatformServis::inst().urlAc(QUrl(adim.videoUrl)))
+    const DilGenel& g = DilGenel::inst();
+    KullanimData adim = veri;
+    if (!veri.altGruplar.isEmpty()) {
+        MenuElemanListe alternatifler;
+        for (int i = 0; i < veri.altGruplar.size(); ++i)
+            alternatifler.append(MenuEleman::yap(i, veri.altGruplar[i].ad));
+        const MenuElemanPtr secilen = ListeDialog::radioDialog(g.alternatifler(), alternatifler);
+        if (!secilen)
+            return;
+        adim = veri.altGruplar[secilen->deger.toInt()];
+    }
+    const MenuElemanPtr yol = ListeDialog::radioDialog(
+        g.yontemSecin(), {MenuEleman::yap(1, g.videosunuIzle()), MenuEleman::yap(2, g.resimliOgreticiIle())});
+    if (!yol)
         return;
+    if (yol->deger.toInt() == 1) {
+        if (adim.videoUrl.isEmpty() || !PlatformServis::inst().urlAc(QUrl(adim.videoUrl)))
+            Bildirim::uyari(g.islemGerceklestirilemedi());
+        return;
+    }
+    // The picture tutorials' detail screen comes with a later part of the program.
     EkranYok::bildir();
 }

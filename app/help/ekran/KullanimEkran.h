@@ -13,8 +13,8 @@ public:
     KullanimEkran();
 
     const QList<KullanimData>& liste() const { return _liste; }
-    // What a tap on a row does: the video when there is one, else the
-    // picture tutorial (not part of this version).
+    // What a tap on a row does: pick one of the step's alternatives, then
+    // the way to learn it (its video, or its picture tutorial).
     static void simdiOgren(const KullanimData& veri);
 
 private:

@@ -1,0 +1,126 @@
+#include "SenaryoSunucu.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/GenelAyar.h"
+#include "help/ekran/KullanimEkran.h"
+#include "help/ekran/KullanimWidget.h"
+#include "help/ekran/KurulumEkran.h"
+#include "help/servis/KullanimServis.h"
+#include "shell/kullanim/KullanimHelper.h"
+#include "shell/parts/ListeDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+class YardimEkranlariTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(400, 600);
+        gezgin->show();
+        gezgin->push(new Sayfa);
+        ListeDialog::setGosterici([this](ListeDialogModel& model) -> std::optional<bool> {
+            if (secimler.isEmpty())
+                return std::nullopt;
+            const int d = secimler.takeFirst();
+            for (const MenuElemanPtr& e : model.elemanlar)
+                if (e->deger.toInt() == d)
+                    return model.sec(e) ? std::optional<bool>(true) : std::nullopt;
+            return std::nullopt;
+        });
+    }
+    void TearDown() override
+    {
+        ListeDialog::setGosterici({});
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        KullanimHelper::setOrtam({});
+        KullanimServis::inst().kullanimListesi = {};
+        GenelAyar::inst().sifirla();
+    }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    QList<int> secimler;
+};
+
+TEST_F(YardimEkranlariTest, OgretmenCevabiEkraniTrueIleKapatir)
+{
+    std::optional<QVariant> sonuc;
+    gezgin->push(new KurulumEkran, {}, [&](const QVariant& s) { sonuc = s; });
+    auto* ekran = qobject_cast<KurulumEkran*>(gezgin->ust());
+    ekran->ogretmen();
+    ASSERT_TRUE(sonuc.has_value());
+    EXPECT_EQ(sonuc->toBool(), true);
+    EXPECT_EQ(sunucu.dialoglar.size(), 1);
+}
+
+TEST_F(YardimEkranlariTest, DigerCevabiAyariYazarEkranAcikKalir)
+{
+    auto* ekran = new KurulumEkran;
+    gezgin->push(ekran);
+    ekran->diger();
+    EXPECT_TRUE(GenelAyar::inst().ayarServis().isHedefKitleDisindanKullanici());
+    EXPECT_EQ(gezgin->ust(), ekran);
+}
+
+TEST_F(YardimEkranlariTest, KullanimListesiKontrolListesindenVeAlternatifVideosu)
+{
+    KullanimServis::inst().kullanimListesi = [] {
+        KullanimData k;
+        k.siraAd = QStringLiteral("1)");
+        k.ad = QStringLiteral("Ders ekle");
+        KullanimData a;
+        a.ad = QStringLiteral("Excel");
+        a.videoUrl = QStringLiteral("https://ornek.invalid/excel");
+        KullanimData b;
+        b.ad = QStringLiteral("Elle");
+        b.videoUrl = QStringLiteral("https://ornek.invalid/elle");
+        k.altGruplar = {a, b};
+        return QList<KullanimData>{k, KullanimData{}};
+    };
+    auto* ekran = new KullanimEkran;
+    gezgin->push(ekran);
+    ASSERT_EQ(ekran->liste().size(), 2);
+    secimler = {1, 1}; // the second alternative, then its video
+    KullanimEkran::simdiOgren(ekran->liste().first());
+    ASSERT_EQ(platform.acilanAdresler.size(), 1);
+    EXPECT_EQ(platform.acilanAdresler.first().toString(), QStringLiteral("https://ornek.invalid/elle"));
+
+    secimler = {}; // cancelling the alternatives ends it
+    KullanimEkran::simdiOgren(ekran->liste().first());
+    EXPECT_EQ(platform.acilanAdresler.size(), 1);
+}
+
+TEST_F(YardimEkranlariTest, AfisOnBirOnayIleKalicikapanir)
+{
+    KullanimWidget afis;
+    afis.show();
+    for (bool b : {true, true, false})
+        sunucu.cevaplar.enqueue(b);
+    afis.kapat();
+    EXPECT_TRUE(GenelAyar::inst().ayarServis().isNasilKullanilirGoster()) << "a no cancels";
+    EXPECT_TRUE(afis.isVisible());
+
+    sunucu.cevaplar.clear();
+    afis.kapat();
+    EXPECT_FALSE(GenelAyar::inst().ayarServis().isNasilKullanilirGoster());
+    EXPECT_FALSE(afis.isVisible());
+    EXPECT_EQ(sunucu.dialoglar.size(), 3 + 11 + 1) << "eleven confirmations, then where to find it";
+}
+
+} // namespace
