@@ -151,6 +151,6 @@ TEST(DilSablon, CountsUseTheNumeralsInUse)
     DilBicimi::ayarla(SayiSistemi::doguArap, true);
     const QString arapca = DilGenel::inst().adetItemSilinecek(12, "x");
     DilBicimi::ayarla(SayiSistemi::latin, false);
-    EXPECT_EQ(arapca, QString::fromUtf16(u"\u0661\u0662 x"));
+    EXPECT_EQ(arapca, QString::fromUtf16(u"\u06F1\u06F2 x"));
     EXPECT_EQ(DilGenel::inst().adetItemSilinecek(12, "x"), QStringLiteral("12 x"));
 }

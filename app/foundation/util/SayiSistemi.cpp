@@ -13,19 +13,31 @@ SayiSistemi dilinSayiSistemi(const QString& dilKodu)
     return SayiSistemi::latin;
 }
 
+const char16_t* rakamlar(SayiSistemi sistem)
+{
+    // "ar" takes the extended (Persian) forms but for 4, 5 and 6, whose
+    // Arabic-Indic forms are the ones Arabic readers expect.
+    static const char16_t doguArap[] = u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9";
+    static const char16_t farsca[] = u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+    static const char16_t tamilce[] = u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF";
+    switch (sistem) {
+    case SayiSistemi::latin: return nullptr;
+    case SayiSistemi::doguArap: return doguArap;
+    case SayiSistemi::farsca: return farsca;
+    case SayiSistemi::tamilce: return tamilce;
+    }
+    return nullptr;
+}
+
 QString rakamlariCevir(const QString& metin, SayiSistemi sistem)
 {
-    char16_t sifir = 0;
-    switch (sistem) {
-    case SayiSistemi::latin: return metin;
-    case SayiSistemi::doguArap: sifir = 0x0660; break;
-    case SayiSistemi::farsca: sifir = 0x06F0; break;
-    case SayiSistemi::tamilce: sifir = 0x0BE6; break;
-    }
+    const char16_t* harita = rakamlar(sistem);
+    if (!harita)
+        return metin;
     QString sonuc = metin;
     for (QChar& c : sonuc)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            c = QChar(char16_t(sifir + (c.unicode() - u'0')));
+            c = QChar(harita[c.unicode() - u'0']);
     return sonuc;
 }
 

@@ -39,19 +39,26 @@ TEST(MetinTest, RakamlarVeYon)
     };
     const D durumlar[] = {
         {SayiSistemi::latin, QStringLiteral("0-1.2,9")},
-        {SayiSistemi::doguArap, QString::fromUtf16(u"\u0660-\u0661.\u0662,\u0669")},
+        {SayiSistemi::doguArap, QString::fromUtf16(u"\u06F0-\u06F1.\u06F2,\u06F9")},
         {SayiSistemi::farsca, QString::fromUtf16(u"\u06F0-\u06F1.\u06F2,\u06F9")},
         {SayiSistemi::tamilce, QString::fromUtf16(u"\u0BE6-\u0BE7.\u0BE8,\u0BEF")},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("0-1.2,9"), d.s), d.beklenen);
+    // Arabic keeps the Arabic-Indic 4, 5 and 6 among the extended forms.
+    EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("2024"), SayiSistemi::doguArap),
+              QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664"));
+    EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("3456"), SayiSistemi::doguArap),
+              QString::fromUtf16(u"\u06F3\u0664\u0665\u0666"));
+    EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("3456"), SayiSistemi::farsca),
+              QString::fromUtf16(u"\u06F3\u06F4\u06F5\u06F6"));
     EXPECT_EQ(SayiSistemiHelper::dilinSayiSistemi(QStringLiteral("fa")), SayiSistemi::farsca);
     EXPECT_EQ(SayiSistemiHelper::dilinSayiSistemi(QStringLiteral("tr")), SayiSistemi::latin);
 
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, false), QStringLiteral("% 12.50"));
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, true), QStringLiteral("12.50 %"));
     EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("Sınıf"), SayiSistemi::latin, false), QStringLiteral("3. Sınıf"));
-    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("x"), SayiSistemi::doguArap, true), QString::fromUtf16(u"x .\u0663"));
+    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("x"), SayiSistemi::doguArap, true), QString::fromUtf16(u"x .\u06F3"));
 
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, false), QStringLiteral("a b"));
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, true), QStringLiteral("b a"));
