@@ -2,11 +2,14 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/platform/InternetHelper.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
+#include "help/ekran/BiziTakipEdinWidget.h"
 #include "help/ekran/EkranParcalari.h"
+#include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/EkranYok.h"
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
@@ -89,9 +92,12 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     ly->addWidget(_yardim);
     QList<QPair<QString, std::function<void()>>> hakkindaGirdileri = {{g.yenilikler(), [] { EkranYok::bildir(); }}};
     if (!GenelAyar::inst().kullanimVideolariUrl().isEmpty())
-        hakkindaGirdileri.append({g.videolariIzleyin(), [] { PlatformServis::inst().urlAc(QUrl(GenelAyar::inst().kullanimVideolariUrl())); }});
+        hakkindaGirdileri.append({g.videolariIzleyin(), [] { InternetHelper::webSayfasiniAc(GenelAyar::inst().kullanimVideolariUrl()); }});
     if (!Dil::inst().hakkindaAciklama().isEmpty())
-        hakkindaGirdileri.append({g.kullanimKosullari(), [] { EkranYok::bildir(); }});
+        hakkindaGirdileri.append({g.kullanimKosullari(), [] {
+            if (Gezgin* gz = Gezgin::aktif())
+                gz->push(new HakkindaEkran, QVariant::fromValue(HakkindaControllerArgument{Dil::inst().hakkindaAciklama()}));
+        }});
     ly->addWidget(_blok(g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 
     const QList<std::tuple<Ikon, QString, std::function<void()>, const char*>> tekler = {
@@ -99,7 +105,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new AyarlarEkran);
          }, "ayarlar"},
-        {Ikon::destek, g.biziTakipEdin(), [] { EkranYok::bildir(); }, "biziTakipEdin"},
+        {Ikon::destek, g.biziTakipEdin(), [] { BiziTakipEdinWidget::dialog(); }, "biziTakipEdin"},
         {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }, "uygulamayiPaylas"},
         {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }, "digerUygulamalar"},
     };

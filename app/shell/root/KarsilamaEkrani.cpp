@@ -3,7 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/log/LogHelper.h"
 #include "shell/root/AnaUygulama.h"
-#include "shell/root/YuklemeCarki.h"
+#include "shell/parts/KarsilamaWidget.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -12,10 +12,10 @@
 KarsilamaEkrani::KarsilamaEkrani()
 {
     setAd(QStringLiteral("KarsilamaEkrani"));
+    // The shared welcome view, without a text: only the spinner.
     auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->addStretch();
-    yerlesim->addWidget(new YuklemeCarki(Qt::white, this), 0, Qt::AlignCenter);
-    yerlesim->addStretch();
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(new KarsilamaWidget(std::nullopt, false, this));
     connect(this, &Sayfa::yuklendi, this, &KarsilamaEkrani::widgetYuklendi);
 }
 

@@ -2,11 +2,14 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
+#include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/KurulumEkran.h"
 #include "help/servis/KullanimServis.h"
 #include "shell/kullanim/KullanimHelper.h"
+#include "shell/parts/BottomDialog.h"
 #include "shell/parts/ListeDialog.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,31 @@ TEST_F(YardimEkranlariTest, AfisOnBirOnayIleKalicikapanir)
     EXPECT_FALSE(GenelAyar::inst().ayarServis().isNasilKullanilirGoster());
     EXPECT_FALSE(afis.isVisible());
     EXPECT_EQ(sunucu.dialoglar.size(), 3 + 11 + 1) << "eleven confirmations, then where to find it";
+}
+
+TEST_F(YardimEkranlariTest, KosullarEkraniArgumansizKapanir)
+{
+    gezgin->push(new HakkindaEkran);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
+    auto* ekran = new HakkindaEkran;
+    gezgin->push(ekran, QVariant::fromValue(HakkindaControllerArgument{QStringLiteral("Koşullar")}));
+    QTest::qWait(50);
+    EXPECT_EQ(gezgin->ust(), ekran);
+    EXPECT_EQ(ekran->metin(), QStringLiteral("Koşullar"));
+}
+
+TEST_F(YardimEkranlariTest, TakipSayfasiYediSatir)
+{
+    QStringList yazilar;
+    BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>& satirlar, int) {
+        for (const auto& s : satirlar)
+            yazilar << s.yazi;
+    });
+    BiziTakipEdinWidget::dialog();
+    BottomDialog::setGosterici({});
+    EXPECT_EQ(yazilar, (QStringList{QStringLiteral("E-Mail"), QStringLiteral("Youtube"), QStringLiteral("Instagram"),
+                                    QStringLiteral("Telegram"), QStringLiteral("Facebook"), QStringLiteral("Twitter"),
+                                    QStringLiteral("Tiktok")}));
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "help/ekran/HakkindaEkran.h"
+
+#include "help/ekran/EkranParcalari.h"
+#include "help/ekran/EkranYok.h"
+#include "languages/DilGenel.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+HakkindaEkran::HakkindaEkran()
+{
+    setAd(QStringLiteral("HakkindaEkran"));
+    const DilGenel& g = DilGenel::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    auto* yaz = new QPushButton(g.mesajYazin());
+    yaz->setFlat(true);
+    yaz->setStyleSheet(QStringLiteral("QPushButton{color:white;border:none;font-weight:600;padding:6px 10px;}"));
+    // The support message screen comes with a later part of the program.
+    connect(yaz, &QPushButton::clicked, this, [this] {
+        if (gezgin())
+            gezgin()->pop();
+        EkranYok::bildir();
+    });
+    y->addWidget(EkranParcalari::baslikCubugu(g.kullanimKosullari(), [this] {
+        if (gezgin())
+            gezgin()->pop();
+    }, {yaz}));
+    auto* alan = new QScrollArea(this);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* kart = EkranParcalari::kart();
+    auto* ky = new QVBoxLayout(kart);
+    ky->setContentsMargins(16, 16, 16, 16);
+    _metin = new QLabel(kart);
+    _metin->setWordWrap(true);
+    _metin->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ky->addWidget(_metin);
+    ky->addStretch();
+    alan->setWidget(kart);
+    y->addWidget(alan, 1);
+}
+
+QString HakkindaEkran::metin() const
+{
+    return _metin->text();
+}
+
+void HakkindaEkran::showEvent(QShowEvent* olay)
+{
+    Sayfa::showEvent(olay);
+    if (arguman().canConvert<HakkindaControllerArgument>()) {
+        _metin->setText(arguman().value<HakkindaControllerArgument>().metin);
+        return;
+    }
+    QPointer<HakkindaEkran> ben(this);
+    QTimer::singleShot(0, this, [ben] {
+        if (ben && ben->gezgin() && ben->gezgin()->ust() == ben)
+            ben->gezgin()->pop();
+    });
+}
