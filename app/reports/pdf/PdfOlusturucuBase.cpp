@@ -88,7 +88,7 @@ std::optional<PdfBelge> PdfOlusturucuBase::getDokuman()
                 akis.ekle(eleman->yerlestir(alan.width(), ortam));
         belge.sayfalar = akis.sayfalar();
         if (isAltBilgi)
-            _altBilgiEkle(belge, alan, satirYuksekligi);
+            _altBilgiEkle(belge, alan);
         return belge;
     } catch (const std::exception& e) {
         _hataMesaji = QString::fromUtf8(e.what());
@@ -99,7 +99,7 @@ std::optional<PdfBelge> PdfOlusturucuBase::getDokuman()
     return std::nullopt;
 }
 
-void PdfOlusturucuBase::_altBilgiEkle(PdfBelge& belge, const QRectF& alan, double satirYuksekligi) const
+void PdfOlusturucuBase::_altBilgiEkle(PdfBelge& belge, const QRectF& alan) const
 {
     const int n = static_cast<int>(belge.sayfalar.size());
     const QString tarih = _altBilgiTarihi();
@@ -115,7 +115,6 @@ void PdfOlusturucuBase::_altBilgiEkle(PdfBelge& belge, const QRectF& alan, doubl
                                   alan.width());
         PdfParagraf::satirlariCiz(komutlar, sag, ortam, govde, kAltBilgiRenk, PdfHiza::sag, QPointF(alan.left(), y),
                                   alan.width());
-        Q_UNUSED(satirYuksekligi);
     }
 }
 

@@ -76,7 +76,7 @@ protected:
     QString fontAilesi() const { return _fontAilesi; }
 
 private:
-    void _altBilgiEkle(PdfBelge& belge, const QRectF& alan, double satirYuksekligi) const;
+    void _altBilgiEkle(PdfBelge& belge, const QRectF& alan) const;
 
     QString _fontAilesi;
     QString _hataMesaji;

@@ -16,8 +16,7 @@ struct PdfKomut
     enum class Tur { metin, dikdortgen, resim, kaydet, geriYukle, donustur };
 
     Tur tur = Tur::metin;
-    QRectF kutu;             // text: x and width of the line, y of its top; shapes: their box
-    double taban = 0;        // text baseline
+    QRectF kutu;             // text: the line's box (top-aligned); shapes: their box
     QString metin;
     double yaziBoyutu = 0;
     quint32 yaziRenk = 0xFF000000;

@@ -11,7 +11,6 @@ PdfKomut metinKomutu(const QString& metin, const PdfOrtam& ortam, double boyut, 
     PdfKomut k;
     k.tur = PdfKomut::Tur::metin;
     k.kutu = kutu;
-    k.taban = kutu.y() + ascent;
     k.metin = metin;
     k.yaziBoyutu = boyut;
     k.yaziRenk = renk;
