@@ -4,6 +4,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/KayitOrtami.h"
+#include "foundation/util/DilBicimi.h"
 
 #include <QLocale>
 #include <QTextBoundaryFinder>
@@ -78,6 +79,7 @@ void GenelAyar::sifirla()
     _genelDil = nullptr;
     _sistemLocale.reset();
     _isLatinRakam = true;
+    DilBicimi::ayarla(SayiSistemi::latin, false);
     _uygulamaId = 0;
     _uygulamaAdi.clear();
     _kullanimVideolariUrl.clear();
@@ -143,6 +145,9 @@ void GenelAyar::dilAyarlariniUygula()
         const QString dil = kullanimdakiDilKodu().value_or(QString());
         _isLatinRakam = dil != QLatin1String("ar") && dil != QLatin1String("fa") && dil != QLatin1String("ta");
     }
+    // The text and number helpers (item counts of the string tables among
+    // them) write digits and order texts by these.
+    DilBicimi::ayarla(kullanimdakiSayiSistemi(), textDirection() == Qt::RightToLeft);
     const auto kayitli = getKayitliDilAyar();
     dilCevirileriniYukle(kayitli ? std::optional<DilAyar>(*kayitli) : std::nullopt, false);
 }
@@ -193,6 +198,21 @@ Qt::LayoutDirection GenelAyar::textDirection() const
 Qt::Alignment GenelAyar::alignmentLeft() const
 {
     return Qt::AlignVCenter | (textDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+SayiSistemi GenelAyar::kullanimdakiSayiSistemi() const
+{
+    if (_isLatinRakam)
+        return SayiSistemi::latin;
+    const int sistem = int(ayarServis().sayiSistemi());
+    const std::optional<QString> dil = sistem == 0 ? kullanimdakiDilKodu() : sayiSistemiDili(sistem);
+    if (dil == QLatin1String("ar"))
+        return SayiSistemi::doguArap;
+    if (dil == QLatin1String("fa"))
+        return SayiSistemi::farsca;
+    if (dil == QLatin1String("ta"))
+        return SayiSistemi::tamilce;
+    return SayiSistemi::latin;
 }
 
 QString GenelAyar::toStringDil(const QString& metin) const

@@ -4,6 +4,7 @@
 #include "foundation/settings/DilTablosu.h"
 #include "foundation/store/DilAyar.h"
 #include "foundation/store/Locale.h"
+#include "foundation/util/SayiSistemi.h"
 
 #include <QColor>
 #include <QMap>
@@ -66,6 +67,8 @@ public:
 
     // Direction and numerals.
     bool isLatinRakam() const { return _isLatinRakam; }
+    // The numerals toStringDil writes: Latin while isLatinRakam holds.
+    SayiSistemi kullanimdakiSayiSistemi() const;
     Qt::LayoutDirection textDirection() const;
     Qt::Alignment alignmentLeft() const;
     QString toStringDil(const QString& metin) const;

@@ -1,6 +1,7 @@
 #include "AyarTestOrtam.h"
 
 #include "foundation/store/Mesaj.h"
+#include "foundation/util/DilBicimi.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -88,6 +89,74 @@ TEST_F(GenelAyarTest, Numerals)
         uygula();
         EXPECT_EQ(ga().toStringDil(QString::fromUtf8(d.metin)), d.beklenen) << d.dil << " " << d.ayar;
     }
+}
+
+TEST_F(GenelAyarTest, EveryDigitOfEachNumeralsTable)
+{
+    // All ten digits, so a single wrong entry of a table shows.
+    struct Durum {
+        const char* dil;
+        int ayar;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        // Arabic: three Arabic-Indic forms among the extended ones, not U+0660..U+0669.
+        {"ar", 0, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9")},
+        {"tr", 2, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9")},
+        {"fa", 0, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")},
+        {"ar", 3, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")},
+        {"ta", 0, QString::fromUtf16(u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF")},
+        {"en", 4, QString::fromUtf16(u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF")},
+        {"ar", 1, QStringLiteral("0123456789")},
+        {"ar", 7, QStringLiteral("0123456789")}, // an unknown numerals value names no table
+    };
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        dil(QString::fromLatin1(d.dil));
+        servis().setSayiSistemi(d.ayar);
+        uygula();
+        EXPECT_EQ(ga().toStringDil(QStringLiteral("0123456789")), d.beklenen) << d.dil << " " << d.ayar;
+        EXPECT_EQ(ga().toStringDil(QStringLiteral("1,5.7")), d.beklenen.mid(1, 1) + QLatin1Char(',') + d.beklenen.mid(5, 1)
+                                                                 + QLatin1Char('.') + d.beklenen.mid(7, 1))
+            << d.dil << " " << d.ayar;
+    }
+}
+
+TEST_F(GenelAyarTest, ApplyingTheLanguageSettingsSetsTheHelpersNumeralsAndDirection)
+{
+    // The text and number helpers (the item counts of the string tables) read
+    // these; they must follow what toStringDil and textDirection answer.
+    struct Durum {
+        const char* dil;
+        int rakam;
+        int yon;
+        SayiSistemi sistem;
+        bool sagdanSola;
+    };
+    const Durum durumlar[] = {
+        {"ar", 0, 0, SayiSistemi::doguArap, true},  {"fa", 0, 0, SayiSistemi::farsca, true},
+        {"ta", 0, 0, SayiSistemi::tamilce, false},  {"tr", 0, 0, SayiSistemi::latin, false},
+        {"ar", 1, 0, SayiSistemi::latin, true},     {"tr", 3, 2, SayiSistemi::farsca, true},
+        {"ur", 4, 1, SayiSistemi::tamilce, false},  {"he", 0, 0, SayiSistemi::latin, true},
+        {"ar", 9, 0, SayiSistemi::latin, true},
+    };
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::latin);
+        EXPECT_FALSE(DilBicimi::isSagdanSola());
+        dil(QString::fromLatin1(d.dil));
+        servis().setSayiSistemi(d.rakam);
+        servis().setMetinYonu(d.yon);
+        uygula();
+        EXPECT_EQ(DilBicimi::sayiSistemi(), d.sistem) << d.dil << " " << d.rakam;
+        EXPECT_EQ(DilBicimi::isSagdanSola(), d.sagdanSola) << d.dil << " " << d.yon;
+        EXPECT_EQ(ga().kullanimdakiSayiSistemi(), d.sistem);
+    }
+    GenelAyar::inst().sifirla();
+    EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::latin);
+    EXPECT_FALSE(DilBicimi::isSagdanSola());
 }
 
 TEST_F(GenelAyarTest, DigitConversionForALanguage)
