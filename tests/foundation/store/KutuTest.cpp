@@ -503,3 +503,61 @@ TEST(GenelKutuServisKilit, AnotherProgramHoldingALockStopsTheStartCleanly)
     EXPECT_TRUE(servis.isAcik());
     servis.kapat();
 }
+
+TEST_F(KutuTest, PlainIntegerEncodingReadsAsItsDouble)
+{
+    // Files written with only the plain encoding keep their meaning: a value
+    // beyond 2^53 that was written as a double reads back as that double.
+    struct Durum {
+        double yazilan;
+        qint64 okunan;
+    };
+    const Durum durumlar[] = {
+        {double(9007199254740993LL), 9007199254740992LL}, // 2^53 + 1 as a double is 2^53
+        {-3.7, -3},
+        {1e300, std::numeric_limits<qint64>::max()},
+        {-1e300, std::numeric_limits<qint64>::min()},
+    };
+    for (const auto& d : durumlar) {
+        QByteArray b(1, char(KutuCerceve::Tamsayi));
+        b.append(reinterpret_cast<const char*>(&d.yazilan), 8);
+        const char* p = b.constData();
+        EXPECT_EQ(std::get<qint64>(KutuCerceve::degerOku(p, p + b.size(), adapterler())), d.okunan) << d.yazilan;
+    }
+}
+
+TEST_F(KutuTest, DeviceRecordKeepsTheFieldsOfItsFormat)
+{
+    // Fields 0 and 1 keep their kinds and numbers; the local device number is
+    // an extra, nullable field 2 that readers of the two fields ignore.
+    {
+        auto kutu = ac(QStringLiteral("ch"));
+        kutu->ekle(KutuDeger(std::static_pointer_cast<KutuKaydi>(std::make_shared<Cihaz>(QStringLiteral("s"), QStringLiteral("u"), 42))));
+    }
+    const QByteArray dosya = oku(yol(QStringLiteral("ch.kutu")));
+    const QByteArray govde = dosya.mid(4 + 5, dosya.size() - 4 - 5 - 4);
+    const double kirkIki = 42;
+    EXPECT_EQ(govde.toHex(), (QByteArray::fromHex("24" "03" "00" "04" "01000000" "73" "01" "04" "01000000" "75" "02" "01")
+                              + QByteArray(reinterpret_cast<const char*>(&kirkIki), 8)).toHex());
+
+    // A record with only the two fields of the format reads with no local number.
+    auto cerceve = [](const QByteArray& g) {
+        QByteArray c(4, 0);
+        c += g;
+        const quint32 n = quint32(c.size() + 4);
+        c[0] = char(n);
+        const quint32 crc = KutuCerceve::crc32(c.constData(), c.size());
+        for (int i = 0; i < 4; ++i)
+            c.append(char((crc >> (8 * i)) & 0xff));
+        return c;
+    };
+    yaz(yol(QStringLiteral("ch.kutu")),
+        cerceve(QByteArray::fromHex("00" "00000000" "24" "02" "00" "04" "01000000" "73" "01" "00")));
+    auto kutu = ac(QStringLiteral("ch"));
+    ASSERT_EQ(kutu->uzunluk(), 1);
+    const auto cihaz = std::dynamic_pointer_cast<Cihaz>(std::get<std::shared_ptr<KutuKaydi>>(*kutu->ilk()));
+    ASSERT_TRUE(cihaz);
+    EXPECT_EQ(cihaz->sifreliCihazId, QStringLiteral("s"));
+    EXPECT_FALSE(cihaz->uid.has_value());
+    EXPECT_FALSE(cihaz->yerelCihazNo.has_value());
+}
