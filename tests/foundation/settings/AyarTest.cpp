@@ -240,3 +240,85 @@ TEST_F(AyarTest, FailedWriteIsLoggedAndKeepsTheOldValue)
     // Reading a closed box is an error the caller sees.
     EXPECT_THROW(servis().tema(), KutuHatasi);
 }
+
+TEST_F(AyarTest, EveryNamedSettingUsesItsKey)
+{
+    // {group, key, write through the named setter, read through the named
+    // getter, value the setter stores}; a getter or setter on the wrong key
+    // reads or writes another setting.
+    struct Anahtar {
+        int grup;
+        int anahtar;
+        std::function<void(qint64)> yaz;   // none: no setter
+        std::function<qint64()> oku;       // none: no getter
+        std::optional<qint64> sabit = {};  // what the setter always stores
+    };
+    AyarServis& s = servis();
+    const std::vector<Anahtar> tablo = {
+        {-1, 1, [&](qint64 v) { s.setMetinYonu(int(v)); }, [&] { return s.metinYonu(); }},
+        {-1, 2, [&](qint64 v) { s.setSayiSistemi(int(v)); }, [&] { return s.sayiSistemi(); }},
+        {-1, 3, [&](qint64 v) { s.setSesliBildirim(int(v)); }, [&] { return s.sesliBildirim(); }},
+        {-1, 4, [&](qint64 v) { s.setTema(int(v)); }, [&] { return s.tema(); }},
+        {-1, 5, [&](qint64 v) { s.setEkranAlintisi(int(v)); }, [&] { return s.ekranAlintisi(); }},
+        {-1, 7, [&](qint64 v) { s.setEsitlemeZamanlamaType(int(v)); }, [&] { return s.esitlemeZamanlamaType(); }},
+        {-1, 8, [&](qint64 v) { s.setEsitlemeSonKontrolUtc(v); }, [&] { return s.esitlemeSonKontrolUtc(); }, 0},
+        {-1, 9, [&](qint64 v) { s.setEsitlemeSonKayitUtc(v); }, {}},
+        {-1, 10, [&](qint64 v) { s.setMesajSonEsitlemeUtc(v); }, [&] { return s.mesajSonEsitlemeUtc(); }},
+        {-1, 11, [&](qint64 v) { s.setGuncellemeDialogSonUtc(v); }, [&] { return s.guncellemeDialogSonUtc(); }},
+        {-1, 14, [&](qint64 v) { s.setUygulamayaVerilenPuan(int(v)); }, [&] { return s.uygulamayaVerilenPuan(); }},
+        {-1, 15, [&](qint64 v) { s.setUygulamaPuanlamaUtc(v); }, [&] { return s.uygulamaPuanlamaUtc(); }},
+        {-1, 16, [&](qint64 v) { s.setUygulamayaPuanlamaDialogGosterimUtc(v); }, {}},
+        {-1, 17, [&](qint64) { s.setUygulamaPaylasimSoruldu(); }, [&] { return s.uygulamaPaylasimSoruldu(); }, 1},
+        {-1, 18, [&](qint64 v) { s.setMetinOlcek(int(v)); }, [&] { return s.metinOlcek(); }},
+        {-1, 19, [&](qint64 v) { s.setArkaplanIslemleri(int(v)); }, [&] { return s.arkaplanIslemleri(); }},
+        {-1, 20, [&](qint64 v) { s.setOgreticiSonKontrolUtc(v); }, [&] { return s.ogreticiSonKontrolUtc(); }},
+        {-1, 21, [&](qint64 v) { s.setTamEkran(int(v)); }, [&] { return s.tamEkran(); }},
+        {-1, 22, [&](qint64 v) { s.setAsistan(int(v)); }, [&] { return s.asistan(); }},
+        {-1, 23, [&](qint64 v) { s.setTemaGorunum(int(v)); }, [&] { return s.temaGorunum(); }},
+        {-1, 25, [&](qint64) { s.setIsNasilKullanilirGoster(false); }, [&] { return s.isNasilKullanilirGoster(); }, 0},
+        {-1, 26, [&](qint64) { s.setIsDigerUygulamalariInceleSoruldu(); }, [&] { return s.isDigerUygulamalariInceleSoruldu(); }, 1},
+        {-1, 28, [&](qint64) { s.setIsDilDosyasiDuzenlemeSoruldu(); }, [&] { return s.isDilDosyasiDuzenlemeSoruldu(); }, 1},
+        {-1, 29, {}, [&] { return s.kurulumTarihi(); }},
+        {-1, 31, [&](qint64) { s.setIsHedefKitleDisindanKullanici(); }, [&] { return s.isHedefKitleDisindanKullanici(); }, 1},
+        {-1, 32, [&](qint64 v) { s.setOtomatikEsitleme(int(v)); }, [&] { return s.otomatikEsitleme(); }},
+        {1, 1, [](qint64 v) { UygulamaAyar().setKurulumTarihi(v); }, [] { return UygulamaAyar().kurulumTarihi(); }},
+        {1, 3, [](qint64) { UygulamaAyar().setIsKullanimOgreticisiGosterildi(); }, [] { return UygulamaAyar().isKullanimOgreticisiGosterildi(); }, 1},
+        {1, 4, [](qint64) { UygulamaAyar().setIsOgretmenlerIcinUyariGosterildi(); }, [] { return UygulamaAyar().isOgretmenlerIcinUyariGosterildi(); }, 1},
+        {1, 6, [](qint64) { UygulamaAyar().setIsYardimUyari(); }, [] { return UygulamaAyar().isYardimUyari(); }, 1},
+        {2, 1, [](qint64 v) { DersAyar().setKayitSayisiniGoster(int(v)); }, [] { return DersAyar().kayitSayisiniGoster(); }},
+        {2, 2, [](qint64 v) { DersAyar().setSiralamaType(int(v)); }, [] { return DersAyar().siralamaType(); }},
+        {2, 3, [](qint64 v) { DersAyar().setSiralamaYonType(int(v)); }, [] { return DersAyar().siralamaYonType(); }},
+        {2, 4, [](qint64 v) { DersAyar().setSinifFiltre(int(v)); }, [] { return DersAyar().sinifFiltre(); }},
+        {3, 1, [](qint64 v) { OgretmenAyar().setKayitSayisiniGoster(int(v)); }, [] { return OgretmenAyar().kayitSayisiniGoster(); }},
+        {3, 2, [](qint64 v) { OgretmenAyar().setSiralamaType(int(v)); }, [] { return OgretmenAyar().siralamaType(); }},
+        {3, 3, [](qint64 v) { OgretmenAyar().setSiralamaYonType(int(v)); }, [] { return OgretmenAyar().siralamaYonType(); }},
+        {4, 1, [](qint64 v) { PlanAyar().setKayitSayisiniGoster(int(v)); }, [] { return PlanAyar().kayitSayisiniGoster(); }},
+        {4, 2, [](qint64 v) { PlanAyar().setSiralamaType(int(v)); }, [] { return PlanAyar().siralamaType(); }},
+        {4, 3, [](qint64 v) { PlanAyar().setSiralamaYonType(int(v)); }, [] { return PlanAyar().siralamaYonType(); }},
+        {5, 1, [](qint64 v) { SalonAyar().setKayitSayisiniGoster(int(v)); }, [] { return SalonAyar().kayitSayisiniGoster(); }},
+        {5, 2, [](qint64 v) { SalonAyar().setSiralamaType(int(v)); }, [] { return SalonAyar().siralamaType(); }},
+        {5, 3, [](qint64 v) { SalonAyar().setSiralamaYonType(int(v)); }, [] { return SalonAyar().siralamaYonType(); }},
+        {5, 4, [](qint64 v) { SalonAyar().setVarsayilanSiraAdedi(int(v)); }, [] { return SalonAyar().varsayilanSiraAdedi(); }},
+        {6, 1, [](qint64 v) { OgrenciAyar().setKayitSayisiniGoster(int(v)); }, [] { return OgrenciAyar().kayitSayisiniGoster(); }},
+        {6, 2, [](qint64 v) { OgrenciAyar().setSiralamaType(int(v)); }, [] { return OgrenciAyar().siralamaType(); }},
+        {6, 3, [](qint64 v) { OgrenciAyar().setSiralamaYonType(int(v)); }, [] { return OgrenciAyar().siralamaYonType(); }},
+        {6, 4, [](qint64 v) { OgrenciAyar().setSinifFiltre(int(v)); }, [] { return OgrenciAyar().sinifFiltre(); }},
+    };
+    for (const auto& a : tablo) {
+        GenelKutuServis::inst().ayar.temizle();
+        const qint64 deger = 1000 + a.grup * 100 + a.anahtar;
+        if (a.yaz) {
+            a.yaz(deger);
+            const auto kayitlar = GenelKutuServis::inst().ayar.degerler();
+            ASSERT_EQ(kayitlar.size(), 1) << a.grup << "/" << a.anahtar;
+            EXPECT_EQ(kayitlar[0]->grupId, a.grup);
+            EXPECT_EQ(kayitlar[0]->anahtar, a.anahtar);
+            EXPECT_EQ(std::get<qint64>(kayitlar[0]->deger), a.sabit.value_or(deger)) << a.grup << "/" << a.anahtar;
+        }
+        if (a.oku) {
+            const qint64 beklenen = a.sabit ? 1 - *a.sabit : deger; // flags: the opposite of what the setter stores
+            s.setDeger(a.anahtar, beklenen, a.grup);
+            EXPECT_EQ(a.oku(), beklenen) << a.grup << "/" << a.anahtar;
+        }
+    }
+}
