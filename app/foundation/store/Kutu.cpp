@@ -285,9 +285,14 @@ void Kutu::sil(const KutuAnahtari& anahtar) { silHepsi({anahtar}); }
 void Kutu::silHepsi(const QList<KutuAnahtari>& anahtarlar)
 {
     QList<QPair<KutuAnahtari, std::optional<KutuDeger>>> liste;
-    for (const auto& anahtar : anahtarlar)
-        if (icerir(anahtar))
-            liste.append({anahtar, std::nullopt});
+    QList<KutuAnahtari> gorulen;
+    for (const auto& anahtar : anahtarlar) {
+        // One deletion frame per present key, even when a key is named twice.
+        if (!icerir(anahtar) || gorulen.contains(anahtar))
+            continue;
+        gorulen.append(anahtar);
+        liste.append({anahtar, std::nullopt});
+    }
     if (!liste.isEmpty())
         _yaz(liste);
 }

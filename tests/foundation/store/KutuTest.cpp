@@ -561,3 +561,15 @@ TEST_F(KutuTest, DeviceRecordKeepsTheFieldsOfItsFormat)
     EXPECT_FALSE(cihaz->uid.has_value());
     EXPECT_FALSE(cihaz->yerelCihazNo.has_value());
 }
+
+TEST_F(KutuTest, DeletingAKeyNamedTwiceWritesOneFrame)
+{
+    auto kutu = ac();
+    kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+    kutu->ekle(KutuDeger(ayar(1, 2, qint64(2))));
+    const qint64 boy = kutu->dosyaBoyu();
+    kutu->silHepsi({KutuAnahtari(0u), KutuAnahtari(0u), KutuAnahtari(7u)});
+    EXPECT_EQ(kutu->dosyaBoyu() - boy, 13); // length, key kind, key, checksum
+    EXPECT_EQ(kutu->eskiCerceveSayisi(), 1);
+    EXPECT_EQ(kutu->uzunluk(), 1);
+}
