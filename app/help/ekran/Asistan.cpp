@@ -1,5 +1,6 @@
 #include "help/ekran/Asistan.h"
 
+#include "help/ekran/EkranParcalari.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 
@@ -15,8 +16,8 @@ Asistan::Asistan(QWidget* ust)
     setToolTip(DilGenel::inst().asistan());
     setCursor(Qt::PointingHandCursor);
     setFixedSize(28, 64);
-    setStyleSheet(QStringLiteral("QToolButton{background:#434397;color:white;font-size:18px;font-weight:700;border:none;"
-                                 "border-top-left-radius:14px;border-bottom-left-radius:14px;}"));
+    setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QToolButton{background:#434397;color:white;font-size:18px;font-weight:700;border:none;"
+                                 "border-top-left-radius:14px;border-bottom-left-radius:14px;}")));
     connect(this, &QToolButton::clicked, this, [] { YuzenDugmeServis::inst().ogreticiAsistanGoster(); });
     ust->installEventFilter(this);
     keyAsistan = this;

@@ -7,6 +7,7 @@
 #include "shell/parts/Ikonlar.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,25 @@
 #include <QVBoxLayout>
 
 namespace EkranParcalari {
+
+QString olcekle(const QString& stil)
+{
+    const int ayar = GenelAyar::inst().isInit() ? GenelAyar::inst().ayarServis().metinOlcek() : 0;
+    static const double olcekler[] = {1.0, 0.8, 1.0, 1.2, 1.4};
+    const double olcek = ayar >= 0 && ayar <= 4 ? olcekler[ayar] : 1.0;
+    if (olcek == 1.0)
+        return stil;
+    static const QRegularExpression boyut(QStringLiteral("font-size:(\\d+)px"));
+    QString sonuc;
+    qsizetype son = 0;
+    for (auto it = boyut.globalMatch(stil); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += stil.mid(son, m.capturedStart() - son);
+        sonuc += QStringLiteral("font-size:%1px").arg(qRound(m.captured(1).toInt() * olcek));
+        son = m.capturedEnd();
+    }
+    return sonuc + stil.mid(son);
+}
 
 QColor anaRenk()
 {
@@ -53,8 +73,8 @@ QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* 
     d->setToolTip(ipucu);
     d->setAutoRaise(true);
     d->setCursor(Qt::PointingHandCursor);
-    d->setStyleSheet(QStringLiteral("QToolButton{color:white;font-size:20px;border:none;padding:4px 10px;}"
-                                    "QToolButton:hover{background:rgba(255,255,255,40);border-radius:6px;}"));
+    d->setStyleSheet(olcekle(QStringLiteral("QToolButton{color:white;font-size:20px;border:none;padding:4px 10px;}"
+                                    "QToolButton:hover{background:rgba(255,255,255,40);border-radius:6px;}")));
     return d;
 }
 
@@ -92,9 +112,9 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
     const bool koyu = isKoyu();
     const QColor on = koyu ? QColor(Qt::white) : anaRenk();
     const QColor arka = koyu ? anaRenk() : QColor(Qt::white);
-    d->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;font-size:22px;padding:12px;text-align:center;}"
+    d->setStyleSheet(olcekle(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;font-size:22px;padding:12px;text-align:center;}"
                                     "QPushButton:hover{border:2px solid %3;}")
-                         .arg(arka.name(), on.name(), on.name()));
+                         .arg(arka.name(), on.name(), on.name())));
     d->setText(yazi);
     if (!svgVarlik.isEmpty()) {
         d->setIcon(QIcon(svgResim(svgVarlik, 64, on)));
@@ -121,11 +141,11 @@ QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent,
     y->setSpacing(2);
     auto* ust = new QLabel(yazi, d);
     ust->setObjectName(QStringLiteral("yazi"));
-    ust->setStyleSheet(QStringLiteral("font-size:15px;"));
+    ust->setStyleSheet(olcekle(QStringLiteral("font-size:15px;")));
     y->addWidget(ust);
     auto* alt = new QLabel(altYazi, d);
     alt->setObjectName(QStringLiteral("altYazi"));
-    alt->setStyleSheet(QStringLiteral("font-size:12px;color:gray;"));
+    alt->setStyleSheet(olcekle(QStringLiteral("font-size:12px;color:gray;")));
     alt->setVisible(!altYazi.isEmpty());
     y->addWidget(alt);
     yatay->addLayout(y, 1);

@@ -18,6 +18,10 @@ class QWidget;
 // large tile buttons and list rows, in the theme's colours.
 namespace EkranParcalari {
 
+// A style sheet with every "font-size:Npx" scaled by the text-scale setting
+// (general setting 18), so the chosen text size reaches every screen.
+QString olcekle(const QString& stil);
+
 // The theme's primary colour.
 QColor anaRenk();
 bool isKoyu();

@@ -1,5 +1,6 @@
 #include "help/ekran/KullanimWidget.h"
 
+#include "help/ekran/EkranParcalari.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"
@@ -15,9 +16,9 @@ KullanimWidget::KullanimWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("kullanimWidget"));
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
+    setStyleSheet(EkranParcalari::olcekle(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
                                  "QLabel{color:white;font-size:16px;font-weight:600;}"
-                                 "QToolButton{color:white;border:none;font-size:16px;}"));
+                                 "QToolButton{color:white;border:none;font-size:16px;}")));
     setFixedHeight(40);
     auto* y = new QHBoxLayout(this);
     y->setContentsMargins(16, 0, 8, 0);

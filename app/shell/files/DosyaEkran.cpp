@@ -140,7 +140,7 @@ QWidget* DosyaEkran::_satir(const KayitPtr& kayit)
     auto* metinler = new QVBoxLayout;
     auto* ad = new QLabel(dosya->ad.isEmpty() ? g.tanimsiz() : dosya->ad, icerik);
     ad->setObjectName(QStringLiteral("ad"));
-    ad->setStyleSheet(QStringLiteral("font-size:18px;"));
+    ad->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:18px;")));
     metinler->addWidget(ad);
     auto* boyut = new QLabel(dosya->boyutYazi, icerik);
     boyut->setStyleSheet(QStringLiteral("color:gray;"));

@@ -84,7 +84,7 @@ void AnaEkran::_kur()
     _menu->setFlat(true);
     _menu->setCursor(Qt::PointingHandCursor);
     _menu->setFixedSize(36, 36);
-    _menu->setStyleSheet(QStringLiteral("QPushButton{color:white;font-size:26px;border:none;background:transparent;}"));
+    _menu->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QPushButton{color:white;font-size:26px;border:none;background:transparent;}")));
     _mesajRozet = new YeniBildirimAdedWidget(_menu);
     _yenilikRozet = new YeniBildirimAdedWidget(_mesajRozet, _baslik);
     ust->addWidget(_yenilikRozet, 0, GenelAyar::inst().isInit() ? GenelAyar::inst().alignmentLeft() : Qt::AlignLeft);
@@ -94,11 +94,11 @@ void AnaEkran::_kur()
     auto* ad = new QLabel(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(), _baslik);
     ad->setObjectName(QStringLiteral("uygulamaAdi"));
     ad->setAlignment(Qt::AlignCenter);
-    ad->setStyleSheet(QStringLiteral("color:white;font-size:45px;font-weight:800;letter-spacing:3px;"));
+    ad->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("color:white;font-size:45px;font-weight:800;letter-spacing:3px;")));
     by->addWidget(ad);
     auto* alt = new QLabel(d.sinavOturmaPlani(), _baslik);
     alt->setAlignment(Qt::AlignCenter);
-    alt->setStyleSheet(QStringLiteral("color:white;font-size:18px;"));
+    alt->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("color:white;font-size:18px;")));
     by->addWidget(alt);
     by->addStretch();
     _kullanim = new KullanimWidget(_baslik);
@@ -109,7 +109,7 @@ void AnaEkran::_kur()
     by->addLayout(kullanimSatiri);
     _planlar = EkranParcalari::buyukDugme(d.planlar(), QString(), _baslik);
     _planlar->setObjectName(QStringLiteral("planlar"));
-    _planlar->setStyleSheet(_planlar->styleSheet() + QStringLiteral("QPushButton{font-size:30px;}"));
+    _planlar->setStyleSheet(EkranParcalari::olcekle(_planlar->styleSheet() + QStringLiteral("QPushButton{font-size:30px;}")));
     _planlar->setMinimumWidth(260);
     auto* planSatiri = new QHBoxLayout;
     planSatiri->addStretch();
@@ -129,7 +129,7 @@ void AnaEkran::_kur()
     };
     for (int i = 0; i < 4; ++i) {
         auto* dugme = EkranParcalari::buyukDugme(kayitlar[i].yazi, QString::fromLatin1(kayitlar[i].ikon), _kayitAlani);
-        dugme->setStyleSheet(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}"));
+        dugme->setStyleSheet(EkranParcalari::olcekle(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}")));
         connect(dugme, &QPushButton::clicked, this, &listeAc);
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
         _kayitlar.append(dugme);

@@ -63,8 +63,8 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     auto* afis = new QLabel(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(), _panel);
     afis->setAlignment(Qt::AlignCenter);
     afis->setFixedHeight(120);
-    afis->setStyleSheet(QStringLiteral("background:%1;color:white;font-size:25px;font-weight:800;letter-spacing:2px;")
-                            .arg(EkranParcalari::anaRenk().name()));
+    afis->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("background:%1;color:white;font-size:25px;font-weight:800;letter-spacing:2px;")
+                            .arg(EkranParcalari::anaRenk().name())));
     y->addWidget(afis);
 
     // 2. The account block: nobody is signed in in this version.

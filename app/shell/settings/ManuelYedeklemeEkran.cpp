@@ -30,7 +30,7 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
     ky->setContentsMargins(16, 12, 16, 12);
     auto bolum = [&](const QString& baslik, const QString& metin, const QString& dugmeYazi, const QString& ad) {
         auto* b = new QLabel(baslik, kart);
-        b->setStyleSheet(QStringLiteral("font-size:16px;font-weight:600;"));
+        b->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:16px;font-weight:600;")));
         ky->addWidget(b);
         auto* m = new QLabel(metin, kart);
         m->setWordWrap(true);

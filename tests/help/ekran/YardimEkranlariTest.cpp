@@ -3,6 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/EkranParcalari.h"
 #include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/KullanimWidget.h"
@@ -124,6 +125,22 @@ TEST_F(YardimEkranlariTest, AfisOnBirOnayIleKalicikapanir)
     EXPECT_FALSE(GenelAyar::inst().ayarServis().isNasilKullanilirGoster());
     EXPECT_FALSE(afis.isVisible());
     EXPECT_EQ(sunucu.dialoglar.size(), 3 + 11 + 1) << "eleven confirmations, then where to find it";
+}
+
+TEST_F(YardimEkranlariTest, YaziBoyutlariMetinOlcegiyle)
+{
+    const QString stil = QStringLiteral("QLabel{font-size:20px;color:white;}QToolButton{font-size:15px;}");
+    const struct { int ayar; const char* beklenen; } durumlar[] = {
+        {0, "QLabel{font-size:20px;color:white;}QToolButton{font-size:15px;}"},
+        {1, "QLabel{font-size:16px;color:white;}QToolButton{font-size:12px;}"},
+        {3, "QLabel{font-size:24px;color:white;}QToolButton{font-size:18px;}"},
+        {4, "QLabel{font-size:28px;color:white;}QToolButton{font-size:21px;}"},
+        {7, "QLabel{font-size:20px;color:white;}QToolButton{font-size:15px;}"},
+    };
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().ayarServis().setMetinOlcek(d.ayar);
+        EXPECT_EQ(EkranParcalari::olcekle(stil), QString::fromLatin1(d.beklenen)) << d.ayar;
+    }
 }
 
 TEST_F(YardimEkranlariTest, KosullarEkraniArgumansizKapanir)
