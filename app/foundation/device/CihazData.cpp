@@ -25,9 +25,10 @@ QString CihazData::getCihazId()
 
 QString CihazData::getCihazDil() { return QLocale::system().name(); }
 
-std::optional<QString> CihazData::getCihazSistemLanguageCode()
+std::optional<QString> CihazData::getCihazSistemLanguageCode() { return languageCodeOf(getCihazDil()); }
+
+std::optional<QString> CihazData::languageCodeOf(const QString& ad)
 {
-    const QString ad = getCihazDil();
     if (ad.isEmpty())
         return std::nullopt;
     const qsizetype alt = ad.indexOf(QLatin1Char('_'));

@@ -48,6 +48,8 @@ public:
     // The part of the platform's locale name before the first "_"; none when
     // the platform gives no name.
     static std::optional<QString> getCihazSistemLanguageCode();
+    // The same for a given locale name: "tr_TR" gives "tr", "tr-TR" stays whole.
+    static std::optional<QString> languageCodeOf(const QString& platformDil);
     // "OS:<product> SP:<major>.<minor> MEM:<megabytes / 1000>".
     static QString getCihazDetay();
     // All digits of the version joined as one number (1.2.10 gives 1210).

@@ -40,3 +40,21 @@ TEST(CihazDataTest, PlatformTexts)
     EXPECT_TRUE(CihazData::getCihazDetay().startsWith(QStringLiteral("OS:")));
     EXPECT_TRUE(CihazData::getCihazDetay().contains(QStringLiteral(" SP:0.0 MEM:")));
 }
+
+TEST(CihazDataTest, SystemLanguageCodeIsThePartBeforeTheFirstUnderscore)
+{
+    struct Durum {
+        const char* ad;
+        std::optional<QString> kod;
+    };
+    const Durum durumlar[] = {
+        {"tr_TR", QStringLiteral("tr")},
+        {"tr-TR", QStringLiteral("tr-TR")}, // no "_": answered whole
+        {"zh_Hans_CN", QStringLiteral("zh")},
+        {"en", QStringLiteral("en")},
+        {"", std::nullopt},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(CihazData::languageCodeOf(QString::fromLatin1(d.ad)), d.kod) << d.ad;
+    EXPECT_EQ(CihazData::getCihazSistemLanguageCode(), CihazData::languageCodeOf(CihazData::getCihazDil()));
+}
