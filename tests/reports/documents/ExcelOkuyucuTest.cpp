@@ -4,6 +4,9 @@
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,10 +60,10 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     z.writestr("xl/sharedStrings.xml", sst)
 )PY";
 
-QByteArray pythonKitabi(const char* betik, const QString& ad)
+QByteArray pythonKitabi(const char* betik, const QString& ad, const QStringList& ekler = {})
 {
     const QString yol = RaporTestAraclari::dosyaYaz(ad, {});
-    const auto sonuc = RaporTestAraclari::python(QString::fromUtf8(betik), {yol});
+    const auto sonuc = RaporTestAraclari::python(QString::fromUtf8(betik), QStringList{yol} + ekler);
     EXPECT_EQ(sonuc.kod, 0) << sonuc.hata.constData();
     QFile f(yol);
     f.open(QIODevice::ReadOnly);
@@ -191,4 +194,187 @@ TEST(ExcelOkuyucu, KayitliOpenpyxlFiksturu)
     EXPECT_EQ(sonuc[0].satirlar[0], QStringList({"1234", "12.5", "Ali", "true", ""}));
     EXPECT_EQ(sonuc[0].satirlar[1][0], "2024-03-05T00:00:00.000Z");
     EXPECT_EQ(sonuc[2].ad, "Tarih14");
+}
+
+namespace {
+
+const QString kLibreOfficeKaynak = QStringLiteral("reports/documents/fixtures/libreoffice_ogrenciler.fods");
+const QString kLibreOfficeKitap = QStringLiteral("reports/documents/fixtures/libreoffice_ogrenciler.xlsx");
+
+// The cell texts of the LibreOffice workbook, sheet by sheet.
+const QList<std::pair<QString, QList<QStringList>>> kLibreOfficeBeklenen = {
+    {"Öğrenciler",
+     {
+         {"Adı Soyadı", "Şehir", "Numara", "Tutar", "Doğum", "Giriş", "Saat", "Aktif", "Hesap", "Metin"},
+         // 1234 and 12.5 as numbers; dates in dd.mm.yyyy, a date-time, a time;
+         // a boolean; a number formula gives its formula, a text formula its result.
+         {"Çağla Işık", "İzmir", "1234", "12.5", "2008-03-05T00:00:00.000Z", "2024-09-16T08:30:00.000Z", "08:45:00",
+          "true", "C2*2", "Çağla Işık İzmir"},
+         // An empty B3; "007" typed as text; 12 shown as 12.00; mm/dd/yy;
+         // a date-time with a month name; the last second of a day; an error.
+         {"Ömer Güneş", "", "007", "12", "2010-12-31T00:00:00.000Z", "2024-01-02T13:05:30.000Z", "23:59:59", "false",
+          "D2+D3", "#DIV/0!"},
+         // A phone number typed as text, a negative decimal, 1.5E-007, 1000.
+         {"Zeynep Ünal", "Muğla", "05321234567", "-0.25", "1.5e-7", "1000", "", "", "", ""},
+         {"", "", "", "", "", "", "", "", "", ""},
+         // A6:C6 merged: the covered cells are empty.
+         {"Birleşik başlık", "", "", "sağında", "", "", "", "", "", ""},
+     }},
+    {"İkinci Sayfa", {{"ikinci", "", ""}, {"", "", ""}, {"", "", "3.75"}}},
+    {"Boş", {}},
+};
+
+void libreOfficeKitabiniDenetle(const ExcelOkuyucu::Sonuc& sonuc)
+{
+    ASSERT_EQ(sonuc.size(), kLibreOfficeBeklenen.size());
+    for (qsizetype i = 0; i < sonuc.size(); ++i) {
+        EXPECT_EQ(sonuc[i].ad, kLibreOfficeBeklenen[i].first);
+        const auto& beklenen = kLibreOfficeBeklenen[i].second;
+        ASSERT_EQ(sonuc[i].satirlar.size(), beklenen.size()) << sonuc[i].ad.toStdString();
+        for (qsizetype r = 0; r < beklenen.size(); ++r)
+            EXPECT_EQ(sonuc[i].satirlar[r], beklenen[r])
+                << sonuc[i].ad.toStdString() << " row " << r + 1 << ": "
+                << sonuc[i].satirlar[r].join(" | ").toStdString();
+    }
+}
+
+} // namespace
+
+// A workbook written by LibreOffice Calc 7.4: libreoffice_ogrenciler.fods
+// (hand-written flat ODF) converted once with
+//   soffice --headless --convert-to xlsx libreoffice_ogrenciler.fods
+// and committed, since LibreOffice is not installed where the tests run.
+TEST(ExcelOkuyucu, KayitliLibreOfficeFiksturu)
+{
+    QFile f(TestOrtam::fixture(kLibreOfficeKitap));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kitap = f.readAll();
+    libreOfficeKitabiniDenetle(ExcelOkuyucu::oku(kitap, 0));
+
+    // Skipping two rows drops the headings and the first student everywhere.
+    const auto atlanmis = ExcelOkuyucu::oku(kitap, 2);
+    ASSERT_EQ(atlanmis.size(), 3);
+    EXPECT_EQ(atlanmis[0].satirlar.size(), 4);
+    EXPECT_EQ(atlanmis[0].satirlar.first().first(), "Ömer Güneş");
+    EXPECT_EQ(atlanmis[1].satirlar, QList<QStringList>({{"", "", "3.75"}}));
+    EXPECT_TRUE(atlanmis[2].satirlar.isEmpty());
+}
+
+// Where LibreOffice is installed, the committed workbook must still be what
+// the source document converts to.
+TEST(ExcelOkuyucu, LibreOfficeKaynagiFiksturleAyni)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const auto sonuc = RaporTestAraclari::calistir(
+        soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(klasor.filePath("profil")).toString(), "--headless",
+                  "--convert-to", "xlsx", "--outdir", klasor.path(), TestOrtam::fixture(kLibreOfficeKaynak)});
+    ASSERT_EQ(sonuc.kod, 0) << sonuc.hata.constData();
+    QFile f(klasor.filePath("libreoffice_ogrenciler.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sonuc.cikti.constData();
+    libreOfficeKitabiniDenetle(ExcelOkuyucu::oku(f.readAll(), 0));
+}
+
+namespace {
+
+// A small workbook of one sheet "S" with the given dimension and sheet data.
+const char* kElYapimi = R"PY(
+import sys, zipfile
+dimension = '<dimension ref="%s"/>' % sys.argv[2] if sys.argv[2] else ''
+sheet = ('<?xml version="1.0" encoding="UTF-8"?>'
+  '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+  + dimension + '<sheetData>' + sys.argv[3] + '</sheetData></worksheet>')
+wbx = '''<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets><sheet name="S" sheetId="1" r:id="rId1"/><sheet name="T" sheetId="2" r:id="rId2"/></sheets></workbook>'''
+rels = '''<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet2.xml"/>
+</Relationships>'''
+styles = '''<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<fonts count="2"><font/><font><b/></font></fonts><fills count="1"><fill/></fills><borders count="1"><border/></borders>
+<cellXfs count="2"><xf numFmtId="0" fontId="0"/><xf numFmtId="0" fontId="1" applyFont="1"/></cellXfs></styleSheet>'''
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/workbook.xml", wbx)
+    z.writestr("xl/_rels/workbook.xml.rels", rels)
+    z.writestr("xl/styles.xml", styles)
+    z.writestr("xl/worksheets/sheet1.xml", sheet)
+    z.writestr("xl/worksheets/sheet2.xml",
+               '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+               '<row r="1"><c r="A1" t="inlineStr"><is><t>t</t></is></c></row></sheetData></worksheet>')
+)PY";
+
+const char* kVeri = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ad</t></is></c><c r="B1" t="inlineStr"><is><t>No</t></is></c></row>)"
+                    R"(<row r="2"><c r="A2" t="inlineStr"><is><t>Ali</t></is></c><c r="B2"><v>7</v></c></row>)";
+
+struct UzakHucre
+{
+    const char* ad;
+    const char* boyut;  // the dimension element's range, or none
+    QString ekSatirlar; // more sheet data after rows 1 and 2
+    int satir;          // the answer's rows and columns for sheet S
+    int sutun;
+};
+
+QString bicimliSatir(int satir, const QString& hucre)
+{
+    return QStringLiteral("<row r=\"%1\" customFormat=\"1\" s=\"1\"><c r=\"%2\" s=\"1\"/></row>").arg(satir).arg(hucre);
+}
+
+} // namespace
+
+// A stray formatted cell far away must not make the reader build a grid of
+// millions of empty texts; nearby formatting still widens the sheet.
+TEST(ExcelOkuyucu, UzaktakiBicimliHucreDevGridKurmaz)
+{
+    const QList<UzakHucre> durumlar = {
+        {"dimension of the whole sheet", "A1:XFD1048576", {}, 2, 2},
+        {"styled cell at the last row and column", "A1:XFD1048576", bicimliSatir(1048576, "XFD1048576"), 2, 2},
+        {"styled cell at row 1,000,000", "A1:J1000000", bicimliSatir(1000000, "J1000000"), 2, 2},
+        {"styled cell in the last column", nullptr,
+         "<row r=\"3\"><c r=\"XFD3\" s=\"1\"/><c r=\"A3\" s=\"1\"/></row>" + bicimliSatir(400000, "Z400000"), 2, 2},
+        {"row of formatting only at the end of the sheet", nullptr,
+         "<row r=\"1048576\" customFormat=\"1\" s=\"1\" customHeight=\"1\" ht=\"20\"/>", 2, 2},
+        {"styled cells close by", "A1:D5", bicimliSatir(5, "D5"), 5, 4},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QByteArray kitap =
+            pythonKitabi(kElYapimi, QStringLiteral("uzak.xlsx"), {QString::fromLatin1(d.boyut ? d.boyut : ""),
+                                                                  QString::fromLatin1(kVeri) + d.ekSatirlar});
+        EXPECT_LT(kitap.size(), 4096);
+        const auto sonuc = ExcelOkuyucu::oku(kitap, 0);
+        ASSERT_EQ(sonuc.size(), 2);
+        const auto& satirlar = sonuc[0].satirlar;
+        ASSERT_EQ(satirlar.size(), d.satir);
+        QStringList ilk{"Ad", "No"}, ikinci{"Ali", "7"};
+        while (ilk.size() < d.sutun) {
+            ilk << "";
+            ikinci << "";
+        }
+        EXPECT_EQ(satirlar[0], ilk);
+        EXPECT_EQ(satirlar[1], ikinci);
+        for (qsizetype r = 2; r < satirlar.size(); ++r)
+            EXPECT_EQ(satirlar[r], QStringList(d.sutun, QString()));
+        EXPECT_EQ(sonuc[1].satirlar, QList<QStringList>({{"t"}}));
+    }
+}
+
+// Texts at both far corners of a sheet cannot be answered as a grid: the
+// workbook is refused with a clear message instead of exhausting memory.
+TEST(ExcelOkuyucu, DevBoyutluSayfaAnlasilirHatayla)
+{
+    const QString veri = QString::fromLatin1(kVeri)
+        + R"(<row r="1048576"><c r="XFD1048576" t="inlineStr"><is><t>uzak</t></is></c></row>)";
+    const QByteArray kitap = pythonKitabi(kElYapimi, QStringLiteral("dev.xlsx"), {QString(), veri});
+    ToastKaydedici sunucu;
+    EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("dev", kitap, "xlsx"), 0).has_value());
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
+    EXPECT_EQ(sunucu.toastlar[0].mesaj, "The sheet S is too large to be read (1048576 rows and 16384 columns).");
 }

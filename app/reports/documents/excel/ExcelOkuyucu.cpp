@@ -323,12 +323,22 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bo
     return sayiMetni(h.deger);
 }
 
+// The most cells (empty ones included) the answer for a whole workbook may
+// hold. Sane workbooks stay far below it; it keeps a stray cell at the far
+// end of a sheet from making the reader build a grid of billions of texts.
+constexpr qint64 kHucreSiniri = 5'000'000;
+
 QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
-                            const QStringList& paylasilan, const QList<bool>& tarihler)
+                            const QStringList& paylasilan, const QList<bool>& tarihler, qint64& kalanHucre)
 {
+    // Only cells with a text are kept; empty and formatting-only cells just
+    // widen the sheet.
     std::map<int, std::map<int, QString>> hucreler;
+    qint64 tutulan = 0;
     int sonSatir = 0;
     int sonSutun = -1;
+    int degerSonSatir = 0;
+    int degerSonSutun = -1;
     QXmlStreamReader xml(veri);
     int satirNo = 0;
     int sutunNo = -1;
@@ -383,18 +393,45 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
                     xml.skipCurrentElement();
                 }
             }
-            hucreler[satir][sutun] = hucreMetni(h, paylasilan, tarihler);
+            QString metin = hucreMetni(h, paylasilan, tarihler);
             sonSatir = std::max(sonSatir, satir);
             sonSutun = std::max(sonSutun, sutun);
+            if (!metin.isEmpty()) {
+                QString& yer = hucreler[satir][sutun];
+                if (yer.isNull() && ++tutulan > kalanHucre)
+                    hata(QStringLiteral("The sheet %1 has too many cells to be read (more than %2).")
+                             .arg(ad).arg(kHucreSiniri));
+                yer = std::move(metin);
+                degerSonSatir = std::max(degerSonSatir, satir);
+                degerSonSutun = std::max(degerSonSutun, sutun);
+            }
         }
     }
     xmlKontrol(xml, ad);
 
+    // Rows and columns that only formatting reaches are answered as empty
+    // texts, unless that would make an absurd grid (a styled cell at the far
+    // end of the sheet): then the sheet ends at its last cell with a text.
+    const auto hucreSayisi = [atla](int satirSon, int sutunSon) {
+        const qint64 satirSayisi = std::max<qint64>(0, qint64(satirSon) - atla);
+        return satirSayisi == 0 ? 0 : satirSayisi * (qint64(sutunSon) + 2); // a row costs about a cell
+    };
+    if (hucreSayisi(sonSatir, sonSutun) > kalanHucre) {
+        sonSatir = degerSonSatir;
+        sonSutun = degerSonSutun;
+    }
+    const qint64 gereken = hucreSayisi(sonSatir, sonSutun);
+    if (gereken > kalanHucre)
+        hata(QStringLiteral("The sheet %1 is too large to be read (%2 rows and %3 columns).")
+                 .arg(ad).arg(std::max(0, sonSatir - atla)).arg(sonSutun + 1));
+    kalanHucre -= gereken;
+
     QList<QStringList> satirlar;
-    for (int r = atla + 1; r <= sonSatir; ++r) {
+    satirlar.reserve(std::max(0, sonSatir - atla));
+    for (qint64 r = qint64(atla) + 1; r <= sonSatir; ++r) {
         QStringList satir;
         satir.reserve(sonSutun + 1);
-        const auto it = hucreler.find(r);
+        const auto it = hucreler.find(int(r));
         for (int c = 0; c <= sonSutun; ++c) {
             if (it == hucreler.end()) {
                 satir.append(QString());
@@ -454,11 +491,12 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     const int atla = std::max(0, atlanacakSatir);
 
     Sonuc sonuc;
+    qint64 kalanHucre = kHucreSiniri;
     for (const auto& [ad, yol] : sayfalar) {
         const auto veri = zip.oku(yol);
         if (!veri)
             hata(QStringLiteral("The sheet %1 is missing from the workbook.").arg(ad));
-        sonuc.append({ad, sayfaOku(*veri, ad, atla, paylasilan, tarihler)});
+        sonuc.append({ad, sayfaOku(*veri, ad, atla, paylasilan, tarihler, kalanHucre)});
     }
     return sonuc;
 }
