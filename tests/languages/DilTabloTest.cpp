@@ -154,3 +154,16 @@ TEST(DilSablon, CountsUseTheNumeralsInUse)
     EXPECT_EQ(arapca, QString::fromUtf16(u"\u06F1\u06F2 x"));
     EXPECT_EQ(DilGenel::inst().adetItemSilinecek(12, "x"), QStringLiteral("12 x"));
 }
+
+// A count of zero is written too, as the zero of the digits in use.
+TEST(DilSablon, AppTableCountOfZeroUsesTheNumeralsInUse)
+{
+    DilHaritasi harita;
+    harita.ekle("adetOgrenciCaprazGeldi", QStringLiteral("Diagonally: _adet"));
+    Dil::inst().setDilFromJson(harita);
+    DilBicimi::ayarla(SayiSistemi::doguArap, true);
+    const QString arapca = Dil::inst().adetOgrenciCaprazGeldi(0);
+    DilBicimi::ayarla(SayiSistemi::latin, false);
+    EXPECT_EQ(arapca, QString::fromUtf16(u"Diagonally: \u06F0"));
+    EXPECT_EQ(Dil::inst().adetOgrenciCaprazGeldi(0), QStringLiteral("Diagonally: 0"));
+}
