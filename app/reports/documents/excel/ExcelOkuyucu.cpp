@@ -404,6 +404,8 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
                 yer = std::move(metin);
                 degerSonSatir = std::max(degerSonSatir, satir);
                 degerSonSutun = std::max(degerSonSutun, sutun);
+            } else if (const auto it = hucreler.find(satir); it != hucreler.end() && it->second.erase(sutun)) {
+                --tutulan; // a repeated cell reference: the last one holds
             }
         }
     }
