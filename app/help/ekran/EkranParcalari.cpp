@@ -1,5 +1,6 @@
 #include "help/ekran/EkranParcalari.h"
 
+#include "engine/state/Gozlemci.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "languages/DilGenel.h"
@@ -38,6 +39,15 @@ QString olcekle(const QString& stil)
         son = m.capturedEnd();
     }
     return sonuc + stil.mid(son);
+}
+
+void sayfayiTemizle(QWidget* sayfa)
+{
+    for (QObject* cocuk : sayfa->children()) {
+        if (cocuk->isWidgetType() || qobject_cast<Gozlemci*>(cocuk))
+            delete cocuk;
+    }
+    delete sayfa->layout();
 }
 
 QColor anaRenk()

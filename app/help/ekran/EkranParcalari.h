@@ -22,6 +22,10 @@ namespace EkranParcalari {
 // (general setting 18), so the chosen text size reaches every screen.
 QString olcekle(const QString& stil);
 
+// Removes a page's layout, child widgets and redraw watchers, so that it can
+// build itself again after a redraw of the app (its controllers stay).
+void sayfayiTemizle(QWidget* sayfa);
+
 // The theme's primary colour.
 QColor anaRenk();
 bool isKoyu();

@@ -175,6 +175,14 @@ void AnaEkran::_kur()
     };
 }
 
+void AnaEkran::yenidenKur()
+{
+    EkranParcalari::sayfayiTemizle(this);
+    _kayitlar.clear();
+    _kur();
+    resizeEvent(nullptr);
+}
+
 void AnaEkran::resizeEvent(QResizeEvent*)
 {
     _baslik->setFixedHeight(height() * 6 / 10);

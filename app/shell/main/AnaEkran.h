@@ -19,6 +19,8 @@ public:
     AnaEkran();
 
     AnaController* controller() const { return _c; }
+    // Builds the screen again after a redraw of the app.
+    Q_INVOKABLE void yenidenKur();
     SolMenu* solMenu() const { return _solMenu; }
     QPushButton* planlarDugmesi() const { return _planlar; }
     QList<QPushButton*> kayitDugmeleri() const { return _kayitlar; }

@@ -1,6 +1,7 @@
 #include "shell/root/AnaUygulama.h"
 
 #include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
 #include "help/ekran/EkranYok.h"
@@ -121,6 +122,13 @@ void AnaUygulama::yenidenCiz()
 {
     uygula();
     katmanlariGuncelle();
+    // Every screen that can builds itself again, so texts and sizes follow.
+    if (_gezgin) {
+        for (Sayfa* sayfa : _gezgin->sayfalar()) {
+            if (sayfa->metaObject()->indexOfMethod("yenidenKur()") >= 0)
+                QMetaObject::invokeMethod(sayfa, "yenidenKur", Qt::QueuedConnection);
+        }
+    }
     emit yenidenCizildi();
 }
 

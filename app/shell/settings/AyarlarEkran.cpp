@@ -79,6 +79,12 @@ void AyarlarEkran::_kur()
     y->addWidget(alan, 1);
 }
 
+void AyarlarEkran::yenidenKur()
+{
+    EkranParcalari::sayfayiTemizle(this);
+    _kur();
+}
+
 AyarSatiri* AyarlarEkran::satir(const QString& ad) const
 {
     return findChild<AyarSatiri*>(ad);

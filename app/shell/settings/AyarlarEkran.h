@@ -22,6 +22,8 @@ public:
 
     // The rows by name ("DilAyarWidget", "TemaAyarWidget", ..., "dataIslemleri").
     AyarSatiri* satir(const QString& ad) const;
+    // Builds the rows again from the stored values after a redraw of the app.
+    Q_INVOKABLE void yenidenKur();
 
 private:
     void _kur();

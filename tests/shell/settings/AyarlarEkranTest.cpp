@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +119,18 @@ TEST_F(AyarlarEkranTest, SagdanSolaHerEkraniAynalar)
     EXPECT_EQ(ayar().metinYonu(), 2);
     EXPECT_EQ(qApp->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(e->layoutDirection(), Qt::RightToLeft) << "the settings screen itself too";
+}
+
+TEST_F(AyarlarEkranTest, GorunumDegisinceEkranYenidenKurulur)
+{
+    ayar().setMetinOlcek(0);
+    AyarlarEkran* e = ac();
+    QPointer<AyarSatiri> eski = e->satir(QStringLiteral("MetinOlcekWidget"));
+    secilecek = 3;
+    satir(e, "MetinOlcekWidget")->sec();
+    EXPECT_EQ(ayar().metinOlcek(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.isNull(); }, 2000)) << "the rows are built again";
+    EXPECT_EQ(satir(e, "MetinOlcekWidget")->deger(), 3);
 }
 
 TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
