@@ -275,3 +275,25 @@ TEST(AyarSatirlariTest, NumberSwitchAndCheckRows)
 }
 
 } // namespace
+
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/files/DosyaData.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(VarlikTest, DeliveredIconsAndSoundsExist)
+{
+    for (const char* u : {"txt", "csv", "png", "pdf", "zip", "xlsx", "mzof", "mzca"}) {
+        const QString varlik = DosyaData::fromByteArray(QStringLiteral("a"), {}, QString::fromLatin1(u)).getIcon();
+        EXPECT_TRUE(QFileInfo::exists(Yapilandirma::varlik(varlik))) << varlik.toStdString();
+    }
+    for (const char* s : {"uyari", "olumlu", "silindi", "ekran_alinti"}) {
+        const QString varlik = QStringLiteral("assets/_standart/ses/%1.mp3").arg(QString::fromLatin1(s));
+        EXPECT_GT(QFileInfo(Yapilandirma::varlik(varlik)).size(), 0) << varlik.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(Yapilandirma::varlik(QStringLiteral("assets/_standart/images/profil_bos.png"))));
+}
+
+} // namespace
