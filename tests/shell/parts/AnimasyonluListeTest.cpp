@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -16,12 +17,22 @@
 namespace {
 
 // Waits for an asynchronous list operation to finish.
+// A real event loop (QTest::qWaitFor sleeps between its turns, which would
+// make one-row-per-turn inserts look slow).
 template <class F>
 void bekle(F&& islem)
 {
     bool bitti = false;
-    islem([&] { bitti = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 5000));
+    QEventLoop dongu;
+    islem([&] {
+        bitti = true;
+        dongu.quit();
+    });
+    if (!bitti) {
+        QTimer::singleShot(10000, &dongu, &QEventLoop::quit);
+        dongu.exec();
+    }
+    ASSERT_TRUE(bitti);
 }
 
 QString okunus(const AnimasyonluListeState& s)
@@ -253,6 +264,48 @@ TEST(AppBarAramaTest, ReportsEachChangeOnceAndEmptiesOnBack)
     bildirilen.clear();
     bar.kapat();
     EXPECT_TRUE(bildirilen.isEmpty());
+}
+
+} // namespace
+
+#include "shell/parts/Item.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+// A school's student list redrawn at once (entering selection mode) must stay
+// quick enough to feel immediate.
+TEST(AnimasyonluListeTest, RedrawOfAThousandRowsIsQuick)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
+        return new Item(new QLabel(static_cast<TestKayit*>(k.get())->ad),
+                        Item::Secenekler{.secili = k->isSecildi,
+                                         .sonEylemleri = QList<KaydirmaEylemi>{{QIcon(), QStringLiteral("Sil"), Qt::red, {}}}});
+    });
+    liste.resize(500, 700);
+    if (!qEnvironmentVariableIsSet("GIZLI"))
+        liste.show();
+    bekle([&](Bitti b) {
+        QList<KayitPtr> l;
+        for (int i = 0; i < 1000; ++i)
+            l.append(TestKayit::yap(i, QStringLiteral("Ogrenci %1").arg(i)));
+        QElapsedTimer e;
+        e.start();
+        anahtar.state()->ekleToplu(l, [b, e] {
+            std::printf("bulk insert of 1000 rows: %lld ms\n", static_cast<long long>(e.elapsed()));
+            b();
+        });
+    });
+    QElapsedTimer t;
+    t.start();
+    anahtar.state()->guncelle();
+    QApplication::processEvents();
+    const qint64 ms = t.elapsed();
+    std::printf("redraw of 1000 rows: %lld ms\n", static_cast<long long>(ms));
+    EXPECT_EQ(liste.satirlar().size(), 1000);
+    EXPECT_LT(ms, 5000);
 }
 
 } // namespace
