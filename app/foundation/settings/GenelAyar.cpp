@@ -5,26 +5,14 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/KayitOrtami.h"
 #include "foundation/util/DilBicimi.h"
+#include "foundation/util/SayiSistemi.h"
 
 #include <QLocale>
-#include <QTextBoundaryFinder>
 #include <QVariantList>
 
 namespace {
 
 const QStringList SAGDAN_SOLA = {"ar", "fa", "iw", "he", "ps", "ur"};
-
-// The ten digits of the numerals that have their own.
-const QMap<QString, QString>& rakamHaritalari()
-{
-    static const QMap<QString, QString> haritalar = {
-        // Three of the Arabic digits are the extended forms.
-        {"ar", QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9")},
-        {"fa", QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")},
-        {"ta", QString::fromUtf16(u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF")},
-    };
-    return haritalar;
-}
 
 std::optional<QString> sayiSistemiDili(int tur)
 {
@@ -242,25 +230,7 @@ QString GenelAyar::rakamlariDileGoreCevir(const std::optional<QString>& dil, con
         haritaDili = l;
     if (!haritaDili)
         return metin;
-    const auto it = rakamHaritalari().constFind(*haritaDili);
-    if (it == rakamHaritalari().constEnd())
-        return metin;
-
-    // Walk user-perceived characters: a digit with a combining mark is not a digit.
-    QString sonuc;
-    sonuc.reserve(metin.size());
-    QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, metin);
-    qsizetype bas = 0;
-    while (bulucu.toNextBoundary() != -1) {
-        const qsizetype son = bulucu.position();
-        const QStringView karakter = QStringView(metin).mid(bas, son - bas);
-        if (karakter.size() == 1 && karakter[0] >= QLatin1Char('0') && karakter[0] <= QLatin1Char('9'))
-            sonuc += it->at(karakter[0].unicode() - '0');
-        else
-            sonuc += karakter;
-        bas = son;
-    }
-    return sonuc;
+    return SayiSistemiHelper::rakamlariCevir(metin, SayiSistemiHelper::dilinSayiSistemi(*haritaDili));
 }
 
 TemaModu GenelAyar::themeMode() const

@@ -1,5 +1,7 @@
 #include "foundation/util/SayiSistemi.h"
 
+#include <QTextBoundaryFinder>
+
 namespace SayiSistemiHelper {
 
 SayiSistemi dilinSayiSistemi(const QString& dilKodu)
@@ -32,12 +34,23 @@ const char16_t* rakamlar(SayiSistemi sistem)
 QString rakamlariCevir(const QString& metin, SayiSistemi sistem)
 {
     const char16_t* harita = rakamlar(sistem);
-    if (!harita)
+    if (!harita || metin.isEmpty())
         return metin;
-    QString sonuc = metin;
-    for (QChar& c : sonuc)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            c = QChar(harita[c.unicode() - u'0']);
+
+    // Walk user-perceived characters: a digit with a combining mark is not a digit.
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, metin);
+    qsizetype bas = 0;
+    while (bulucu.toNextBoundary() != -1) {
+        const qsizetype son = bulucu.position();
+        const QStringView karakter = QStringView(metin).mid(bas, son - bas);
+        if (karakter.size() == 1 && karakter[0] >= QLatin1Char('0') && karakter[0] <= QLatin1Char('9'))
+            sonuc += QChar(harita[karakter[0].unicode() - u'0']);
+        else
+            sonuc += karakter;
+        bas = son;
+    }
     return sonuc;
 }
 
