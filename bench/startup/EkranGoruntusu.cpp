@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     gezgin->setGeometry(0, 0, 420, 760);
     Gezgin::setAktif(gezgin);
     gezgin->show();
-    QTest::qWaitForWindowExposed(gezgin);
+    if (!QTest::qWaitForWindowExposed(gezgin))
+        return 1;
 
     DilGenel::inst();
     GenelAyar::inst().init(&Dil::inst(), {Qt::white, QColor(0xF6, 0xF6, 0xF6)}, {Qt::white, QColor::fromRgba(0x1F000000)},
