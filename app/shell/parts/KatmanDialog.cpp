@@ -8,10 +8,47 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 QList<QPointer<KatmanDialog>> g_acik;
+
+// While a dialog is open, keys and focus stay inside it: the parts under it
+// (hidden behind its picture of the window) must not take typing or Tab.
+class OdakKapani : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride && t != QEvent::FocusIn)
+            return false;
+        KatmanDialog* ust = KatmanDialog::ust();
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!ust || !w || w->window() != ust->window() || w == ust || ust->isAncestorOf(w))
+            return false;
+        if (w->window() == w && t != QEvent::FocusIn)
+            return false; // the window itself passes keys on to the focused part
+        if (t == QEvent::FocusIn) {
+            QTimer::singleShot(0, ust, [d = QPointer<KatmanDialog>(ust)] {
+                if (d && d->isVisible() && !d->isAncestorOf(QApplication::focusWidget()))
+                    d->setFocus();
+            });
+            return false;
+        }
+        return true;
+    }
+};
+
+void odakKapaniKur()
+{
+    static OdakKapani* kapan = nullptr;
+    if (!kapan) {
+        kapan = new OdakKapani;
+        qApp->installEventFilter(kapan);
+    }
+}
 }
 
 KatmanBildirici& KatmanBildirici::inst()
@@ -101,6 +138,7 @@ void KatmanDialog::_arkaPlaniAl()
 
 void KatmanDialog::goster()
 {
+    odakKapaniKur();
     g_acik.append(this);
     yerlestir();
     _arkaPlaniAl();

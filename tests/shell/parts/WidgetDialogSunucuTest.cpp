@@ -91,6 +91,21 @@ TEST_F(WidgetDialogTest, BarrierTapDismissesOnlyWhenAllowed)
     EXPECT_EQ(dokunus, 1);
 }
 
+TEST_F(WidgetDialogTest, PartsUnderTheDialogTakeNoTyping)
+{
+    auto* disaridaki = new QLineEdit(&pencere);
+    disaridaki->show();
+    acilinca([&](QWidget* d) {
+        QTest::keyClicks(disaridaki, QStringLiteral("abc"));
+        EXPECT_TRUE(disaridaki->text().isEmpty());
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.olumluYazi = QStringLiteral("Tamam")}));
+    QTest::keyClicks(disaridaki, QStringLiteral("abc"));
+    EXPECT_EQ(disaridaki->text(), QStringLiteral("abc")); // free again once it closed
+    delete disaridaki;
+}
+
 TEST_F(WidgetDialogTest, PositiveActionKeepsTheDialogOpen)
 {
     int eylem = 0;
