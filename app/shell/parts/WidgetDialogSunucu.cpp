@@ -43,6 +43,7 @@ struct GirisAlani
 GirisAlani girisAlani(QVBoxLayout* l, const QString& etiket, const QString& metin)
 {
     auto* e = new QLabel(etiket);
+    e->setAlignment(Tema::bas());
     e->setFont(Tema::yazi(13, QFont::Medium));
     e->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::soluk().name()));
     l->addWidget(e);
@@ -50,11 +51,13 @@ GirisAlani girisAlani(QVBoxLayout* l, const QString& etiket, const QString& meti
     alan->setFont(Tema::yazi(16));
     alan->setMinimumHeight(44);
     alan->setClearButtonEnabled(false);
+    alan->setAlignment(Tema::bas());
     l->addWidget(alan);
     auto* hata = new QLabel;
     hata->setFont(Tema::yazi(12));
     hata->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     hata->setWordWrap(true);
+    hata->setAlignment(Tema::bas(Qt::AlignTop));
     hata->setObjectName(QStringLiteral("dogrulamaMesaji"));
     l->addWidget(hata);
     l->setSpacing(6);
