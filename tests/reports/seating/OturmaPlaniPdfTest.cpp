@@ -267,3 +267,56 @@ TEST_F(OturmaPlaniPdfTest, FotografOvalKirpilir)
     EXPECT_GT(mavi, kutu * 0.65);
     EXPECT_LT(mavi, kutu * 0.9);
 }
+
+// Three blocks: one desk pair and a lone column, with the whole 0.20 W gap between them.
+TEST_F(OturmaPlaniPdfTest, UcSutunluSalondaTekAraligi)
+{
+    for (bool ogretmenBakisi : {false, true}) {
+        SeatingFixture f;
+        salonDoldur(f, SeatingFixture::salon9A, 3, 1);
+        auto salonlar = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+        OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, false);
+        const auto kelimeler = RaporTestAraclari::pdfKelimeler(pdfYaz(pdf, "uc.pdf"))[0];
+        QList<double> x;
+        for (int c = 0; c < 3; ++c) {
+            // The card's number is the topmost such word; the legend holds counts below.
+            const Kelime* k = nullptr;
+            for (const auto& w : kelimeler)
+                if (w.metin == QString::number(1 + c) && (!k || w.yMin < k->yMin))
+                    k = &w;
+            ASSERT_NE(k, nullptr);
+            x << merkez(k);
+        }
+        const double W = 595.2756 - 2 * 56.6929;
+        const double kart = 0.8 * W / 3;   // card and its two outer spaces
+        if (ogretmenBakisi) {
+            EXPECT_NEAR(x[1] - x[0], -kart, 1.0);
+            EXPECT_NEAR(x[1] - x[2], kart + 0.20 * W, 1.0);
+            EXPECT_NEAR(x[2] - kart / 2, 56.6929, 1.0) << "column 2 alone at the left";
+        } else {
+            EXPECT_NEAR(x[1] - x[0], kart, 1.0);
+            EXPECT_NEAR(x[2] - x[1], kart + 0.20 * W, 1.0);
+            EXPECT_NEAR(x[0] - kart / 2, 56.6929, 1.0) << "column 0 at the left";
+        }
+    }
+}
+
+// A last hall that has only the teacher's desk gets no page, and leaves no blank page behind.
+TEST_F(OturmaPlaniPdfTest, SonSalonBossaBosSayfaYok)
+{
+    SeatingFixture f;
+    salonDoldur(f, SeatingFixture::salon9A, 2, 1);
+    f.koltuk(SeatingFixture::salon10A, -1, -1, 1020, 1);
+    KartAyarlari kart;
+    kart.isResim = true; // a student without photo keeps a card with text only
+    auto salonlar = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+    ASSERT_EQ(salonlar.size(), 2);
+    EXPECT_TRUE(salonlar[1].items.isEmpty());
+    OturmaPlaniPdf pdf(dokuman(), salonlar, kart, true);
+    const QString yol = pdfYaz(pdf, "son_bos.pdf");
+    EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "1");
+    const QString metin = RaporTestAraclari::pdfMetni(yol);
+    EXPECT_TRUE(metin.contains("Page 1 / 1")) << metin.toStdString();
+    EXPECT_TRUE(metin.contains("Student Number1"));
+    EXPECT_FALSE(metin.contains("10A  SEATING")) << metin.toStdString();
+}
