@@ -3,6 +3,8 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/util/DilBicimi.h"
+#include "languages/DilGenel.h"
 #include "reports/fonts/FontServis.h"
 #include "reports/settings/RaporAyar.h"
 
@@ -153,4 +155,18 @@ TEST_F(RaporAyarTest, BaytsizKayitHataToastVeLog)
         << loglar().join('\n').toStdString();
     // The document is made without font bytes.
     EXPECT_FALSE(RaporAyar().getDokumanData().fontData.has_value());
+}
+
+TEST_F(RaporAyarTest, DokumanDataSayfaKelimesiVeYon)
+{
+    DilGenel::inst().diliYukle(DilAyar("en"));
+    // The record carries the shared table's page word and the direction in
+    // force when it is made; the worker that writes from it has neither.
+    for (bool rtl : {false, true}) {
+        DilBicimi::ayarla(SayiSistemi::latin, rtl);
+        const DokumanData d = RaporAyar().getDokumanData();
+        EXPECT_EQ(d.sayfaKelimesi, "Page");
+        EXPECT_EQ(d.isRtl, rtl);
+    }
+    DilBicimi::ayarla(SayiSistemi::latin, false);
 }
