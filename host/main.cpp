@@ -29,11 +29,12 @@ int wWinMain()
     }
     pencere->SetQuitOnClose(true);
 
-    const int kod = Platform::mesajDongusu();
+    Platform::mesajDongusu();
 
+    // The loop ends only on the quit message of a closed window: a normal end.
     Platform::comBitir();
     pencere.reset();
-    return kod;
+    return 0;
 }
 
 } // namespace
