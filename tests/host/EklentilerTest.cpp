@@ -149,6 +149,15 @@ TEST_F(EklentilerTest, SharingSavesFilesIntoAFolderAndTextOnTheClipboard)
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(s->hataKodu, QStringLiteral("kopyalanamadi"));
 
+    // Nor when it comes after a good one: nothing is copied at all.
+    QTemporaryDir bosHedef;
+    s = cagir(KanalAdi::paylasim, QStringLiteral("dosyalar"),
+              QVariantMap{{QStringLiteral("yollar"), QStringList{dosya, kaynak.filePath(QStringLiteral("yok.pdf"))}},
+                          {QStringLiteral("klasor"), bosHedef.path()}});
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->hataKodu, QStringLiteral("kopyalanamadi"));
+    EXPECT_TRUE(QDir(bosHedef.path()).isEmpty()) << "a half share was left behind";
+
     s = cagir(KanalAdi::paylasim, QStringLiteral("metin"), QVariantMap{{QStringLiteral("metin"), QStringLiteral("Sınav planı")}});
     ASSERT_TRUE(s.has_value() && s->basarili);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Sınav planı"));

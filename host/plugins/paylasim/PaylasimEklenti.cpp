@@ -17,10 +17,13 @@ namespace {
 // replaced only after the copy succeeded.
 QString kopyala(const QStringList& yollar, const QString& klasor)
 {
+    // Every file is checked first, so a missing one leaves the folder as it was.
+    for (const QString& yol : yollar) {
+        if (!QFileInfo(yol).isFile())
+            return QStringLiteral("The file \"%1\" does not exist.").arg(yol);
+    }
     for (const QString& yol : yollar) {
         const QFileInfo kaynak(yol);
-        if (!kaynak.isFile())
-            return QStringLiteral("The file \"%1\" does not exist.").arg(yol);
         const QString hedef = QDir(klasor).filePath(kaynak.fileName());
         if (QFileInfo(hedef) == kaynak)
             continue;
