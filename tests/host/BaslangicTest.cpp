@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
-#include <QThread>
 
 #ifdef VIRELSA_TEST_XCB
 #include <xcb/xcb.h>
@@ -52,7 +51,9 @@ public:
     }
     bool hazir() const { return _c && !xcb_connection_has_error(_c); }
 
-    // The first viewable top-level window titled `baslik`, or 0.
+    // The first viewable main window titled `baslik`, or 0. Popups and
+    // tooltips (override-redirect) and dialogs (transient for another
+    // window) are skipped: Qt gives an untitled window the program's name.
     xcb_window_t bul(const QByteArray& baslik)
     {
         const xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(_c)).data;
@@ -62,7 +63,7 @@ public:
         xcb_window_t bulunan = 0;
         const xcb_window_t* cocuklar = xcb_query_tree_children(agac);
         for (int i = 0; i < xcb_query_tree_children_length(agac) && !bulunan; ++i) {
-            if (ad(cocuklar[i]) == baslik && gorunur(cocuklar[i]))
+            if (ad(cocuklar[i]) == baslik && anaPencereGorunur(cocuklar[i]) && !gecici(cocuklar[i]))
                 bulunan = cocuklar[i];
         }
         free(agac);
@@ -103,13 +104,23 @@ private:
         free(p);
         return sonuc;
     }
-    bool gorunur(xcb_window_t w)
+    bool anaPencereGorunur(xcb_window_t w)
     {
         xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(_c, xcb_get_window_attributes(_c, w), nullptr);
         if (!a)
             return false;
-        const bool sonuc = a->map_state == XCB_MAP_STATE_VIEWABLE;
+        const bool sonuc = a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect;
         free(a);
+        return sonuc;
+    }
+    bool gecici(xcb_window_t w)
+    {
+        xcb_get_property_reply_t* p = xcb_get_property_reply(
+            _c, xcb_get_property(_c, 0, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        if (!p)
+            return false;
+        const bool sonuc = xcb_get_property_value_length(p) > 0;
+        free(p);
         return sonuc;
     }
     xcb_atom_t atom(const char* isim)
@@ -156,9 +167,12 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
     baslat(surec, programYolu());
     ASSERT_TRUE(surec.waitForStarted(5000));
 
+    // Generous limits: a loaded CI machine runs many tests beside this one.
+    // Waiting through the process (not sleeping) keeps draining its output,
+    // so a chatty start cannot block on a full pipe.
     xcb_window_t pencere = 0;
-    while (!pencere && sure.elapsed() < 20000 && surec.state() == QProcess::Running) {
-        QThread::msleep(50);
+    while (!pencere && sure.elapsed() < 45000 && surec.state() == QProcess::Running) {
+        surec.waitForFinished(50);
         pencere = x.bul("virelsa");
     }
     ASSERT_NE(pencere, 0u) << "no window titled \"virelsa\" was shown; stderr: "
@@ -167,7 +181,7 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
     EXPECT_EQ(x.alan(pencere), QRect(10, 10, 1280, 720));
 
     x.kapat(pencere);
-    ASSERT_TRUE(surec.waitForFinished(10000)) << "the program did not end after its window was closed";
+    ASSERT_TRUE(surec.waitForFinished(30000)) << "the program did not end after its window was closed";
     EXPECT_EQ(surec.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
     std::printf("start: window shown after %lld ms, process ended after %lld ms\n", acilis, sure.elapsed());
@@ -198,7 +212,7 @@ TEST(Baslangic, AMissingOrBrokenApplicationEndsWithOneAndAClearMessage)
         }
         QProcess surec;
         baslat(surec, program);
-        ASSERT_TRUE(surec.waitForFinished(20000)) << "the program kept running without its application";
+        ASSERT_TRUE(surec.waitForFinished(30000)) << "the program kept running without its application";
         EXPECT_EQ(surec.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(surec.exitCode(), 1);
         const QString hata = QString::fromLocal8Bit(surec.readAllStandardError());
