@@ -186,6 +186,41 @@ TEST_F(GezginTest, ReplaceHandsItsResultToTheReplacedPagesPusher)
     EXPECT_EQ(sayaclar()[QStringLiteral("eski")].kapatildi, 1);
 }
 
+TEST_F(GezginTest, EveryWayOffTheStackDisposesEachControllerExactlyOnce)
+{
+    struct Durum {
+        const char* ad;
+        std::function<void(Gezgin*)> islem;
+        QStringList gidenler; // pages that leave the stack
+    };
+    const Durum tablo[] = {
+        {"pop", [](Gezgin* g) { g->pop(QStringLiteral("tamam")); }, {QStringLiteral("c")}},
+        {"replace", [](Gezgin* g) { g->replace(new TestSayfa(QStringLiteral("yeni")), {}, 1); }, {QStringLiteral("c")}},
+        {"popUntil", [](Gezgin* g) { g->popUntil([](Sayfa* s) { return s->ad() == QStringLiteral("a"); }); },
+         {QStringLiteral("b"), QStringLiteral("c")}},
+        {"replaceAll", [](Gezgin* g) { g->replaceAll(new TestSayfa(QStringLiteral("yeni"))); },
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+    };
+    for (const Durum& d : tablo) {
+        SCOPED_TRACE(d.ad);
+        sayaclar().clear();
+        auto* g = new Gezgin;
+        for (const QString& ad : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+            g->push(new TestSayfa(ad));
+        d.islem(g);
+        olaylariIsle(); // the pages that left are deleted: no second disposal
+        for (const QString& ad : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+            const int beklenen = d.gidenler.contains(ad) ? 1 : 0;
+            EXPECT_EQ(sayaclar()[ad].kapatildi, beklenen) << ad.toStdString();
+        }
+        EXPECT_EQ(ControllerKayit::inst().sayi(), g->derinlik()) << "a disposed controller is still registered";
+        delete g; // the rest go with the navigator, once
+        for (const auto& [ad, sayac] : sayaclar())
+            EXPECT_EQ(sayac.kapatildi, 1) << ad.toStdString();
+        EXPECT_EQ(ControllerKayit::inst().sayi(), 0);
+    }
+}
+
 TEST_F(GezginTest, RouteArgumentsReachThePage)
 {
     auto* s = new TestSayfa(QStringLiteral("d"));
