@@ -6,18 +6,13 @@
 #include "help/ekran/Asistan.h"
 #include "help/ekran/EkranYok.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "shell/parts/Tema.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 
 namespace {
 AnaUygulama* gecerli = nullptr;
-
-QColor karistir(const QColor& renk, const QColor& zemin, double oran)
-{
-    return QColor::fromRgbF(renk.redF() * oran + zemin.redF() * (1 - oran), renk.greenF() * oran + zemin.greenF() * (1 - oran),
-                            renk.blueF() * oran + zemin.blueF() * (1 - oran));
-}
 } // namespace
 
 AnaUygulama::AnaUygulama(Gezgin* gezgin, QColor tohum, QObject* parent)
@@ -65,52 +60,14 @@ QColor AnaUygulama::anaRenk()
     return QColor::fromRgba(tohumRengi);
 }
 
-QPalette AnaUygulama::palet(bool koyu, bool modern, const QColor& tohum)
-{
-    QPalette p;
-    const QColor beyaz(Qt::white);
-    if (koyu) {
-        const QColor zemin(0x12, 0x12, 0x16);
-        const QColor yuzey(0x1E, 0x1E, 0x24);
-        p.setColor(QPalette::Window, zemin);
-        p.setColor(QPalette::Base, yuzey);
-        p.setColor(QPalette::AlternateBase, zemin.lighter(120));
-        p.setColor(QPalette::Button, yuzey);
-        p.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xEA));
-        p.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xEA));
-        p.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xEA));
-        p.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0xA0));
-        p.setColor(QPalette::Highlight, karistir(tohum, beyaz, 0.7));
-        p.setColor(QPalette::HighlightedText, beyaz);
-        p.setColor(QPalette::ToolTipBase, yuzey);
-        p.setColor(QPalette::ToolTipText, beyaz);
-        p.setColor(QPalette::Link, karistir(tohum, beyaz, 0.5));
-    } else {
-        // The page background of both looks; the classic look keeps plain white surfaces.
-        const QColor zemin = QColor(0xF5, 0xF4, 0xFB);
-        p.setColor(QPalette::Window, zemin);
-        p.setColor(QPalette::Base, beyaz);
-        p.setColor(QPalette::AlternateBase, modern ? karistir(tohum, beyaz, 0.05) : karistir(tohum, beyaz, 0.1));
-        p.setColor(QPalette::Button, modern ? beyaz : karistir(tohum, beyaz, 0.1));
-        p.setColor(QPalette::WindowText, QColor(0x1C, 0x1B, 0x1F));
-        p.setColor(QPalette::Text, QColor(0x1C, 0x1B, 0x1F));
-        p.setColor(QPalette::ButtonText, QColor(0x1C, 0x1B, 0x1F));
-        p.setColor(QPalette::PlaceholderText, QColor(0x77, 0x77, 0x80));
-        p.setColor(QPalette::Highlight, tohum);
-        p.setColor(QPalette::HighlightedText, beyaz);
-        p.setColor(QPalette::Link, tohum);
-    }
-    return p;
-}
-
 void AnaUygulama::uygula()
 {
     katmanlariGuncelle();
     GenelAyar& ayar = GenelAyar::inst();
     const bool hazir = ayar.isInit();
-    const bool modern = !hazir || ayar.ayarServis().isModernTema();
-    qApp->setPalette(palet(isKoyu(), modern, _tohum));
-    qApp->setLayoutDirection(hazir ? ayar.textDirection() : Qt::LeftToRight);
+    // One palette for the whole program: the UI kit's, whose colours its
+    // parts also paint with.
+    Tema::paletiUygula();
     QFont font = _sistemFontu;
     const int olcekAyari = hazir ? ayar.ayarServis().metinOlcek() : 0;
     if (olcekAyari != 0 && font.pointSizeF() > 0)

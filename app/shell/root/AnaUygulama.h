@@ -34,8 +34,6 @@ public:
     // `uygula`, then asks every screen to rebuild.
     void yenidenCiz();
 
-    // The colours of the light or dark theme in the modern or classic look.
-    static QPalette palet(bool koyu, bool modern, const QColor& tohum);
     // General setting 18: 1 → 0.8, 2 → 1.0, 3 → 1.2, 4 → 1.4, else 1.0; 0 keeps the system's.
     static double getMetinOlcek(int ayar);
     // The primary colour of the current theme.

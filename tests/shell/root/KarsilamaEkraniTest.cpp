@@ -3,13 +3,16 @@
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "shell/parts/Tema.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPalette>
 #include <QStringList>
 #include <QTest>
 
@@ -142,6 +145,33 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
         EXPECT_EQ(kok.asistan() != nullptr, d.sekme) << d.ayar;
     }
     EXPECT_EQ(Asistan::keyAsistan.data(), kok.asistan());
+    GenelAyar::inst().sifirla();
+}
+
+} // namespace
+
+namespace {
+
+// The UI kit's parts paint with its colours, so the program's palette must be
+// the kit's one in both looks, also after the root applies the settings again.
+TEST(AnaUygulamaPaletTest, TemaninPaletiGecerli)
+{
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(nullptr, {}, {});
+    Gezgin gezgin;
+    AnaUygulama kok(&gezgin);
+    const struct { int tema; bool koyu; } durumlar[] = {{2, true}, {1, false}, {2, true}};
+    for (const auto& d : durumlar) {
+        GenelAyar::inst().ayarServis().setTema(d.tema);
+        kok.yenidenCiz();
+        ASSERT_EQ(Tema::koyu(), d.koyu) << d.tema;
+        const QPalette p = QApplication::palette();
+        EXPECT_EQ(p.color(QPalette::Window), Tema::arkaPlan()) << d.tema;
+        EXPECT_EQ(p.color(QPalette::WindowText), Tema::yazi()) << d.tema;
+        EXPECT_EQ(p.color(QPalette::Base), Tema::kart()) << d.tema;
+        EXPECT_EQ(p.color(QPalette::Text), Tema::yazi()) << d.tema;
+        EXPECT_EQ(p.color(QPalette::Window).lightness() < 128, d.koyu) << d.tema;
+    }
     GenelAyar::inst().sifirla();
 }
 
