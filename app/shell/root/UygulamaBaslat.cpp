@@ -3,9 +3,11 @@
 #include "cloud/cihaz/CihazServis.h"
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "cloud/esitleme/EsitlemeServis.h"
+#include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/platform/PlatformServis.h"
+#include "foundation/platform/YerelBildirimHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Dialoglar.h"
@@ -76,10 +78,12 @@ BaslangicServisleri programServisleri()
     s.kullanimKontrol = [] { KullanimServis::inst().kontrolEt(); };
     s.dilCevirileriniYukle = [] { GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false); };
     s.veritabaniInit = [] { Veritabani::inst().init(); };
+    s.yerelBildirimInit = [] { YerelBildirimHelper::init(); };
     s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
     s.esitlemeYap = [] { EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi); };
     s.ogreticiKontrol = [] { OgreticiKontrolServis::inst().kontrolEt(); };
     s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
+    s.mesajlariEsitle = [] { MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla(); };
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/backup/YedeklemeHelper.h"
+#include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,28 @@ TEST(ProgramYedekTest, AcikVeritabaniYedeklenirVeGeriYuklenir)
     EXPECT_TRUE(program->tumVerileriSil());
     EXPECT_FALSE(vt.salon().isVeriMevcut());
     vt.kapat();
+}
+
+// The program binds every start-up step; a step left unbound is skipped
+// silently, so the badge counts or the notifications would never start.
+TEST(ProgramYedekTest, ProgramTumBaslangicAdimlariniBaglar)
+{
+    UygulamaBaslat::servisleriBagla();
+    ASSERT_TRUE(bool(KarsilamaEkrani::servisYapici()));
+    const BaslangicServisleri s = KarsilamaEkrani::servisYapici()();
+    const struct { const char* ad; bool bagli; } adimlar[] = {
+        {"cihazServisInit", bool(s.cihazServisInit)},         {"kaplamalariSifirla", bool(s.kaplamalariSifirla)},
+        {"kullanimKontrol", bool(s.kullanimKontrol)},         {"dilCevirileriniYukle", bool(s.dilCevirileriniYukle)},
+        {"yerelBildirimInit", bool(s.yerelBildirimInit)},     {"veritabaniInit", bool(s.veritabaniInit)},
+        {"veritabaniSistemInit", bool(s.veritabaniSistemInit)}, {"esitlemeYap", bool(s.esitlemeYap)},
+        {"ogreticiKontrol", bool(s.ogreticiKontrol)},         {"mesajlariEsitle", bool(s.mesajlariEsitle)},
+        {"guncellemeKontrol", bool(s.guncellemeKontrol)},
+    };
+    for (const auto& a : adimlar)
+        EXPECT_TRUE(a.bagli) << a.ad;
+    KarsilamaEkrani::servisYapici() = {};
+    KarsilamaEkrani::anaEkranYapici() = {};
+    KarsilamaEkrani::veritabaniHatasiGosterici() = {};
 }
 
 } // namespace
