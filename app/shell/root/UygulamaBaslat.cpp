@@ -10,6 +10,7 @@
 #include "foundation/platform/YerelBildirimHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/Dialoglar.h"
 #include "help/servis/KullanimServis.h"
 #include "help/servis/OgreticiKontrolServis.h"
@@ -77,13 +78,13 @@ BaslangicServisleri programServisleri()
     };
     s.kullanimKontrol = [] { KullanimServis::inst().kontrolEt(); };
     s.dilCevirileriniYukle = [] { GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false); };
-    s.veritabaniInit = [] { Veritabani::inst().init(); };
     s.yerelBildirimInit = [] { YerelBildirimHelper::init(); };
+    s.veritabaniInit = [] { Veritabani::inst().init(); };
     s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
     s.esitlemeYap = [] { EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi); };
     s.ogreticiKontrol = [] { OgreticiKontrolServis::inst().kontrolEt(); };
-    s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
     s.mesajlariEsitle = [] { MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla(); };
+    s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
     return s;
 }
 
@@ -157,8 +158,16 @@ int virelsaBaslat()
     try {
         DilGenel::inst();
         GenelAyar::inst().init(&Dil::inst(), acik, koyu, &UygulamaBaslat::yenidenBaslat);
+    } catch (const KutuKilitliHatasi&) {
+        // Another copy holds the record boxes, and with them the chosen
+        // language; no string-table text says this, so the sentence is fixed.
+        const QString mesaj = QStringLiteral("Virelsa is already running. Switch to its open window, or close it "
+                                             "before starting the program again.");
+        fprintf(stderr, "virelsa: %s\n", qUtf8Printable(mesaj));
+        fflush(stderr);
+        QMessageBox::information(gezgin, QStringLiteral("Virelsa"), mesaj);
+        return 1;
     } catch (const std::exception& e) {
-        // Most often another copy of the program holds the record boxes.
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }

@@ -3,25 +3,29 @@
 // record boxes must be in the application-support folder.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
 struct Calisma
 {
     bool anaEkran = false;
-    bool karsilama = false;
     double ms = 0;
     QString cikti;
 };
 
-Calisma calistir(const QString& ev)
+std::unique_ptr<QProcess> baslat(const QString& ev)
 {
-    QProcess p;
+    auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), ev);
     env.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
@@ -29,34 +33,61 @@ Calisma calistir(const QString& ev)
     env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), ev + QStringLiteral("/Documents"));
     env.insert(QStringLiteral("VIRELSA_ILK_KARE_BILDIR"), QStringLiteral("1"));
     env.remove(QStringLiteral("VIRELSA_DATA_DIR"));
-    p.setProcessEnvironment(env);
-    const QString program = QDir(qEnvironmentVariable("VIRELSA_BIN_DIR")).filePath(QStringLiteral("virelsa"));
+    p->setProcessEnvironment(env);
+    p->start(QDir(qEnvironmentVariable("VIRELSA_BIN_DIR")).filePath(QStringLiteral("virelsa")), {});
+    return p;
+}
+
+// Waits until the main screen's first frame, or `bitti` says so, or 15 s.
+Calisma bekle(QProcess& p, const std::function<bool(const QByteArray&)>& bitti = {})
+{
     QElapsedTimer sure;
     sure.start();
-    p.start(program, {});
     Calisma c;
     QByteArray cikti;
     while (sure.elapsed() < 15000 && p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(50);
-        cikti += p.readAllStandardOutput();
+        cikti += p.readAllStandardOutput() + p.readAllStandardError();
         if (cikti.contains("AnaEkran ilk kare")) {
             c.anaEkran = true;
             c.ms = sure.nsecsElapsed() / 1e6;
             break;
         }
+        if (bitti && bitti(cikti))
+            break;
     }
+    c.cikti = QString::fromUtf8(cikti);
+    return c;
+}
+
+void durdur(QProcess& p)
+{
     p.kill();
     p.waitForFinished(5000);
-    c.cikti = QString::fromUtf8(cikti + p.readAllStandardError());
+}
+
+Calisma calistir(const QString& ev)
+{
+    auto p = baslat(ev);
+    Calisma c = bekle(*p);
+    durdur(*p);
+    c.cikti += QString::fromUtf8(p->readAllStandardOutput() + p->readAllStandardError());
     return c;
+}
+
+// Size and time of every file of the application-support folder.
+QHash<QString, QString> dosyaIzi(const QDir& klasor)
+{
+    QHash<QString, QString> iz;
+    for (const QFileInfo& f : klasor.entryInfoList(QDir::Files))
+        iz.insert(f.fileName(), QString::number(f.size()) + QLatin1Char('@') + f.lastModified().toString(Qt::ISODateWithMs));
+    return iz;
 }
 
 TEST(ProgramBaslangicTest, BosEvdenAnaEkranaVeDosyalar)
 {
     QTemporaryDir ev;
     const Calisma c = calistir(ev.path());
-    if (!c.anaEkran && !QFileInfo::exists(ev.filePath(QStringLiteral(".local/share/virelsa/ay.kutu"))))
-        GTEST_SKIP() << "the app entry point does not run the start-up yet: " << c.cikti.toStdString();
     ASSERT_TRUE(c.anaEkran) << c.cikti.toStdString();
     std::printf("process start to the main screen's first frame: %.0f ms\n", c.ms);
 
@@ -67,7 +98,35 @@ TEST(ProgramBaslangicTest, BosEvdenAnaEkranaVeDosyalar)
         EXPECT_TRUE(destek.exists(QString::fromLatin1(kutu) + QStringLiteral(".kutu"))) << kutu;
 
     // A second start with the same home reaches the main screen again.
-    EXPECT_TRUE(calistir(ev.path()).anaEkran);
+    const Calisma ikinci = calistir(ev.path());
+    EXPECT_TRUE(ikinci.anaEkran) << ikinci.cikti.toStdString();
+    std::printf("second start to the main screen's first frame: %.0f ms\n", ikinci.ms);
+}
+
+// A second copy while the first runs says so, never reaches a main screen of
+// its own and leaves the first copy and its files alone.
+TEST(ProgramBaslangicTest, IkinciKopyaSoylerVeDosyalaraDokunmaz)
+{
+    QTemporaryDir ev;
+    auto ilk = baslat(ev.path());
+    const Calisma c = bekle(*ilk);
+    ASSERT_TRUE(c.anaEkran) << c.cikti.toStdString();
+    // Let the first copy settle: its started checks finish their writes.
+    ilk->waitForFinished(1000);
+    const QDir destek(ev.filePath(QStringLiteral(".local/share/virelsa")));
+    const QHash<QString, QString> once = dosyaIzi(destek);
+
+    auto ikinci = baslat(ev.path());
+    const Calisma k = bekle(*ikinci, [](const QByteArray& b) { return b.contains("already running"); });
+    EXPECT_FALSE(k.anaEkran) << k.cikti.toStdString();
+    EXPECT_TRUE(k.cikti.contains(QStringLiteral("Virelsa is already running."))) << k.cikti.toStdString();
+    // A crash would have ended it already; it waits for the user to read the message.
+    EXPECT_NE(ikinci->exitStatus() == QProcess::CrashExit && ikinci->state() == QProcess::NotRunning, true);
+    durdur(*ikinci);
+
+    EXPECT_EQ(ilk->state(), QProcess::Running) << "the first copy keeps running";
+    EXPECT_EQ(dosyaIzi(destek), once) << "the second copy touched the first one's files";
+    durdur(*ilk);
 }
 
 } // namespace
