@@ -286,6 +286,9 @@ void ZipOkuyucu::hepsiniCikar(const QString& hedef) const
         if (ust != kokGercek && !ust.startsWith(kokGercek + QLatin1Char('/')))
             throw DosyaHatasi(QStringLiteral("The archive holds an entry outside its folder: %1").arg(ad));
         const QByteArray bytes = _okuIndex(static_cast<zip_uint64_t>(i), ad);
+        // A save file writes through a link at its path: replace the link itself.
+        if (QFileInfo(yol).isSymLink() && !QFile::remove(yol))
+            throw DosyaHatasi(QStringLiteral("Cannot replace the link %1").arg(yol));
         QSaveFile f(yol);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
             throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));

@@ -173,6 +173,24 @@ TEST(ZipTest, LinkInsideTargetDoesNotCarryEntriesOut)
     EXPECT_FALSE(QFile::exists(dis + QStringLiteral("/x.txt")));
 }
 
+TEST(ZipTest, FileLinkInsideTargetIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString hedef = dir.filePath(QStringLiteral("hedef"));
+    const QString disDosya = dir.filePath(QStringLiteral("dis.txt"));
+    QDir().mkpath(hedef);
+    yaz(disDosya, "dokunma");
+    ASSERT_TRUE(QFile::link(disDosya, hedef + QStringLiteral("/a.txt")));
+    ZipYazici yazici;
+    yazici.ekle(QStringLiteral("a.txt"), "yeni");
+    const QString zipYolu = dir.filePath(QStringLiteral("f.zip"));
+    yaz(zipYolu, *yazici.bitir());
+    EXPECT_TRUE(FileHelper::zipAcIO(hedef, zipYolu));
+    EXPECT_EQ(oku(disDosya), QByteArray("dokunma")) << "the file the link pointed at is untouched";
+    EXPECT_FALSE(QFileInfo(hedef + QStringLiteral("/a.txt")).isSymLink());
+    EXPECT_EQ(oku(hedef + QStringLiteral("/a.txt")), QByteArray("yeni"));
+}
+
 TEST(ZipTest, DamagedArchiveFails)
 {
     QTemporaryDir dir;
