@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -43,10 +44,15 @@ QString olcekle(const QString& stil)
 
 void sayfayiTemizle(QWidget* sayfa)
 {
+    // Deleting a child changes the page's list of children, and a child may
+    // take siblings with it: pick first, then delete what is still there.
+    QList<QPointer<QObject>> silinecek;
     for (QObject* cocuk : sayfa->children()) {
         if (cocuk->isWidgetType() || qobject_cast<Gozlemci*>(cocuk))
-            delete cocuk;
+            silinecek.append(cocuk);
     }
+    for (const QPointer<QObject>& cocuk : silinecek)
+        delete cocuk.data();
     delete sayfa->layout();
 }
 
