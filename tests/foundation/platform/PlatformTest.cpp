@@ -94,6 +94,8 @@ TEST(YerelBildirimHelperTest, NeverAskAgainIsRemembered)
     SahtePlatform p;
     SahteSunucu s;
     YerelBildirimHelper::sifirla();
+    // The flag lives in the preferences file: start from a user who never chose.
+    Tercihler::setFlag(YerelBildirimHelper::izinSormaTercihi, false);
     p.izin = PlatformServis::IzinDurumu::kaliciReddedildi;
     p.izinIstenince = PlatformServis::IzinDurumu::reddedildi;
     s.mesajCevaplari = {false};
