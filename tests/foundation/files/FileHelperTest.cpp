@@ -234,6 +234,24 @@ TEST(FileHelperTest, NoFolderPickedWarnsAndWritesNothing)
     EXPECT_TRUE(platform.acilanlar.isEmpty());
 }
 
+TEST(FileHelperTest, FailedWriteReachesTheCallerAndKeepsEarlierFiles)
+{
+    SahtePlatform platform;
+    SahteSunucu sunucu;
+    QTemporaryDir dir;
+    const QString hedef = dir.filePath(QStringLiteral("hedef"));
+    // A folder standing where the second file should go makes its write fail.
+    QDir().mkpath(hedef + QStringLiteral("/plan.pdf"));
+    platform.klasor = hedef;
+    const QList<DosyaData> liste{DosyaData::fromByteArray(QStringLiteral("liste"), "1", QStringLiteral("txt")),
+                                 DosyaData::fromByteArray(QStringLiteral("plan"), "2", QStringLiteral("pdf"))};
+    EXPECT_THROW(FileHelper::paylasVeyaIndir(liste), DosyaHatasi);
+    EXPECT_EQ(oku(hedef + QStringLiteral("/liste.txt")), QByteArray("1"));
+    EXPECT_TRUE(QFileInfo(hedef + QStringLiteral("/plan.pdf")).isDir());
+    EXPECT_TRUE(platform.acilanlar.isEmpty()) << "the folder is not opened as if all went well";
+    EXPECT_TRUE(sunucu.toastlar.isEmpty()) << "the caller reports it";
+}
+
 TEST(FileHelperTest, PaylasCopiesFilesOnDisk)
 {
     SahtePlatform platform;
