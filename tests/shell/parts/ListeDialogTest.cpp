@@ -1,3 +1,4 @@
+#include "shell/parts/BottomDialog.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/ListeDialog.h"
 
@@ -49,6 +50,16 @@ TEST(ListeDialogTest, WithoutContextThrows)
     s.baglam = false;
     EXPECT_THROW(ListeDialog::getSecilenler(QStringLiteral("t"), secenekler(2)), BaglamYokHatasi);
     EXPECT_THROW(ListeDialog::radioDialog(QStringLiteral("t"), secenekler(2)), BaglamYokHatasi);
+    bool acildi = false;
+    BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>&, int) { acildi = true; });
+    try {
+        BottomDialog::goster(QStringLiteral("t"));
+        ADD_FAILURE() << "the bottom dialog opened without a context";
+    } catch (const BaglamYokHatasi& e) {
+        EXPECT_STREQ(e.what(), "Context not implement");
+    }
+    BottomDialog::setGosterici({});
+    EXPECT_FALSE(acildi);
 }
 
 TEST(ListeDialogTest, SeveralChoicesAnswerInTheOrderTicked)
