@@ -173,9 +173,11 @@ int virelsaBaslat()
     }
     // The table layer tells the change bookkeeping of every write.
     EsitlemeServis::inst().kur();
+    // The root reads the desktop's light or dark choice from the palette the
+    // program started with, so it comes before the UI kit sets its own.
+    auto* kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
     ArayuzKurulumu::kur();
     UygulamaBaslat::servisleriBagla();
-    auto* kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
     kok->uygula();
     gezgin->replaceAll(new KarsilamaEkrani);
     return 0;
