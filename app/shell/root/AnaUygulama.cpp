@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace {
 AnaUygulama* gecerli = nullptr;
@@ -60,11 +61,36 @@ QColor AnaUygulama::anaRenk()
     return QColor::fromRgba(tohumRengi);
 }
 
+namespace {
+
+// The locale the program resolves from the desktop's: its language, script
+// and country; the plain "C" locale of a bare system reads as English.
+Locale masaustuLocale()
+{
+    const QLocale sistem = QLocale::system();
+    if (sistem.language() == QLocale::C || sistem.language() == QLocale::AnyLanguage)
+        return Locale(QStringLiteral("en"));
+    std::optional<QString> ulke;
+    if (sistem.territory() != QLocale::AnyTerritory)
+        ulke = QLocale::territoryToCode(sistem.territory());
+    std::optional<QString> yazi;
+    if (sistem.script() != QLocale::AnyScript)
+        yazi = QLocale::scriptToCode(sistem.script());
+    return Locale(QLocale::languageToCode(sistem.language()), ulke, yazi);
+}
+
+} // namespace
+
 void AnaUygulama::uygula()
 {
     katmanlariGuncelle();
     GenelAyar& ayar = GenelAyar::inst();
     const bool hazir = ayar.isInit();
+    // Locale resolution of the root element: the first one is remembered as
+    // the system's, every later one (each redraw) applies the language
+    // settings again, so numerals and direction follow the settings rows.
+    if (hazir)
+        ayar.setSistemLocale(masaustuLocale());
     // One palette for the whole program: the UI kit's, whose colours its
     // parts also paint with.
     Tema::paletiUygula();

@@ -1,0 +1,45 @@
+// A change of the numerals or the direction row takes effect with the redraw
+// that follows it: the root element's locale resolution applies the language
+// settings again, and every helper that writes digits or orders texts follows.
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/AyarServis.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/util/DilBicimi.h"
+#include "foundation/util/SayiExtension.h"
+#include "shell/root/UygulamaBaslat.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+TEST(DilAyarlariTest, SayiVeYonAyariYenidenCizimleUygulanir)
+{
+    Gezgin gezgin;
+    Gezgin::setAktif(&gezgin);
+    ASSERT_EQ(virelsaBaslat(), 0);
+    GenelAyar& ayar = GenelAyar::inst();
+
+    ayar.ayarServis().setSayiSistemi(2); // Arabic-Indic digits
+    ayar.arayuzuYenidenCiz();
+    EXPECT_EQ(ayar.toStringDil(QStringLiteral("2024")), QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664"));
+    EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::doguArap);
+    EXPECT_EQ(SayiExtension::toStringDil(7), QString::fromUtf16(u"\u06F7"));
+
+    ayar.ayarServis().setMetinYonu(2); // right to left
+    ayar.arayuzuYenidenCiz();
+    EXPECT_TRUE(DilBicimi::isSagdanSola());
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+
+    ayar.ayarServis().setSayiSistemi(1); // Latin digits
+    ayar.ayarServis().setMetinYonu(1); // left to right
+    ayar.arayuzuYenidenCiz();
+    EXPECT_EQ(ayar.toStringDil(QStringLiteral("2024")), QStringLiteral("2024"));
+    EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::latin);
+    EXPECT_FALSE(DilBicimi::isSagdanSola());
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    Gezgin::setAktif(nullptr);
+}
+
+} // namespace
