@@ -87,4 +87,5 @@
     ADET(adetOgrenciYanyanaGeldi, yok) \
     ADET(adetOgrenciArkaArkayaGeldi, yok) \
     ADET(adetOgrenciCaprazGeldi, yok) \
-    METIN(sabitYapma)
+    METIN(sabitYapma) \
+    METIN(ekranHenuzHazirDegil)

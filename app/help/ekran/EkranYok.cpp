@@ -1,13 +1,13 @@
 #include "help/ekran/EkranYok.h"
 
 #include "foundation/ui/Bildirim.h"
-#include "languages/DilGenel.h"
+#include "languages/Dil.h"
 
 namespace EkranYok {
 
 void bildir()
 {
-    Bildirim::bilgi(DilGenel::inst().buOzellikIcinUygulamaGuncellenmeli());
+    Bildirim::bilgi(Dil::inst().ekranHenuzHazirDegil());
 }
 
 } // namespace EkranYok

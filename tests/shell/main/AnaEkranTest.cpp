@@ -6,6 +6,7 @@
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
 #include "help/servis/OgreticiKontrolServis.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/main/AnaController.h"
@@ -91,7 +92,7 @@ TEST_F(AnaEkranTest, KayitDugmeleriHenuzOlmayanEkraniSoyler)
     e->planlarDugmesi()->click();
     EXPECT_EQ(sunucu.toastlar.size(), 5);
     for (const QString& t : sunucu.toastlar)
-        EXPECT_EQ(t, DilGenel::inst().buOzellikIcinUygulamaGuncellenmeli());
+        EXPECT_EQ(t, Dil::inst().ekranHenuzHazirDegil());
     EXPECT_EQ(gezgin->derinlik(), 1) << "no screen is pushed";
 }
 
