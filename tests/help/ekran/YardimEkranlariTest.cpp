@@ -1,4 +1,4 @@
-#include "SenaryoSunucu.h"
+#include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"

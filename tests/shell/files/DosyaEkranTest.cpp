@@ -1,4 +1,4 @@
-#include "SenaryoSunucu.h"
+#include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
 #include "languages/DilGenel.h"

@@ -1,4 +1,4 @@
-#include "SenaryoSunucu.h"
+#include "support/SenaryoSunucu.h"
 
 #include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"

@@ -1,4 +1,4 @@
-#include "SenaryoSunucu.h"
+#include "support/SenaryoSunucu.h"
 
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
