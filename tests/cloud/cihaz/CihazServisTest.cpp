@@ -1,3 +1,4 @@
+#include "support/AyarTestOrtam.h"
 #include "cloud/cihaz/CihazServis.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/device/CihazData.h"
@@ -11,15 +12,12 @@
 
 namespace {
 
-class CihazServisTest : public ::testing::Test
+class CihazServisTest : public AyarTestOrtam
 {
 protected:
     void SetUp() override
     {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(nullptr, {}, {});
+        AyarTestOrtam::SetUp();
         CihazData::inst().sifirla();
         UniqIdHelper::sifirla();
         CihazServis::inst().setRastgeleKaynagi({});
@@ -31,14 +29,12 @@ protected:
         UniqIdHelper::setCihazNoKaynagi({});
         UniqIdHelper::sifirla();
         CihazData::inst().sifirla();
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
+        AyarTestOrtam::TearDown();
     }
     // A restart: boxes opened again and the device data empty.
     void yenidenBaslat()
     {
-        GenelKutuServis::inst().kapat();
-        GenelKutuServis::inst().init();
+        yenidenAc();
         CihazData::inst().sifirla();
         CihazServis::inst().init(6);
     }

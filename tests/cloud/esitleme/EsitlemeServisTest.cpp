@@ -1,3 +1,4 @@
+#include "support/AyarTestOrtam.h"
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "cloud/esitleme/EsitlemeServis.h"
 #include "foundation/db/Veritabani.h"
@@ -23,15 +24,12 @@ namespace {
 
 // Real boxes, real settings and a real exam data base, with the bookkeeping
 // installed as the table layer's listener.
-class EsitlemeServisTest : public ::testing::Test
+class EsitlemeServisTest : public AyarTestOrtam
 {
 protected:
     void SetUp() override
     {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(nullptr, {}, {});
+        AyarTestOrtam::SetUp();
         UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(12345678);
         EsitlemeServis::inst().kur();
@@ -44,8 +42,7 @@ protected:
         DegisiklikKaydi::kur(nullptr);
         UniqIdHelper::setCihazNoKaynagi({});
         UniqIdHelper::sifirla();
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
+        AyarTestOrtam::TearDown();
     }
     static qint64 ayar9() { return GenelAyar::inst().ayarServis().getAyarInt(9, -1, -1); }
     static qint64 simdi() { return QDateTime::currentSecsSinceEpoch(); }

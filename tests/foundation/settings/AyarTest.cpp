@@ -1,4 +1,4 @@
-#include "AyarTestOrtam.h"
+#include "support/AyarTestOrtam.h"
 
 #include "foundation/settings/DersAyar.h"
 #include "foundation/settings/OgrenciAyar.h"

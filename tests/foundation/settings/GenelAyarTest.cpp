@@ -1,4 +1,4 @@
-#include "AyarTestOrtam.h"
+#include "support/AyarTestOrtam.h"
 
 #include "foundation/store/Mesaj.h"
 #include "foundation/util/DilBicimi.h"

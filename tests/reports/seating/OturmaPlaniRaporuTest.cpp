@@ -1,3 +1,4 @@
+#include "support/AyarTestOrtam.h"
 #include "RaporTestAraclari.h"
 #include "SeatingFixture.h"
 
@@ -12,15 +13,12 @@
 
 namespace {
 
-class OturmaPlaniRaporuTest : public ::testing::Test
+class OturmaPlaniRaporuTest : public AyarTestOrtam
 {
 protected:
     void SetUp() override
     {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(nullptr, {}, {});
+        AyarTestOrtam::SetUp();
         SeatingFixture::dilYukle();
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
@@ -29,8 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
+        AyarTestOrtam::TearDown();
     }
 
     template <class T>

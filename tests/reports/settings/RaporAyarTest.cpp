@@ -1,3 +1,4 @@
+#include "support/AyarTestOrtam.h"
 #include "ToastKaydedici.h"
 
 #include "foundation/config/Yapilandirma.h"
@@ -15,20 +16,16 @@
 
 namespace {
 
-class RaporAyarTest : public ::testing::Test
+class RaporAyarTest : public AyarTestOrtam
 {
 protected:
     void SetUp() override
     {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(nullptr, {}, {});
+        AyarTestOrtam::SetUp();
     }
     void TearDown() override
     {
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
+        AyarTestOrtam::TearDown();
     }
     void ham(int anahtar, qint64 deger) { GenelAyar::inst().ayarServis().setDeger(anahtar, deger, 7); }
 
