@@ -133,7 +133,7 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
                          .arg(arka.name(), on.name(), on.name())));
     d->setText(yazi);
     if (!svgVarlik.isEmpty()) {
-        d->setIcon(QIcon(svgResim(svgVarlik, 64, on)));
+        d->setIcon(QIcon(svgResim(svgVarlik, 132, on))); // sharp up to the main screen's 66
         d->setIconSize(QSize(48, 48));
     }
     return d;

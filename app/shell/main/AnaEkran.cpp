@@ -41,13 +41,20 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QPainterPath yol = ClipperHeader::getClip(size());
         p.fillPath(yol, EkranParcalari::anaRenk());
-        const QString resim = Yapilandirma::varlik(QStringLiteral("assets/images/anaArkaplan.png"));
-        if (QFile::exists(resim)) {
+        if (_resim.isNull())
+            _resim = QPixmap(Yapilandirma::varlik(QString::fromLatin1(AnaEkran::ARKAPLAN)));
+        if (!_resim.isNull()) {
+            // Cover the header without stretching the picture.
+            const QSize boyut = _resim.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+            const QRect hedef(QPoint((width() - boyut.width()) / 2, (height() - boyut.height()) / 2), boyut);
             p.setClipPath(yol);
             p.setOpacity(0.06);
-            p.drawPixmap(rect(), QPixmap(resim));
+            p.drawPixmap(hedef, _resim);
         }
     }
+
+private:
+    QPixmap _resim;
 };
 
 // A list screen of the records or the plans; these screens come with later
@@ -59,6 +66,12 @@ void listeAc()
 }
 
 } // namespace
+
+QStringList AnaEkran::kayitIkonlari()
+{
+    return {QStringLiteral("assets/svg/salonlar.svg"), QStringLiteral("assets/svg/ogrenciler.svg"),
+            QStringLiteral("assets/svg/dersler.svg"), QStringLiteral("assets/svg/ogretmenler.svg")};
+}
 
 AnaEkran::AnaEkran()
 {
@@ -123,12 +136,11 @@ void AnaEkran::_kur()
     auto* grid = new QGridLayout(_kayitAlani);
     grid->setContentsMargins(12, 0, 12, 12);
     grid->setSpacing(16);
-    const struct { QString yazi; const char* ikon; } kayitlar[] = {
-        {d.salonlar(), "assets/svg/salonlar.svg"}, {d.ogrenciler(), "assets/svg/ogrenciler.svg"},
-        {d.dersler(), "assets/svg/dersler.svg"}, {d.ogretmenler(), "assets/svg/ogretmenler.svg"},
-    };
+    const QString yazilar[] = {d.salonlar(), d.ogrenciler(), d.dersler(), d.ogretmenler()};
+    const QStringList ikonlar = kayitIkonlari();
     for (int i = 0; i < 4; ++i) {
-        auto* dugme = EkranParcalari::buyukDugme(kayitlar[i].yazi, QString::fromLatin1(kayitlar[i].ikon), _kayitAlani);
+        auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani);
+        dugme->setIconSize(QSize(66, 66));
         dugme->setStyleSheet(EkranParcalari::olcekle(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}")));
         connect(dugme, &QPushButton::clicked, this, &listeAc);
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);

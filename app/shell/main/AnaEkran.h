@@ -18,6 +18,11 @@ class AnaEkran : public Sayfa
 public:
     AnaEkran();
 
+    // The faint picture of the header and the record buttons' icons, in the
+    // order of kayitDugmeleri(); all in the data folder.
+    static constexpr const char* ARKAPLAN = "assets/images/anaArkaplan.png";
+    static QStringList kayitIkonlari();
+
     AnaController* controller() const { return _c; }
     // Builds the screen again after a redraw of the app.
     Q_INVOKABLE void yenidenKur();

@@ -2,6 +2,7 @@
 
 #include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"
+#include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +131,35 @@ TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)
     ASSERT_NE(baslik, nullptr);
     const DilGenel& g = DilGenel::inst();
     EXPECT_EQ(baslik->text().toLower(), g.itemBilgileri(g.hesap()).toLower());
+}
+
+// The pictures the screen draws are delivered in the data folder: the header's
+// faint picture (with transparency, so the primary colour shows through) and
+// a drawn, not empty and not solid, icon on every record button.
+TEST_F(AnaEkranTest, BaslikResmiVeKayitIkonlariVeriKlasorunde)
+{
+    const QImage arka(Yapilandirma::varlik(QString::fromLatin1(AnaEkran::ARKAPLAN)));
+    ASSERT_FALSE(arka.isNull()) << AnaEkran::ARKAPLAN;
+    EXPECT_TRUE(arka.hasAlphaChannel());
+    EXPECT_GE(arka.width(), 1000) << "sharp on a wide window";
+
+    for (const QString& ikon : AnaEkran::kayitIkonlari()) {
+        QSvgRenderer svg(Yapilandirma::varlik(ikon));
+        EXPECT_TRUE(svg.isValid()) << ikon.toStdString();
+    }
+
+    AnaEkran* e = ac();
+    ASSERT_EQ(e->kayitDugmeleri().size(), AnaEkran::kayitIkonlari().size());
+    for (QPushButton* d : e->kayitDugmeleri()) {
+        ASSERT_FALSE(d->icon().isNull()) << d->text().toStdString();
+        const QImage resim = d->icon().pixmap(66, 66).toImage();
+        int dolu = 0, bos = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                (qAlpha(resim.pixel(x, y)) > 128 ? dolu : bos)++;
+        EXPECT_GT(dolu, resim.width() * resim.height() / 10) << d->text().toStdString();
+        EXPECT_GT(bos, resim.width() * resim.height() / 10) << d->text().toStdString();
+    }
 }
 
 } // namespace
