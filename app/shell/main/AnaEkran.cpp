@@ -18,6 +18,7 @@
 #include "shell/main/AnaController.h"
 #include "shell/main/ClipperHeader.h"
 #include "shell/main/SolMenu.h"
+#include "shell/parts/Tema.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -122,7 +123,12 @@ void AnaEkran::_kur()
     by->addLayout(kullanimSatiri);
     _planlar = EkranParcalari::buyukDugme(d.planlar(), QString(), _baslik);
     _planlar->setObjectName(QStringLiteral("planlar"));
-    _planlar->setStyleSheet(EkranParcalari::olcekle(_planlar->styleSheet() + QStringLiteral("QPushButton{font-size:30px;}")));
+    QString planStili = QStringLiteral("QPushButton{font-size:30px;}");
+    // The dark tiles are the primary colour, which is also the header's: the
+    // plans button there takes the dark card colour to stand apart.
+    if (EkranParcalari::isKoyu())
+        planStili += QStringLiteral("QPushButton{background:%1;}").arg(Tema::kart().name());
+    _planlar->setStyleSheet(EkranParcalari::olcekle(_planlar->styleSheet() + planStili));
     _planlar->setMinimumWidth(260);
     auto* planSatiri = new QHBoxLayout;
     planSatiri->addStretch();

@@ -133,6 +133,22 @@ TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)
     EXPECT_EQ(baslik->text().toLower(), g.itemBilgileri(g.hesap()).toLower());
 }
 
+// The plans button sits on the header, which is filled with the primary
+// colour: in both brightnesses it must not take that colour itself.
+TEST_F(AnaEkranTest, PlanlarDugmesiBaslikRengindenAyrilir)
+{
+    const QColor baslik = QColor::fromRgba(0xFF434397);
+    for (int tema : {1, 2}) {
+        GenelAyar::inst().ayarServis().setTema(tema);
+        AnaEkran* e = ac();
+        QPushButton* d = e->planlarDugmesi();
+        const QColor dolgu = d->grab().toImage().pixelColor(d->width() / 2, 4);
+        const int fark = std::abs(dolgu.red() - baslik.red()) + std::abs(dolgu.green() - baslik.green())
+                         + std::abs(dolgu.blue() - baslik.blue());
+        EXPECT_GT(fark, 120) << "theme " << tema << ": " << dolgu.name().toStdString();
+    }
+}
+
 // The pictures the screen draws are delivered in the data folder: the header's
 // faint picture (with transparency, so the primary colour shows through) and
 // a drawn, not empty and not solid, icon on every record button.
