@@ -6,6 +6,7 @@
 #include "languages/DilGenel.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -146,21 +147,28 @@ QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent,
     d->setFlat(true);
     auto* yatay = new QHBoxLayout(d);
     yatay->setContentsMargins(16, 10, 16, 10);
-    yatay->setSpacing(14);
+    yatay->setSpacing(SATIR_ARALIK);
     if (ikon) {
         auto* resim = new QLabel(d);
         resim->setObjectName(QStringLiteral("ikon"));
-        resim->setPixmap(Ikonlar::pixmap(*ikon, isKoyu() ? QColor(Qt::white) : anaRenk(), 22));
+        QPixmap p = Ikonlar::pixmap(*ikon, isKoyu() ? QColor(Qt::white) : anaRenk(), SATIR_IKON);
+        // The "open" arrow points to the reading end.
+        if (*ikon == Ikon::sagOk && Tema::sagdanSola())
+            p = p.transformed(QTransform().scale(-1, 1));
+        resim->setPixmap(p);
         yatay->addWidget(resim);
     }
     auto* y = new QVBoxLayout;
     y->setSpacing(2);
     auto* ust = new QLabel(yazi, d);
     ust->setObjectName(QStringLiteral("yazi"));
+    // Rows read from the start edge whatever the script of their text.
+    ust->setAlignment(Tema::bas());
     ust->setStyleSheet(olcekle(QStringLiteral("font-size:15px;")));
     y->addWidget(ust);
     auto* alt = new QLabel(altYazi, d);
     alt->setObjectName(QStringLiteral("altYazi"));
+    alt->setAlignment(Tema::bas());
     alt->setStyleSheet(olcekle(QStringLiteral("font-size:12px;color:gray;")));
     alt->setVisible(!altYazi.isEmpty());
     y->addWidget(alt);

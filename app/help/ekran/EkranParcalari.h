@@ -38,6 +38,10 @@ QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.
 QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent = nullptr);
 // A flat list row: an optional icon, the text and an optional subtitle.
+// Its text starts SATIR_IKON + SATIR_ARALIK past the row's start margin when
+// there is an icon.
+inline constexpr int SATIR_IKON = 22;
+inline constexpr int SATIR_ARALIK = 14;
 QPushButton* satir(const QString& yazi, const QString& altYazi = {}, QWidget* parent = nullptr,
                    std::optional<Ikon> ikon = std::nullopt);
 // The back arrow, pointing to the start edge of the current direction.

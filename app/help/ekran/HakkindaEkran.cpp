@@ -3,6 +3,7 @@
 #include "help/ekran/EkranParcalari.h"
 #include "help/ekran/EkranYok.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/Tema.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -38,6 +39,7 @@ HakkindaEkran::HakkindaEkran()
     ky->setContentsMargins(16, 16, 16, 16);
     _metin = new QLabel(kart);
     _metin->setWordWrap(true);
+    _metin->setAlignment(Tema::bas(Qt::AlignTop));
     _metin->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ky->addWidget(_metin);
     ky->addStretch();

@@ -6,6 +6,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "help/ekran/KullanimEkran.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +22,14 @@ KullanimWidget::KullanimWidget(QWidget* parent)
                                  "QToolButton{color:white;border:none;font-size:16px;}")));
     setFixedHeight(40);
     auto* y = new QHBoxLayout(this);
-    y->setContentsMargins(16, 0, 8, 0);
-    y->addWidget(new QLabel(DilGenel::inst().nasilKullanilir(), this), 1);
+    // More room on the text's side, which is the reading start.
+    if (Tema::sagdanSola())
+        y->setContentsMargins(8, 0, 16, 0);
+    else
+        y->setContentsMargins(16, 0, 8, 0);
+    auto* yazi = new QLabel(DilGenel::inst().nasilKullanilir(), this);
+    yazi->setAlignment(Tema::bas());
+    y->addWidget(yazi, 1);
     auto* kapatDugme = new QToolButton(this);
     kapatDugme->setText(QStringLiteral("✕"));
     kapatDugme->setToolTip(DilGenel::inst().kapat());

@@ -16,6 +16,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "shell/settings/AyarlarEkran.h"
+#include "shell/parts/Tema.h"
 #include "shell/tours/OgreticiTurlari.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,13 @@ QWidget* SolMenu::_blok(const QString& baslik, const QList<QPair<QString, std::f
     y->addWidget(baslikDugme);
     auto* ic = new QWidget(blok);
     auto* iy = new QVBoxLayout(ic);
-    iy->setContentsMargins(24, 0, 0, 0);
+    // Entries start under their title's text (past the title's icon); layout
+    // margins do not follow the direction, so the start side is chosen here.
+    const int girinti = EkranParcalari::SATIR_IKON + EkranParcalari::SATIR_ARALIK;
+    if (Tema::sagdanSola())
+        iy->setContentsMargins(0, 0, girinti, 0);
+    else
+        iy->setContentsMargins(girinti, 0, 0, 0);
     iy->setSpacing(0);
     for (const auto& [yazi, eylem] : girdiler) {
         auto* d = EkranParcalari::satir(yazi, QString(), ic);

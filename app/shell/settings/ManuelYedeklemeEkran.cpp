@@ -4,6 +4,7 @@
 #include "engine/state/Gozlemci.h"
 #include "help/ekran/EkranParcalari.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/Tema.h"
 #include "shell/settings/ManuelYedeklemeController.h"
 #include "shell/settings/MesgulKatmani.h"
 
@@ -31,9 +32,11 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
     auto bolum = [&](const QString& baslik, const QString& metin, const QString& dugmeYazi, const QString& ad) {
         auto* b = new QLabel(baslik, kart);
         b->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:16px;font-weight:600;")));
+        b->setAlignment(Tema::bas());
         ky->addWidget(b);
         auto* m = new QLabel(metin, kart);
         m->setWordWrap(true);
+        m->setAlignment(Tema::bas());
         m->setStyleSheet(QStringLiteral("color:gray;"));
         ky->addWidget(m);
         auto* d = new QPushButton(dugmeYazi, kart);

@@ -13,12 +13,17 @@
 #include "shell/main/AnaController.h"
 #include "shell/main/AnaEkran.h"
 #include "shell/main/SolMenu.h"
+#include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QFrame>
+#include <QHash>
+#include <QRegularExpression>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QLabel>
@@ -147,6 +152,75 @@ TEST_F(AnaEkranTest, PlanlarDugmesiBaslikRengindenAyrilir)
                          + std::abs(dolgu.blue() - baslik.blue());
         EXPECT_GT(fark, 120) << "theme " << tema << ": " << dolgu.name().toStdString();
     }
+}
+
+// Where a label's drawn text begins on the reading side, in the coordinates of
+// `alan`: the first column (from the start edge) that differs from the row's
+// background in a picture of `alan`; -1 when nothing is drawn.
+int yaziBasi(const QImage& resim, QWidget* alan, QLabel* etiket, bool sagdan)
+{
+    const QRect r(etiket->mapTo(alan, QPoint(0, 0)), etiket->size());
+    QHash<QRgb, int> sayac;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++sayac[resim.pixel(x, y)];
+    QRgb zemin = 0;
+    for (auto it = sayac.cbegin(); it != sayac.cend(); ++it)
+        if (it.value() > sayac.value(zemin))
+            zemin = it.key();
+    auto murekkep = [&](int x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb p = resim.pixel(x, y);
+            if (std::abs(qGray(p) - qGray(zemin)) > 60)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < r.width(); ++i) {
+        const int x = sagdan ? r.right() - i : r.left() + i;
+        if (murekkep(x))
+            return x;
+    }
+    return -1;
+}
+
+// Every side-menu row reads from the same start column in both directions:
+// block titles with their badge, single entries, the opened help entries and
+// the footer, whatever the script of their text (English in right-to-left).
+TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
+{
+    const Qt::LayoutDirection onceki = QApplication::layoutDirection();
+    for (int yon : {1, 2}) {
+        GenelAyar::inst().ayarServis().setMetinYonu(yon);
+        QApplication::setLayoutDirection(Tema::yon());
+        const bool sagdan = yon == 2;
+        AnaEkran* e = ac();
+        e->menuDugmesi()->click();
+        auto* panel = e->solMenu()->findChild<QFrame*>(QStringLiteral("solMenuPanel"));
+        ASSERT_NE(panel, nullptr);
+        auto* yardim = e->solMenu()->yardimBlogu()->findChild<QAbstractButton*>(QStringLiteral("blokBaslik"));
+        ASSERT_NE(yardim, nullptr);
+        yardim->click(); // opens the help entries
+        QTest::qWait(20);
+        const QImage resim = panel->grab().toImage();
+
+        QList<int> baslar;
+        for (QLabel* l : panel->findChildren<QLabel*>(QStringLiteral("yazi"))) {
+            if (!l->isVisibleTo(panel) || l->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))).trimmed().isEmpty())
+                continue;
+            const int bas = yaziBasi(resim, panel, l, sagdan);
+            ASSERT_GE(bas, 0) << l->text().toStdString();
+            baslar << bas;
+            if (sagdan)
+                EXPECT_GT(bas, panel->width() / 2) << "right-to-left: " << l->text().toStdString();
+            else
+                EXPECT_LT(bas, panel->width() / 2) << l->text().toStdString();
+        }
+        ASSERT_GE(baslar.size(), 9) << "titles, entries, help entries and footer";
+        const auto [enAz, enCok] = std::minmax_element(baslar.cbegin(), baslar.cend());
+        EXPECT_LE(*enCok - *enAz, 3) << "direction " << yon << ": text starts from " << *enAz << " to " << *enCok;
+    }
+    QApplication::setLayoutDirection(onceki);
 }
 
 // The pictures the screen draws are delivered in the data folder: the header's
