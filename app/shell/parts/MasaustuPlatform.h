@@ -2,11 +2,22 @@
 
 #include "foundation/platform/PlatformServis.h"
 
-// The desktop's system services: Qt's file and folder dialogs over the
-// current screen, the desktop's default applications for files, folders,
-// web pages and mail, and the network reachability the system reports.
-// Storage is always granted; the desktop shows no notifications and has no
-// system bars to hide.
+// The desktop's system services, reached through the host's plug-ins on the
+// engine's channels: file and folder dialogs ("virelsa/dosya_secici"), web
+// and mail addresses ("virelsa/url"), connectivity ("virelsa/baglanti") and
+// permissions ("virelsa/izinler"). No channel opens a file or folder with the
+// system, so that one call goes to the desktop's default application
+// directly. The desktop shows no notifications and has no system bars.
+//
+// A channel without a handler (a program or test started without the host)
+// fails plainly and is written to the debug console: the pickers answer
+// "cancelled", URLs do not open, the connection counts as unknown (so not
+// missing), permissions count as refused.
+//
+// The interface is synchronous while a handler may answer later. Only the
+// modal pickers wait for such an answer, in a local event loop; the other
+// calls take what arrives at once and otherwise use the fallback each one
+// documents.
 class MasaustuPlatform : public PlatformServis
 {
 public:
@@ -19,4 +30,8 @@ public:
     IzinDurumu izinDurumu(Izin izin) override;
     IzinDurumu izinIste(Izin izin) override;
     bool sistemCubuklari(bool goster) override;
+
+    // The extensions the file picker offers for a kind of file; empty means
+    // every file.
+    static QStringList uzantilar(DosyaType tur, const QStringList& ozel);
 };

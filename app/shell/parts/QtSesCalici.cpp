@@ -1,39 +1,33 @@
 #include "shell/parts/QtSesCalici.h"
 
+#include "engine/channels/KanalAdlari.h"
+#include "engine/channels/Kanallar.h"
 #include "foundation/config/Yapilandirma.h"
 
-#include <QAudioOutput>
-#include <QCoreApplication>
-#include <QDebug>
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QDebug>
 #include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QVariantMap>
+
+QtSesCalici::QtSesCalici(std::function<bool()> cikisVar) : _cikisVar(std::move(cikisVar))
+{
+    if (!_cikisVar)
+        _cikisVar = [] { return !QMediaDevices::audioOutputs().isEmpty(); };
+}
 
 void QtSesCalici::cal(const QString& varlik)
 {
-    const QString yol = Yapilandirma::varlik(varlik);
-    if (!QFileInfo(yol).isFile()) {
-        qDebug() << "SesHelper->cal: no sound asset" << varlik;
-        return;
-    }
-    // Without a sound device some media back ends fail hard: stay silent.
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    // Without a sound device the media back end behind the plug-in can
+    // crash: stay silent instead of asking it.
+    if (!_cikisVar()) {
         qDebug() << "SesHelper->cal: no audio output";
         return;
     }
-    auto* oynatici = new QMediaPlayer(QCoreApplication::instance());
-    auto* cikis = new QAudioOutput(oynatici);
-    oynatici->setAudioOutput(cikis);
-    QObject::connect(oynatici, &QMediaPlayer::errorOccurred, oynatici, [oynatici](QMediaPlayer::Error, const QString& m) {
-        qDebug() << "SesHelper->cal:" << m;
-        oynatici->deleteLater();
+    // The full path: the plug-in and the app need not agree on the data folder.
+    const QVariantMap arguman{{QStringLiteral("yol"), Yapilandirma::varlik(varlik)}};
+    Kanallar::inst().cagir(QString::fromLatin1(KanalAdi::ses), QStringLiteral("cal"), arguman,
+                           [varlik](const KanalSonuc& s) {
+        if (!s.basarili)
+            qDebug().noquote() << "SesHelper->cal:" << varlik << s.hataKodu << s.hataMesaji;
     });
-    QObject::connect(oynatici, &QMediaPlayer::mediaStatusChanged, oynatici, [oynatici](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            oynatici->deleteLater();
-    });
-    oynatici->setSource(QUrl::fromLocalFile(yol));
-    oynatici->play();
 }

@@ -2,11 +2,22 @@
 
 #include "foundation/ui/SesHelper.h"
 
-// Plays the delivered sound assets with Qt Multimedia, one new player per
-// sound. A missing asset or a player error is written to the debug console
-// and otherwise ignored: a sound is never worth a failure.
+#include <functional>
+
+// Plays the delivered sound assets through the host's audio plug-in (channel
+// "virelsa/ses"), by their full path in the data folder. The call does not
+// wait: a missing asset, a player error or a program without the plug-in is
+// written to the debug console and the sound stays silent; a sound is never
+// worth a failure.
 class QtSesCalici : public SesCalici
 {
 public:
+    // `cikisVar` tells whether the system has an audio output; by default
+    // Qt Multimedia's device list answers.
+    explicit QtSesCalici(std::function<bool()> cikisVar = {});
+
     void cal(const QString& varlik) override;
+
+private:
+    std::function<bool()> _cikisVar;
 };
