@@ -15,4 +15,10 @@ public:
     void ogretmen();
     void okulYoneticisi();
     void diger();
+
+    // The three answer tiles, in the order above.
+    QList<class QPushButton*> secenekler() const { return _secenekler; }
+
+private:
+    QList<class QPushButton*> _secenekler;
 };

@@ -13,10 +13,16 @@
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/ListeDialog.h"
+#include "shell/parts/Tema.h"
+#include "shell/parts/WidgetDialogSunucu.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QSet>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -75,6 +81,66 @@ TEST_F(YardimEkranlariTest, OgretmenCevabiEkraniTrueIleKapatir)
     ASSERT_TRUE(sonuc.has_value());
     EXPECT_EQ(sonuc->toBool(), true);
     EXPECT_EQ(sunucu.dialoglar.size(), 1);
+}
+
+// The answer's dialog opens in the middle of the window: the other answers
+// keep their picture and text in sight beside it, in both directions, and
+// each picture keeps its own colours.
+TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
+{
+    const Qt::LayoutDirection onceki = QApplication::layoutDirection();
+    WidgetDialogSunucu gercek;
+    DialogSunucu::kur(&gercek);
+    gezgin->resize(1000, 700);
+    for (int yon : {1, 2}) {
+        for (int secilen : {0, 2}) {
+            GenelAyar::inst().ayarServis().setMetinYonu(yon);
+            QApplication::setLayoutDirection(Tema::yon());
+            auto* ekran = new KurulumEkran;
+            gezgin->push(ekran);
+            QTest::qWait(20);
+            const QList<QPushButton*> secenekler = ekran->secenekler();
+            ASSERT_EQ(secenekler.size(), 3);
+            int bakilan = 0;
+            auto baglanti = QObject::connect(&gercek, &WidgetDialogSunucu::dialogAcildi, [&](QWidget* dialog) {
+                auto* kart = dialog->findChild<QFrame*>(QStringLiteral("tabaka"));
+                ASSERT_NE(kart, nullptr);
+                const QRect kartAlani(kart->mapTo(dialog->window(), QPoint(0, 0)), kart->size());
+                for (int i = 0; i < secenekler.size(); ++i) {
+                    if (i == secilen)
+                        continue;
+                    auto* yazi = secenekler[i]->findChild<QLabel*>(QStringLiteral("yazi"));
+                    auto* resim = secenekler[i]->findChild<QLabel*>(QStringLiteral("resim"));
+                    ASSERT_TRUE(yazi && resim);
+                    const QRect etiket(yazi->mapTo(dialog->window(), QPoint(0, 0)), yazi->size());
+                    const int en = yazi->fontMetrics().horizontalAdvance(yazi->text());
+                    const QRect metin = yon == 2 ? QRect(etiket.right() - en, etiket.top(), en, etiket.height())
+                                                 : QRect(etiket.left(), etiket.top(), en, etiket.height());
+                    EXPECT_FALSE(metin.intersects(kartAlani)) << "direction " << yon << ", answer " << i;
+                    const QRect resimAlani(resim->mapTo(dialog->window(), QPoint(0, 0)), resim->size());
+                    EXPECT_FALSE(resimAlani.intersects(kartAlani)) << "direction " << yon << ", answer " << i;
+                    ++bakilan;
+                }
+                gercek.mesajKapat(true);
+            });
+            QTest::mouseClick(secenekler[secilen], Qt::LeftButton);
+            QObject::disconnect(baglanti);
+            EXPECT_EQ(bakilan, 2);
+            for (QPushButton* d : secenekler) {
+                const QImage resim = d->findChild<QLabel*>(QStringLiteral("resim"))->pixmap().toImage();
+                QSet<QRgb> renkler;
+                for (int y = 0; y < resim.height(); y += 2)
+                    for (int x = 0; x < resim.width(); x += 2)
+                        if (qAlpha(resim.pixel(x, y)) == 255)
+                            renkler.insert(resim.pixel(x, y));
+                EXPECT_GE(renkler.size(), 2) << "a picture in its own colours, not a silhouette";
+            }
+            gezgin->replaceAll(new Sayfa);
+            QTest::qWait(20);
+        }
+    }
+    DialogSunucu::kur(&sunucu);
+    QApplication::setLayoutDirection(onceki);
 }
 
 TEST_F(YardimEkranlariTest, DigerCevabiAyariYazarEkranAcikKalir)
