@@ -6,7 +6,8 @@
 namespace KanalAdi {
 
 // Plays a sound. "cal" {yol: file path, or "assets/..." of the data folder;
-// ses: volume 0..1, default 1} → true once playing; error "dosya_yok".
+// ses: volume 0..1, default 1} → true once playing; error "dosya_yok", or
+// "ses_cihazi_yok" when the machine has no audio output.
 // "durdur" → true.
 inline constexpr const char* ses = "virelsa/ses";
 

@@ -98,6 +98,11 @@ TEST_F(EklentilerTest, ChannelsAnswerWithTheDesktopsFacts)
          }},
         {KanalAdi::ses, "cal", QVariantMap{{QStringLiteral("yol"), yok}},
          [](const KanalSonuc& s) { EXPECT_EQ(s.hataKodu, QStringLiteral("dosya_yok")); }},
+        // A real sound plays, or a machine without audio output says so (and does not crash).
+        {KanalAdi::ses, "cal", QVariantMap{{QStringLiteral("yol"), QDir(TestOrtam::veriKlasoru()).filePath(QStringLiteral("assets/_standart/ses/olumlu.mp3"))}},
+         [](const KanalSonuc& s) {
+             EXPECT_TRUE(s.basarili || s.hataKodu == QStringLiteral("ses_cihazi_yok")) << s.hataMesaji.toStdString();
+         }},
         {KanalAdi::metinOkuma, "konus", QVariantMap{{QStringLiteral("metin"), QStringLiteral("-merhaba")}},
          [](const KanalSonuc& s) {
              // Either a voice speaks, or the caller learns there is none.

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -53,6 +55,12 @@ void SesCaliciEklentiKaydet(KanalKaydedici* kaydedici)
             const QString yol = yolCoz(a.value(QStringLiteral("yol")).toString());
             if (!QFileInfo(yol).isFile()) {
                 yanit(KanalSonuc::hata(QStringLiteral("dosya_yok"), QStringLiteral("The sound \"%1\" does not exist.").arg(yol)));
+                return;
+            }
+            // Qt's media back end can crash when asked to play with no audio
+            // output at all; a machine without sound plays nothing.
+            if (QMediaDevices::audioOutputs().isEmpty()) {
+                yanit(KanalSonuc::hata(QStringLiteral("ses_cihazi_yok"), QStringLiteral("There is no audio output to play sounds on.")));
                 return;
             }
             QMediaPlayer* oynatici = calici->al();
