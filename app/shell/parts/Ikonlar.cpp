@@ -65,6 +65,13 @@ void ciz(QPainter& p, Ikon ikon, const QColor& renk)
         p.drawLine(QPointF(7.5, 12.5), QPointF(10.5, 15.5));
         p.drawLine(QPointF(10.5, 15.5), QPointF(16.5, 9));
         break;
+    case Ikon::dil: // a globe
+        p.drawEllipse(QPointF(12, 12), 9, 9);
+        p.drawEllipse(QPointF(12, 12), 4, 9);
+        p.drawLine(QPointF(3, 12), QPointF(21, 12));
+        p.drawLine(QPointF(4.5, 7.5), QPointF(19.5, 7.5));
+        p.drawLine(QPointF(4.5, 16.5), QPointF(19.5, 16.5));
+        break;
     case Ikon::bilgi:
         p.drawEllipse(QPointF(12, 12), 9, 9);
         p.drawLine(QPointF(12, 11), QPointF(12, 17));

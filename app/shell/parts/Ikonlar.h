@@ -9,7 +9,7 @@
 enum class Ikon {
     kapat, geri, ara, temizle, hata, uyari, onay, bilgi, kalkanSoru, sayi, duzenle, sil, dahaFazla,
     yeniPencere, paylas, gorunur, sirala, resim, dosya, takvim, sagOk, klasor, arti, ayar, muzik, yon,
-    metinBuyut, renkTers, isilti, tamEkran, kirp, bulut, destek, servis, onayDaire
+    metinBuyut, renkTers, isilti, tamEkran, kirp, bulut, destek, servis, onayDaire, dil
 };
 
 namespace Ikonlar {

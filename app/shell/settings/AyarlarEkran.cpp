@@ -51,7 +51,7 @@ void AyarlarEkran::_kur()
     };
 
     // The language row: its settings screen comes with the languages part.
-    auto* dil = new AyarSatiri(g.dil(), std::nullopt, kart);
+    auto* dil = new AyarSatiri(g.dil(), Ikon::dil, kart);
     dil->setAltBaslik(g.dilAyarlari());
     connect(dil, &AyarSatiri::tiklandi, this, [] { EkranYok::bildir(); });
     ekle(dil, QStringLiteral("DilAyarWidget"), false);

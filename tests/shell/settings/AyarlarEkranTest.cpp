@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -83,12 +84,20 @@ TEST_F(AyarlarEkranTest, SatirlarSirasiyla)
                            "MetinOlcekWidget", "SayiSistemiAyarWidget", "SesliBildirimAyarWidget", "AsistanAyarWidget",
                            "SistemKaplamaAyarWidget", "ArkaplanIslemleriWidget", "EkranAlintisiAyarWidget", "dataIslemleri"};
     int oncekiY = -1;
+    std::optional<int> baslikX;
     for (const char* ad : adlar) {
         AyarSatiri* s = e->satir(QString::fromLatin1(ad));
         ASSERT_NE(s, nullptr) << ad;
         const int y = s->mapTo(e, QPoint(0, 0)).y();
         EXPECT_GT(y, oncekiY) << ad;
         oncekiY = y;
+        // Every row has its icon, so the titles form one column.
+        auto* baslik = s->findChild<QLabel*>(QStringLiteral("ayarBaslik"));
+        ASSERT_NE(baslik, nullptr) << ad;
+        const int x = baslik->mapTo(e, QPoint(0, 0)).x();
+        if (!baslikX)
+            baslikX = x;
+        EXPECT_EQ(x, *baslikX) << ad;
     }
 }
 
