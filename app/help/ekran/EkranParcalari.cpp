@@ -121,7 +121,7 @@ QFrame* kart(QWidget* parent)
     return k;
 }
 
-QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent)
+QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent, int ikonBoyutu)
 {
     auto* d = new QPushButton(parent);
     d->setCursor(Qt::PointingHandCursor);
@@ -134,8 +134,19 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
                          .arg(arka.name(), on.name(), on.name())));
     d->setText(yazi);
     if (!svgVarlik.isEmpty()) {
-        d->setIcon(QIcon(svgResim(svgVarlik, 132, on))); // sharp up to the main screen's 66
-        d->setIconSize(QSize(48, 48));
+        // A button sets its icon right against the text: the picture carries
+        // the gap itself, on its side towards the text (the reading end).
+        const int bosluk = ikonBoyutu / 6;
+        const QPixmap resim = svgResim(svgVarlik, ikonBoyutu * 2, on);
+        if (!resim.isNull()) {
+            QPixmap tuval((ikonBoyutu + bosluk) * 2, ikonBoyutu * 2);
+            tuval.fill(Qt::transparent);
+            QPainter p(&tuval);
+            p.drawPixmap(Tema::sagdanSola() ? bosluk * 2 : 0, 0, resim);
+            p.end();
+            d->setIcon(QIcon(tuval));
+        }
+        d->setIconSize(QSize(ikonBoyutu + bosluk, ikonBoyutu));
     }
     return d;
 }

@@ -36,7 +36,8 @@ QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const Q
 // A white (dark: surface) rounded card.
 QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.
-QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent = nullptr);
+// The picture is `ikonBoyutu` high and keeps a gap to the text.
+QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent = nullptr, int ikonBoyutu = 48);
 // A flat list row: an optional icon, the text and an optional subtitle.
 // Its text starts SATIR_IKON + SATIR_ARALIK past the row's start margin when
 // there is an icon.

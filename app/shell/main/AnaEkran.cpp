@@ -145,8 +145,7 @@ void AnaEkran::_kur()
     const QString yazilar[] = {d.salonlar(), d.ogrenciler(), d.dersler(), d.ogretmenler()};
     const QStringList ikonlar = kayitIkonlari();
     for (int i = 0; i < 4; ++i) {
-        auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani);
-        dugme->setIconSize(QSize(66, 66));
+        auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani, 66);
         dugme->setStyleSheet(EkranParcalari::olcekle(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}")));
         connect(dugme, &QPushButton::clicked, this, &listeAc);
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
