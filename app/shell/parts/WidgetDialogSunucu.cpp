@@ -10,6 +10,7 @@
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
+#include <functional>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTextCharFormat>
@@ -62,6 +63,29 @@ GirisAlani girisAlani(QVBoxLayout* l, const QString& etiket, const QString& meti
     l->addWidget(hata);
     l->setSpacing(6);
     return {alan, hata};
+}
+
+// Cancel and OK under an input field: OK and Enter run `onayla`, cancel
+// closes without an answer; the field takes the focus once the dialog is open.
+void girisButonlari(KatmanDialog& d, const GirisAlani& g, const QString& iptalMetni,
+                    const std::function<void()>& onayla, const std::function<void()>& acildi)
+{
+    QHBoxLayout* butonlar = DialogParcalari::butonSirasi();
+    auto* iptal = DialogParcalari::metinButonu(iptalMetni);
+    iptal->setObjectName(QStringLiteral("iptalButon"));
+    auto* tamam = DialogParcalari::metinButonu(DilGenel::inst().tamam());
+    tamam->setObjectName(QStringLiteral("tamamButon"));
+    butonlar->addWidget(iptal);
+    butonlar->addWidget(tamam);
+    d.icerik()->addLayout(butonlar);
+    QObject::connect(iptal, &QPushButton::clicked, &d, [&d] { d.kapat(); });
+    QObject::connect(tamam, &QPushButton::clicked, &d, onayla);
+    QObject::connect(g.alan, &QLineEdit::returnPressed, &d, onayla);
+    QObject::connect(&d, &KatmanDialog::acildi, &d, [g, acildi] {
+        g.alan->setFocus();
+        g.alan->selectAll();
+        acildi();
+    });
 }
 
 } // namespace
@@ -154,27 +178,14 @@ std::optional<QString> WidgetDialogSunucu::adSor(AdDialogModel& model)
     // The check speaks once the user types, not before.
     QObject::connect(g.alan, &QLineEdit::textChanged, &d, dogrula);
 
-    QHBoxLayout* butonlar = DialogParcalari::butonSirasi();
-    auto* iptal = DialogParcalari::metinButonu(model.iptalButonText);
-    iptal->setObjectName(QStringLiteral("iptalButon"));
-    auto* tamam = DialogParcalari::metinButonu(DilGenel::inst().tamam());
-    tamam->setObjectName(QStringLiteral("tamamButon"));
-    butonlar->addWidget(iptal);
-    butonlar->addWidget(tamam);
-    d.icerik()->addLayout(butonlar);
-    QObject::connect(iptal, &QPushButton::clicked, &d, [&d] { d.kapat(); });
-    auto onayla = [&d, &model, dogrula] {
-        dogrula();
-        if (const auto ad = model.tamam())
-            d.kapat(*ad);
-    };
-    QObject::connect(tamam, &QPushButton::clicked, &d, onayla);
-    QObject::connect(g.alan, &QLineEdit::returnPressed, &d, onayla);
-    connect(&d, &KatmanDialog::acildi, this, [this, &d, g] {
-        g.alan->setFocus();
-        g.alan->selectAll();
-        emit dialogAcildi(&d);
-    });
+    girisButonlari(
+        d, g, model.iptalButonText,
+        [&d, &model, dogrula] {
+            dogrula();
+            if (const auto ad = model.tamam())
+                d.kapat(*ad);
+        },
+        [this, &d] { emit dialogAcildi(&d); });
     const auto sonuc = d.calistir();
     if (!sonuc)
         return std::nullopt;
@@ -205,27 +216,14 @@ std::optional<int> WidgetDialogSunucu::adetSor(AdedDialogModel& model)
     dogrula();
     QObject::connect(g.alan, &QLineEdit::textEdited, &d, dogrula);
 
-    QHBoxLayout* butonlar = DialogParcalari::butonSirasi();
-    auto* iptal = DialogParcalari::metinButonu(DilGenel::inst().iptal());
-    iptal->setObjectName(QStringLiteral("iptalButon"));
-    auto* tamam = DialogParcalari::metinButonu(DilGenel::inst().tamam());
-    tamam->setObjectName(QStringLiteral("tamamButon"));
-    butonlar->addWidget(iptal);
-    butonlar->addWidget(tamam);
-    d.icerik()->addLayout(butonlar);
-    QObject::connect(iptal, &QPushButton::clicked, &d, [&d] { d.kapat(); });
-    auto onayla = [&d, &model, dogrula] {
-        dogrula();
-        if (const auto n = model.tamam())
-            d.kapat(*n);
-    };
-    QObject::connect(tamam, &QPushButton::clicked, &d, onayla);
-    QObject::connect(g.alan, &QLineEdit::returnPressed, &d, onayla);
-    connect(&d, &KatmanDialog::acildi, this, [this, &d, g] {
-        g.alan->setFocus();
-        g.alan->selectAll();
-        emit dialogAcildi(&d);
-    });
+    girisButonlari(
+        d, g, DilGenel::inst().iptal(),
+        [&d, &model, dogrula] {
+            dogrula();
+            if (const auto n = model.tamam())
+                d.kapat(*n);
+        },
+        [this, &d] { emit dialogAcildi(&d); });
     const auto sonuc = d.calistir();
     if (!sonuc)
         return std::nullopt;
