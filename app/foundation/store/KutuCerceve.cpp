@@ -143,7 +143,7 @@ void degerYaz(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapter
     case 6: {
         const QDateTime& z = std::get<QDateTime>(deger);
         u8(h, TarihZaman);
-        // Milliseconds since the epoch, whatever the time spec; the flag says
+        // Milliseconds since the epoch, whatever the time zone kind; the flag says
         // how to show it again.
         f64(h, double(z.toMSecsSinceEpoch()));
         u8(h, z.timeSpec() == Qt::UTC ? 1 : 0);

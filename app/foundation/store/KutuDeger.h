@@ -9,7 +9,7 @@
 class KutuKaydi;
 
 // One typed value of the box format: null, integer, real number, flag, text,
-// byte list, date and time (UTC or local, kept in the QDateTime's time spec)
+// byte list, date and time (UTC or local, kept as the QDateTime's time zone kind)
 // or a stored record.
 using KutuDeger = std::variant<std::monostate, qint64, double, bool, QString, QByteArray, QDateTime,
                                std::shared_ptr<KutuKaydi>>;
