@@ -1,6 +1,8 @@
 #include "help/ekran/EkranParcalari.h"
 
+#include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "engine/state/Sayfa.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "languages/DilGenel.h"
@@ -93,6 +95,14 @@ QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* 
     d->setStyleSheet(olcekle(QStringLiteral("QToolButton{color:white;font-size:20px;border:none;padding:4px 10px;}"
                                     "QToolButton:hover{background:rgba(255,255,255,40);border-radius:6px;}")));
     return d;
+}
+
+std::function<void()> geriDon(Sayfa* sayfa)
+{
+    return [sayfa] {
+        if (sayfa->gezgin())
+            sayfa->gezgin()->pop();
+    };
 }
 
 QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler)

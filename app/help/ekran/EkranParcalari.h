@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class Sayfa;
+
 class QFrame;
 class QPushButton;
 class QToolButton;
@@ -33,6 +35,8 @@ bool isKoyu();
 // A title bar in the primary colour with white text. With `geri` a back
 // button at the start runs it; `eylemler` are placed at the end.
 QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler = {});
+// The back action of a page: takes it off its navigator.
+std::function<void()> geriDon(Sayfa* sayfa);
 // A white (dark: surface) rounded card.
 QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.

@@ -27,10 +27,7 @@ HakkindaEkran::HakkindaEkran()
             gezgin()->pop();
         EkranYok::bildir();
     });
-    y->addWidget(EkranParcalari::baslikCubugu(g.kullanimKosullari(), [this] {
-        if (gezgin())
-            gezgin()->pop();
-    }, {yaz}));
+    y->addWidget(EkranParcalari::baslikCubugu(g.kullanimKosullari(), EkranParcalari::geriDon(this), {yaz}));
     auto* alan = new QScrollArea(this);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);

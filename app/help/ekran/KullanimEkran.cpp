@@ -22,10 +22,7 @@ KullanimEkran::KullanimEkran()
     const DilGenel& g = DilGenel::inst();
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
-    y->addWidget(EkranParcalari::baslikCubugu(g.nasilKullanilir(), [this] {
-        if (gezgin())
-            gezgin()->pop();
-    }));
+    y->addWidget(EkranParcalari::baslikCubugu(g.nasilKullanilir(), EkranParcalari::geriDon(this)));
     auto* alan = new QScrollArea(this);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);

@@ -23,10 +23,7 @@ void AyarlarEkran::_kur()
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
-    y->addWidget(EkranParcalari::baslikCubugu(g.ayarlar(), [this] {
-        if (gezgin())
-            gezgin()->pop();
-    }));
+    y->addWidget(EkranParcalari::baslikCubugu(g.ayarlar(), EkranParcalari::geriDon(this)));
     auto* alan = new QScrollArea(this);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);

@@ -20,10 +20,7 @@ DataIslemleriEkran::DataIslemleriEkran()
     const DilGenel& g = DilGenel::inst();
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
-    y->addWidget(EkranParcalari::baslikCubugu(g.dataIslemleri(), [this] {
-        if (gezgin())
-            gezgin()->pop();
-    }));
+    y->addWidget(EkranParcalari::baslikCubugu(g.dataIslemleri(), EkranParcalari::geriDon(this)));
     auto* govde = new QVBoxLayout;
     govde->setContentsMargins(12, 12, 12, 12);
     auto* kart = EkranParcalari::kart(this);
