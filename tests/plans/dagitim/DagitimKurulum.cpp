@@ -1,5 +1,8 @@
 #include "DagitimKurulum.h"
 
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+
 SalonEntity& DagitimKurulum::salonEkle(qint64 uid, qint64 sinif, const QString& sube,
                                        const QList<qint64>& siraSayilari, const QList<qint64>& blokNolar)
 {
@@ -61,4 +64,23 @@ int DagitimKurulum::ogrenciSayisi() const
     for (const auto& l : dersOgrencileri)
         n += int(l.size());
     return n;
+}
+
+void dagitimMetinleriniYukle()
+{
+    DilHaritasi dil;
+    dil.ekle("ayniDersten", "Same course");
+    dil.ekle("farkliCinsiyetten", "Girls and boys");
+    dil.ekle("adetOgrenciYanyanaGeldi", "_adet side by side");
+    dil.ekle("adetOgrenciCaprazGeldi", "_adet diagonal");
+    dil.ekle("adetOgrenciArkaArkayaGeldi", "_adet behind");
+    dil.ekle("sabitOgrenciSinifYokUyari", "No hall");
+    dil.ekle("ogrencilerIcinYeterliYerYok", "Not enough seats");
+    dil.ekle("sabitYapma", "Unfix");
+    Dil::inst().setDilFromJson(dil);
+    DilHaritasi genel;
+    genel.ekle("uyari", "Warning");
+    genel.ekle("iptal", "Cancel");
+    genel.ekle("devamEt", "Continue");
+    DilGenel::inst().setDilFromJson(genel);
 }

@@ -53,3 +53,6 @@ public:
         return onayCevap;
     }
 };
+
+// Short English texts for every key the run's questions and lines read.
+void dagitimMetinleriniYukle();

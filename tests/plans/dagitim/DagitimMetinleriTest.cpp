@@ -1,3 +1,5 @@
+#include "DagitimKurulum.h"
+
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "plans/dagitim/DagitimMetinleri.h"
@@ -11,24 +13,7 @@ using Tur = OnaySatiri::Tur;
 class DagitimMetinleriTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        DilHaritasi dil;
-        dil.ekle("ayniDersten", "Same course");
-        dil.ekle("farkliCinsiyetten", "Girls and boys");
-        dil.ekle("adetOgrenciYanyanaGeldi", "_adet side by side");
-        dil.ekle("adetOgrenciCaprazGeldi", "_adet diagonal");
-        dil.ekle("adetOgrenciArkaArkayaGeldi", "_adet behind");
-        dil.ekle("sabitOgrenciSinifYokUyari", "No hall");
-        dil.ekle("ogrencilerIcinYeterliYerYok", "Not enough seats");
-        dil.ekle("sabitYapma", "Unfix");
-        Dil::inst().setDilFromJson(dil);
-        DilHaritasi genel;
-        genel.ekle("uyari", "Warning");
-        genel.ekle("iptal", "Cancel");
-        genel.ekle("devamEt", "Continue");
-        DilGenel::inst().setDilFromJson(genel);
-    }
+    static void SetUpTestSuite() { dagitimMetinleriniYukle(); }
 };
 
 struct SatirDurumu

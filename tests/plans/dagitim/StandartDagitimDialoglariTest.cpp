@@ -47,20 +47,7 @@ public:
 class StandartDialoglar : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        DilHaritasi dil;
-        dil.ekle("ayniDersten", "Same course");
-        dil.ekle("adetOgrenciArkaArkayaGeldi", "_adet behind");
-        dil.ekle("sabitOgrenciSinifYokUyari", "No hall");
-        dil.ekle("sabitYapma", "Unfix");
-        Dil::inst().setDilFromJson(dil);
-        DilHaritasi genel;
-        genel.ekle("uyari", "Warning");
-        genel.ekle("iptal", "Cancel");
-        genel.ekle("devamEt", "Continue");
-        DilGenel::inst().setDilFromJson(genel);
-    }
+    static void SetUpTestSuite() { dagitimMetinleriniYukle(); }
     void TearDown() override { StandartDagitimDialoglari::parcaYapicilariniKur({}, {}); }
 
     // Two seats one behind the other for one course: a front conflict.
