@@ -1,6 +1,6 @@
 #include "help/ekran/Asistan.h"
 
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 

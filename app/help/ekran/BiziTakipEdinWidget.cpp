@@ -2,7 +2,7 @@
 
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/BottomDialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/platform/PlatformServis.h"
-#include "help/ekran/EkranParcalari.h"
-#include "help/ekran/EkranYok.h"
+#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/EkranYok.h"
 #include "help/servis/KullanimServis.h"
 #include "foundation/ui/Bildirim.h"
 #include "shell/parts/ListeDialog.h"

@@ -1,6 +1,6 @@
 #include "help/ekran/KullanimWidget.h"
 
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"

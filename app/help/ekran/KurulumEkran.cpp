@@ -3,7 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/settings/GenelAyar.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"

@@ -74,6 +74,16 @@ void Loader::setGorunur(bool gorunur)
         raise();
 }
 
+void Loader::setAnimasyonlu(bool animasyonlu)
+{
+    _spinner->setVisible(animasyonlu);
+}
+
+QWidget* Loader::animasyon() const
+{
+    return _spinner;
+}
+
 void Loader::setDetay(const QString& detay)
 {
     _detay->setText(detay);

@@ -12,7 +12,8 @@ class YuklemeAnimasyonu;
 // The busy overlay: black at 40 % over its area with, centred, a spinner,
 // "lutfenBekleyiniz", the detail text and an optional cancel button. Not
 // visible, it takes no space. Place it over the screen (it follows its
-// parent's size).
+// parent's size). Work that holds the interface thread turns the spinner off,
+// as it could not turn meanwhile.
 class Loader : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     explicit Loader(QWidget* parent = nullptr);
 
     void setGorunur(bool gorunur);
+    void setAnimasyonlu(bool animasyonlu);
     void setDetay(const QString& detay);
     void setIptalButonu(bool var, const std::optional<QString>& iptalText = std::nullopt,
                         std::function<void()> iptalEylemi = {});
@@ -27,6 +29,7 @@ public:
     QLabel* beklemeMetni() const { return _bekle; }
     QLabel* detayMetni() const { return _detay; }
     QPushButton* iptalButonu() const { return _iptal; }
+    QWidget* animasyon() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

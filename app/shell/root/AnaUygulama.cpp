@@ -4,7 +4,7 @@
 #include "engine/state/Sayfa.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
-#include "help/ekran/EkranYok.h"
+#include "shell/parts/EkranYok.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "shell/parts/Tema.h"
 

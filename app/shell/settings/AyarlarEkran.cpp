@@ -1,7 +1,7 @@
 #include "shell/settings/AyarlarEkran.h"
 
-#include "help/ekran/EkranParcalari.h"
-#include "help/ekran/EkranYok.h"
+#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/EkranYok.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/settings/DataIslemleriEkran.h"

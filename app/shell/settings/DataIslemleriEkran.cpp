@@ -2,12 +2,12 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/settings/DataIslemleriController.h"
 #include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/Loader.h"
 #include "shell/settings/ManuelYedeklemeEkran.h"
-#include "shell/settings/MesgulKatmani.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -45,9 +45,7 @@ DataIslemleriEkran::DataIslemleriEkran()
     govde->addWidget(kart);
     govde->addStretch();
     y->addLayout(govde, 1);
-    auto* katman = new MesgulKatmani(this);
-    new Gozlemci(katman, [this, katman] {
-        katman->setVisible(_c->mesgul.deger());
-        katman->raise();
-    });
+    auto* katman = new Loader(this);
+    katman->setAnimasyonlu(false);
+    new Gozlemci(katman, [this, katman] { katman->setGorunur(_c->mesgul.deger()); });
 }

@@ -2,11 +2,11 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/ManuelYedeklemeController.h"
-#include "shell/settings/MesgulKatmani.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,9 +56,7 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
     govde->addWidget(kart);
     govde->addStretch();
     y->addLayout(govde, 1);
-    auto* katman = new MesgulKatmani(this);
-    new Gozlemci(katman, [this, katman] {
-        katman->setVisible(_c->mesgul.deger());
-        katman->raise();
-    });
+    auto* katman = new Loader(this);
+    katman->setAnimasyonlu(false);
+    new Gozlemci(katman, [this, katman] { katman->setGorunur(_c->mesgul.deger()); });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/state/Gozlemci.h"
 #include "foundation/ui/Bildirim.h"
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"

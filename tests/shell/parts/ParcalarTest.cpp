@@ -153,6 +153,25 @@ TEST(LoaderTest, WithoutDetailShowsSpinnerAndWaitText)
     EXPECT_EQ(loader.iptalButonu()->text(), DilGenel::inst().iptalEt());
 }
 
+// Work that holds the interface thread shows the overlay without a spinner,
+// which could not turn meanwhile; the wait text stays.
+TEST(LoaderTest, WithoutAnimationKeepsTheWaitText)
+{
+    QWidget ekran;
+    ekran.resize(400, 300);
+    Loader loader(&ekran);
+    ekran.show();
+    loader.setAnimasyonlu(false);
+    loader.setGorunur(true);
+    EXPECT_FALSE(loader.animasyon()->isVisible());
+    EXPECT_TRUE(loader.beklemeMetni()->isVisible());
+    ekran.resize(500, 320);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loader.geometry(), ekran.rect());
+    loader.setGorunur(false);
+    EXPECT_FALSE(loader.isVisible());
+}
+
 TEST(DekoratifDugmeTest, CornersFollowTheReadingDirection)
 {
     const auto ltr = DekoratifDugme::ekranKoseleri({KoseBorder::solUst}, false);

@@ -1,4 +1,4 @@
-#include "help/ekran/EkranParcalari.h"
+#include "shell/parts/EkranParcalari.h"
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"

@@ -1,4 +1,4 @@
-#include "help/ekran/EkranYok.h"
+#include "shell/parts/EkranYok.h"
 
 #include "foundation/ui/Bildirim.h"
 #include "languages/Dil.h"
