@@ -80,7 +80,7 @@ TEST(DilDataListe, NumbersFollowTheLanguage)
     EXPECT_FALSE(turkce->isSagdanSola());
 
     const QString arapcaYazi = SayiExtension::toStringDil(2026, arapca->sayiSistemi());
-    EXPECT_EQ(arapcaYazi, QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0666"));
+    EXPECT_EQ(arapcaYazi, QString::fromUtf16(u"\u0662\u0660\u0662\u0666"));
     for (const QChar c : arapcaYazi)
         EXPECT_EQ(c.script(), QChar::Script_Arabic);
     EXPECT_EQ(SayiExtension::toStringDil(2026, turkce->sayiSistemi()), QStringLiteral("2026"));

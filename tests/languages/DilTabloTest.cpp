@@ -151,7 +151,7 @@ TEST(DilSablon, CountsUseTheNumeralsInUse)
     DilBicimi::ayarla(SayiSistemi::doguArap, true);
     const QString arapca = DilGenel::inst().adetItemSilinecek(12, "x");
     DilBicimi::ayarla(SayiSistemi::latin, false);
-    EXPECT_EQ(arapca, QString::fromUtf16(u"\u06F1\u06F2 x"));
+    EXPECT_EQ(arapca, QString::fromUtf16(u"\u0661\u0662 x"));
     EXPECT_EQ(DilGenel::inst().adetItemSilinecek(12, "x"), QStringLiteral("12 x"));
 }
 
@@ -164,6 +164,6 @@ TEST(DilSablon, AppTableCountOfZeroUsesTheNumeralsInUse)
     DilBicimi::ayarla(SayiSistemi::doguArap, true);
     const QString arapca = Dil::inst().adetOgrenciCaprazGeldi(0);
     DilBicimi::ayarla(SayiSistemi::latin, false);
-    EXPECT_EQ(arapca, QString::fromUtf16(u"Diagonally: \u06F0"));
+    EXPECT_EQ(arapca, QString::fromUtf16(u"Diagonally: \u0660"));
     EXPECT_EQ(Dil::inst().adetOgrenciCaprazGeldi(0), QStringLiteral("Diagonally: 0"));
 }

@@ -17,9 +17,10 @@ SayiSistemi dilinSayiSistemi(const QString& dilKodu)
 
 const char16_t* rakamlar(SayiSistemi sistem)
 {
-    // "ar" takes the extended (Persian) forms but for 4, 5 and 6, whose
-    // Arabic-Indic forms are the ones Arabic readers expect.
-    static const char16_t doguArap[] = u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9";
+    // "ar" takes one whole row, the Arabic-Indic digits: a row mixed with the
+    // extended (Persian) digits has two bidirectional classes, so a number
+    // with a separator shows its digits out of order in a right-to-left line.
+    static const char16_t doguArap[] = u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669";
     static const char16_t farsca[] = u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
     static const char16_t tamilce[] = u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF";
     switch (sistem) {

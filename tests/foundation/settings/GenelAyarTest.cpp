@@ -62,7 +62,7 @@ TEST_F(GenelAyarTest, TextDirection)
 
 TEST_F(GenelAyarTest, Numerals)
 {
-    const QString arap = QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664");
+    const QString arap = QString::fromUtf16(u"\u0662\u0660\u0662\u0664");
     struct Durum {
         const char* dil;
         int ayar;
@@ -71,7 +71,7 @@ TEST_F(GenelAyarTest, Numerals)
     };
     const Durum durumlar[] = {
         {"ar", 0, "2024", arap},
-        {"ar", 0, "3.5", QString::fromUtf16(u"\u06F3.\u0665")},
+        {"ar", 0, "3.5", QString::fromUtf16(u"\u0663.\u0665")},
         {"fa", 1, "2024", QStringLiteral("2024")},
         {"tr", 3, "19", QString::fromUtf16(u"\u06F1\u06F9")},
         {"tr", 4, "0", QString::fromUtf16(u"\u0BE6")},
@@ -100,9 +100,9 @@ TEST_F(GenelAyarTest, EveryDigitOfEachNumeralsTable)
         QString beklenen;
     };
     const Durum durumlar[] = {
-        // Arabic: three Arabic-Indic forms among the extended ones, not U+0660..U+0669.
-        {"ar", 0, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9")},
-        {"tr", 2, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u0664\u0665\u0666\u06F7\u06F8\u06F9")},
+        // Arabic: the whole Arabic-Indic row, U+0660..U+0669.
+        {"ar", 0, QString::fromUtf16(u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")},
+        {"tr", 2, QString::fromUtf16(u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")},
         {"fa", 0, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")},
         {"ar", 3, QString::fromUtf16(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")},
         {"ta", 0, QString::fromUtf16(u"\u0BE6\u0BE7\u0BE8\u0BE9\u0BEA\u0BEB\u0BEC\u0BED\u0BEE\u0BEF")},
@@ -164,7 +164,7 @@ TEST_F(GenelAyarTest, DigitConversionForALanguage)
     EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("ta"), QStringLiteral("12")), QString::fromUtf16(u"\u0BE7\u0BE8"));
     EXPECT_EQ(ga().rakamlariDileGoreCevir(std::nullopt, QStringLiteral("12")), QStringLiteral("12")); // no locale
     EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("tr"), QStringLiteral("12"), 3), QString::fromUtf16(u"\u06F1\u06F2"));
-    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("12"), 9), QString::fromUtf16(u"\u06F1\u06F2"));
+    EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("12"), 9), QString::fromUtf16(u"\u0661\u0662"));
     EXPECT_EQ(ga().rakamlariDileGoreCevir(QStringLiteral("de"), QStringLiteral("12")), QStringLiteral("12"));
 }
 

@@ -19,6 +19,32 @@ TEST(MetinTest, BuyukHarf)
     EXPECT_EQ(kelimelerinIlkHarfiniBuyut(QStringLiteral("a   b c")), QStringLiteral("A B C"));
 }
 
+// A date in a right-to-left line keeps its digits in order only when every
+// digit has the same bidirectional class: one row of digits per language.
+TEST(MetinTest, DigitsOfOneLanguageShareTheirDirection)
+{
+    struct Durum
+    {
+        SayiSistemi sistem;
+        QString tarih;
+        QChar::Direction yon;
+    };
+    const Durum durumlar[] = {
+        {SayiSistemi::doguArap, QString::fromUtf16(u"\u0661\u0664.\u0660\u0663.\u0662\u0660\u0662\u0666"), QChar::DirAN},
+        {SayiSistemi::farsca, QString::fromUtf16(u"\u06F1\u06F4.\u06F0\u06F3.\u06F2\u06F0\u06F2\u06F6"), QChar::DirEN},
+        {SayiSistemi::tamilce, QString::fromUtf16(u"\u0BE7\u0BEA.\u0BE6\u0BE9.\u0BE8\u0BE6\u0BE8\u0BEC"), QChar::DirL},
+    };
+    for (const Durum& d : durumlar) {
+        EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("14.03.2026"), d.sistem), d.tarih);
+        const QString hepsi = SayiSistemiHelper::rakamlariCevir(QStringLiteral("0-1-2-3-4-5-6-7-8-9"), d.sistem);
+        for (const QChar c : hepsi) {
+            if (c == u'-')
+                continue;
+            EXPECT_EQ(c.direction(), d.yon) << int(d.sistem) << " U+" << std::hex << int(c.unicode());
+        }
+    }
+}
+
 TEST(MetinTest, KisaltVeTire)
 {
     using namespace StringExtension;
@@ -39,17 +65,17 @@ TEST(MetinTest, RakamlarVeYon)
     };
     const D durumlar[] = {
         {SayiSistemi::latin, QStringLiteral("0-1.2,9")},
-        {SayiSistemi::doguArap, QString::fromUtf16(u"\u06F0-\u06F1.\u06F2,\u06F9")},
+        {SayiSistemi::doguArap, QString::fromUtf16(u"\u0660-\u0661.\u0662,\u0669")},
         {SayiSistemi::farsca, QString::fromUtf16(u"\u06F0-\u06F1.\u06F2,\u06F9")},
         {SayiSistemi::tamilce, QString::fromUtf16(u"\u0BE6-\u0BE7.\u0BE8,\u0BEF")},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("0-1.2,9"), d.s), d.beklenen);
-    // Arabic keeps the Arabic-Indic 4, 5 and 6 among the extended forms.
+    // Arabic writes the one Arabic-Indic row, Persian its own extended row.
     EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("2024"), SayiSistemi::doguArap),
-              QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664"));
+              QString::fromUtf16(u"\u0662\u0660\u0662\u0664"));
     EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("3456"), SayiSistemi::doguArap),
-              QString::fromUtf16(u"\u06F3\u0664\u0665\u0666"));
+              QString::fromUtf16(u"\u0663\u0664\u0665\u0666"));
     EXPECT_EQ(SayiSistemiHelper::rakamlariCevir(QStringLiteral("3456"), SayiSistemi::farsca),
               QString::fromUtf16(u"\u06F3\u06F4\u06F5\u06F6"));
     EXPECT_EQ(SayiSistemiHelper::dilinSayiSistemi(QStringLiteral("fa")), SayiSistemi::farsca);
@@ -58,7 +84,7 @@ TEST(MetinTest, RakamlarVeYon)
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, false), QStringLiteral("% 12.50"));
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, true), QStringLiteral("12.50 %"));
     EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("Sınıf"), SayiSistemi::latin, false), QStringLiteral("3. Sınıf"));
-    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("x"), SayiSistemi::doguArap, true), QString::fromUtf16(u"x .\u06F3"));
+    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("x"), SayiSistemi::doguArap, true), QString::fromUtf16(u"x .\u0663"));
 
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, false), QStringLiteral("a b"));
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, true), QStringLiteral("b a"));

@@ -23,9 +23,9 @@ TEST(DilAyarlariTest, SayiVeYonAyariYenidenCizimleUygulanir)
 
     ayar.ayarServis().setSayiSistemi(2); // Arabic-Indic digits
     ayar.arayuzuYenidenCiz();
-    EXPECT_EQ(ayar.toStringDil(QStringLiteral("2024")), QString::fromUtf16(u"\u06F2\u06F0\u06F2\u0664"));
+    EXPECT_EQ(ayar.toStringDil(QStringLiteral("2024")), QString::fromUtf16(u"\u0662\u0660\u0662\u0664"));
     EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::doguArap);
-    EXPECT_EQ(SayiExtension::toStringDil(7), QString::fromUtf16(u"\u06F7"));
+    EXPECT_EQ(SayiExtension::toStringDil(7), QString::fromUtf16(u"\u0667"));
 
     ayar.ayarServis().setMetinYonu(2); // right to left
     ayar.arayuzuYenidenCiz();
