@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QSet>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 struct TabloDosyasi
@@ -66,10 +69,12 @@ TEST_P(DagitilanDilDosyasi, HoldsEveryKeyWithAText)
         EXPECT_EQ(metin.contains(QStringLiteral("_adet")), adetli);
         // Filling a template re-capitalises it; a delivered text is written
         // so that this changes nothing but the inserted words.
-        if (b.stil == HarfStili::cumle)
+        if (b.stil == HarfStili::cumle) {
             EXPECT_EQ(StringExtension::cumleninIlkHarfiniBuyut(metin), metin);
-        if (b.stil == HarfStili::kelime)
+        }
+        if (b.stil == HarfStili::kelime) {
             EXPECT_EQ(StringExtension::kelimelerinIlkHarfiniBuyut(metin), metin);
+        }
     }
     for (const QString& anahtar : harita->anahtarlar())
         EXPECT_TRUE(tablodakiler.contains(anahtar)) << "key not in the table: " << anahtar.toStdString();
@@ -103,4 +108,71 @@ TEST(DagitilanDilDosyasi, TurkishUsesTurkishLetters)
                 EXPECT_FALSE(metin.contains(ascii)) << anahtar.toStdString() << ": " << metin.toStdString();
         }
     }
+}
+
+// The delivered templates read as whole sentences once filled and
+// re-capitalised, with the record names of the app table as items.
+TEST(DagitilanDilDosyasi, FilledTemplatesReadWell)
+{
+    struct Durum
+    {
+        const char* dil;
+        std::function<QString(const DilGenel&, const Dil&)> doldur;
+        QString beklenen;
+    };
+    const std::vector<Durum> durumlar = {
+        {"en", [](auto& g, auto& d) { return g.itemSilinecek(d.plan()); }, "The plan will be deleted"},
+        {"tr", [](auto& g, auto& d) { return g.itemSilinecek(d.plan()); }, "Plan silinecek"},
+        {"en", [](auto& g, auto& d) { return g.adetItemSilinecek(12, d.ogrenci()); }, "12 student records will be deleted"},
+        {"tr", [](auto& g, auto& d) { return g.adetItemSilinecek(12, d.ogrenci()); }, "12 öğrenci silinecek"},
+        {"en", [](auto& g, auto& d) { return g.itemBulunmuyor(d.salon()); }, "There is no hall."},
+        {"tr", [](auto& g, auto& d) { return g.itemBulunmuyor(d.salon()); }, "Salon bulunmuyor."},
+        {"en", [](auto& g, auto& d) { return g.itemEkle(d.ogretmen()); }, "Add Teacher"},
+        {"tr", [](auto& g, auto& d) { return g.itemEkle(d.ogretmen()); }, "Öğretmen Ekle"},
+        {"en", [](auto& g, auto& d) { return g.yeniItem(d.ders()); }, "New Course"},
+        {"tr", [](auto& g, auto& d) { return g.yeniItem(d.ders()); }, "Yeni Ders"},
+        {"en", [](auto& g, auto&) { return g.itemBilgileri(g.hesap()); }, "Account Details"},
+        {"tr", [](auto& g, auto&) { return g.itemBilgileri(g.hesap()); }, "Hesap Bilgileri"},
+        {"tr", [](auto& g, auto& d) { return g.itemIslemleri(d.plan()); }, "Plan İşlemleri"},
+        {"en", [](auto& g, auto&) { return g.itemSecmediniz(g.resim()); }, "No picture selected."},
+        {"tr", [](auto& g, auto&) { return g.itemSecmediniz(g.resim()); }, "Resim seçmediniz."},
+        {"en", [](auto& g, auto&) { return g.itemKullanmayin(QStringLiteral("/")); }, "Do not use \"/\"."},
+        {"tr", [](auto& g, auto&) { return g.itemKullanmayin(QStringLiteral("/")); }, "\"/\" kullanmayın."},
+        {"en", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(3, d.ogrenci()); },
+         "Delete the 3 student record(s) that are not in the new list?"},
+        {"tr", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(3, d.ogrenci()); },
+         "3 öğrenci yeni listede bulunmuyor, silinsin mi?"},
+        {"en", [](auto& g, auto&) { return g.enFazlaAdetKarakterOlabilir(20); }, "It can be at most 20 characters long."},
+        {"tr", [](auto&, auto& d) { return d.adetOgrenciCaprazGeldi(2); }, "2 öğrenci çapraz geldi."},
+    };
+    for (const Durum& d : durumlar) {
+        const QString kod = QString::fromLatin1(d.dil);
+        const std::optional<DilHaritasi> genel = DilBase::getDosyaIcerik(kod, DilType::genel);
+        const std::optional<DilHaritasi> uygulama = DilBase::getDosyaIcerik(kod, DilType::uygulama);
+        ASSERT_TRUE(genel && uygulama);
+        DilGenel::inst().setDilFromJson(*genel);
+        Dil::inst().setDilFromJson(*uygulama);
+        EXPECT_EQ(d.doldur(DilGenel::inst(), Dil::inst()), d.beklenen) << d.dil;
+    }
+}
+
+// The program runs on a desktop: its texts speak of clicking and dragging.
+TEST(DagitilanDilDosyasi, TextsSpeakToADesktopUser)
+{
+    const QStringList telefonSozleri{"tap ", "Tap ", "swipe", "Swipe", "gallery", "press and hold", "Press and hold",
+                                     "dokun", "Dokun", "galeri", "Galeri", "uzun bas", "kaydırın"};
+    for (const char* dil : {"en", "tr"}) {
+        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
+            const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);
+            ASSERT_TRUE(h.has_value());
+            for (const QString& anahtar : h->anahtarlar()) {
+                const QString metin = h->value(anahtar).toString();
+                for (const QString& soz : telefonSozleri)
+                    EXPECT_FALSE(metin.contains(soz)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
+            }
+        }
+    }
+    // A serial-number column heading, not a desk.
+    EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel)->value("sira").toString(), QStringLiteral("No."));
+    EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("tr"), DilType::genel)->value("sira").toString(), QStringLiteral("Sıra No"));
 }
