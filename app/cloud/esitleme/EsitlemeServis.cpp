@@ -46,7 +46,7 @@ void EsitlemeServis::silinenEkle(const QString& tablo, qint64 uid)
     }
 }
 
-void EsitlemeServis::setSonEsitlemeUtc() { GenelAyar::inst().ayarServis().setEsitlemeSonKontrolUtc(0); }
+void EsitlemeServis::setSonEsitlemeUtc() { GenelAyar::inst().ayarServis().setEsitlemeSonKontrolUtc(); }
 
 qint64 EsitlemeServis::getSonEsitlemeUtc() const { return GenelAyar::inst().ayarServis().esitlemeSonKontrolUtc(); }
 

@@ -8,6 +8,10 @@ class SalonAyar : public ListeAyarBase
 public:
     int ayarGrupId() const override { return AyarGrup::salon; }
 
-    int varsayilanSiraAdedi() const { return int(getAyarInt(4, 6)); }
-    void setVarsayilanSiraAdedi(int deger) const { setAyarInt(4, deger); }
+    enum class Anahtar : int {
+        varsayilanSiraAdedi = 4,
+    };
+
+    int varsayilanSiraAdedi() const { return int(getAyarInt(Anahtar::varsayilanSiraAdedi, 6)); }
+    void setVarsayilanSiraAdedi(int deger) const { setAyarInt(Anahtar::varsayilanSiraAdedi, deger); }
 };

@@ -56,7 +56,7 @@ void KullanimWidget::kapat()
     if (!Dialoglar::goster(soru))
         return;
     if (GenelAyar::inst().isInit())
-        GenelAyar::inst().ayarServis().setIsNasilKullanilirGoster(false);
+        GenelAyar::inst().ayarServis().setIsNasilKullanilirGoster();
     hide();
     DialogArgumanlari bilgi;
     bilgi.baslik = g.uyari();

@@ -112,6 +112,6 @@ void KurulumEkran::okulYoneticisi()
 void KurulumEkran::diger()
 {
     if (GenelAyar::inst().isInit())
-        GenelAyar::inst().ayarServis().setIsHedefKitleDisindanKullanici(true);
+        GenelAyar::inst().ayarServis().setIsHedefKitleDisindanKullanici();
     mesaj(DilGenel::inst().sil(), DilGenel::inst().ogretmenDegilsenizAppSilin());
 }

@@ -11,42 +11,74 @@ public:
     RaporAyar() = default;
     int ayarGrupId() const override { return AyarGrup::rapor; }
 
-#define VIRELSA_RAPOR_BAYRAK(ad, setAd, anahtar, varsayilan)                                        \
-    bool ad() const { return getAyarBool(anahtar, varsayilan); }                                    \
-    void setAd(bool deger) const { setAyarBool(anahtar, deger); }
-#define VIRELSA_RAPOR_SAYI(ad, setAd, anahtar, varsayilan)                                          \
-    qint64 ad() const { return getAyarInt(anahtar, varsayilan); }                                   \
-    void setAd(qint64 deger) const { setAyarInt(anahtar, deger); }
+    enum class Anahtar : int {
+        isOturmaPlaniOgretmen = 1,
+        isOturmaPlaniOgrenci = 2,
+        isOgretmenGorevListesi = 3,
+        isOgrenciSalonlari = 4,
+        isSalonYoklama = 5,
+        isIstatistik = 6,
+        isZip = 7,
+        isOgrenciNo = 8,
+        isAdSoyad = 9,
+        isSinif = 10,
+        isResim = 11,
+        isDers = 12,
+        dokumanYonType = 13,
+        marginType = 14,
+        dokumanTemaType = 15,
+        fontSizeType = 16,
+        isDerseGoreRenklendir = 17,
+        isKutucuklariHizala = 18,
+        isSiraNumarasi = 19,
+        isSinavKagitlari = 20,
+        isAltBilgi = 21,
+        sinavKagidiSiralamaType = 22,
+        isSinavKagidiFotograf = 23,
+        sinavKagidiGoruntuKalitesi = 24,
+        sinavKagidiMarginType = 25,
+        isSinavKagidiSayfaNumarasi = 26,
+        fontSizeTypeSinavKagidi = 27,
+        isSinavKagidiSalonAdi = 28,
+        isOptikFormDosyasi = 29,
+    };
 
-    VIRELSA_RAPOR_BAYRAK(isOturmaPlaniOgretmen, setIsOturmaPlaniOgretmen, 1, true)
-    VIRELSA_RAPOR_BAYRAK(isOturmaPlaniOgrenci, setIsOturmaPlaniOgrenci, 2, true)
-    VIRELSA_RAPOR_BAYRAK(isOgretmenGorevListesi, setIsOgretmenGorevListesi, 3, true)
-    VIRELSA_RAPOR_BAYRAK(isOgrenciSalonlari, setIsOgrenciSalonlari, 4, true)
-    VIRELSA_RAPOR_BAYRAK(isSalonYoklama, setIsSalonYoklama, 5, true)
-    VIRELSA_RAPOR_BAYRAK(isIstatistik, setIsIstatistik, 6, true)
-    VIRELSA_RAPOR_BAYRAK(isZip, setIsZip, 7, false)
-    VIRELSA_RAPOR_BAYRAK(isOgrenciNo, setIsOgrenciNo, 8, true)
-    VIRELSA_RAPOR_BAYRAK(isAdSoyad, setIsAdSoyad, 9, true)
-    VIRELSA_RAPOR_BAYRAK(isSinif, setIsSinif, 10, true)
-    VIRELSA_RAPOR_BAYRAK(isResim, setIsResim, 11, false)
-    VIRELSA_RAPOR_BAYRAK(isDers, setIsDers, 12, false)
-    VIRELSA_RAPOR_SAYI(dokumanYonType, setDokumanYonType, 13, 0)
-    VIRELSA_RAPOR_SAYI(marginType, setMarginType, 14, 1)
-    VIRELSA_RAPOR_SAYI(dokumanTemaType, setDokumanTemaType, 15, 0)
-    VIRELSA_RAPOR_SAYI(fontSizeType, setFontSizeType, 16, 0)
-    VIRELSA_RAPOR_BAYRAK(isDerseGoreRenklendir, setIsDerseGoreRenklendir, 17, true)
-    VIRELSA_RAPOR_BAYRAK(isKutucuklariHizala, setIsKutucuklariHizala, 18, false)
-    VIRELSA_RAPOR_BAYRAK(isSiraNumarasi, setIsSiraNumarasi, 19, false)
-    VIRELSA_RAPOR_BAYRAK(isSinavKagitlari, setIsSinavKagitlari, 20, false)
-    VIRELSA_RAPOR_BAYRAK(isAltBilgi, setIsAltBilgi, 21, false)
-    VIRELSA_RAPOR_SAYI(sinavKagidiSiralamaType, setSinavKagidiSiralamaType, 22, 0)
-    VIRELSA_RAPOR_BAYRAK(isSinavKagidiFotograf, setIsSinavKagidiFotograf, 23, true)
-    VIRELSA_RAPOR_SAYI(sinavKagidiGoruntuKalitesi, setSinavKagidiGoruntuKalitesi, 24, 3)
-    VIRELSA_RAPOR_SAYI(sinavKagidiMarginType, setSinavKagidiMarginType, 25, 1)
-    VIRELSA_RAPOR_BAYRAK(isSinavKagidiSayfaNumarasi, setIsSinavKagidiSayfaNumarasi, 26, true)
-    VIRELSA_RAPOR_SAYI(fontSizeTypeSinavKagidi, setFontSizeTypeSinavKagidi, 27, 0)
-    VIRELSA_RAPOR_BAYRAK(isSinavKagidiSalonAdi, setIsSinavKagidiSalonAdi, 28, false)
-    VIRELSA_RAPOR_BAYRAK(isOptikFormDosyasi, setIsOptikFormDosyasi, 29, false)
+#define VIRELSA_RAPOR_BAYRAK(ad, setAd, varsayilan)                                                  \
+    bool ad() const { return getAyarBool(Anahtar::ad, varsayilan); }                                \
+    void setAd(bool deger) const { setAyarBool(Anahtar::ad, deger); }
+#define VIRELSA_RAPOR_SAYI(ad, setAd, varsayilan)                                                    \
+    qint64 ad() const { return getAyarInt(Anahtar::ad, varsayilan); }                               \
+    void setAd(qint64 deger) const { setAyarInt(Anahtar::ad, deger); }
+
+    VIRELSA_RAPOR_BAYRAK(isOturmaPlaniOgretmen, setIsOturmaPlaniOgretmen, true)
+    VIRELSA_RAPOR_BAYRAK(isOturmaPlaniOgrenci, setIsOturmaPlaniOgrenci, true)
+    VIRELSA_RAPOR_BAYRAK(isOgretmenGorevListesi, setIsOgretmenGorevListesi, true)
+    VIRELSA_RAPOR_BAYRAK(isOgrenciSalonlari, setIsOgrenciSalonlari, true)
+    VIRELSA_RAPOR_BAYRAK(isSalonYoklama, setIsSalonYoklama, true)
+    VIRELSA_RAPOR_BAYRAK(isIstatistik, setIsIstatistik, true)
+    VIRELSA_RAPOR_BAYRAK(isZip, setIsZip, false)
+    VIRELSA_RAPOR_BAYRAK(isOgrenciNo, setIsOgrenciNo, true)
+    VIRELSA_RAPOR_BAYRAK(isAdSoyad, setIsAdSoyad, true)
+    VIRELSA_RAPOR_BAYRAK(isSinif, setIsSinif, true)
+    VIRELSA_RAPOR_BAYRAK(isResim, setIsResim, false)
+    VIRELSA_RAPOR_BAYRAK(isDers, setIsDers, false)
+    VIRELSA_RAPOR_SAYI(dokumanYonType, setDokumanYonType, 0)
+    VIRELSA_RAPOR_SAYI(marginType, setMarginType, 1)
+    VIRELSA_RAPOR_SAYI(dokumanTemaType, setDokumanTemaType, 0)
+    VIRELSA_RAPOR_SAYI(fontSizeType, setFontSizeType, 0)
+    VIRELSA_RAPOR_BAYRAK(isDerseGoreRenklendir, setIsDerseGoreRenklendir, true)
+    VIRELSA_RAPOR_BAYRAK(isKutucuklariHizala, setIsKutucuklariHizala, false)
+    VIRELSA_RAPOR_BAYRAK(isSiraNumarasi, setIsSiraNumarasi, false)
+    VIRELSA_RAPOR_BAYRAK(isSinavKagitlari, setIsSinavKagitlari, false)
+    VIRELSA_RAPOR_BAYRAK(isAltBilgi, setIsAltBilgi, false)
+    VIRELSA_RAPOR_SAYI(sinavKagidiSiralamaType, setSinavKagidiSiralamaType, 0)
+    VIRELSA_RAPOR_BAYRAK(isSinavKagidiFotograf, setIsSinavKagidiFotograf, true)
+    VIRELSA_RAPOR_SAYI(sinavKagidiGoruntuKalitesi, setSinavKagidiGoruntuKalitesi, 3)
+    VIRELSA_RAPOR_SAYI(sinavKagidiMarginType, setSinavKagidiMarginType, 1)
+    VIRELSA_RAPOR_BAYRAK(isSinavKagidiSayfaNumarasi, setIsSinavKagidiSayfaNumarasi, true)
+    VIRELSA_RAPOR_SAYI(fontSizeTypeSinavKagidi, setFontSizeTypeSinavKagidi, 0)
+    VIRELSA_RAPOR_BAYRAK(isSinavKagidiSalonAdi, setIsSinavKagidiSalonAdi, false)
+    VIRELSA_RAPOR_BAYRAK(isOptikFormDosyasi, setIsOptikFormDosyasi, false)
 
 #undef VIRELSA_RAPOR_BAYRAK
 #undef VIRELSA_RAPOR_SAYI

@@ -18,8 +18,8 @@ void AnaController::yuklendi()
     _sira = std::make_unique<IlkAcilisSirasi>();
     IlkAcilisSirasi* sira = _sira.get();
     QPointer<AnaController> ben(this);
-    sira->ayarOku = [this](int k) { return ayar.getAyarInt(k, 0); };
-    sira->ayarYaz = [this](int k, qint64 d) { ayar.setAyarInt(k, d); };
+    sira->ayarOku = [this](IlkAcilisSirasi::Anahtar k) { return ayar.getAyarInt(k, 0); };
+    sira->ayarYaz = [this](IlkAcilisSirasi::Anahtar k, qint64 d) { ayar.setAyarInt(k, d); };
     sira->kullanimGoster = [] { return KullanimHelper::isGoster(); };
     sira->kullanimBayragi = [this](bool b) { kullanimGoster.set(b); };
     sira->kurulumEkrani = kurulumEkrani;

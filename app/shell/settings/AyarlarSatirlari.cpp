@@ -14,16 +14,6 @@ AyarServis* servis()
     return GenelAyar::inst().isInit() ? &GenelAyar::inst().ayarServis() : nullptr;
 }
 
-// Defaults of the rows' settings, as the settings service keeps them.
-qint64 varsayilan(int anahtar)
-{
-    switch (anahtar) {
-    case 21: return 1;
-    case 23: return 1;
-    default: return 0;
-    }
-}
-
 bool asistanSor(int yeni)
 {
     if (yeni != 2)
@@ -49,7 +39,7 @@ bool asistanSor(int yeni)
 int AyarlarSatiri::deger() const
 {
     AyarServis* s = servis();
-    return s ? int(s->getAyarInt(anahtar, AyarServis::GENEL_GRUP, varsayilan(anahtar))) : int(varsayilan(anahtar));
+    return int(s ? s->getAyarInt(anahtar) : AyarServis::varsayilan(anahtar));
 }
 
 QString AyarlarSatiri::altBaslik() const
@@ -67,7 +57,7 @@ bool AyarlarSatiri::sec(int yeni) const
     if (sonra == Sonra::asistan && !asistanSor(yeni))
         return false;
     if (AyarServis* s = servis())
-        s->setDeger(anahtar, yeni, AyarServis::GENEL_GRUP);
+        s->setDeger(anahtar, yeni);
     switch (sonra) {
     case Sonra::hicbiri:
         break;
@@ -108,25 +98,26 @@ QList<AyarlarSatiri> liste()
 {
     const DilGenel& g = DilGenel::inst();
     using S = AyarlarSatiri::Sonra;
+    using A = AyarServis::Anahtar;
     const QList<AyarSecenegi> aktifPasif = {{0, g.aktif(), {}}, {1, g.pasif(), {}}};
     QList<AyarlarSatiri> satirlar = {
-        {QStringLiteral("TemaAyarWidget"), g.tema(), Ikon::renkTers, 4,
+        {QStringLiteral("TemaAyarWidget"), g.tema(), Ikon::renkTers, A::tema,
          {{0, g.sistem(), {}}, {1, g.parlak(), {}}, {2, g.koyu(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("TemaGorunumAyarWidget"), g.gorunum(), Ikon::isilti, 23,
+        {QStringLiteral("TemaGorunumAyarWidget"), g.gorunum(), Ikon::isilti, A::temaGorunum,
          {{0, g.klasik(), {}}, {1, g.modern(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("MetinYonuAyarWidget"), g.metinYonu(), Ikon::yon, 1,
+        {QStringLiteral("MetinYonuAyarWidget"), g.metinYonu(), Ikon::yon, A::metinYonu,
          {{0, g.dileGore(), {}}, {1, g.soldanSaga(), {}}, {2, g.sagdanSola(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("MetinOlcekWidget"), g.metinOlcekleme(), Ikon::metinBuyut, 18,
+        {QStringLiteral("MetinOlcekWidget"), g.metinOlcekleme(), Ikon::metinBuyut, A::metinOlcek,
          {{0, g.sistem(), {}}, {1, g.kucuk(), {}}, {2, g.normal(), {}}, {3, g.buyuk(), {}}, {4, g.cokBuyuk(), {}}}, false, S::yenidenCiz},
-        {QStringLiteral("SayiSistemiAyarWidget"), g.sayiSistemi(), Ikon::sayi, 2,
+        {QStringLiteral("SayiSistemiAyarWidget"), g.sayiSistemi(), Ikon::sayi, A::sayiSistemi,
          {{0, g.dileGore(), rakamOrnegi(0)}, {1, g.latinSayiSistemi(), rakamOrnegi(1)}, {2, g.doguArap(), rakamOrnegi(2)},
           {3, g.farsca(), rakamOrnegi(3)}, {4, g.tamilce(), rakamOrnegi(4)}}, true, S::yenidenCiz},
-        {QStringLiteral("SesliBildirimAyarWidget"), g.sesliBildirim(), Ikon::muzik, 3, aktifPasif, false, S::hicbiri},
-        {QStringLiteral("AsistanAyarWidget"), g.asistan(), Ikon::destek, 22,
+        {QStringLiteral("SesliBildirimAyarWidget"), g.sesliBildirim(), Ikon::muzik, A::sesliBildirim, aktifPasif, false, S::hicbiri},
+        {QStringLiteral("AsistanAyarWidget"), g.asistan(), Ikon::destek, A::asistan,
          {{0, g.ekraninKenarinda(), {}}, {1, g.ekraninDisinda(), {}}, {2, g.devreDisi(), {}}}, false, S::asistan},
-        {QStringLiteral("SistemKaplamaAyarWidget"), g.tamEkran(), Ikon::tamEkran, 21, aktifPasif, false, S::kaplamalar},
-        {QStringLiteral("ArkaplanIslemleriWidget"), g.arkaplanIslemleri(), Ikon::servis, 19, aktifPasif, false, S::arkaplanUyarisi},
-        {QStringLiteral("EkranAlintisiAyarWidget"), g.ekranAlintisi(), Ikon::kirp, 5, aktifPasif, false, S::hicbiri},
+        {QStringLiteral("SistemKaplamaAyarWidget"), g.tamEkran(), Ikon::tamEkran, A::tamEkran, aktifPasif, false, S::kaplamalar},
+        {QStringLiteral("ArkaplanIslemleriWidget"), g.arkaplanIslemleri(), Ikon::servis, A::arkaplanIslemleri, aktifPasif, false, S::arkaplanUyarisi},
+        {QStringLiteral("EkranAlintisiAyarWidget"), g.ekranAlintisi(), Ikon::kirp, A::ekranAlintisi, aktifPasif, false, S::hicbiri},
     };
     return satirlar;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/settings/AyarServis.h"
 #include "shell/parts/Ikonlar.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ struct AyarlarSatiri
     QString ad;    // the row's class name, for tests and logs
     QString baslik;
     Ikon ikon = Ikon::ayar;
-    int anahtar = 0;
+    AyarServis::Anahtar anahtar = AyarServis::Anahtar::tema;
     QList<AyarSecenegi> secenekler;
     bool ornekGoster = false;
     Sonra sonra = Sonra::hicbiri;

@@ -13,13 +13,13 @@ void IlkAcilisSirasi::calistir(Bitti bitti)
 
 void IlkAcilisSirasi::_kurulumSorusu(int tur, Bitti devam)
 {
-    if (tur == 0 || _oku(isOgretmenlerIcinUyariGosterildi) != 0 || !kurulumEkrani) {
+    if (tur == 0 || _oku(Anahtar::isOgretmenlerIcinUyariGosterildi) != 0 || !kurulumEkrani) {
         devam();
         return;
     }
     kurulumEkrani([this, tur, devam](std::optional<bool> sonuc) {
         if (sonuc.has_value() && ayarYaz)
-            ayarYaz(isOgretmenlerIcinUyariGosterildi, 1);
+            ayarYaz(Anahtar::isOgretmenlerIcinUyariGosterildi, 1);
         _kurulumSorusu(tur - 1, devam);
     });
 }
@@ -27,8 +27,8 @@ void IlkAcilisSirasi::_kurulumSorusu(int tur, Bitti devam)
 void IlkAcilisSirasi::_sonrasi(Bitti bitti)
 {
     const qint64 an = simdi ? simdi() : QDateTime::currentSecsSinceEpoch();
-    if (_oku(kurulumTarihi) == 0 && ayarYaz)
-        ayarYaz(kurulumTarihi, an);
+    if (_oku(Anahtar::kurulumTarihi) == 0 && ayarYaz)
+        ayarYaz(Anahtar::kurulumTarihi, an);
 
     auto turlarVeSonrasi = [this, bitti] {
         if (anaTurGosterildi && !anaTurGosterildi()) {
@@ -45,12 +45,12 @@ void IlkAcilisSirasi::_sonrasi(Bitti bitti)
             if (bitti)
                 bitti();
         };
-        const qint64 kurulum = _oku(kurulumTarihi);
+        const qint64 kurulum = _oku(Anahtar::kurulumTarihi);
         const qint64 simdiki = simdi ? simdi() : QDateTime::currentSecsSinceEpoch();
         const bool turlarGosterildi = solTurGosterildi && solTurGosterildi() && anaTurGosterildi && anaTurGosterildi();
-        if (_oku(isYardimUyari) == 0 && kurulum != 0 && simdiki - kurulum >= yardimVideoBeklemesi && turlarGosterildi) {
+        if (_oku(Anahtar::isYardimUyari) == 0 && kurulum != 0 && simdiki - kurulum >= yardimVideoBeklemesi && turlarGosterildi) {
             if (ayarYaz)
-                ayarYaz(isYardimUyari, 1);
+                ayarYaz(Anahtar::isYardimUyari, 1);
             if (yardimVideoIstemi) {
                 yardimVideoIstemi(son);
                 return;
@@ -59,10 +59,10 @@ void IlkAcilisSirasi::_sonrasi(Bitti bitti)
         son();
     };
 
-    if (_oku(isKullanimOgreticisiGosterildi) == 0 && kullanimIstemi) {
+    if (_oku(Anahtar::isKullanimOgreticisiGosterildi) == 0 && kullanimIstemi) {
         kullanimIstemi([this, turlarVeSonrasi] {
             if (ayarYaz)
-                ayarYaz(isKullanimOgreticisiGosterildi, 1);
+                ayarYaz(Anahtar::isKullanimOgreticisiGosterildi, 1);
             turlarVeSonrasi();
         });
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/settings/UygulamaAyar.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -13,20 +15,14 @@
 class IlkAcilisSirasi
 {
 public:
-    // Keys of the app's own settings group (group 1).
-    enum Anahtar : int {
-        kurulumTarihi = 1,
-        isKullanimOgreticisiGosterildi = 3,
-        isOgretmenlerIcinUyariGosterildi = 4,
-        isYardimUyari = 6,
-    };
+    using Anahtar = UygulamaAyar::Anahtar;
     static constexpr qint64 yardimVideoBeklemesi = 172800; // two days
 
     using Bitti = std::function<void()>;
 
     // Settings of group 1.
-    std::function<qint64(int anahtar)> ayarOku;
-    std::function<void(int anahtar, qint64 deger)> ayarYaz;
+    std::function<qint64(Anahtar anahtar)> ayarOku;
+    std::function<void(Anahtar anahtar, qint64 deger)> ayarYaz;
     // Current Unix time in seconds.
     std::function<qint64()> simdi;
 
@@ -55,5 +51,5 @@ public:
 private:
     void _kurulumSorusu(int tur, Bitti devam);
     void _sonrasi(Bitti bitti);
-    qint64 _oku(int anahtar) const { return ayarOku ? ayarOku(anahtar) : 0; }
+    qint64 _oku(Anahtar anahtar) const { return ayarOku ? ayarOku(anahtar) : 0; }
 };

@@ -120,11 +120,11 @@ TEST_F(AyarTest, ValuesSurviveAReopen)
     servis().setMetinYonu(2);
     servis().setTema(1);
     servis().setEsitlemeSonKayitUtc(buyukZaman);
-    servis().setIsNasilKullanilirGoster(false);
+    servis().setIsNasilKullanilirGoster();
     servis().setUygulamaPaylasimSoruldu();
     OgrenciAyar().setSiralamaType(2);
     SalonAyar().setVarsayilanSiraAdedi(9);
-    UygulamaAyar().setIsYardimUyari(false); // stores true whatever it is given
+    UygulamaAyar().setIsYardimUyari();
     PlanAyar().setSiralamaYonType(1);
 
     yenidenAc();
@@ -171,14 +171,15 @@ TEST_F(AyarTest, RewritingKeepsOneRecordWithTheLaterTime)
 
 TEST_F(AyarTest, SetterRulesOfSingleSettings)
 {
-    servis().setEsitlemeSonKontrolUtc(12345); // the bookkeeping only resets it
+    servis().setDeger(8, 12345, -1);
+    servis().setEsitlemeSonKontrolUtc(); // the bookkeeping only resets it
     EXPECT_EQ(servis().esitlemeSonKontrolUtc(), 0);
     EXPECT_TRUE(servis().getAyar(8, -1));
     servis().setTamEkran(0);
     EXPECT_TRUE(servis().isTamEkranAktif());
     servis().setTemaGorunum(0);
     EXPECT_FALSE(servis().isModernTema());
-    servis().setIsHedefKitleDisindanKullanici(false);
+    servis().setIsHedefKitleDisindanKullanici();
     EXPECT_TRUE(servis().isHedefKitleDisindanKullanici());
     servis().setUygulamayaPuanlamaDialogGosterimUtc(77);
     EXPECT_EQ(servis().getAyarInt(16, -1, 0), 77);
@@ -261,7 +262,7 @@ TEST_F(AyarTest, EveryNamedSettingUsesItsKey)
         {-1, 4, [&](qint64 v) { s.setTema(int(v)); }, [&] { return s.tema(); }},
         {-1, 5, [&](qint64 v) { s.setEkranAlintisi(int(v)); }, [&] { return s.ekranAlintisi(); }},
         {-1, 7, [&](qint64 v) { s.setEsitlemeZamanlamaType(int(v)); }, [&] { return s.esitlemeZamanlamaType(); }},
-        {-1, 8, [&](qint64 v) { s.setEsitlemeSonKontrolUtc(v); }, [&] { return s.esitlemeSonKontrolUtc(); }, 0},
+        {-1, 8, [&](qint64) { s.setEsitlemeSonKontrolUtc(); }, [&] { return s.esitlemeSonKontrolUtc(); }, 0},
         {-1, 9, [&](qint64 v) { s.setEsitlemeSonKayitUtc(v); }, {}},
         {-1, 10, [&](qint64 v) { s.setMesajSonEsitlemeUtc(v); }, [&] { return s.mesajSonEsitlemeUtc(); }},
         {-1, 11, [&](qint64 v) { s.setGuncellemeDialogSonUtc(v); }, [&] { return s.guncellemeDialogSonUtc(); }},
@@ -275,7 +276,7 @@ TEST_F(AyarTest, EveryNamedSettingUsesItsKey)
         {-1, 21, [&](qint64 v) { s.setTamEkran(int(v)); }, [&] { return s.tamEkran(); }},
         {-1, 22, [&](qint64 v) { s.setAsistan(int(v)); }, [&] { return s.asistan(); }},
         {-1, 23, [&](qint64 v) { s.setTemaGorunum(int(v)); }, [&] { return s.temaGorunum(); }},
-        {-1, 25, [&](qint64) { s.setIsNasilKullanilirGoster(false); }, [&] { return s.isNasilKullanilirGoster(); }, 0},
+        {-1, 25, [&](qint64) { s.setIsNasilKullanilirGoster(); }, [&] { return s.isNasilKullanilirGoster(); }, 0},
         {-1, 26, [&](qint64) { s.setIsDigerUygulamalariInceleSoruldu(); }, [&] { return s.isDigerUygulamalariInceleSoruldu(); }, 1},
         {-1, 28, [&](qint64) { s.setIsDilDosyasiDuzenlemeSoruldu(); }, [&] { return s.isDilDosyasiDuzenlemeSoruldu(); }, 1},
         {-1, 29, {}, [&] { return s.kurulumTarihi(); }},

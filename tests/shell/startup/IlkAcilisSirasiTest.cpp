@@ -21,10 +21,10 @@ struct Ana
     void calistir()
     {
         IlkAcilisSirasi s;
-        s.ayarOku = [this](int k) { return ayar.value(k, 0); };
-        s.ayarYaz = [this](int k, qint64 d) {
-            ayar[k] = d;
-            gunluk << QStringLiteral("ayar%1").arg(k);
+        s.ayarOku = [this](IlkAcilisSirasi::Anahtar k) { return ayar.value(int(k), 0); };
+        s.ayarYaz = [this](IlkAcilisSirasi::Anahtar k, qint64 d) {
+            ayar[int(k)] = d;
+            gunluk << QStringLiteral("ayar%1").arg(int(k));
         };
         s.simdi = [this] { return an; };
         s.kullanimGoster = [this] { return !koltukVar; };
