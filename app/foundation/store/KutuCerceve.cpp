@@ -95,6 +95,19 @@ void tamsayiYaz(QByteArray& h, qint64 v)
     h.append(b, 8);
 }
 
+void derinlikDenetle(int derinlik, bool yazarken)
+{
+    if (derinlik <= EN_FAZLA_DERINLIK)
+        return;
+    const QString mesaj = QStringLiteral("Records are nested more than %1 levels deep").arg(EN_FAZLA_DERINLIK);
+    if (yazarken)
+        throw KutuHatasi(mesaj);
+    bicimHatasi(mesaj);
+}
+
+void degerYazDerin(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapterler, int derinlik);
+KutuDeger degerOkuDerin(const char*& p, const char* son, const AdapterKaydi& adapterler, int derinlik);
+
 } // namespace
 
 quint32 crc32(const char* veri, qint64 uzunluk)
@@ -110,6 +123,18 @@ quint32 crc32(const char* veri, qint64 uzunluk)
 }
 
 void degerYaz(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapterler)
+{
+    degerYazDerin(h, deger, adapterler, 0);
+}
+
+KutuDeger degerOku(const char*& p, const char* son, const AdapterKaydi& adapterler)
+{
+    return degerOkuDerin(p, son, adapterler, 0);
+}
+
+namespace {
+
+void degerYazDerin(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapterler, int derinlik)
 {
     switch (deger.index()) {
     case 0:
@@ -142,10 +167,13 @@ void degerYaz(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapter
     }
     case 6: {
         const QDateTime& z = std::get<QDateTime>(deger);
+        const double ms = double(z.toMSecsSinceEpoch());
+        if (std::fabs(ms) > EN_BUYUK_TARIH_MS)
+            throw KutuHatasi(QStringLiteral("A date is outside the range a record box holds"));
         u8(h, TarihZaman);
         // Milliseconds since the epoch, whatever the time zone kind; the flag says
         // how to show it again.
-        f64(h, double(z.toMSecsSinceEpoch()));
+        f64(h, ms);
         u8(h, z.timeSpec() == Qt::UTC ? 1 : 0);
         return;
     }
@@ -158,20 +186,21 @@ void degerYaz(QByteArray& h, const KutuDeger& deger, const AdapterKaydi& adapter
         const KayitAdapter* adapter = adapterler.bul(kayit->tipId());
         if (!adapter)
             throw KutuHatasi(QStringLiteral("No adapter is registered for record type %1").arg(kayit->tipId()));
+        derinlikDenetle(derinlik + 1, true);
         KayitYazici yazici;
         adapter->yaz(*kayit, yazici);
         u8(h, quint8(KayitTaban + kayit->tipId()));
         u8(h, quint8(yazici.alanlar().size()));
         for (const auto& [no, alan] : yazici.alanlar()) {
             u8(h, quint8(no));
-            degerYaz(h, alan, adapterler);
+            degerYazDerin(h, alan, adapterler, derinlik + 1);
         }
         return;
     }
     }
 }
 
-KutuDeger degerOku(const char*& p, const char* son, const AdapterKaydi& adapterler)
+KutuDeger degerOkuDerin(const char*& p, const char* son, const AdapterKaydi& adapterler, int derinlik)
 {
     const quint8 tip = okuU8(p, son);
     switch (tip) {
@@ -205,6 +234,8 @@ KutuDeger degerOku(const char*& p, const char* son, const AdapterKaydi& adapterl
     }
     case TarihZaman: {
         const double ms = okuF64(p, son);
+        if (!std::isfinite(ms) || std::fabs(ms) > EN_BUYUK_TARIH_MS)
+            bicimHatasi(QStringLiteral("A stored date is out of range"));
         const bool utc = okuU8(p, son) == 1;
         const qint64 tam = qint64(std::floor(ms));
         return utc ? QDateTime::fromMSecsSinceEpoch(tam, Qt::UTC) : QDateTime::fromMSecsSinceEpoch(tam);
@@ -218,14 +249,17 @@ KutuDeger degerOku(const char*& p, const char* son, const AdapterKaydi& adapterl
     const KayitAdapter* adapter = adapterler.bul(tipId);
     if (!adapter)
         bicimHatasi(QStringLiteral("Unknown type id %1").arg(tip));
+    derinlikDenetle(derinlik + 1, false);
     const quint8 alanSayisi = okuU8(p, son);
     QMap<int, KutuDeger> alanlar;
     for (int i = 0; i < alanSayisi; ++i) {
         const quint8 no = okuU8(p, son);
-        alanlar.insert(no, degerOku(p, son, adapterler));
+        alanlar.insert(no, degerOkuDerin(p, son, adapterler, derinlik + 1));
     }
     return adapter->oku(KayitOkuyucu(std::move(alanlar), tipId));
 }
+
+} // namespace
 
 void yaz(QByteArray& h, const KutuAnahtari& anahtar, const KutuDeger* deger, const AdapterKaydi& adapterler)
 {

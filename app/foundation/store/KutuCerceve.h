@@ -29,6 +29,14 @@ enum TipId : quint8 {
 
 constexpr quint32 EN_KUCUK_CERCEVE = 8;
 
+// Records inside records may nest this deep; a deeper value is refused on
+// writing and reads as damage, so a crafted file cannot exhaust the stack.
+constexpr int EN_FAZLA_DERINLIK = 64;
+
+// Dates are kept within the range of a date-time value: +-8.64e15 ms around
+// 1970. A stored date beyond it, or not a number, reads as damage.
+constexpr double EN_BUYUK_TARIH_MS = 8.64e15;
+
 quint32 crc32(const char* veri, qint64 uzunluk);
 
 // Appends one complete frame to `hedef`; a null `deger` makes a deletion frame.

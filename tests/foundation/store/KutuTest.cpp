@@ -573,3 +573,120 @@ TEST_F(KutuTest, DeletingAKeyNamedTwiceWritesOneFrame)
     EXPECT_EQ(kutu->eskiCerceveSayisi(), 1);
     EXPECT_EQ(kutu->uzunluk(), 1);
 }
+
+namespace {
+
+// Settings records nested inside each other, `derinlik` records in all.
+std::shared_ptr<Ayar> icIceAyar(int derinlik)
+{
+    auto kayit = ayar(1, 0, qint64(7));
+    for (int i = 1; i < derinlik; ++i)
+        kayit = ayar(1, i, KutuDeger(std::static_pointer_cast<KutuKaydi>(kayit)));
+    return kayit;
+}
+
+int derinlik(const KutuDeger& deger)
+{
+    int n = 0;
+    for (const KutuDeger* d = &deger; std::holds_alternative<std::shared_ptr<KutuKaydi>>(*d);) {
+        ++n;
+        d = &std::static_pointer_cast<Ayar>(std::get<std::shared_ptr<KutuKaydi>>(*d))->deger;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(KutuTest, NestingIsLimitedOnWritingAndReading)
+{
+    {
+        auto kutu = ac();
+        kutu->koy(KutuAnahtari(0u), KutuDeger(icIceAyar(KutuCerceve::EN_FAZLA_DERINLIK)));
+        const qint64 boy = kutu->dosyaBoyu();
+        EXPECT_THROW(kutu->koy(KutuAnahtari(1u), KutuDeger(icIceAyar(KutuCerceve::EN_FAZLA_DERINLIK + 1))), KutuHatasi);
+        EXPECT_EQ(kutu->dosyaBoyu(), boy) << "a refused record writes nothing";
+    }
+    const QByteArray saglam = oku(yol("ay.kutu"));
+
+    // A crafted settings record holding a record inside a record, 200,000
+    // levels deep (three bytes a level: type id, one field, field number 3),
+    // followed by a sound frame that must not come back either.
+    QByteArray derin;
+    constexpr int seviye = 200000;
+    derin.reserve(seviye * 3 + 16);
+    for (int i = 0; i < seviye; ++i)
+        derin.append("\x20\x01\x03", 3);
+    derin.append(char(KutuCerceve::Null));
+    const QByteArray hasarli = cerceve(QByteArray::fromHex("0001000000") + derin);
+    const QByteArray sonraki = cerceve(QByteArray::fromHex("0002000000") + QByteArray::fromHex("0300"));
+    yaz(yol("ay.kutu"), saglam + hasarli + sonraki);
+
+    QStringList olaylar;
+    KutuSecenekleri secenekler;
+    secenekler.olayBildir = [&](const QString& m) { olaylar.append(m); };
+    auto kutu = ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler);
+    ASSERT_EQ(kutu->anahtarlar(), QList<KutuAnahtari>{KutuAnahtari(0u)});
+    EXPECT_EQ(derinlik(*kutu->ilk()), KutuCerceve::EN_FAZLA_DERINLIK);
+    EXPECT_EQ(oku(yol("ay.kutu")), saglam);
+    ASSERT_EQ(olaylar.size(), 1);
+    EXPECT_TRUE(olaylar[0].contains(QStringLiteral("nested"))) << olaylar[0].toStdString();
+    const QStringList kopyalar = dosyalar(klasor.path(), QStringLiteral(".hasarli"));
+    ASSERT_EQ(kopyalar.size(), 1);
+    EXPECT_EQ(oku(yol(kopyalar[0])), saglam + hasarli + sonraki);
+}
+
+TEST_F(KutuTest, DatesOutOfRangeReadAsDamage)
+{
+    const double sinir = KutuCerceve::EN_BUYUK_TARIH_MS;
+    struct Durum {
+        double ms;
+        bool okunur;
+    };
+    const Durum durumlar[] = {
+        {0, true},
+        {sinir, true},
+        {-sinir, true},
+        {sinir + 1, false},
+        {-sinir - 1, false},
+        {1e300, false},
+        {-1e300, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& d : durumlar) {
+        QByteArray b(1, char(KutuCerceve::TarihZaman));
+        b.append(reinterpret_cast<const char*>(&d.ms), 8);
+        b.append(char(1));
+        const char* p = b.constData();
+        if (d.okunur)
+            EXPECT_EQ(std::get<QDateTime>(KutuCerceve::degerOku(p, p + b.size(), adapterler())).toMSecsSinceEpoch(),
+                      qint64(d.ms)) << d.ms;
+        else
+            EXPECT_THROW(KutuCerceve::degerOku(p, p + b.size(), adapterler()), KutuBicimHatasi) << d.ms;
+    }
+
+    // The writer keeps to the same range, so it never makes a frame that reads as damage.
+    auto kutu = ac();
+    const QDateTime uzak = QDateTime::fromMSecsSinceEpoch(qint64(sinir) + 1, Qt::UTC);
+    EXPECT_THROW(kutu->koy(KutuAnahtari(0u), KutuDeger(uzak)), KutuHatasi);
+    EXPECT_EQ(kutu->dosyaBoyu(), 0);
+
+    // In a box, such a date is damage: the box opens with what came before it.
+    kutu->koy(KutuAnahtari(0u), KutuDeger(ayar(1, 1, qint64(1))));
+    kutu->kapat();
+    const QByteArray saglam = oku(yol("ay.kutu"));
+    QByteArray tarih = QByteArray::fromHex("0001000000") + char(KutuCerceve::TarihZaman);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    tarih.append(reinterpret_cast<const char*>(&nan), 8);
+    tarih.append(char(0));
+    yaz(yol("ay.kutu"), saglam + cerceve(tarih));
+    QStringList olaylar;
+    KutuSecenekleri secenekler;
+    secenekler.olayBildir = [&](const QString& m) { olaylar.append(m); };
+    kutu = ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler);
+    EXPECT_EQ(durum(*kutu), QStringLiteral("0=1/1/i1"));
+    EXPECT_EQ(oku(yol("ay.kutu")), saglam);
+    ASSERT_EQ(olaylar.size(), 1);
+    EXPECT_TRUE(olaylar[0].contains(QStringLiteral("date"))) << olaylar[0].toStdString();
+}

@@ -1,10 +1,12 @@
 #include "KutuTestYardim.h"
 
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/KutuCerceve.h"
 #include "foundation/store/KutuKaydi.h"
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 namespace KutuTestYardim {
 
@@ -52,6 +54,17 @@ QString durum(Kutu& kutu)
 std::shared_ptr<Ayar> ayar(qint64 grup, qint64 anahtar, KutuDeger deger)
 {
     return std::make_shared<Ayar>(grup, anahtar, 1700000000, std::move(deger));
+}
+
+QByteArray cerceve(const QByteArray& govde)
+{
+    QByteArray c(4, 0);
+    c += govde;
+    qToLittleEndian(quint32(c.size() + 4), c.data());
+    char crc[4];
+    qToLittleEndian(KutuCerceve::crc32(c.constData(), c.size()), crc);
+    c.append(crc, 4);
+    return c;
 }
 
 QByteArray oku(const QString& yol)

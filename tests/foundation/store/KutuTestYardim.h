@@ -18,6 +18,10 @@ QString durum(Kutu& kutu);
 
 std::shared_ptr<Ayar> ayar(qint64 grup, qint64 anahtar, KutuDeger deger);
 
+// A complete frame around a body (key kind, key and value bytes): length in
+// front, checksum behind, as a damaged or crafted file would hold it.
+QByteArray cerceve(const QByteArray& govde);
+
 QByteArray oku(const QString& yol);
 void yaz(const QString& yol, const QByteArray& veri);
 
