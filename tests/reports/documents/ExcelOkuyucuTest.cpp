@@ -3,6 +3,7 @@
 #include "reports/documents/excel/ExcelHelper.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -377,4 +378,83 @@ TEST(ExcelOkuyucu, DevBoyutluSayfaAnlasilirHatayla)
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The sheet S is too large to be read (1048576 rows and 16384 columns).");
+}
+
+namespace {
+
+// A workbook whose sheet is an unpacking bomb: the sheet unpacks to 1 GiB of
+// spaces from about 1 MB. The deflate stream is made of one compressed MiB
+// repeated (each piece ends byte-aligned and refers to nothing before it), so
+// the test never compresses the whole GiB. The modes lie in the sizes the
+// archive declares: "bomba" declares the truth, "yalanci" a small size,
+// "ikiGB" declares 2 GB for a small sheet.
+const char* kBomba = R"PY(
+import sys, struct, zlib
+yol, kip = sys.argv[1], sys.argv[2]
+def parca(veri, son=False):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(veri) + c.flush(zlib.Z_FINISH if son else zlib.Z_FULL_FLUSH)
+bas = (b'<?xml version="1.0" encoding="UTF-8"?>'
+       b'<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>')
+son = b'<row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row></sheetData></worksheet>'
+if kip == "ikiGB":
+    veri = parca(bas + son, True)
+    crc, boy = zlib.crc32(bas + son), 0x7FFFFFFF
+else:
+    mib = b' ' * (1 << 20)
+    veri = parca(bas) + parca(mib) * 1024 + parca(son, True)
+    crc = zlib.crc32(bas)
+    for _ in range(1024):
+        crc = zlib.crc32(mib, crc)
+    crc = zlib.crc32(son, crc)
+    boy = len(bas) + 1024 * len(mib) + len(son)
+    if kip == "yalanci":
+        boy = 4096
+wbx = (b'<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+       b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+       b'<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>')
+rels = (b'<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        b'<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" '
+        b'Target="worksheets/sheet1.xml"/></Relationships>')
+girisler = [(b"xl/workbook.xml", 0, wbx, zlib.crc32(wbx), len(wbx)),
+            (b"xl/_rels/workbook.xml.rels", 0, rels, zlib.crc32(rels), len(rels)),
+            (b"xl/worksheets/sheet1.xml", 8, veri, crc, boy)]
+govde, merkez = b"", b""
+for ad, yontem, d, c, b in girisler:
+    merkez += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014b50, 20, 20, 0, yontem, 0, 0, c, len(d), b,
+                          len(ad), 0, 0, 0, 0, 0, len(govde)) + ad
+    govde += struct.pack("<IHHHHHIIIHH", 0x04034b50, 20, 0, yontem, 0, 0, c, len(d), b, len(ad), 0) + ad + d
+son_kayit = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, len(girisler), len(girisler), len(merkez), len(govde), 0)
+open(yol, "wb").write(govde + merkez + son_kayit)
+)PY";
+
+} // namespace
+
+// A workbook that unpacks to far more than a school's list is refused at
+// once with the reader's "cannot be read" message, whatever sizes it declares.
+TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
+{
+    struct Durum
+    {
+        const char* kip;
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"bomba", "The file could not be read as a workbook."},
+        {"ikiGB", "The file could not be read as a workbook."},
+        {"yalanci", "The workbook entry xl/worksheets/sheet1.xml is damaged."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kip);
+        const QByteArray kitap = pythonKitabi(kBomba, QStringLiteral("bomba.xlsx"), {QString::fromLatin1(d.kip)});
+        ASSERT_GT(kitap.size(), 100);
+        EXPECT_LT(kitap.size(), 2 << 20);
+        ToastKaydedici sunucu;
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("bomba", kitap, "xlsx"), 0).has_value());
+        EXPECT_LT(sure.elapsed(), 1000);
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar[0].mesaj, QString::fromLatin1(d.mesaj));
+    }
 }

@@ -20,6 +20,20 @@ namespace {
     throw std::runtime_error(metin.toStdString());
 }
 
+// The message for a file that is no workbook we can read; an unpacking bomb
+// gets it too, since to the user it is just a file that does not read.
+[[noreturn]] void okunamaz()
+{
+    hata(QStringLiteral("The file could not be read as a workbook."));
+}
+
+// What a workbook may unpack to. Sheets of a school's lists stay far below
+// these; a file beyond them is an unpacking bomb or damage, refused before
+// it can hold the program or its memory.
+constexpr qint64 kAcilmisSinir = qint64(256) << 20; // all entries together
+constexpr qint64 kOranSiniri = 100;                 // unpacked : packed, per entry
+constexpr qint64 kSerbestBoy = qint64(1) << 20;     // entries this small are not judged by ratio
+
 // The entries of the workbook's zip container, read from memory.
 class ZipArsiv
 {
@@ -32,7 +46,7 @@ public:
         zip_source_t* kaynak = zip_source_buffer_create(_baytlar.constData(),
                                                         static_cast<zip_uint64_t>(_baytlar.size()), 0, &zhata);
         if (!kaynak)
-            hata(QStringLiteral("The file could not be read as a workbook."));
+            okunamaz();
         _zip = zip_open_from_source(kaynak, ZIP_RDONLY, &zhata);
         if (!_zip) {
             zip_source_free(kaynak);
@@ -48,30 +62,52 @@ public:
             zip_discard(_zip);
     }
 
-    std::optional<QByteArray> oku(const QString& ad) const
+    // The entry's bytes, read as a stream: the sizes the archive declares
+    // are only trusted to refuse early, never to reserve memory.
+    std::optional<QByteArray> oku(const QString& ad)
     {
         const QByteArray ad8 = ad.toUtf8();
         zip_stat_t bilgi;
         zip_stat_init(&bilgi);
         if (zip_stat(_zip, ad8.constData(), 0, &bilgi) != 0)
             return std::nullopt;
-        // A damaged archive may claim any size; refuse absurd entries.
-        if (!(bilgi.valid & ZIP_STAT_SIZE) || bilgi.size > (zip_uint64_t(1) << 31))
-            hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
-        zip_file_t* dosya = zip_fopen(_zip, ad8.constData(), 0);
+        const qint64 paketli = (bilgi.valid & ZIP_STAT_COMP_SIZE)
+            ? qint64(std::min<zip_uint64_t>(bilgi.comp_size, zip_uint64_t(_baytlar.size())))
+            : qint64(_baytlar.size());
+        const qint64 izin = std::min(_kalan, std::max(kSerbestBoy, paketli * kOranSiniri));
+        const bool boyVar = bilgi.valid & ZIP_STAT_SIZE;
+        if (boyVar && bilgi.size > zip_uint64_t(izin))
+            okunamaz();
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> dosya(zip_fopen(_zip, ad8.constData(), 0), &zip_fclose);
         if (!dosya)
             hata(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
-        QByteArray veri(static_cast<qsizetype>(bilgi.size), Qt::Uninitialized);
-        const zip_int64_t okunan = zip_fread(dosya, veri.data(), bilgi.size);
-        zip_fclose(dosya);
-        if (okunan < 0 || static_cast<zip_uint64_t>(okunan) != bilgi.size)
+        QByteArray veri;
+        if (boyVar)
+            veri.reserve(qsizetype(bilgi.size));
+        char tampon[1 << 15];
+        while (true) {
+            const zip_int64_t okunan = zip_fread(dosya.get(), tampon, sizeof tampon);
+            if (okunan < 0)
+                hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+            if (okunan == 0)
+                break;
+            // An entry that unpacks to more than it declares is damaged.
+            if (boyVar && zip_uint64_t(veri.size() + okunan) > bilgi.size)
+                hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+            if (veri.size() + okunan > izin)
+                okunamaz();
+            veri.append(tampon, qsizetype(okunan));
+        }
+        if (boyVar && zip_uint64_t(veri.size()) != bilgi.size)
             hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+        _kalan -= veri.size();
         return veri;
     }
 
 private:
     QByteArray _baytlar;
     zip_t* _zip = nullptr;
+    qint64 _kalan = kAcilmisSinir;
 };
 
 void xmlKontrol(const QXmlStreamReader& xml, const QString& ad)
@@ -97,7 +133,7 @@ QString parcaYolu(const QString& hedef)
     return parcalar.join(QLatin1Char('/'));
 }
 
-QStringList paylasilanMetinler(const ZipArsiv& zip)
+QStringList paylasilanMetinler(ZipArsiv& zip)
 {
     QStringList metinler;
     const auto veri = zip.oku(QStringLiteral("xl/sharedStrings.xml"));
@@ -168,7 +204,7 @@ bool tarihBicimiMi(int numFmtId, const QString& kod)
 }
 
 // Per style index: whether the style shows numbers as dates or times.
-QList<bool> tarihStilleri(const ZipArsiv& zip)
+QList<bool> tarihStilleri(ZipArsiv& zip)
 {
     QList<bool> stiller;
     const auto veri = zip.oku(QStringLiteral("xl/styles.xml"));
