@@ -90,6 +90,35 @@ std::shared_ptr<Kutu> Kutu::ac(const QString& klasor, const QString& ad, KutuTur
     return kutu;
 }
 
+std::optional<KutuDeger> Kutu::ilkDegeriOku(const QString& klasor, const QString& ad, const AdapterKaydi& adapterler)
+{
+    // Only small boxes are worth a glance; a large one is left alone.
+    constexpr qint64 enFazla = 1 << 20;
+    QFile dosya(QDir(klasor).filePath(ad.toLower() + QStringLiteral(".kutu")));
+    if (!dosya.open(QIODevice::ReadOnly) || dosya.size() > enFazla)
+        return std::nullopt;
+    const QByteArray veri = dosya.read(enFazla);
+    std::map<KutuAnahtari, KutuDeger> degerler;
+    for (qint64 ofset = 0; ofset < veri.size();) {
+        quint32 uzunluk = 0;
+        if (KutuCerceve::denetle(veri.constData() + ofset, veri.size() - ofset, uzunluk) != KutuCerceve::Sorun::Yok)
+            break;
+        try {
+            auto cozulmus = KutuCerceve::coz(veri.constData() + ofset, uzunluk, adapterler);
+            if (cozulmus.silme)
+                degerler.erase(cozulmus.anahtar);
+            else
+                degerler[cozulmus.anahtar] = cozulmus.deger.value_or(KutuDeger());
+        } catch (const KutuBicimHatasi&) {
+            break;
+        }
+        ofset += uzunluk;
+    }
+    if (degerler.empty())
+        return std::nullopt;
+    return degerler.begin()->second;
+}
+
 QString Kutu::dosyaYolu() const { return QDir(_klasor).filePath(_ad + QStringLiteral(".kutu")); }
 QString Kutu::kilitYolu() const { return QDir(_klasor).filePath(_ad + QStringLiteral(".lock")); }
 QString Kutu::kopyaYolu() const { return QDir(_klasor).filePath(_ad + QStringLiteral(".kutuc")); }

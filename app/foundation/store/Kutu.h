@@ -55,6 +55,12 @@ public:
                                     const AdapterKaydi& adapterler, KutuSecenekleri secenekler = {});
     ~Kutu();
 
+    // The first live value in key order of the box `ad` in `klasor`, read
+    // without taking its lock and without repairing anything: a glance at a
+    // box that another copy of the program holds open. Reading stops quietly
+    // at the first frame that does not read; none when nothing reads.
+    static std::optional<KutuDeger> ilkDegeriOku(const QString& klasor, const QString& ad, const AdapterKaydi& adapterler);
+
     Kutu(const Kutu&) = delete;
     Kutu& operator=(const Kutu&) = delete;
 

@@ -10,8 +10,10 @@
 #include "foundation/platform/YerelBildirimHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/Kutu.h"
 #include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/UniqIdHelper.h"
 #include "help/servis/KullanimServis.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/servis/YardimServis.h"
@@ -30,6 +32,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QDebug>
 
 #include <cstdio>
 #include <exception>
@@ -143,6 +147,46 @@ void servisleriBagla()
         return ana;
     };
     KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;
+    uniqIdUyarisiniBagla();
+}
+
+void uniqIdUyarisiniBagla()
+{
+    UniqIdHelper::setHataMetniKaynagi([] { return DilGenel::inst().internetiAcipYenidenBaslatin(); });
+    UniqIdHelper::setUyariGosterici([] {
+        // Queued: the id maker throws right after asking, and the caller's
+        // failure must not wait for the user to close the dialog.
+        QTimer::singleShot(0, qApp, [] {
+            try {
+                DialogArgumanlari a;
+                a.baslik = DilGenel::inst().uyari();
+                a.mesaj = DilGenel::inst().internetiAcipYenidenBaslatin();
+                a.olumluYazi = DilGenel::inst().tamam();
+                Dialoglar::goster(a);
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "UniqIdHelper->getUniqueInt" << e.what();
+            }
+        });
+    });
+}
+
+QString zatenCalisiyorMesaji(const QLocale& sistem)
+{
+    QString dil = sistem.language() == QLocale::Turkish ? QStringLiteral("tr") : QString();
+    try {
+        const auto kayitli = Kutu::ilkDegeriOku(GenelKutuServis::kutuKlasoru(), QStringLiteral("dl"),
+                                                GenelKutuServis::inst().adapterler());
+        const auto* kayit = kayitli ? std::get_if<std::shared_ptr<KutuKaydi>>(&*kayitli) : nullptr;
+        if (const auto secim = kayit ? std::dynamic_pointer_cast<DilAyar>(*kayit) : nullptr)
+            dil = secim->getLocale().languageCode();
+    } catch (const std::exception&) {
+        // No readable choice: the system language decides.
+    }
+    if (dil == QLatin1String("tr"))
+        return QStringLiteral("Virelsa zaten çalışıyor. Açık olan penceresine geçin ya da programı yeniden "
+                              "başlatmadan önce onu kapatın.");
+    return QStringLiteral("Virelsa is already running. Switch to its open window, or close it before starting "
+                          "the program again.");
 }
 
 } // namespace UygulamaBaslat
@@ -159,10 +203,7 @@ int virelsaBaslat()
         DilGenel::inst();
         GenelAyar::inst().init(&Dil::inst(), acik, koyu, &UygulamaBaslat::yenidenBaslat);
     } catch (const KutuKilitliHatasi&) {
-        // Another copy holds the record boxes, and with them the chosen
-        // language; no string-table text says this, so the sentence is fixed.
-        const QString mesaj = QStringLiteral("Virelsa is already running. Switch to its open window, or close it "
-                                             "before starting the program again.");
+        const QString mesaj = UygulamaBaslat::zatenCalisiyorMesaji();
         fprintf(stderr, "virelsa: %s\n", qUtf8Printable(mesaj));
         fflush(stderr);
         QMessageBox::information(gezgin, QStringLiteral("Virelsa"), mesaj);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QLocale>
+#include <QString>
+
 // The compiled application's start, called by the app entry point on the
 // engine's navigator (Gezgin::aktif()): the data base folder, the settings
 // object with the two colour sets and the restart callback, the screen
@@ -14,4 +17,12 @@ void yenidenBaslat();
 // Binds the start-up steps, the data operations and the checklist to the
 // program's services (done by virelsaBaslat; tests call it on their own).
 void servisleriBagla();
+// The id maker's warning for a device without a number: the standard
+// message dialog, opened without waiting, and the text of its failure.
+void uniqIdUyarisiniBagla();
+// What a second copy says when the first holds the record boxes. The string
+// tables cannot be read then, so both texts are fixed: Turkish when the
+// language chosen in the program (read from its box without the lock) or,
+// with no choice stored, the system language is Turkish; English otherwise.
+QString zatenCalisiyorMesaji(const QLocale& sistem = QLocale::system());
 } // namespace UygulamaBaslat

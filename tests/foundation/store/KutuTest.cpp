@@ -690,3 +690,27 @@ TEST_F(KutuTest, DatesOutOfRangeReadAsDamage)
     ASSERT_EQ(olaylar.size(), 1);
     EXPECT_TRUE(olaylar[0].contains(QStringLiteral("date"))) << olaylar[0].toStdString();
 }
+
+TEST_F(KutuTest, AGlanceReadsTheFirstValueOfABoxHeldOpen)
+{
+    EXPECT_FALSE(Kutu::ilkDegeriOku(klasor.path(), QStringLiteral("dl"), adapterler()));
+    auto kutu = ac(QStringLiteral("dl"));
+    kutu->koy(KutuAnahtari(5u), KutuDeger(std::static_pointer_cast<KutuKaydi>(std::make_shared<DilAyar>(QStringLiteral("en")))));
+    kutu->koy(KutuAnahtari(2u), KutuDeger(std::static_pointer_cast<KutuKaydi>(std::make_shared<DilAyar>(QStringLiteral("tr")))));
+    auto dil = [&] {
+        const auto deger = Kutu::ilkDegeriOku(klasor.path(), QStringLiteral("DL"), adapterler());
+        if (!deger)
+            return QStringLiteral("none");
+        return std::static_pointer_cast<DilAyar>(std::get<std::shared_ptr<KutuKaydi>>(*deger))->languageCode;
+    };
+    EXPECT_EQ(dil(), QStringLiteral("tr")) << "the first key, not the first frame";
+    kutu->sil(KutuAnahtari(2u));
+    EXPECT_EQ(dil(), QStringLiteral("en"));
+
+    // A damaged tail is not read, and the file is left as it is.
+    const QByteArray veri = oku(yol("dl.kutu")) + QByteArray::fromHex("ffffff7f00");
+    yaz(yol("dl.kutu"), veri);
+    EXPECT_EQ(dil(), QStringLiteral("en"));
+    EXPECT_EQ(oku(yol("dl.kutu")), veri);
+    EXPECT_TRUE(kutu->isAcik());
+}

@@ -2,6 +2,10 @@
 // sets up the settings object, the UI kit and the root for the whole process.
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "languages/DilGenel.h"
+#include "support/SenaryoSunucu.h"
 #include "shell/parts/Tema.h"
 #include "shell/root/UygulamaBaslat.h"
 
@@ -9,6 +13,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
 
 namespace {
 
@@ -29,6 +34,97 @@ TEST(UygulamaBaslatTest, KoyuMasaustuKoyuTemaVerir)
     EXPECT_EQ(GenelAyar::inst().brightness(), Parlaklik::koyu);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Tema::arkaPlan());
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    Gezgin::setAktif(nullptr);
+}
+
+void baslat(Gezgin& gezgin)
+{
+    Gezgin::setAktif(&gezgin);
+    if (!GenelAyar::inst().isInit()) {
+        ASSERT_EQ(virelsaBaslat(), 0);
+    }
+}
+
+// The presenter of these tests, keeping each message dialog whole.
+class MesajKaydedici : public SenaryoSunucu
+{
+public:
+    QList<MesajDialogIstegi> mesajlar;
+    std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+    {
+        mesajlar << istek;
+        return true;
+    }
+};
+
+// In the program, a device without a number gets the warning dialog once,
+// opened after the failing call, and the failure carries its text.
+TEST(UygulamaBaslatTest, CihazNumarasizUyariProgramdaGosterilir)
+{
+    Gezgin gezgin;
+    baslat(gezgin);
+    MesajKaydedici sunucu;
+    DialogSunucu::kur(&sunucu);
+    UniqIdHelper::sifirla();
+    UniqIdHelper::setCihazNo(0);
+    const QString metin = DilGenel::inst().internetiAcipYenidenBaslatin();
+    ASSERT_NE(metin, QStringLiteral("internetiAcipYenidenBaslatin")) << "the string tables are loaded";
+    for (int i = 0; i < 2; ++i) {
+        try {
+            UniqIdHelper::getUniqueInt();
+            ADD_FAILURE() << "no failure";
+        } catch (const UniqIdHatasi& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), metin);
+        }
+        if (i == 0) {
+            EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the dialog opens after the call returns";
+        }
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(sunucu.mesajlar.size(), 1);
+    EXPECT_EQ(sunucu.mesajlar[0].baslik, DilGenel::inst().uyari());
+    EXPECT_EQ(sunucu.mesajlar[0].mesaj, metin);
+    EXPECT_EQ(sunucu.mesajlar[0].olumluYazi, DilGenel::inst().tamam());
+    EXPECT_FALSE(sunucu.mesajlar[0].olumsuzYazi.has_value());
+    DialogSunucu::kur(nullptr);
+    UniqIdHelper::setCihazNo(1);
+    UniqIdHelper::sifirla();
+    Gezgin::setAktif(nullptr);
+}
+
+// The second copy's message follows the language chosen in the program,
+// read from the box the first copy holds; with none chosen, the system's.
+TEST(UygulamaBaslatTest, ZatenCalisiyorMesajiSecilenDilde)
+{
+    Gezgin gezgin;
+    baslat(gezgin);
+    const auto& kutu = GenelKutuServis::inst().dilAyar;
+    ASSERT_TRUE(kutu.isAcik()) << "the boxes are held open, as by a first copy";
+    struct Durum
+    {
+        const char* secim; // the stored choice, or none
+        const char* sistem;
+        bool turkce;
+    };
+    const Durum durumlar[] = {
+        {nullptr, "tr_TR", true},
+        {nullptr, "en_US", false},
+        {nullptr, "C", false},
+        {nullptr, "de_DE", false},
+        {"tr", "en_US", true},
+        {"en", "tr_TR", false},
+        {"ar", "tr_TR", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.secim ? d.secim : "-") + " " + d.sistem);
+        kutu.temizle();
+        if (d.secim)
+            kutu.ekle(std::make_shared<DilAyar>(QString::fromLatin1(d.secim)));
+        const QString mesaj = UygulamaBaslat::zatenCalisiyorMesaji(QLocale(QString::fromLatin1(d.sistem)));
+        EXPECT_EQ(mesaj.startsWith(QStringLiteral("Virelsa zaten çalışıyor.")), d.turkce) << mesaj.toStdString();
+        EXPECT_EQ(mesaj.startsWith(QStringLiteral("Virelsa is already running.")), !d.turkce) << mesaj.toStdString();
+    }
+    kutu.temizle();
     Gezgin::setAktif(nullptr);
 }
 

@@ -23,10 +23,13 @@ struct Calisma
     QString cikti;
 };
 
-std::unique_ptr<QProcess> baslat(const QString& ev)
+std::unique_ptr<QProcess> baslat(const QString& ev, const QString& dil = QStringLiteral("en_US.UTF-8"))
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* ad : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(ad));
+    env.insert(QStringLiteral("LANG"), dil);
     env.insert(QStringLiteral("HOME"), ev);
     env.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/.config"));
@@ -123,6 +126,13 @@ TEST(ProgramBaslangicTest, IkinciKopyaSoylerVeDosyalaraDokunmaz)
     // A crash would have ended it already; it waits for the user to read the message.
     EXPECT_NE(ikinci->exitStatus() == QProcess::CrashExit && ikinci->state() == QProcess::NotRunning, true);
     durdur(*ikinci);
+
+    // A Turkish desktop (no language chosen in the program yet) reads it in Turkish.
+    auto turkce = baslat(ev.path(), QStringLiteral("tr_TR.UTF-8"));
+    const Calisma t = bekle(*turkce, [](const QByteArray& b) { return b.contains("virelsa: Virelsa"); });
+    EXPECT_FALSE(t.anaEkran) << t.cikti.toStdString();
+    EXPECT_TRUE(t.cikti.contains(QStringLiteral("Virelsa zaten çalışıyor."))) << t.cikti.toStdString();
+    durdur(*turkce);
 
     EXPECT_EQ(ilk->state(), QProcess::Running) << "the first copy keeps running";
     EXPECT_EQ(dosyaIzi(destek), once) << "the second copy touched the first one's files";
