@@ -27,9 +27,10 @@ struct Okul
     PlanEntity plan;
 };
 
-// 3,000 students in 60 halls of 6 blocks by 9 desks (54 seats, 50 taken),
-// 12 courses, a student at every teacher's desk and a proctor per hall.
-Okul okulYap(int salonSayisi, int salonBasinaOgrenci)
+// Halls of `blok` blocks, filled row by row with `salonBasinaOgrenci`
+// students each, 12 courses, a student at every teacher's desk and a proctor
+// per hall.
+Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6)
 {
     Okul o;
     for (int i = 0; i < 12; ++i) {
@@ -72,10 +73,10 @@ Okul okulYap(int salonSayisi, int salonBasinaOgrenci)
         for (int k = 0; k < salonBasinaOgrenci; ++k) {
             PlanDagilimEntity d;
             d.salonUid = salon.uid;
-            d.sira = k / 6;
-            d.blok = k % 6;
+            d.sira = k / blok;
+            d.blok = k % blok;
             d.ogrenciUid = 100000 + ogrenci;
-            d.dersUid = 10 + (ogrenci + k / 6) % 12;
+            d.dersUid = 10 + (ogrenci + k / blok) % 12;
             o.plan.dagilimlar << d;
             ++ogrenci;
         }
@@ -116,19 +117,19 @@ int main(int argc, char** argv)
     const QString cikti = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     DilGenel::inst().diliYukle(DilAyar("en"));
     Dil::inst().diliYukle(DilAyar("en"));
-    const QByteArray font = dosyaOku(Yapilandirma::varlik("assets/fonts/DejaVuSans.ttf"));
+    const QByteArray font = dosyaOku(Yapilandirma::varlik("assets/_standart/font/Roboto-Regular.ttf"));
 
     const int salonSayisi = 60;
     const int salonBasina = 50;
     const Okul okul = okulYap(salonSayisi, salonBasina);
     std::printf("seating plan: %d students in %d halls (%d seats each), 12 courses\n", salonSayisi * salonBasina,
                 salonSayisi, salonBasina);
-    double toplamMs = 0;
-    for (bool ogretmen : {true, false}) {
+    // Each view of a plan: model, layout and writing, timed apart.
+    auto olc = [&](const Okul& o, bool ogretmen, const char* dosya) {
         QElapsedTimer t;
         t.start();
-        const auto modeller = OturmaPlani::olustur(okul.plan, ogretmen, okul.salonlar, okul.ogrenciler, okul.dersler,
-                                                   okul.ogretmenler);
+        const auto modeller = OturmaPlani::olustur(o.plan, ogretmen, o.salonlar, o.ogrenciler, o.dersler,
+                                                   o.ogretmenler);
         const double modelMs = t.nsecsElapsed() / 1e6;
         t.restart();
         DokumanData d("Page", 0, 0, font, false, 1, std::nullopt, TemaSabitleri::koyuTema());
@@ -139,14 +140,25 @@ int main(int argc, char** argv)
         const auto baytlar = belge ? belge->yaz() : std::nullopt;
         const double yazMs = t.nsecsElapsed() / 1e6;
         const double hepsi = modelMs + duzenMs + yazMs;
-        toplamMs += hepsi;
         std::printf("  %-15s model %7.1f ms  layout %7.1f ms  write %7.1f ms  total %7.1f ms  (%lld pages, %lld KB)\n",
                     ogretmen ? "teacher's view" : "students' view", modelMs, duzenMs, yazMs, hepsi,
                     belge ? static_cast<long long>(belge->sayfalar.size()) : 0LL,
                     baytlar ? static_cast<long long>(baytlar->size() / 1024) : 0LL);
         if (baytlar)
-            kaydet(cikti, ogretmen ? "ogretmen.pdf" : "ogrenci.pdf", *baytlar);
-    }
+            kaydet(cikti, QString::fromLatin1(dosya), *baytlar);
+        return hepsi;
+    };
+    double toplamMs = 0;
+    for (bool ogretmen : {true, false})
+        toplamMs += olc(okul, ogretmen, ogretmen ? "ogretmen.pdf" : "ogrenci.pdf");
+    std::printf("  both views      total %7.1f ms\n", toplamMs);
+
+    // One very large hall: 40 blocks by 40 desks.
+    const Okul buyuk = okulYap(1, 1600, 40);
+    std::printf("seating plan: one hall of 40 x 40 desks (1600 students)\n");
+    toplamMs = 0;
+    for (bool ogretmen : {true, false})
+        toplamMs += olc(buyuk, ogretmen, ogretmen ? "buyuk_ogretmen.pdf" : "buyuk_ogrenci.pdf");
     std::printf("  both views      total %7.1f ms\n", toplamMs);
 
     const int satirSayisi = 5000;

@@ -16,7 +16,7 @@ public:
     static FontServis& inst();
 
     // The asset of the built-in report font.
-    static QString dahiliFontVarligi() { return QStringLiteral("assets/fonts/DejaVuSans.ttf"); }
+    static QString dahiliFontVarligi() { return QStringLiteral("assets/_standart/font/Roboto-Regular.ttf"); }
 
     // The stored record, none when no font was chosen. Failures of the box
     // store (a closed box) reach the caller.

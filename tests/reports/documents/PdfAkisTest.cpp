@@ -12,7 +12,7 @@ namespace {
 
 QByteArray raporFontu()
 {
-    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/fonts/DejaVuSans.ttf");
+    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/_standart/font/Roboto-Regular.ttf");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     return f.readAll();
 }
@@ -76,8 +76,8 @@ TEST(PdfAkis, TabloBasligiHerSayfadaTekrarlanirSayfaSiniriYok)
         }
 
     const QString fontlar = QString::fromUtf8(RaporTestAraclari::calistir("pdffonts", {yol}).cikti);
-    EXPECT_TRUE(fontlar.contains("DejaVuSans")) << fontlar.toStdString();
-    const QStringList satir = fontlar.split('\n').filter("DejaVuSans");
+    EXPECT_TRUE(fontlar.contains("Roboto")) << fontlar.toStdString();
+    const QStringList satir = fontlar.split('\n').filter("Roboto");
     ASSERT_FALSE(satir.isEmpty());
     EXPECT_TRUE(satir.first().contains(" yes ")) << satir.first().toStdString();
 }

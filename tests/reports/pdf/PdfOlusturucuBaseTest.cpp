@@ -12,7 +12,7 @@ namespace {
 
 QByteArray raporFontu()
 {
-    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/fonts/DejaVuSans.ttf");
+    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/_standart/font/Roboto-Regular.ttf");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }

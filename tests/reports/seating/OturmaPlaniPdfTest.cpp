@@ -16,7 +16,7 @@ namespace {
 
 QByteArray raporFontu()
 {
-    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/fonts/DejaVuSans.ttf");
+    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/_standart/font/Roboto-Regular.ttf");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }
@@ -59,6 +59,21 @@ double merkez(const Kelime* k)
     return (k->xMin + k->xMax) / 2;
 }
 
+// A card's number: the word with the name's first word right below it (a
+// wrapped name can leave a lone digit of its own elsewhere).
+const Kelime* kartNumarasi(const QList<Kelime>& kelimeler, const QString& numara)
+{
+    for (const auto& k : kelimeler) {
+        if (k.metin != numara)
+            continue;
+        for (const auto& alt : kelimeler)
+            if (alt.metin == "Student" && std::abs(merkez(&alt) - merkez(&k)) < 10 && alt.yMin > k.yMin
+                && alt.yMin - k.yMax < 5)
+                return &k;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class OturmaPlaniPdfTest : public ::testing::Test
@@ -87,7 +102,7 @@ TEST_F(OturmaPlaniPdfTest, IkiBakistaKartSirasiTahtaVeBaslik)
         EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "2");
         EXPECT_TRUE(RaporTestAraclari::pdfBilgi(yol, "Page size").contains("595 x 842"));
         const QString fontlar = QString::fromUtf8(RaporTestAraclari::calistir("pdffonts", {yol}).cikti);
-        EXPECT_TRUE(fontlar.split('\n').filter("DejaVuSans").value(0).contains(" yes ")) << fontlar.toStdString();
+        EXPECT_TRUE(fontlar.split('\n').filter("Roboto").value(0).contains(" yes ")) << fontlar.toStdString();
 
         const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
         ASSERT_EQ(sayfalar.size(), 2);
@@ -105,8 +120,8 @@ TEST_F(OturmaPlaniPdfTest, IkiBakistaKartSirasiTahtaVeBaslik)
         // Front row: students 1..6 in columns 0..5; back row 7..12.
         QList<double> on, arka;
         for (int i = 1; i <= 6; ++i) {
-            const Kelime* a = bul(kelimeler, QString::number(i));
-            const Kelime* b = bul(kelimeler, QString::number(i + 6));
+            const Kelime* a = kartNumarasi(kelimeler, QString::number(i));
+            const Kelime* b = kartNumarasi(kelimeler, QString::number(i + 6));
             ASSERT_TRUE(a && b);
             on << merkez(a);
             arka << merkez(b);
@@ -121,7 +136,7 @@ TEST_F(OturmaPlaniPdfTest, IkiBakistaKartSirasiTahtaVeBaslik)
         }
         const Kelime* tahta = bul(kelimeler, "Board");
         ASSERT_NE(tahta, nullptr);
-        EXPECT_EQ(tahta->yMin < bul(kelimeler, "1")->yMin, !ogretmenBakisi);
+        EXPECT_EQ(tahta->yMin < kartNumarasi(kelimeler, "1")->yMin, !ogretmenBakisi);
         EXPECT_NEAR(merkez(tahta), 595.2756 / 2, 1.0);
     }
 }
@@ -319,4 +334,32 @@ TEST_F(OturmaPlaniPdfTest, SonSalonBossaBosSayfaYok)
     EXPECT_TRUE(metin.contains("Page 1 / 1")) << metin.toStdString();
     EXPECT_TRUE(metin.contains("Student Number1"));
     EXPECT_FALSE(metin.contains("10A  SEATING")) << metin.toStdString();
+}
+
+// Names in scripts the report font lacks still print as text: Qt takes their
+// glyphs from a fallback font and embeds it beside the report font.
+TEST_F(OturmaPlaniPdfTest, TurkceArapcaIbraniceAdlarMetinOlarakBasilir)
+{
+    SeatingFixture f;
+    const QStringList adlar{QString::fromUtf8("İlkay Güneşçi"), QString::fromUtf8("Çağrı Gözütok"),
+                            QString::fromUtf8("محمد علي"), QString::fromUtf8("דוד כהן")};
+    for (int i = 0; i < adlar.size(); ++i)
+        f.ogrenci(1001 + i).adSoyad = adlar[i];
+    salonDoldur(f, SeatingFixture::salon9A, 2, 2);
+    auto salonlar = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+    OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, false);
+    const QString yol = pdfYaz(pdf, "alfabeler.pdf");
+
+    const QString fontlar = QString::fromUtf8(RaporTestAraclari::calistir("pdffonts", {yol}).cikti);
+    const QStringList satirlar = fontlar.split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_GE(satirlar.size(), 2) << fontlar.toStdString();
+    EXPECT_TRUE(satirlar.filter("Roboto").value(0).contains(" yes ")) << fontlar.toStdString();
+    for (const QString& s : satirlar)
+        EXPECT_TRUE(s.contains(" yes ")) << "every font embedded: " << s.toStdString();
+
+    // pdftotext gives Arabic in its shaped presentation forms; compatibility
+    // normalisation maps them back to the letters.
+    const QString metin = RaporTestAraclari::pdfMetni(yol, false).normalized(QString::NormalizationForm_KC);
+    for (const QString& ad : adlar)
+        EXPECT_TRUE(metin.contains(ad)) << ad.toStdString() << "\n" << metin.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "support/AyarTestOrtam.h"
+#include "RaporTestAraclari.h"
 #include "ToastKaydedici.h"
 
 #include "foundation/config/Yapilandirma.h"
@@ -127,6 +128,16 @@ TEST_F(RaporAyarTest, DokumanDataAyarlardanVeDahiliFonttan)
     EXPECT_EQ(d.dokumanYonType, 2);
     EXPECT_EQ(d.marginType, 7);
     EXPECT_EQ(d.fontSizeType, 9);
+}
+
+// The built-in report font is the Roboto regular TrueType file, as fontconfig reads it.
+TEST_F(RaporAyarTest, DahiliFontRobotoRegularTrueType)
+{
+    const auto baytlar = FontServis::inst().getByteData();
+    ASSERT_TRUE(baytlar.has_value());
+    const QString yol = RaporTestAraclari::dosyaYaz("dahili_font.ttf", *baytlar);
+    const auto sonuc = RaporTestAraclari::calistir("fc-scan", {"--format", "%{family}|%{style}|%{fontformat}", yol});
+    EXPECT_EQ(QString::fromUtf8(sonuc.cikti), "Roboto|Regular|TrueType");
 }
 
 TEST_F(RaporAyarTest, KayitliFontIlkKayitKullanilir)
