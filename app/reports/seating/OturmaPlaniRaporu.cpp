@@ -9,6 +9,7 @@
 #include "reports/settings/RaporAyar.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 OturmaPlaniRaporu::OturmaPlaniRaporu(Kayitlar kayitlar, ArkaplanPdf& pdfIscisi,
                                      std::function<void(const QString&)> ilerleme)
@@ -50,6 +51,16 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
         _kayitlar.ogrenciler ? *_kayitlar.ogrenciler : bosOgrenci, _kayitlar.dersler ? *_kayitlar.dersler : bosDers,
         _kayitlar.ogretmenler ? *_kayitlar.ogretmenler : bosOgretmen);
 
+    const QString ad = adOnEki + Dil::inst().oturmaPlani() + QLatin1Char(' ') + bakis;
+    const bool salonYok = std::all_of(salonlar.begin(), salonlar.end(),
+                                      [](const OturmaPlani& salon) { return salon.items.isEmpty(); });
+    if (salonYok) {
+        // Nothing would be drawn: a blank page is no seating plan.
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().salon()) + QStringLiteral(" (") + ad
+                        + QLatin1Char(')'));
+        return QtFuture::makeReadyFuture<std::optional<DosyaData>>(std::nullopt);
+    }
+
     KartAyarlari kart;
     kart.isOgrenciNo = ayar.isOgrenciNo();
     kart.isAdSoyad = ayar.isAdSoyad();
@@ -60,7 +71,6 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
     kart.isKutucuklariHizala = ayar.isKutucuklariHizala();
     kart.isSiraNumarasi = ayar.isSiraNumarasi();
 
-    const QString ad = adOnEki + Dil::inst().oturmaPlani() + QLatin1Char(' ') + bakis;
     OturmaPlaniPdf pdf(ayar.getDokumanData(), salonlar, kart, ayar.isAltBilgi());
     const std::optional<PdfBelge> belge = pdf.getDokuman();
     if (!belge) {

@@ -9,8 +9,9 @@
 #include <optional>
 
 // The two seating-plan files of a report run: the teacher's and the students'
-// view. Each answers its file, or nothing when its setting is off or the
-// document could not be made (then the user is told why).
+// view. Each answers its file, or nothing when its setting is off, when the
+// plan has no hall with seats, or when the document could not be made (in the
+// last two cases the user is told why).
 class OturmaPlaniRaporu
 {
 public:

@@ -1,6 +1,7 @@
 #include "support/AyarTestOrtam.h"
 #include "RaporTestAraclari.h"
 #include "SeatingFixture.h"
+#include "ToastKaydedici.h"
 
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
@@ -74,4 +75,47 @@ TEST_F(OturmaPlaniRaporuTest, AyarKapaliysaDosyaYok)
     OturmaPlaniRaporu kapali({&f.salonlar, &f.ogrenciler, &f.dersler, &f.ogretmenler}, bosIsci);
     bekle(kapali.getOturmaPlaniOgretmen(f.plan, QString()));
     EXPECT_FALSE(bosIsci.isBaslatildi());
+}
+
+// A plan without a hall to draw gives a warning and no file, never a blank page.
+TEST_F(OturmaPlaniRaporuTest, SalonsuzPlanUyariVerirDosyaYok)
+{
+    struct Durum
+    {
+        const char* ad;
+        std::function<void(PlanEntity&)> hazirla;
+    };
+    const QList<Durum> durumlar = {
+        {"no seat rows", [](PlanEntity& p) { p.dagilimlar.clear(); }},
+        {"unknown hall",
+         [](PlanEntity& p) {
+             for (auto& k : p.dagilimlar)
+                 k.salonUid = 4242;
+         }},
+        {"only the teacher's desk",
+         [](PlanEntity& p) {
+             p.dagilimlar.clear();
+             PlanDagilimEntity masa;
+             masa.salonUid = SeatingFixture::salon9A;
+             masa.sira = masa.blok = -1;
+             masa.ogrenciUid = 1001;
+             masa.dersUid = 1;
+             p.dagilimlar << masa;
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        PlanEntity plan = f.plan;
+        d.hazirla(plan);
+        ToastKaydedici sunucu;
+        ArkaplanPdf isci;
+        OturmaPlaniRaporu rapor({&f.salonlar, &f.ogrenciler, &f.dersler, &f.ogretmenler}, isci);
+        EXPECT_FALSE(bekle(rapor.getOturmaPlaniOgretmen(plan, QString())).has_value());
+        EXPECT_FALSE(bekle(rapor.getOturmaPlaniOgrenci(plan, QString())).has_value());
+        EXPECT_FALSE(isci.isBaslatildi());
+        ASSERT_EQ(sunucu.toastlar.size(), 2);
+        EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
+        EXPECT_EQ(sunucu.toastlar[0].mesaj, "There is no hall. (Seating plan Teacher's view)");
+        EXPECT_EQ(sunucu.toastlar[1].mesaj, "There is no hall. (Seating plan Students' view)");
+    }
 }
