@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev libssl-dev zlib1g-dev libzip-dev libxlsxwriter-dev
   libpoppler-qt6-dev libxml2-dev qtkeychain-qt6-dev libxcb1-dev
   fonts-dejavu-core
+  # every script of the language list (Tamil, Amharic, Khmer, CJK and the rest)
+  fonts-noto-core fonts-noto-cjk
   # tests and output checks
   libgtest-dev libgmock-dev xvfb xauth poppler-utils python3 python3-openpyxl
   sqlite3 unzip imagemagick

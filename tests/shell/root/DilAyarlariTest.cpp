@@ -6,11 +6,16 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/SayiExtension.h"
+#include "foundation/util/SayiSistemi.h"
+#include "languages/DilData.h"
 #include "shell/root/UygulamaBaslat.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -43,3 +48,28 @@ TEST(DilAyarlariTest, SayiVeYonAyariYenidenCizimleUygulanir)
 }
 
 } // namespace
+
+// Every language of the list, and the digits of every numerals choice, can
+// be drawn with the installed fonts: no glyph is the missing-glyph box.
+TEST(DilAyarlariTest, EveryLanguageNameHasGlyphs)
+{
+    QStringList metinler;
+    for (const DilData& dil : dilDataListe())
+        metinler << dil.yerelAd;
+    for (const SayiSistemi s : {SayiSistemi::doguArap, SayiSistemi::farsca, SayiSistemi::tamilce})
+        metinler << SayiSistemiHelper::rakamlariCevir(QStringLiteral("0123456789"), s);
+    for (const QString& metin : metinler) {
+        QTextLayout yerlesim(metin, QApplication::font());
+        yerlesim.beginLayout();
+        yerlesim.createLine();
+        yerlesim.endLayout();
+        int glifler = 0;
+        for (const QGlyphRun& parca : yerlesim.glyphRuns()) {
+            for (const quint32 glif : parca.glyphIndexes()) {
+                ++glifler;
+                EXPECT_NE(glif, 0u) << metin.toStdString() << " in " << parca.rawFont().familyName().toStdString();
+            }
+        }
+        EXPECT_GT(glifler, 0) << metin.toStdString();
+    }
+}
