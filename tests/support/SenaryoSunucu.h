@@ -13,12 +13,14 @@ class SenaryoSunucu : public DialogSunucu
 public:
     QQueue<std::optional<bool>> cevaplar; // empty: every dialog is confirmed
     QStringList dialoglar;                // titles in order
+    QStringList mesajlar;                 // their messages
     QStringList toastlar;                 // "title: message"
 
     bool baglamVar() const override { return true; }
     std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
     {
         dialoglar << istek.baslik;
+        mesajlar << istek.mesaj;
         return cevaplar.isEmpty() ? std::optional<bool>(true) : cevaplar.dequeue();
     }
     void mesajKapat(std::optional<bool>) override {}

@@ -40,6 +40,18 @@ QString kisalt(const QString& metin)
     return sonuc + QStringLiteral("...");
 }
 
+QString cumleleriBirlestir(const QString& ilk, const QString& ikinci)
+{
+    static const QString sonIsaretleri = QStringLiteral(".!?\u2026\u061F\u06D4\u0964\u3002\uFF01\uFF1F");
+    const QString bas = ilk.trimmed();
+    if (bas.isEmpty())
+        return ikinci;
+    if (ikinci.isEmpty())
+        return bas;
+    const bool bitmis = sonIsaretleri.contains(bas.back());
+    return bas + (bitmis ? QStringLiteral(" ") : QStringLiteral(". ")) + ikinci;
+}
+
 std::optional<QString> getTireSonrasi(const QString& metin)
 {
     const qsizetype ilk = metin.indexOf(QLatin1Char('-'));

@@ -18,6 +18,9 @@ QString kelimelerinIlkHarfiniBuyut(const QString& metin);
 QString kisalt(const QString& metin);
 // The part between the first and the second "-" (to the end without a second).
 std::optional<QString> getTireSonrasi(const QString& metin);
+// Two sentences as one message: "ilk", a full stop unless "ilk" already ends
+// a sentence (". ! ? …" and their Arabic and CJK forms), a blank, "ikinci".
+QString cumleleriBirlestir(const QString& ilk, const QString& ikinci);
 // The digits in the given / current numerals.
 QString toStringDil(const QString& metin, SayiSistemi sistem);
 QString toStringDil(const QString& metin);

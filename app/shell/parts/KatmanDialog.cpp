@@ -3,6 +3,7 @@
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
@@ -144,9 +145,17 @@ void KatmanDialog::goster()
     _arkaPlaniAl();
     show();
     raise();
-    // The first input of the card takes the focus, else the dialog itself.
+    // The first input of the card takes the focus, else the default button,
+    // else the dialog itself.
     QWidget* odak = _kart->nextInFocusChain();
-    if (odak && _kart->isAncestorOf(odak) && odak->focusPolicy() != Qt::NoFocus)
+    while (odak && _kart->isAncestorOf(odak) && !(odak->focusPolicy() & Qt::TabFocus))
+        odak = odak->nextInFocusChain();
+    const bool girisOnde = odak && _kart->isAncestorOf(odak) && !qobject_cast<QAbstractButton*>(odak);
+    if (girisOnde)
+        odak->setFocus();
+    else if (_varsayilan)
+        _varsayilan->setFocus();
+    else if (odak && _kart->isAncestorOf(odak))
         odak->setFocus();
     else
         setFocus();
@@ -214,13 +223,43 @@ void KatmanDialog::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
+void KatmanDialog::setVarsayilanButon(QAbstractButton* buton)
+{
+    _varsayilan = buton;
+}
+
+void KatmanDialog::setIptalButonu(QAbstractButton* buton)
+{
+    _iptal = buton;
+}
+
+namespace {
+bool basilabilir(const QAbstractButton* b)
+{
+    return b && b->isVisibleTo(b->window()) && b->isEnabled();
+}
+} // namespace
+
 void KatmanDialog::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (_dismissible)
+    const auto kip = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Escape && kip == Qt::NoModifier) {
+        if (basilabilir(_iptal))
+            _iptal->click();
+        else if (_dismissible)
             kapat();
         e->accept();
         return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && kip == Qt::NoModifier) {
+        // A button the user moved the focus to answers for the default one.
+        auto* odakta = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QAbstractButton* buton = odakta && _kart->isAncestorOf(odakta) ? odakta : _varsayilan.data();
+        if (basilabilir(buton)) {
+            buton->click();
+            e->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QFrame;
 class QEventLoop;
 class QVBoxLayout;
@@ -25,8 +26,9 @@ signals:
 // barrier over the whole window with a card in the middle (or, as a bottom
 // sheet, at the bottom). `calistir` waits in a local event loop until the
 // dialog is closed, the way every awaited dialog of the program is modal.
-// A tap on the barrier closes it without an answer when that is allowed;
-// Escape does the same.
+// A click on the barrier closes it without an answer when that is allowed.
+// Keys as on any desktop dialog: Enter presses the default button, Escape
+// the cancel button (without one, Escape closes it like the barrier).
 class KatmanDialog : public QWidget
 {
     Q_OBJECT
@@ -42,6 +44,11 @@ public:
     void setKartGenisligi(int en) { _kartEn = en; yerlestir(); }
     // Places the card again after its content changed.
     void yerlestir();
+    // The button Enter presses; it takes the focus when the dialog opens
+    // unless an input field comes first.
+    void setVarsayilanButon(QAbstractButton* buton);
+    // The button Escape presses.
+    void setIptalButonu(QAbstractButton* buton);
 
     // Shows the dialog and waits; nothing when closed without an answer.
     std::optional<QVariant> calistir();
@@ -65,8 +72,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-
-
     void _arkaPlaniAl();
 
     QPointer<QWidget> _pencere;
@@ -79,4 +84,6 @@ private:
     bool _kapandi = false;
     std::optional<QVariant> _sonuc;
     QEventLoop* _dongu = nullptr;
+    QPointer<QAbstractButton> _varsayilan;
+    QPointer<QAbstractButton> _iptal;
 };

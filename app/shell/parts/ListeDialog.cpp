@@ -38,12 +38,14 @@ std::optional<bool> ekrandaGoster(ListeDialogModel& model)
             b->setObjectName(QStringLiteral("iptalButon"));
             QObject::connect(b, &QPushButton::clicked, &d, [kapat] { kapat(false); });
             butonlar->addWidget(b);
+            d.setIptalButonu(b);
         }
         if (model.tamamText) {
             auto* b = DialogParcalari::metinButonu(*model.tamamText);
             b->setObjectName(QStringLiteral("tamamButon"));
             QObject::connect(b, &QPushButton::clicked, &d, [kapat] { kapat(true); });
             butonlar->addWidget(b);
+            d.setVarsayilanButon(b);
         }
         d.icerik()->addLayout(butonlar);
     } else {

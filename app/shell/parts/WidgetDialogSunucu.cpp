@@ -65,8 +65,9 @@ GirisAlani girisAlani(QVBoxLayout* l, const QString& etiket, const QString& meti
     return {alan, hata};
 }
 
-// Cancel and OK under an input field: OK and Enter run `onayla`, cancel
-// closes without an answer; the field takes the focus once the dialog is open.
+// Cancel and OK under an input field: OK and Enter run `onayla`, cancel and
+// Escape close without an answer; the field takes the focus once the dialog
+// is open.
 void girisButonlari(KatmanDialog& d, const GirisAlani& g, const QString& iptalMetni,
                     const std::function<void()>& onayla, const std::function<void()>& acildi)
 {
@@ -80,7 +81,8 @@ void girisButonlari(KatmanDialog& d, const GirisAlani& g, const QString& iptalMe
     d.icerik()->addLayout(butonlar);
     QObject::connect(iptal, &QPushButton::clicked, &d, [&d] { d.kapat(); });
     QObject::connect(tamam, &QPushButton::clicked, &d, onayla);
-    QObject::connect(g.alan, &QLineEdit::returnPressed, &d, onayla);
+    d.setVarsayilanButon(tamam);
+    d.setIptalButonu(iptal);
     QObject::connect(&d, &KatmanDialog::acildi, &d, [g, acildi] {
         g.alan->setFocus();
         g.alan->selectAll();
@@ -135,6 +137,7 @@ std::optional<bool> WidgetDialogSunucu::mesajGoster(const MesajDialogIstegi& ist
                 d.kapat(false);
         });
         butonlar->addWidget(b);
+        d.setIptalButonu(b);
     }
     if (istek.olumluYazi) {
         auto* b = DialogParcalari::metinButonu(*istek.olumluYazi);
@@ -147,6 +150,7 @@ std::optional<bool> WidgetDialogSunucu::mesajGoster(const MesajDialogIstegi& ist
                 d.kapat(true);
         });
         butonlar->addWidget(b);
+        d.setVarsayilanButon(b);
     }
     d.icerik()->addLayout(butonlar);
     connect(&d, &KatmanDialog::acildi, this, [this, &d] { emit dialogAcildi(&d); });
@@ -291,6 +295,8 @@ std::optional<QDate> WidgetDialogSunucu::tarihSec(const TarihIstegi& istek)
     d.icerik()->addLayout(butonlar);
     QObject::connect(iptal, &QPushButton::clicked, &d, [&d] { d.kapat(); });
     QObject::connect(tamam, &QPushButton::clicked, &d, [&d, takvim] { d.kapat(takvim->selectedDate()); });
+    d.setVarsayilanButon(tamam);
+    d.setIptalButonu(iptal);
     QObject::connect(takvim, &QCalendarWidget::activated, &d, [&d](QDate gun) { d.kapat(gun); });
     connect(&d, &KatmanDialog::acildi, this, [this, &d] { emit dialogAcildi(&d); });
     const auto sonuc = d.calistir();

@@ -4,6 +4,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 
@@ -21,7 +22,7 @@ bool asistanSor(int yeni)
     const DilGenel& g = DilGenel::inst();
     DialogArgumanlari soru;
     soru.baslik = g.uyari();
-    soru.mesaj = g.asistanDevreDisiKalacak() + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    soru.mesaj = StringExtension::cumleleriBirlestir(g.asistanDevreDisiKalacak(), g.devamEtmekIstediginizdenEminMisiniz());
     soru.olumsuzYazi = g.iptal();
     soru.olumluYazi = g.evet();
     if (!Dialoglar::goster(soru))

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekGunluk.h"
@@ -14,7 +15,7 @@ void DataIslemleriController::tumVerileriSil()
     const DilGenel& g = DilGenel::inst();
     DialogArgumanlari soru;
     soru.baslik = g.uyari();
-    soru.mesaj = g.tumVerilerSilinecek() + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    soru.mesaj = StringExtension::cumleleriBirlestir(g.tumVerilerSilinecek(), g.devamEtmekIstediginizdenEminMisiniz());
     soru.olumluYazi = g.sil();
     soru.olumsuzYazi = g.iptal();
     soru.ekOnaySayisi = 10;

@@ -3,6 +3,7 @@
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekGunluk.h"
@@ -76,7 +77,7 @@ bool ManuelYedeklemeController::yedekGeriYukleOnay()
     const DilGenel& g = DilGenel::inst();
     DialogArgumanlari soru;
     soru.baslik = g.yedegiGeriYukle();
-    soru.mesaj = g.yedekGeriYukleAciklama() + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    soru.mesaj = StringExtension::cumleleriBirlestir(g.yedekGeriYukleAciklama(), g.devamEtmekIstediginizdenEminMisiniz());
     soru.olumluYazi = g.devamEt();
     soru.olumsuzYazi = g.iptal();
     soru.ekOnaySayisi = 10;

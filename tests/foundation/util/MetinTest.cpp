@@ -45,6 +45,27 @@ TEST(MetinTest, DigitsOfOneLanguageShareTheirDirection)
     }
 }
 
+TEST(MetinTest, CumleleriBirlestir)
+{
+    using StringExtension::cumleleriBirlestir;
+    const struct
+    {
+        QString ilk, ikinci, beklenen;
+    } durumlar[] = {
+        {"All data will be deleted", "Continue?", "All data will be deleted. Continue?"},
+        {"All data will be deleted.", "Continue?", "All data will be deleted. Continue?"},
+        {"Tüm verileriniz silinecek. ", "Emin misiniz?", "Tüm verileriniz silinecek. Emin misiniz?"},
+        {"Really?", "Sure?", "Really? Sure?"},
+        {"Wait\u2026", "Go on?", "Wait\u2026 Go on?"},
+        {QString::fromUtf16(u"\u0647\u0644\u061F"), "x", QString::fromUtf16(u"\u0647\u0644\u061F x")},
+        {QString::fromUtf16(u"\u524A\u9664\u3002"), "x", QString::fromUtf16(u"\u524A\u9664\u3002 x")},
+        {"", "Continue?", "Continue?"},
+        {"Deleted.", "", "Deleted."},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(cumleleriBirlestir(d.ilk, d.ikinci), d.beklenen) << d.ilk.toStdString();
+}
+
 TEST(MetinTest, KisaltVeTire)
 {
     using namespace StringExtension;

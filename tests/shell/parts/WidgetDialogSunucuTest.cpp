@@ -245,4 +245,107 @@ TEST_F(WidgetDialogTest, DatePickerAnswersThePickedDay)
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(*s).date(), QDate(2025, 6, 2));
 }
 
+// The window has the keyboard, as the program's window has for a user.
+void etkinlestir(QWidget& pencere)
+{
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+}
+
+// Keys go where a user's typing goes: to the part with the focus.
+void tusaBas(QWidget* dialog, int tus)
+{
+    QWidget* odak = QApplication::focusWidget();
+    QTest::keyClick(odak && dialog->isAncestorOf(odak) ? odak : dialog, Qt::Key(tus));
+}
+
+// Enter presses the default (positive) button, Escape the cancel button;
+// without a cancel button Escape acts like a click on the barrier.
+TEST_F(WidgetDialogTest, EnterAndEscapeAnswerAsOnADesktop)
+{
+    etkinlestir(pencere);
+    struct Durum
+    {
+        const char* ad;
+        bool kapatilabilir;
+        bool olumsuzVar;
+        QList<int> tuslar;
+        bool beklenen;
+    };
+    const Durum durumlar[] = {
+        {"enter confirms", true, true, {Qt::Key_Return}, true},
+        {"keypad enter confirms", true, true, {Qt::Key_Enter}, true},
+        {"escape cancels", true, true, {Qt::Key_Escape}, false},
+        {"escape cancels a forced question", false, true, {Qt::Key_Escape}, false},
+        {"escape dismisses a notice", true, false, {Qt::Key_Escape}, false},
+        {"escape leaves a forced notice open", false, false, {Qt::Key_Escape, Qt::Key_Return}, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        int olumsuz = 0;
+        acilinca([&](QWidget* dialog) {
+            QPushButton* olumlu = buton(dialog, "olumluButon");
+            ASSERT_NE(olumlu, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), olumlu); // the default button has the focus
+            for (const int tus : d.tuslar) {
+                ASSERT_TRUE(dialog->isVisible());
+                tusaBas(dialog, tus);
+            }
+        });
+        DialogArgumanlari a{.baslik = QStringLiteral("Soru"), .olumluYazi = QStringLiteral("Evet"),
+                            .barrierDismissible = d.kapatilabilir};
+        if (d.olumsuzVar) {
+            a.olumsuzYazi = QStringLiteral("Hayir");
+            a.olumsuzEylem = [&] {
+                ++olumsuz;
+                Dialoglar::kapat(false);
+            };
+        }
+        EXPECT_EQ(Dialoglar::goster(a), d.beklenen);
+        EXPECT_EQ(olumsuz, d.olumsuzVar && !d.beklenen ? 1 : 0); // Escape pressed the cancel button
+        EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+    }
+}
+
+// A button the user moved the focus to is the one Enter presses.
+TEST_F(WidgetDialogTest, EnterPressesTheFocusedButton)
+{
+    etkinlestir(pencere);
+    acilinca([&](QWidget* d) {
+        buton(d, "olumsuzButon")->setFocus();
+        tusaBas(d, Qt::Key_Return);
+    });
+    EXPECT_FALSE(Dialoglar::goster({.olumluYazi = QStringLiteral("Evet"), .olumsuzYazi = QStringLiteral("Hayir")}));
+}
+
+// In the input dialogs Enter confirms once (one check, one toast) and
+// Escape cancels.
+TEST_F(WidgetDialogTest, InputDialogsTakeEnterAndEscape)
+{
+    etkinlestir(pencere);
+    acilinca([&](QWidget* d) {
+        auto* alan = d->findChild<QLineEdit*>();
+        EXPECT_EQ(QApplication::focusWidget(), alan);
+        alan->clear();
+        QTest::keyClick(alan, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Toast::acik().size(), 1);
+        QTest::keyClicks(alan, QStringLiteral("Salon 1"));
+        QTest::keyClick(alan, Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialoglar::adDialog(QStringLiteral("Ad"), QStringLiteral("Yeni")), QStringLiteral("Salon 1"));
+
+    acilinca([&](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Escape); });
+    EXPECT_FALSE(Dialoglar::adDialog(QStringLiteral("Ad"), QStringLiteral("Yeni")).has_value());
+
+    acilinca([&](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Escape); });
+    EXPECT_FALSE(Dialoglar::adedDialog(QStringLiteral("adet"), QStringLiteral("Sira"), false, 5).has_value());
+
+    acilinca([&](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Enter); });
+    EXPECT_EQ(Dialoglar::adedDialog(QStringLiteral("adet"), QStringLiteral("Sira"), false, 5), 5);
+
+    acilinca([&](QWidget* d) { tusaBas(d, Qt::Key_Escape); });
+    EXPECT_FALSE(Dialoglar::tarihSec(QDateTime(QDate(2025, 5, 20), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()));
+}
+
 } // namespace

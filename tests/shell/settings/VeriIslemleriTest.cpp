@@ -1,5 +1,6 @@
 #include "support/SenaryoSunucu.h"
 
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekVeritabani.h"
@@ -133,6 +134,29 @@ TEST_F(VeriIslemleriTest, SilmeHatasiUyariVeMesgulKalkar)
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().silinemedi()});
     EXPECT_FALSE(c.mesgul.sessizDeger());
     EXPECT_EQ(esitlemeSilme, 0);
+}
+
+// The warning and the question read as two sentences with one full stop
+// between them, whether or not the warning's text ends in one.
+TEST_F(VeriIslemleriTest, OnaySorusundaCiftNoktaYok)
+{
+    for (const char* dil : {"en", "tr"}) {
+        const std::optional<DilHaritasi> harita = DilBase::getDosyaIcerik(QString::fromLatin1(dil), DilType::genel);
+        ASSERT_TRUE(harita.has_value());
+        DilGenel::inst().setDilFromJson(*harita);
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.clear();
+        sunucu.cevaplar << false << false;
+        DataIslemleriController().tumVerileriSil();
+        ManuelYedeklemeController().yedekGeriYukleOnay();
+        ASSERT_EQ(sunucu.mesajlar.size(), 2);
+        for (const QString& mesaj : sunucu.mesajlar) {
+            EXPECT_FALSE(mesaj.contains(QStringLiteral(".."))) << mesaj.toStdString();
+            EXPECT_TRUE(mesaj.endsWith(u'?')) << mesaj.toStdString();
+            EXPECT_TRUE(mesaj.contains(QStringLiteral(". ") + DilGenel::inst().devamEtmekIstediginizdenEminMisiniz()))
+                << mesaj.toStdString();
+        }
+    }
 }
 
 TEST_F(VeriIslemleriTest, YedekSecilenKlasoreKaydedilir)
