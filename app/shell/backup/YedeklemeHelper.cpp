@@ -20,6 +20,27 @@
 namespace {
 
 const QString yerOlustur = QStringLiteral("YedeklemeHelper->yedekOlustur");
+const QString yerTemizle = QStringLiteral("YedeklemeHelper->artiklariTemizle");
+
+// Name patterns of the working folders; the folders are made from them.
+const QString yedekCalismaOnEki = QStringLiteral(".yedek-");
+const QString geriYuklemeCalismaOnEki = QStringLiteral(".geri_yukleme-");
+
+// Removes the entries of `klasor` that match the patterns; a link is removed
+// itself, never what it points to.
+void eslesenleriSil(const QString& klasor, const QStringList& desenler)
+{
+    const QDir dir(klasor);
+    if (!dir.exists())
+        return;
+    const auto girisler = dir.entryInfoList(desenler, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& giris : girisler) {
+        const bool silindi = giris.isDir() && !giris.isSymLink() ? QDir(giris.filePath()).removeRecursively()
+                                                                 : QFile::remove(giris.filePath());
+        if (!silindi)
+            YedekGunluk::ekle(QStringLiteral("cannot remove the leftover %1").arg(giris.filePath()), yerTemizle);
+    }
+}
 const QString yerGeriYukle = QStringLiteral("YedeklemeHelper->yedekGeriYukle");
 
 // The ten tables every exam data base has.
@@ -153,12 +174,24 @@ QString YedeklemeHelper::getYedekDosyaAd(const QDateTime& an)
     return QStringLiteral("VirelsaYedek_") + yerel.toString(QStringLiteral("dd_MM_yyyy_HH_mm")) + QStringLiteral(".vrsy");
 }
 
+QString YedeklemeHelper::geciciKlasorYolu()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("gecici"));
+}
+
 QString YedeklemeHelper::getGeciciKlasor()
 {
-    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString klasor = QDir(belgeler).filePath(QStringLiteral("gecici"));
+    const QString klasor = geciciKlasorYolu();
     QDir().mkpath(klasor);
     return klasor;
+}
+
+void YedeklemeHelper::artiklariTemizle(const QString& veriKlasoru)
+{
+    eslesenleriSil(veriKlasoru, {geriYuklemeCalismaOnEki + QLatin1Char('*')});
+    // The ZIP library writes a backup into "<name>.XXXXXX" and renames it
+    // when complete.
+    eslesenleriSil(geciciKlasorYolu(), {yedekCalismaOnEki + QLatin1Char('*'), QStringLiteral("VirelsaYedek_*.vrsy.*")});
 }
 
 QString YedeklemeHelper::veritabaniDosyaAdi()
@@ -169,7 +202,7 @@ QString YedeklemeHelper::veritabaniDosyaAdi()
 YedekSonuc YedeklemeHelper::yedekOlustur(const QDateTime& an) const
 {
     const QString zipYolu = QDir(getGeciciKlasor()).filePath(getYedekDosyaAd(an));
-    QTemporaryDir calisma(QDir(getGeciciKlasor()).filePath(QStringLiteral(".yedek-XXXXXX")));
+    QTemporaryDir calisma(QDir(getGeciciKlasor()).filePath(yedekCalismaOnEki + QStringLiteral("XXXXXX")));
     YedekSonuc sonuc;
     QString aciklama;
     const QString kopya = calisma.filePath(veritabaniDosyaAdi());
@@ -194,7 +227,7 @@ YedekSonuc YedeklemeHelper::yedekGeriYukle(const QString& yol)
         // The work folder lies beside the data base, so the final rename stays
         // on one file system and is atomic.
         const QString vtYolu = _veritabani.yol();
-        QTemporaryDir calisma(QFileInfo(vtYolu).absolutePath() + QStringLiteral("/.geri_yukleme-XXXXXX"));
+        QTemporaryDir calisma(QDir(QFileInfo(vtYolu).absolutePath()).filePath(geriYuklemeCalismaOnEki + QStringLiteral("XXXXXX")));
         if (!calisma.isValid()) {
             sonuc = hata(YedekHata::yerlestirilemedi, QStringLiteral("cannot create a work folder: %1").arg(calisma.errorString()));
         } else {

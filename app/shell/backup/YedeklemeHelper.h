@@ -42,6 +42,8 @@ public:
     static QString getYedekDosyaAd(const QDateTime& an = QDateTime::currentDateTime());
     // The program's scratch folder "gecici" in the documents folder.
     static QString getGeciciKlasor();
+    // Its path, without making it.
+    static QString geciciKlasorYolu();
     // Name of the exam data base file and of its entry in a backup.
     static QString veritabaniDosyaAdi();
 
@@ -54,6 +56,14 @@ public:
     // stays in place until the restored one replaces it in one rename, and
     // comes back when the restored file cannot be opened. Logs its failures.
     YedekSonuc yedekGeriYukle(const QString& yol);
+
+    // Removes what a backup or restore stopped midway (the program killed,
+    // the power cut) left behind: its working folders, which hold copies of
+    // the exam data base, beside the data base in `veriKlasoru` and in the
+    // scratch folder, and a half-written backup file. Finished backups stay.
+    // Run at start, while this copy holds the record boxes and before the
+    // data base opens, so no backup of this program is running.
+    static void artiklariTemizle(const QString& veriKlasoru);
 
     // Run after a successful restore (empties the deleted-record box and tells
     // the change bookkeeping). Its failures do not undo the restore.

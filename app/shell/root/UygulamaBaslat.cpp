@@ -6,6 +6,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
+#include "foundation/platform/DosyaIzinleri.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/platform/YerelBildirimHelper.h"
 #include "foundation/settings/GenelAyar.h"
@@ -21,6 +22,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
+#include "shell/backup/YedeklemeHelper.h"
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/main/AnaEkran.h"
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -170,6 +173,15 @@ void uniqIdUyarisiniBagla()
     });
 }
 
+void artiklariTemizle()
+{
+    const QString veriKlasoru = QFileInfo(Veritabani::getSqlliteVeritabaniYol()).absolutePath();
+    YedeklemeHelper::artiklariTemizle(veriKlasoru);
+    DosyaIzinleri::sahibeOzelYap(veriKlasoru);
+    DosyaIzinleri::sahibeOzelYap(GenelKutuServis::kutuKlasoru());
+    DosyaIzinleri::sahibeOzelYap(YedeklemeHelper::geciciKlasorYolu());
+}
+
 QString zatenCalisiyorMesaji(const QLocale& sistem)
 {
     QString dil = sistem.language() == QLocale::Turkish ? QStringLiteral("tr") : QString();
@@ -196,6 +208,7 @@ int virelsaBaslat()
     Gezgin* gezgin = Gezgin::aktif();
     if (!gezgin)
         return 1;
+    DosyaIzinleri::sahibeOzelBaslat();
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const TemaData acik{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFF6F6F6)};
     const TemaData koyu{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0x1F000000)};
@@ -212,6 +225,7 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
+    UygulamaBaslat::artiklariTemizle();
     // The table layer tells the change bookkeeping of every write.
     EsitlemeServis::inst().kur();
     // The root reads the desktop's light or dark choice from the palette the

@@ -17,6 +17,10 @@ void yenidenBaslat();
 // Binds the start-up steps, the data operations and the checklist to the
 // program's services (done by virelsaBaslat; tests call it on their own).
 void servisleriBagla();
+// A start-up step, run once this copy holds the record boxes and before the
+// data base opens: removes what a killed backup or restore left behind and
+// makes the folders of school data their user's only.
+void artiklariTemizle();
 // The id maker's warning for a device without a number: the standard
 // message dialog, opened without waiting, and the text of its failure.
 void uniqIdUyarisiniBagla();

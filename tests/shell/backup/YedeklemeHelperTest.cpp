@@ -16,6 +16,11 @@
 
 #include <stdexcept>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const char* sema[] = {
@@ -371,6 +376,123 @@ TEST_F(YedeklemeTest, AcilamayanGeriYuklemeOncekiVeriyiGeriKoyar)
     EXPECT_TRUE(vt->acik());
     EXPECT_EQ(vt->say("k"), 1);
     EXPECT_EQ(vt->say("c"), 2);
+}
+
+// The exam data base of a backup or restore that gets killed: the n-th time
+// the operation asks for the data base's path, it tells the test through a
+// pipe and waits for its end.
+class OldurulenVeritabani : public SahteVeritabani
+{
+public:
+    OldurulenVeritabani(const QString& yol, int durak, int boru) : SahteVeritabani(yol), _durak(durak), _boru(boru) {}
+    QString yol() const override
+    {
+        if (++_cagri == _durak) {
+            (void)::write(_boru, "x", 1);
+            for (;;)
+                ::pause();
+        }
+        return SahteVeritabani::yol();
+    }
+
+private:
+    int _durak;
+    int _boru;
+    mutable int _cagri = 0;
+};
+
+// Runs a backup (no archive given) or a restore in a child process and kills
+// it at the given call for the data base's path, as a crash or a user ending
+// the program would.
+void oldurulurken(const QString& vtYolu, const QString& arsiv, int durak)
+{
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t cocuk = ::fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        ::close(boru[0]);
+        OldurulenVeritabani vt(vtYolu, durak, boru[1]);
+        YedeklemeHelper helper(vt);
+        if (arsiv.isEmpty())
+            helper.yedekOlustur();
+        else
+            helper.yedekGeriYukle(arsiv);
+        ::_exit(3); // never reached: the test kills it first
+    }
+    ::close(boru[1]);
+    char c = 0;
+    EXPECT_EQ(::read(boru[0], &c, 1), 1) << "the child did not reach the point to be killed";
+    ::close(boru[0]);
+    ::kill(cocuk, SIGKILL);
+    int durum = 0;
+    ::waitpid(cocuk, &durum, 0);
+    EXPECT_TRUE(WIFSIGNALED(durum));
+}
+
+QStringList artiklar(const QString& klasor, const QString& desen)
+{
+    return QDir(klasor).entryList({desen}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+int izin(const QString& yol)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// A backup and a restore killed midway leave their working folders; the next
+// start removes them, and keeps the data base and the finished backups. What
+// they wrote was their user's only, as the program makes it at start.
+TEST_F(YedeklemeTest, OldurulenYedeginArtiklariSonrakiBaslangictaSilinir)
+{
+    const mode_t eskiMaske = ::umask(077);
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc yedek = helper.yedekOlustur(QDateTime(QDate(2026, 2, 1), QTime(10, 0)));
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    EXPECT_EQ(izin(yedek.dosya), 0600);
+    const QString gecici = YedeklemeHelper::getGeciciKlasor();
+    const QString veriKlasoru = QFileInfo(vtYolu).absolutePath();
+
+    oldurulurken(vtYolu, QString(), 1);          // backup: its working folder made, copying
+    oldurulurken(vtYolu, yedek.dosya, 2);        // restore: the archive unpacked and checked
+    const QStringList yedekArtigi = artiklar(gecici, QStringLiteral(".yedek-*"));
+    const QStringList geriYuklemeArtigi = artiklar(veriKlasoru, QStringLiteral(".geri_yukleme-*"));
+    ASSERT_EQ(yedekArtigi.size(), 1);
+    ASSERT_EQ(geriYuklemeArtigi.size(), 1);
+    const QString calisma = QDir(veriKlasoru).filePath(geriYuklemeArtigi[0]);
+    EXPECT_EQ(izin(calisma), 0700);
+    EXPECT_EQ(izin(QDir(calisma).filePath(QStringLiteral("virelsa1.db"))), 0600);
+
+    // Left as a kill during the data base copy or the archive's writing would
+    // leave them; a link named like a working folder is removed, not followed.
+    QDir(gecici).mkdir(QStringLiteral(".yedek-kopya1"));
+    for (const char* ad : {"virelsa1.db", "virelsa1.db-wal", "virelsa1.db-shm"}) {
+        QFile f(QDir(gecici).filePath(QStringLiteral(".yedek-kopya1/") + QLatin1String(ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("okul");
+    }
+    const QString yarimArsiv = yedek.dosya + QStringLiteral(".Ab3dE9");
+    ASSERT_TRUE(QFile::copy(yedek.dosya, yarimArsiv));
+    QDir(klasor.path()).mkdir(QStringLiteral("baska"));
+    QFile korunan(klasor.filePath(QStringLiteral("baska/korunan.txt")));
+    ASSERT_TRUE(korunan.open(QIODevice::WriteOnly));
+    korunan.close();
+    ASSERT_TRUE(QFile::link(klasor.filePath(QStringLiteral("baska")), QDir(gecici).filePath(QStringLiteral(".yedek-bag"))));
+    const QByteArray vtOnce = dosyaOku(vtYolu);
+
+    YedeklemeHelper::artiklariTemizle(veriKlasoru);
+
+    EXPECT_EQ(artiklar(gecici, QStringLiteral(".yedek-*")), QStringList());
+    EXPECT_EQ(artiklar(veriKlasoru, QStringLiteral(".geri_yukleme-*")), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(yarimArsiv));
+    EXPECT_TRUE(QFileInfo::exists(klasor.filePath(QStringLiteral("baska/korunan.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(yedek.dosya)) << "a finished backup stays";
+    EXPECT_EQ(dosyaOku(vtYolu), vtOnce);
+    EXPECT_EQ(vt->say("c"), 2);
+    ASSERT_TRUE(helper.yedekGeriYukle(yedek.dosya).basarili());
+    EXPECT_EQ(artiklar(veriKlasoru, QStringLiteral(".geri_yukleme-*")), QStringList());
+    ::umask(eskiMaske);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Calisma
@@ -137,6 +139,59 @@ TEST(ProgramBaslangicTest, IkinciKopyaSoylerVeDosyalaraDokunmaz)
     EXPECT_EQ(ilk->state(), QProcess::Running) << "the first copy keeps running";
     EXPECT_EQ(dosyaIzi(destek), once) << "the second copy touched the first one's files";
     durdur(*ilk);
+}
+
+int izin(const QString& yol)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+void dosyaKoy(const QString& yol, int mod = 0644)
+{
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << yol.toStdString();
+    f.write("okul verisi");
+    f.close();
+    ::chmod(QFile::encodeName(yol).constData(), mode_t(mod));
+}
+
+// A start after a killed restore and a killed backup removes their working
+// folders and half-written archive, keeps the finished backup, and leaves the
+// folders and files of school data readable by their user only.
+TEST(ProgramBaslangicTest, OldurulenYedekArtiklariSilinirDosyalarSahibine)
+{
+    QTemporaryDir ev;
+    const QString destek = ev.filePath(QStringLiteral(".local/share/virelsa"));
+    const QString gecici = ev.filePath(QStringLiteral("Documents/gecici"));
+    const QString calisma = destek + QStringLiteral("/.geri_yukleme-k1L2m3");
+    for (const char* ad : {"virelsa1.db", "virelsa1.db-wal", "virelsa1.db-shm", "onceki.db"})
+        dosyaKoy(calisma + QLatin1Char('/') + QLatin1String(ad));
+    for (const char* ad : {"virelsa1.db", "virelsa1.db-wal", "virelsa1.db-shm"})
+        dosyaKoy(gecici + QStringLiteral("/.yedek-Q9w8E7/") + QLatin1String(ad));
+    const QString bitmis = gecici + QStringLiteral("/VirelsaYedek_01_02_2026_10_00.vrsy");
+    dosyaKoy(bitmis);
+    dosyaKoy(bitmis + QStringLiteral(".x7Yz2A"));
+    dosyaKoy(destek + QStringLiteral("/tercihler.ini"));
+    for (const QString& klasor : {destek, gecici, calisma})
+        ::chmod(QFile::encodeName(klasor).constData(), 0755);
+
+    const Calisma c = calistir(ev.path());
+    ASSERT_TRUE(c.anaEkran) << c.cikti.toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(calisma));
+    EXPECT_FALSE(QFileInfo::exists(gecici + QStringLiteral("/.yedek-Q9w8E7")));
+    EXPECT_FALSE(QFileInfo::exists(bitmis + QStringLiteral(".x7Yz2A")));
+    EXPECT_TRUE(QFileInfo::exists(bitmis)) << "a finished backup stays";
+
+    EXPECT_EQ(izin(destek), 0700);
+    EXPECT_EQ(izin(gecici), 0700);
+    const QFileInfoList dosyalar = QDir(destek).entryInfoList(QDir::Files | QDir::Hidden);
+    EXPECT_GE(dosyalar.size(), 10);
+    for (const QFileInfo& f : dosyalar)
+        EXPECT_EQ(izin(f.filePath()), 0600) << f.fileName().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(destek + QStringLiteral("/virelsa1.db")));
 }
 
 } // namespace
