@@ -34,9 +34,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QDebug>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QDebug>
 
 #include <cstdio>
 #include <exception>
@@ -175,11 +175,16 @@ void uniqIdUyarisiniBagla()
 
 void artiklariTemizle()
 {
-    const QString veriKlasoru = QFileInfo(Veritabani::getSqlliteVeritabaniYol()).absolutePath();
-    YedeklemeHelper::artiklariTemizle(veriKlasoru);
-    DosyaIzinleri::sahibeOzelYap(veriKlasoru);
-    DosyaIzinleri::sahibeOzelYap(GenelKutuServis::kutuKlasoru());
-    DosyaIzinleri::sahibeOzelYap(YedeklemeHelper::geciciKlasorYolu());
+    try {
+        const QString veriKlasoru = QFileInfo(Veritabani::getSqlliteVeritabaniYol()).absolutePath();
+        YedeklemeHelper::artiklariTemizle(veriKlasoru);
+        DosyaIzinleri::sahibeOzelYap(veriKlasoru);
+        DosyaIzinleri::sahibeOzelYap(GenelKutuServis::kutuKlasoru());
+        DosyaIzinleri::sahibeOzelYap(YedeklemeHelper::geciciKlasorYolu());
+    } catch (const std::exception& e) {
+        // Tidying up never stops the start.
+        qWarning().noquote() << "UygulamaBaslat->artiklariTemizle" << e.what();
+    }
 }
 
 QString zatenCalisiyorMesaji(const QLocale& sistem)
