@@ -7,20 +7,20 @@
 QVariantMap DersDbTablo::toMap(const DersEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), UniqEntity::kirp(kayit.ad)},
-        {QStringLiteral("d"), kayit.sinif},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ad, UniqEntity::kirp(kayit.ad)},
+        {Kolon::sinif, kayit.sinif},
     };
 }
 
 DersEntity DersDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     DersEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, QStringLiteral("c")));
-    k.sinif = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::ad));
+    k.sinif = SqlSatirOku::tamsayi(satir, Kolon::sinif);
     return k;
 }
 
@@ -35,7 +35,7 @@ QList<DersEntity> DersDbTablo::listeleHizli()
 
 std::optional<DersEntity> DersDbTablo::getirFromAdSinif(const QString& ad, qint64 sinif)
 {
-    const auto liste = listeleBase(false, QStringLiteral("d=? AND c=?"), {sinif, ad});
+    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::ad}), {sinif, ad});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

@@ -5,12 +5,19 @@
 
 class Veritabani;
 
-// Table "a" of courses; keeps the course's student links (table "b") in step.
+// The table of courses; keeps the course's student links in step.
 class DersDbTablo : public UniqTabloSqlite<DersEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"a"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd ad{u"c"};
+        static constexpr SabitAd sinif{u"d"};
+    };
+
     DersDbTablo(std::shared_ptr<SqlBaglanti> veritabani, Veritabani& vt)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("a")), _vt(vt)
+        : UniqTabloSqlite(std::move(veritabani), tablo), _vt(vt)
     {
     }
 

@@ -5,19 +5,19 @@
 QVariantMap DersOgrenciDbTablo::toMap(const DersOgrenciEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.dersUid},
-        {QStringLiteral("d"), kayit.ogrenciUid},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::dersUid, kayit.dersUid},
+        {Kolon::ogrenciUid, kayit.ogrenciUid},
     };
 }
 
 DersOgrenciEntity DersOgrenciDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     DersOgrenciEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.dersUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.ogrenciUid = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.dersUid = SqlSatirOku::tamsayi(satir, Kolon::dersUid);
+    k.ogrenciUid = SqlSatirOku::tamsayi(satir, Kolon::ogrenciUid);
     return k;
 }

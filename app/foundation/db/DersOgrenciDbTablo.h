@@ -3,20 +3,27 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "foundation/entities/DersOgrenciEntity.h"
 
-// Table "b" of DersOgrenciEntity rows.
+// The table of DersOgrenciEntity rows.
 class DersOgrenciDbTablo : public UniqTabloSqlite<DersOgrenciEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"b"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd dersUid{u"c"};
+        static constexpr SabitAd ogrenciUid{u"d"};
+    };
+
     explicit DersOgrenciDbTablo(std::shared_ptr<SqlBaglanti> veritabani)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("b"))
+        : UniqTabloSqlite(std::move(veritabani), tablo)
     {
     }
 
     QVariantMap toMap(const DersOgrenciEntity& kayit) const override;
     DersOgrenciEntity getFromSqlMap(const SqlSatir& satir) const override;
 
-    QList<DersOgrenciEntity> listeleFromDersUid(qint64 uid) { return listeleBase(true, QStringLiteral("c=?"), {uid}); }
-    QList<DersOgrenciEntity> listeleFromOgrenciUid(qint64 uid) { return listeleBase(true, QStringLiteral("d=?"), {uid}); }
-    bool silFromDersUid(qint64 uid) { return silKosulBase(QStringLiteral("c=?"), {uid}); }
-    bool silFromOgrenciUid(qint64 uid) { return silKosulBase(QStringLiteral("d=?"), {uid}); }
+    QList<DersOgrenciEntity> listeleFromDersUid(qint64 uid) { return listeleBase(true, SqlMetni::esit(Kolon::dersUid), {uid}); }
+    QList<DersOgrenciEntity> listeleFromOgrenciUid(qint64 uid) { return listeleBase(true, SqlMetni::esit(Kolon::ogrenciUid), {uid}); }
+    bool silFromDersUid(qint64 uid) { return silKosulBase(SqlMetni::esit(Kolon::dersUid), {uid}); }
+    bool silFromOgrenciUid(qint64 uid) { return silKosulBase(SqlMetni::esit(Kolon::ogrenciUid), {uid}); }
 };

@@ -7,34 +7,34 @@
 QVariantMap OgrenciDbTablo::toMap(const OgrenciEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.numara},
-        {QStringLiteral("d"), kayit.sinif},
-        {QStringLiteral("e"), UniqEntity::kirpBuyuk(kayit.sube)},
-        {QStringLiteral("f"), UniqEntity::kirp(kayit.adSoyad)},
-        {QStringLiteral("g"), kayit.cinsiyet},
-        {QStringLiteral("h"), kayit.isUyariNotuEkleInt},
-        {QStringLiteral("k"), kayit.fotograf ? QVariant(*kayit.fotograf) : QVariant()},
-        {QStringLiteral("l"), kayit.isSinavlardaSabitInt},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::numara, kayit.numara},
+        {Kolon::sinif, kayit.sinif},
+        {Kolon::sube, UniqEntity::kirpBuyuk(kayit.sube)},
+        {Kolon::adSoyad, UniqEntity::kirp(kayit.adSoyad)},
+        {Kolon::cinsiyet, kayit.cinsiyet},
+        {Kolon::isUyariNotuEkleInt, kayit.isUyariNotuEkleInt},
+        {Kolon::fotograf, kayit.fotograf ? QVariant(*kayit.fotograf) : QVariant()},
+        {Kolon::isSinavlardaSabitInt, kayit.isSinavlardaSabitInt},
     };
 }
 
 OgrenciEntity OgrenciDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgrenciEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.numara = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.sinif = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, QStringLiteral("e")));
-    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, QStringLiteral("f")));
-    k.cinsiyet = SqlSatirOku::tamsayi(satir, QStringLiteral("g"));
-    k.isUyariNotuEkleInt = SqlSatirOku::tamsayi(satir, QStringLiteral("h"));
-    const QVariant foto = satir.value(QStringLiteral("k"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.numara = SqlSatirOku::tamsayi(satir, Kolon::numara);
+    k.sinif = SqlSatirOku::tamsayi(satir, Kolon::sinif);
+    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
+    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
+    k.cinsiyet = SqlSatirOku::tamsayi(satir, Kolon::cinsiyet);
+    k.isUyariNotuEkleInt = SqlSatirOku::tamsayi(satir, Kolon::isUyariNotuEkleInt);
+    const QVariant foto = satir.value(Kolon::fotograf);
     if (foto.isValid() && !foto.isNull())
         k.fotograf = foto.toByteArray();
-    k.isSinavlardaSabitInt = SqlSatirOku::tamsayi(satir, QStringLiteral("l"));
+    k.isSinavlardaSabitInt = SqlSatirOku::tamsayi(satir, Kolon::isSinavlardaSabitInt);
     return k;
 }
 
@@ -49,7 +49,7 @@ QList<OgrenciEntity> OgrenciDbTablo::listeleHizli()
 
 std::optional<OgrenciEntity> OgrenciDbTablo::getirFromNumara(qint64 numara)
 {
-    const auto liste = listeleBase(false, QStringLiteral("c=?"), {numara});
+    const auto liste = listeleBase(false, SqlMetni::esit(Kolon::numara), {numara});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

@@ -5,12 +5,25 @@
 
 class Veritabani;
 
-// Table "c" of students; keeps the student's course links (table "b") in step.
+// The table of students; keeps the student's course links in step.
 class OgrenciDbTablo : public UniqTabloSqlite<OgrenciEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"c"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd numara{u"c"};
+        static constexpr SabitAd sinif{u"d"};
+        static constexpr SabitAd sube{u"e"};
+        static constexpr SabitAd adSoyad{u"f"};
+        static constexpr SabitAd cinsiyet{u"g"};
+        static constexpr SabitAd isUyariNotuEkleInt{u"h"};
+        static constexpr SabitAd fotograf{u"k"};
+        static constexpr SabitAd isSinavlardaSabitInt{u"l"};
+    };
+
     OgrenciDbTablo(std::shared_ptr<SqlBaglanti> veritabani, Veritabani& vt)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("c")), _vt(vt)
+        : UniqTabloSqlite(std::move(veritabani), tablo), _vt(vt)
     {
     }
 

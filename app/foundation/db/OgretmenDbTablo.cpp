@@ -7,18 +7,18 @@
 QVariantMap OgretmenDbTablo::toMap(const OgretmenEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), UniqEntity::kirp(kayit.adSoyad)},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::adSoyad, UniqEntity::kirp(kayit.adSoyad)},
     };
 }
 
 OgretmenEntity OgretmenDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgretmenEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, QStringLiteral("c")));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
     return k;
 }
 
@@ -36,7 +36,7 @@ QList<OgretmenEntity> OgretmenDbTablo::listeleHizli()
 
 std::optional<OgretmenEntity> OgretmenDbTablo::getirFromAd(const QString& ad)
 {
-    const auto liste = listeleBase(false, QStringLiteral("c=?"), {ad});
+    const auto liste = listeleBase(false, SqlMetni::esit(Kolon::adSoyad), {ad});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

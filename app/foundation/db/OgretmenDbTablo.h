@@ -5,12 +5,18 @@
 
 class Veritabani;
 
-// Table "d" of teachers; keeps their duties ("e") and timetable cells ("f") in step.
+// The table of teachers; keeps their duties and timetable cells in step.
 class OgretmenDbTablo : public UniqTabloSqlite<OgretmenEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"d"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd adSoyad{u"c"};
+    };
+
     OgretmenDbTablo(std::shared_ptr<SqlBaglanti> veritabani, Veritabani& vt)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("d")), _vt(vt)
+        : UniqTabloSqlite(std::move(veritabani), tablo), _vt(vt)
     {
     }
 

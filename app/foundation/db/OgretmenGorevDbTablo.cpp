@@ -5,21 +5,21 @@
 QVariantMap OgretmenGorevDbTablo::toMap(const OgretmenGorevEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.ogretmenUid},
-        {QStringLiteral("d"), kayit.planUid},
-        {QStringLiteral("e"), kayit.salonUid},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ogretmenUid, kayit.ogretmenUid},
+        {Kolon::planUid, kayit.planUid},
+        {Kolon::salonUid, kayit.salonUid},
     };
 }
 
 OgretmenGorevEntity OgretmenGorevDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgretmenGorevEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ogretmenUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.planUid = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.salonUid = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ogretmenUid = SqlSatirOku::tamsayi(satir, Kolon::ogretmenUid);
+    k.planUid = SqlSatirOku::tamsayi(satir, Kolon::planUid);
+    k.salonUid = SqlSatirOku::tamsayi(satir, Kolon::salonUid);
     return k;
 }

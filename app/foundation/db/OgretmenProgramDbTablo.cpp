@@ -5,23 +5,23 @@
 QVariantMap OgretmenProgramDbTablo::toMap(const OgretmenProgramEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.ogretmenUid},
-        {QStringLiteral("d"), kayit.gun},
-        {QStringLiteral("e"), kayit.saat},
-        {QStringLiteral("f"), kayit.sinifSube}, // as typed
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ogretmenUid, kayit.ogretmenUid},
+        {Kolon::gun, kayit.gun},
+        {Kolon::saat, kayit.saat},
+        {Kolon::sinifSube, kayit.sinifSube}, // as typed
     };
 }
 
 OgretmenProgramEntity OgretmenProgramDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgretmenProgramEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ogretmenUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.gun = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.saat = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
-    k.sinifSube = SqlSatirOku::metin(satir, QStringLiteral("f"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ogretmenUid = SqlSatirOku::tamsayi(satir, Kolon::ogretmenUid);
+    k.gun = SqlSatirOku::tamsayi(satir, Kolon::gun);
+    k.saat = SqlSatirOku::tamsayi(satir, Kolon::saat);
+    k.sinifSube = SqlSatirOku::metin(satir, Kolon::sinifSube);
     return k;
 }

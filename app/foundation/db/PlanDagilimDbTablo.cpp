@@ -5,27 +5,27 @@
 QVariantMap PlanDagilimDbTablo::toMap(const PlanDagilimEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.planUid},
-        {QStringLiteral("d"), kayit.dersUid},
-        {QStringLiteral("e"), kayit.ogrenciUid},
-        {QStringLiteral("f"), kayit.salonUid},
-        {QStringLiteral("g"), kayit.sira},
-        {QStringLiteral("h"), kayit.blok},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::planUid, kayit.planUid},
+        {Kolon::dersUid, kayit.dersUid},
+        {Kolon::ogrenciUid, kayit.ogrenciUid},
+        {Kolon::salonUid, kayit.salonUid},
+        {Kolon::sira, kayit.sira},
+        {Kolon::blok, kayit.blok},
     };
 }
 
 PlanDagilimEntity PlanDagilimDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     PlanDagilimEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.planUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.dersUid = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.ogrenciUid = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
-    k.salonUid = SqlSatirOku::tamsayi(satir, QStringLiteral("f"));
-    k.sira = SqlSatirOku::tamsayi(satir, QStringLiteral("g"));
-    k.blok = SqlSatirOku::tamsayi(satir, QStringLiteral("h"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.planUid = SqlSatirOku::tamsayi(satir, Kolon::planUid);
+    k.dersUid = SqlSatirOku::tamsayi(satir, Kolon::dersUid);
+    k.ogrenciUid = SqlSatirOku::tamsayi(satir, Kolon::ogrenciUid);
+    k.salonUid = SqlSatirOku::tamsayi(satir, Kolon::salonUid);
+    k.sira = SqlSatirOku::tamsayi(satir, Kolon::sira);
+    k.blok = SqlSatirOku::tamsayi(satir, Kolon::blok);
     return k;
 }

@@ -7,26 +7,26 @@
 QVariantMap PlanDbTablo::toMap(const PlanEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), UniqEntity::kirp(kayit.ad)},
-        {QStringLiteral("d"), kayit.tarih},
-        {QStringLiteral("e"), kayit.saat},
-        {QStringLiteral("f"), kayit.isKizErkekYanyanaGelmesinInt},
-        {QStringLiteral("g"), kayit.isOgretmenMasasinaOgrenciYerlestirInt},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ad, UniqEntity::kirp(kayit.ad)},
+        {Kolon::tarih, kayit.tarih},
+        {Kolon::saat, kayit.saat},
+        {Kolon::isKizErkekYanyanaGelmesinInt, kayit.isKizErkekYanyanaGelmesinInt},
+        {Kolon::isOgretmenMasasinaOgrenciYerlestirInt, kayit.isOgretmenMasasinaOgrenciYerlestirInt},
     };
 }
 
 PlanEntity PlanDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     PlanEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, QStringLiteral("c")));
-    k.tarih = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.saat = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
-    k.isKizErkekYanyanaGelmesinInt = SqlSatirOku::tamsayi(satir, QStringLiteral("f"));
-    k.isOgretmenMasasinaOgrenciYerlestirInt = SqlSatirOku::tamsayi(satir, QStringLiteral("g"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::ad));
+    k.tarih = SqlSatirOku::tamsayi(satir, Kolon::tarih);
+    k.saat = SqlSatirOku::tamsayi(satir, Kolon::saat);
+    k.isKizErkekYanyanaGelmesinInt = SqlSatirOku::tamsayi(satir, Kolon::isKizErkekYanyanaGelmesinInt);
+    k.isOgretmenMasasinaOgrenciYerlestirInt = SqlSatirOku::tamsayi(satir, Kolon::isOgretmenMasasinaOgrenciYerlestirInt);
     return k;
 }
 

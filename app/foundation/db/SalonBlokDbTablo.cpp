@@ -5,21 +5,21 @@
 QVariantMap SalonBlokDbTablo::toMap(const SalonBlokEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.salonUid},
-        {QStringLiteral("d"), kayit.blokNo},
-        {QStringLiteral("e"), kayit.siraSayisi},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::salonUid, kayit.salonUid},
+        {Kolon::blokNo, kayit.blokNo},
+        {Kolon::siraSayisi, kayit.siraSayisi},
     };
 }
 
 SalonBlokEntity SalonBlokDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     SalonBlokEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.salonUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.blokNo = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.siraSayisi = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.salonUid = SqlSatirOku::tamsayi(satir, Kolon::salonUid);
+    k.blokNo = SqlSatirOku::tamsayi(satir, Kolon::blokNo);
+    k.siraSayisi = SqlSatirOku::tamsayi(satir, Kolon::siraSayisi);
     return k;
 }

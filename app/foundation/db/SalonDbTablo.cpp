@@ -7,22 +7,22 @@
 QVariantMap SalonDbTablo::toMap(const SalonEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.sinif ? QVariant(*kayit.sinif) : QVariant()},
-        {QStringLiteral("d"), UniqEntity::kirpBuyuk(kayit.sube)},
-        {QStringLiteral("e"), UniqEntity::kirp(kayit.konum)},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::sinif, kayit.sinif ? QVariant(*kayit.sinif) : QVariant()},
+        {Kolon::sube, UniqEntity::kirpBuyuk(kayit.sube)},
+        {Kolon::konum, UniqEntity::kirp(kayit.konum)},
     };
 }
 
 SalonEntity SalonDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     SalonEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.sinif = SqlSatirOku::tamsayiYaDaYok(satir, QStringLiteral("c"));
-    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, QStringLiteral("d")));
-    k.konum = UniqEntity::kirp(SqlSatirOku::metin(satir, QStringLiteral("e")));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.sinif = SqlSatirOku::tamsayiYaDaYok(satir, Kolon::sinif);
+    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
+    k.konum = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::konum));
     return k;
 }
 
@@ -37,7 +37,7 @@ QList<SalonEntity> SalonDbTablo::listeleHizli()
 
 std::optional<SalonEntity> SalonDbTablo::getirFromSinifSube(qint64 sinif, const QString& sube)
 {
-    const auto liste = listeleBase(false, QStringLiteral("c=? AND d=?"), {sinif, sube});
+    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::sube}), {sinif, sube});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

@@ -5,12 +5,20 @@
 
 class Veritabani;
 
-// Table "k" of halls; keeps their blocks ("l") in step.
+// The table of halls; keeps their blocks in step.
 class SalonDbTablo : public UniqTabloSqlite<SalonEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"k"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd sinif{u"c"};
+        static constexpr SabitAd sube{u"d"};
+        static constexpr SabitAd konum{u"e"};
+    };
+
     SalonDbTablo(std::shared_ptr<SqlBaglanti> veritabani, Veritabani& vt)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("k")), _vt(vt)
+        : UniqTabloSqlite(std::move(veritabani), tablo), _vt(vt)
     {
     }
 

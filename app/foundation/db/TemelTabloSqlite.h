@@ -16,7 +16,7 @@ template <class T>
 class TemelTabloSqlite
 {
 public:
-    TemelTabloSqlite(std::shared_ptr<SqlBaglanti> veritabani, QString tabloAdi, QString anahtarKolonAdi = QStringLiteral("a"))
+    TemelTabloSqlite(std::shared_ptr<SqlBaglanti> veritabani, QString tabloAdi, QString anahtarKolonAdi)
         : _veritabani(std::move(veritabani)), _tabloAdi(std::move(tabloAdi)), _anahtarKolonAdi(std::move(anahtarKolonAdi))
     {
         if (!_veritabani)
@@ -28,8 +28,8 @@ public:
     const QString& tabloAdi() const { return _tabloAdi; }
     const QString& anahtarKolonAdi() const { return _anahtarKolonAdi; }
 
-    // Record to columns (with the key column and "b"), and a row to a record
-    // with empty linked lists.
+    // Record to columns (with the key column and the time), and a row to a
+    // record with empty linked lists.
     virtual QVariantMap toMap(const T& kayit) const = 0;
     virtual T getFromSqlMap(const SqlSatir& satir) const = 0;
 

@@ -1,5 +1,6 @@
 #include "foundation/db/Veritabani.h"
 
+#include "foundation/db/SqlMetni.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
 
@@ -21,25 +22,124 @@ Veritabani& Veritabani::inst()
 
 const QStringList& Veritabani::semaKomutlari()
 {
-    static const QStringList komutlar = {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `a` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL )"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL )"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS b_index ON b (c,d);"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `c` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` INTEGER,`e` TEXT,`f` TEXT,`g` INTEGER,`h` INTEGER,`l` INTEGER,`k` BLOB  )"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS c_index ON c (c);"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `d` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT  NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `e` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER  NOT NULL,`e` INTEGER  NOT NULL)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS e_index ON e (c,d);"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `f` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER ,`e` INTEGER ,`f` TEXT )"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS f_index ON f (c);"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `g` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER  )"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `h` (`a` INTEGER PRIMARY KEY , `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER NOT NULL,`h` INTEGER NOT NULL )"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS h_index ON h (c);"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `k` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` TEXT,`e` TEXT NOT NULL )"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `l` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL )"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS l_index ON l (c);"),
-    };
+    static const QStringList komutlar = [] {
+        using SqlMetni::indeksOlustur;
+        using SqlMetni::tabloOlustur;
+        QStringList k;
+        {
+            using K = DersDbTablo::Kolon;
+            k << tabloOlustur(DersDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::ad, " TEXT,"},
+                               {K::sinif, " INTEGER NOT NULL )"}});
+        }
+        {
+            using K = DersOgrenciDbTablo::Kolon;
+            k << tabloOlustur(DersOgrenciDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::dersUid, " INTEGER NOT NULL,"},
+                               {K::ogrenciUid, " INTEGER NOT NULL )"}});
+            k << indeksOlustur(DersOgrenciDbTablo::tablo, {K::dersUid, K::ogrenciUid});
+        }
+        {
+            using K = OgrenciDbTablo::Kolon;
+            k << tabloOlustur(OgrenciDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::numara, " INTEGER,"},
+                               {K::sinif, " INTEGER,"},
+                               {K::sube, " TEXT,"},
+                               {K::adSoyad, " TEXT,"},
+                               {K::cinsiyet, " INTEGER,"},
+                               {K::isUyariNotuEkleInt, " INTEGER,"},
+                               {K::isSinavlardaSabitInt, " INTEGER,"},
+                               {K::fotograf, " BLOB  )"}});
+            k << indeksOlustur(OgrenciDbTablo::tablo, {K::numara});
+        }
+        {
+            using K = OgretmenDbTablo::Kolon;
+            k << tabloOlustur(OgretmenDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::adSoyad, " TEXT  NOT NULL)"}});
+        }
+        {
+            using K = OgretmenGorevDbTablo::Kolon;
+            k << tabloOlustur(OgretmenGorevDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::ogretmenUid, " INTEGER NOT NULL,"},
+                               {K::planUid, " INTEGER  NOT NULL,"},
+                               {K::salonUid, " INTEGER  NOT NULL)"}});
+            k << indeksOlustur(OgretmenGorevDbTablo::tablo, {K::ogretmenUid, K::planUid});
+        }
+        {
+            using K = OgretmenProgramDbTablo::Kolon;
+            k << tabloOlustur(OgretmenProgramDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::ogretmenUid, " INTEGER NOT NULL,"},
+                               {K::gun, " INTEGER ,"},
+                               {K::saat, " INTEGER ,"},
+                               {K::sinifSube, " TEXT )"}});
+            k << indeksOlustur(OgretmenProgramDbTablo::tablo, {K::ogretmenUid});
+        }
+        {
+            using K = PlanDbTablo::Kolon;
+            k << tabloOlustur(PlanDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::ad, " TEXT,"},
+                               {K::tarih, " INTEGER NOT NULL,"},
+                               {K::saat, " INTEGER NOT NULL,"},
+                               {K::isKizErkekYanyanaGelmesinInt, " INTEGER NOT NULL,"},
+                               {K::isOgretmenMasasinaOgrenciYerlestirInt, " INTEGER  )"}});
+        }
+        {
+            using K = PlanDagilimDbTablo::Kolon;
+            k << tabloOlustur(PlanDagilimDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY , "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::planUid, " INTEGER NOT NULL,"},
+                               {K::dersUid, " INTEGER NOT NULL,"},
+                               {K::ogrenciUid, " INTEGER NOT NULL,"},
+                               {K::salonUid, " INTEGER NOT NULL,"},
+                               {K::sira, " INTEGER NOT NULL,"},
+                               {K::blok, " INTEGER NOT NULL )"}});
+            k << indeksOlustur(PlanDagilimDbTablo::tablo, {K::planUid});
+        }
+        {
+            using K = SalonDbTablo::Kolon;
+            k << tabloOlustur(SalonDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::sinif, " INTEGER,"},
+                               {K::sube, " TEXT,"},
+                               {K::konum, " TEXT NOT NULL )"}});
+        }
+        {
+            using K = SalonBlokDbTablo::Kolon;
+            k << tabloOlustur(SalonBlokDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER  , "},
+                               {K::salonUid, " INTEGER NOT NULL,"},
+                               {K::blokNo, " INTEGER NOT NULL,"},
+                               {K::siraSayisi, " INTEGER NOT NULL )"}});
+            k << indeksOlustur(SalonBlokDbTablo::tablo, {K::salonUid});
+        }
+        return k;
+    }();
     return komutlar;
+}
+
+QStringList Veritabani::tabloAdlari()
+{
+    return {DersDbTablo::tablo,          DersOgrenciDbTablo::tablo,     OgrenciDbTablo::tablo,
+            OgretmenDbTablo::tablo,      OgretmenGorevDbTablo::tablo,   OgretmenProgramDbTablo::tablo,
+            PlanDbTablo::tablo,          PlanDagilimDbTablo::tablo,     SalonDbTablo::tablo,
+            SalonBlokDbTablo::tablo};
 }
 
 QString Veritabani::getSqlliteVeritabaniYol()

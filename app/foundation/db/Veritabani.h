@@ -61,6 +61,8 @@ public:
 
     // The schema statements in the order they are created.
     static const QStringList& semaKomutlari();
+    // The names of the ten exam tables.
+    static QStringList tabloAdlari();
 
 private:
     Veritabani() = default;

@@ -25,9 +25,9 @@ void DersEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap DersEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), ad},
-        {QStringLiteral("d"), sinif},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::ad, ad},
+        {JsonAnahtar::sinif, sinif},
     };
 }

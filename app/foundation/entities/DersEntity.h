@@ -9,9 +9,16 @@
 class DersEntity : public UniqEntity
 {
 public:
-    QString ad;        // column "c", trimmed
-    qint64 sinif = 0;  // column "d"
-    QList<DersOgrenciEntity> ogrenciler; // rows of table "b" whose "c" is this uid
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd ad{u"c"};
+        static constexpr SabitAd sinif{u"d"};
+    };
+
+    QString ad;        // trimmed
+    qint64 sinif = 0;
+    QList<DersOgrenciEntity> ogrenciler; // its links to students
 
     // Copies hold their own copies of the links.
     DersEntity getKopya() const;

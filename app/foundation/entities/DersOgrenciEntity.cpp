@@ -16,9 +16,9 @@ void DersOgrenciEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap DersOgrenciEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), dersUid},
-        {QStringLiteral("d"), ogrenciUid},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::dersUid, dersUid},
+        {JsonAnahtar::ogrenciUid, ogrenciUid},
     };
 }

@@ -6,8 +6,15 @@
 class DersOgrenciEntity : public UniqEntity
 {
 public:
-    qint64 dersUid = 0; // column "c"
-    qint64 ogrenciUid = 0; // column "d"
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd dersUid{u"c"};
+        static constexpr SabitAd ogrenciUid{u"d"};
+    };
+
+    qint64 dersUid = 0;
+    qint64 ogrenciUid = 0;
 
     DersOgrenciEntity getKopya() const { return *this; }
     void setKopya(const DersOgrenciEntity& diger);

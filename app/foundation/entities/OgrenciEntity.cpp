@@ -42,16 +42,16 @@ void OgrenciEntity::setKopya(const Esitlenebilir& diger)
 
 QVariantMap OgrenciEntity::toJson() const
 {
-    // The photo is not part of the JSON form; the own-class flag's key is "k".
+    // The photo is not part of the JSON form; the own-class flag takes its key.
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), numara},
-        {QStringLiteral("d"), sinif},
-        {QStringLiteral("e"), sube},
-        {QStringLiteral("f"), adSoyad},
-        {QStringLiteral("g"), cinsiyet},
-        {QStringLiteral("h"), isUyariNotuEkleInt},
-        {QStringLiteral("k"), isSinavlardaSabitInt},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::numara, numara},
+        {JsonAnahtar::sinif, sinif},
+        {JsonAnahtar::sube, sube},
+        {JsonAnahtar::adSoyad, adSoyad},
+        {JsonAnahtar::cinsiyet, cinsiyet},
+        {JsonAnahtar::isUyariNotuEkleInt, isUyariNotuEkleInt},
+        {JsonAnahtar::isSinavlardaSabitInt, isSinavlardaSabitInt},
     };
 }

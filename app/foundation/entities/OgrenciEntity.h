@@ -11,15 +11,27 @@
 class OgrenciEntity : public UniqEntity
 {
 public:
-    qint64 numara = 0;    // column "c", school number
-    qint64 sinif = 0;     // column "d", grade
-    QString sube;         // column "e", trimmed, upper case
-    QString adSoyad;      // column "f", trimmed
-    qint64 cinsiyet = 0;  // column "g"
-    qint64 isUyariNotuEkleInt = 0;     // column "h": 1 set, anything else not set
-    std::optional<QByteArray> fotograf; // column "k", JPEG bytes
-    qint64 isSinavlardaSabitInt = 0;   // column "l": 1 set, anything else not set
-    QList<DersOgrenciEntity> dersler;   // rows of table "b" whose "d" is this uid
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd numara{u"c"};
+        static constexpr SabitAd sinif{u"d"};
+        static constexpr SabitAd sube{u"e"};
+        static constexpr SabitAd adSoyad{u"f"};
+        static constexpr SabitAd cinsiyet{u"g"};
+        static constexpr SabitAd isUyariNotuEkleInt{u"h"};
+        static constexpr SabitAd isSinavlardaSabitInt{u"k"};
+    };
+
+    qint64 numara = 0;    // school number
+    qint64 sinif = 0;     // grade
+    QString sube;         // trimmed, upper case
+    QString adSoyad;      // trimmed
+    qint64 cinsiyet = 0;
+    qint64 isUyariNotuEkleInt = 0;     // 1 set, anything else not set
+    std::optional<QByteArray> fotograf; // JPEG bytes
+    qint64 isSinavlardaSabitInt = 0;   // 1 set, anything else not set
+    QList<DersOgrenciEntity> dersler;   // its links to courses
 
     // A warning note beside the student on the seating plan.
     bool isUyariNotuEkle() const { return isUyariNotuEkleInt == 1; }

@@ -47,8 +47,8 @@ void OgretmenEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgretmenEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), adSoyad},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::adSoyad, adSoyad},
     };
 }

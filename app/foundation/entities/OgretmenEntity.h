@@ -11,9 +11,15 @@
 class OgretmenEntity : public UniqEntity
 {
 public:
-    QString adSoyad;                          // column "c", trimmed
-    QList<OgretmenProgramEntity> programlar;  // rows of table "f" whose "c" is this uid
-    QList<OgretmenGorevEntity> gorevler;      // rows of table "e" whose "c" is this uid
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd adSoyad{u"c"};
+    };
+
+    QString adSoyad;                          // trimmed
+    QList<OgretmenProgramEntity> programlar;  // its timetable cells
+    QList<OgretmenGorevEntity> gorevler;      // its duties
 
     // The timetable cell of that day and period.
     std::optional<OgretmenProgramEntity> getOgretmenProgram(qint64 gun, qint64 saat) const;

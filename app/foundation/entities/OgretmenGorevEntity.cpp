@@ -17,10 +17,10 @@ void OgretmenGorevEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgretmenGorevEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), ogretmenUid},
-        {QStringLiteral("d"), planUid},
-        {QStringLiteral("e"), salonUid},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::ogretmenUid, ogretmenUid},
+        {JsonAnahtar::planUid, planUid},
+        {JsonAnahtar::salonUid, salonUid},
     };
 }

@@ -6,9 +6,17 @@
 class OgretmenGorevEntity : public UniqEntity
 {
 public:
-    qint64 ogretmenUid = 0; // column "c"
-    qint64 planUid = 0; // column "d"
-    qint64 salonUid = 0; // column "e"
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd ogretmenUid{u"c"};
+        static constexpr SabitAd planUid{u"d"};
+        static constexpr SabitAd salonUid{u"e"};
+    };
+
+    qint64 ogretmenUid = 0;
+    qint64 planUid = 0;
+    qint64 salonUid = 0;
 
     OgretmenGorevEntity getKopya() const { return *this; }
     void setKopya(const OgretmenGorevEntity& diger);

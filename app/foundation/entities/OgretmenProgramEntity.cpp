@@ -25,7 +25,7 @@ void OgretmenProgramEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgretmenProgramEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},       {QStringLiteral("b"), zaman}, {QStringLiteral("c"), ogretmenUid},
-        {QStringLiteral("d"), gun},       {QStringLiteral("e"), saat},  {QStringLiteral("f"), sinifSube},
+        {JsonAnahtar::uid, uid},       {JsonAnahtar::zaman, zaman}, {JsonAnahtar::ogretmenUid, ogretmenUid},
+        {JsonAnahtar::gun, gun},       {JsonAnahtar::saat, saat},  {JsonAnahtar::sinifSube, sinifSube},
     };
 }

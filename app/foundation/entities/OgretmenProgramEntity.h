@@ -7,10 +7,19 @@
 class OgretmenProgramEntity : public UniqEntity
 {
 public:
-    qint64 ogretmenUid = 0; // column "c"
-    qint64 gun = 0;         // column "d"
-    qint64 saat = 0;        // column "e"
-    QString sinifSube;      // column "f", stored as typed
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd ogretmenUid{u"c"};
+        static constexpr SabitAd gun{u"d"};
+        static constexpr SabitAd saat{u"e"};
+        static constexpr SabitAd sinifSube{u"f"};
+    };
+
+    qint64 ogretmenUid = 0;
+    qint64 gun = 0;
+    qint64 saat = 0;
+    QString sinifSube;      // stored as typed
 
     // Copies, unlike the stored row, hold the class in its trimmed upper-case form.
     OgretmenProgramEntity getKopya() const;

@@ -20,13 +20,13 @@ void PlanDagilimEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap PlanDagilimEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), planUid},
-        {QStringLiteral("d"), dersUid},
-        {QStringLiteral("e"), ogrenciUid},
-        {QStringLiteral("f"), salonUid},
-        {QStringLiteral("g"), sira},
-        {QStringLiteral("h"), blok},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::planUid, planUid},
+        {JsonAnahtar::dersUid, dersUid},
+        {JsonAnahtar::ogrenciUid, ogrenciUid},
+        {JsonAnahtar::salonUid, salonUid},
+        {JsonAnahtar::sira, sira},
+        {JsonAnahtar::blok, blok},
     };
 }

@@ -7,12 +7,23 @@
 class PlanDagilimEntity : public UniqEntity
 {
 public:
-    qint64 planUid = 0; // column "c"
-    qint64 dersUid = 0; // column "d"
-    qint64 ogrenciUid = 0; // column "e"
-    qint64 salonUid = 0; // column "f"
-    qint64 sira = 0; // column "g"
-    qint64 blok = 0; // column "h"
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd planUid{u"c"};
+        static constexpr SabitAd dersUid{u"d"};
+        static constexpr SabitAd ogrenciUid{u"e"};
+        static constexpr SabitAd salonUid{u"f"};
+        static constexpr SabitAd sira{u"g"};
+        static constexpr SabitAd blok{u"h"};
+    };
+
+    qint64 planUid = 0;
+    qint64 dersUid = 0;
+    qint64 ogrenciUid = 0;
+    qint64 salonUid = 0;
+    qint64 sira = 0;
+    qint64 blok = 0;
 
     // Marks the seat as the hall's teacher desk.
     void setIsOgretmenMasasi() { sira = -1; blok = -1; }

@@ -45,12 +45,12 @@ void PlanEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap PlanEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), ad},
-        {QStringLiteral("d"), tarih},
-        {QStringLiteral("e"), saat},
-        {QStringLiteral("f"), isKizErkekYanyanaGelmesinInt},
-        {QStringLiteral("g"), isOgretmenMasasinaOgrenciYerlestirInt},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::ad, ad},
+        {JsonAnahtar::tarih, tarih},
+        {JsonAnahtar::saat, saat},
+        {JsonAnahtar::isKizErkekYanyanaGelmesinInt, isKizErkekYanyanaGelmesinInt},
+        {JsonAnahtar::isOgretmenMasasinaOgrenciYerlestirInt, isOgretmenMasasinaOgrenciYerlestirInt},
     };
 }

@@ -11,13 +11,23 @@
 class PlanEntity : public UniqEntity
 {
 public:
-    QString ad;          // column "c", trimmed
-    qint64 tarih = 0;    // column "d"
-    qint64 saat = 0;     // column "e"
-    qint64 isKizErkekYanyanaGelmesinInt = 0;          // column "f"
-    qint64 isOgretmenMasasinaOgrenciYerlestirInt = 0; // column "g"
-    QList<PlanDagilimEntity> dagilimlar;   // rows of table "h" whose "c" is this uid
-    QList<OgretmenGorevEntity> gorevler;   // rows of table "e" whose "d" is this uid
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd ad{u"c"};
+        static constexpr SabitAd tarih{u"d"};
+        static constexpr SabitAd saat{u"e"};
+        static constexpr SabitAd isKizErkekYanyanaGelmesinInt{u"f"};
+        static constexpr SabitAd isOgretmenMasasinaOgrenciYerlestirInt{u"g"};
+    };
+
+    QString ad;          // trimmed
+    qint64 tarih = 0;
+    qint64 saat = 0;
+    qint64 isKizErkekYanyanaGelmesinInt = 0;
+    qint64 isOgretmenMasasinaOgrenciYerlestirInt = 0;
+    QList<PlanDagilimEntity> dagilimlar;   // its seats
+    QList<OgretmenGorevEntity> gorevler;   // its proctors' duties
 
     // Girls and boys are not seated side by side.
     bool isKizErkekYanyanaGelmesin() const { return isKizErkekYanyanaGelmesinInt == 1; }

@@ -17,10 +17,10 @@ void SalonBlokEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap SalonBlokEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), salonUid},
-        {QStringLiteral("d"), blokNo},
-        {QStringLiteral("e"), siraSayisi},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::salonUid, salonUid},
+        {JsonAnahtar::blokNo, blokNo},
+        {JsonAnahtar::siraSayisi, siraSayisi},
     };
 }

@@ -6,9 +6,17 @@
 class SalonBlokEntity : public UniqEntity
 {
 public:
-    qint64 salonUid = 0; // column "c"
-    qint64 blokNo = 0; // column "d"
-    qint64 siraSayisi = 0; // column "e"
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd salonUid{u"c"};
+        static constexpr SabitAd blokNo{u"d"};
+        static constexpr SabitAd siraSayisi{u"e"};
+    };
+
+    qint64 salonUid = 0;
+    qint64 blokNo = 0;
+    qint64 siraSayisi = 0;
 
     SalonBlokEntity getKopya() const { return *this; }
     void setKopya(const SalonBlokEntity& diger);

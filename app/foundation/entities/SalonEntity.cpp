@@ -39,10 +39,10 @@ void SalonEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap SalonEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), sinif ? QVariant(*sinif) : QVariant()},
-        {QStringLiteral("d"), sube},
-        {QStringLiteral("e"), konum},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::sinif, sinif ? QVariant(*sinif) : QVariant()},
+        {JsonAnahtar::sube, sube},
+        {JsonAnahtar::konum, konum},
     };
 }

@@ -11,10 +11,18 @@
 class SalonEntity : public UniqEntity
 {
 public:
-    std::optional<qint64> sinif;    // column "c", NULL when none
-    QString sube;                   // column "d", trimmed, upper case
-    QString konum;                  // column "e", trimmed
-    QList<SalonBlokEntity> bloklar; // rows of table "l" whose "c" is this uid
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd sinif{u"c"};
+        static constexpr SabitAd sube{u"d"};
+        static constexpr SabitAd konum{u"e"};
+    };
+
+    std::optional<qint64> sinif;    // NULL when none
+    QString sube;                   // trimmed, upper case
+    QString konum;                  // trimmed
+    QList<SalonBlokEntity> bloklar; // its blocks
 
     // "10B": the grade immediately followed by the branch.
     QString ad() const;

@@ -1,24 +1,33 @@
 #pragma once
 
 #include "foundation/entities/Esitlenebilir.h"
+#include "foundation/entities/SabitAd.h"
 #include "foundation/entities/TemelEntity.h"
 
 #include <QString>
 #include <QVariantMap>
 #include <QtGlobal>
 
-// A record with a unique id (column "a") and the time of its last write in
-// Unix seconds (column "b"). A uid below 1 means "not written yet".
+// A record with a unique id and the time of its last write in Unix seconds.
+// A uid below 1 means "not written yet".
 class UniqEntity : public TemelEntity, public Esitlenebilir
 {
 public:
+    // The keys every record's JSON form starts with; a record's own keys
+    // extend them.
+    struct JsonAnahtar
+    {
+        static constexpr SabitAd uid{u"a"};
+        static constexpr SabitAd zaman{u"b"};
+    };
+
     qint64 uid = 0;
     qint64 zaman = 0;
 
     // Records are the same record when their uids are equal.
     bool isEsit(const Esitlenebilir& diger) const override;
 
-    // One-letter keys as in the table columns; linked lists are left out.
+    // The record under its JSON keys; linked lists are left out.
     virtual QVariantMap toJson() const = 0;
 
     // Text conventions of the stored records: trimmed, and for branch-like

@@ -5,21 +5,21 @@
 QVariantMap OgreticiAdimDbTablo::toMap(const OgreticiAdimEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.ogreticiUid},
-        {QStringLiteral("d"), kayit.resimUid},
-        {QStringLiteral("e"), kayit.sira},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ogreticiUid, kayit.ogreticiUid},
+        {Kolon::resimUid, kayit.resimUid},
+        {Kolon::sira, kayit.sira},
     };
 }
 
 OgreticiAdimEntity OgreticiAdimDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgreticiAdimEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ogreticiUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.resimUid = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.sira = SqlSatirOku::tamsayi(satir, QStringLiteral("e"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ogreticiUid = SqlSatirOku::tamsayi(satir, Kolon::ogreticiUid);
+    k.resimUid = SqlSatirOku::tamsayi(satir, Kolon::resimUid);
+    k.sira = SqlSatirOku::tamsayi(satir, Kolon::sira);
     return k;
 }

@@ -3,12 +3,20 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "help/sistem/OgreticiAdimEntity.h"
 
-// Table "c" of OgreticiAdimEntity rows in "sistem.db".
+// The table of OgreticiAdimEntity rows in "sistem.db".
 class OgreticiAdimDbTablo : public UniqTabloSqlite<OgreticiAdimEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"c"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd ogreticiUid{u"c"};
+        static constexpr SabitAd resimUid{u"d"};
+        static constexpr SabitAd sira{u"e"};
+    };
+
     explicit OgreticiAdimDbTablo(std::shared_ptr<SqlBaglanti> veritabani)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("c"))
+        : UniqTabloSqlite(std::move(veritabani), tablo)
     {
     }
 
@@ -16,5 +24,5 @@ public:
     OgreticiAdimEntity getFromSqlMap(const SqlSatir& satir) const override;
 
     // The steps of a tutorial; in the engine's order (callers sort).
-    QList<OgreticiAdimEntity> listeleFromOgretici(qint64 ogreticiUid) { return listeleBase(false, QStringLiteral("c=?"), {ogreticiUid}); }
+    QList<OgreticiAdimEntity> listeleFromOgretici(qint64 ogreticiUid) { return listeleBase(false, SqlMetni::esit(Kolon::ogreticiUid), {ogreticiUid}); }
 };

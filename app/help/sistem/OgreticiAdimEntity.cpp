@@ -17,10 +17,10 @@ void OgreticiAdimEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgreticiAdimEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), ogreticiUid},
-        {QStringLiteral("d"), resimUid},
-        {QStringLiteral("e"), sira},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::ogreticiUid, ogreticiUid},
+        {JsonAnahtar::resimUid, resimUid},
+        {JsonAnahtar::sira, sira},
     };
 }

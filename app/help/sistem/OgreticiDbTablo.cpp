@@ -5,33 +5,33 @@
 QVariantMap OgreticiDbTablo::toMap(const OgreticiEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.grupUid},
-        {QStringLiteral("d"), kayit.baslik},
-        {QStringLiteral("e"), kayit.aciklama},
-        {QStringLiteral("f"), kayit.surum},
-        {QStringLiteral("g"), kayit.videoUrl},
-        {QStringLiteral("h"), kayit.h},
-        {QStringLiteral("k"), kayit.tur},
-        {QStringLiteral("l"), kayit.l},
-        {QStringLiteral("m"), kayit.aramaKelimeleri},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::grupUid, kayit.grupUid},
+        {Kolon::baslik, kayit.baslik},
+        {Kolon::aciklama, kayit.aciklama},
+        {Kolon::surum, kayit.surum},
+        {Kolon::videoUrl, kayit.videoUrl},
+        {Kolon::h, kayit.h},
+        {Kolon::tur, kayit.tur},
+        {Kolon::l, kayit.l},
+        {Kolon::aramaKelimeleri, kayit.aramaKelimeleri},
     };
 }
 
 OgreticiEntity OgreticiDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgreticiEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.grupUid = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.baslik = SistemSatirOku::metin(satir, QStringLiteral("d"));
-    k.aciklama = SistemSatirOku::metin(satir, QStringLiteral("e"));
-    k.surum = SistemSatirOku::metin(satir, QStringLiteral("f"));
-    k.videoUrl = SistemSatirOku::metin(satir, QStringLiteral("g"));
-    k.h = SqlSatirOku::tamsayi(satir, QStringLiteral("h"));
-    k.tur = SqlSatirOku::tamsayi(satir, QStringLiteral("k"));
-    k.l = SqlSatirOku::tamsayi(satir, QStringLiteral("l"));
-    k.aramaKelimeleri = SistemSatirOku::metin(satir, QStringLiteral("m"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.grupUid = SqlSatirOku::tamsayi(satir, Kolon::grupUid);
+    k.baslik = SistemSatirOku::metin(satir, Kolon::baslik);
+    k.aciklama = SistemSatirOku::metin(satir, Kolon::aciklama);
+    k.surum = SistemSatirOku::metin(satir, Kolon::surum);
+    k.videoUrl = SistemSatirOku::metin(satir, Kolon::videoUrl);
+    k.h = SqlSatirOku::tamsayi(satir, Kolon::h);
+    k.tur = SqlSatirOku::tamsayi(satir, Kolon::tur);
+    k.l = SqlSatirOku::tamsayi(satir, Kolon::l);
+    k.aramaKelimeleri = SistemSatirOku::metin(satir, Kolon::aramaKelimeleri);
     return k;
 }

@@ -3,12 +3,26 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "help/sistem/OgreticiEntity.h"
 
-// Table "b" of OgreticiEntity rows in "sistem.db".
+// The table of OgreticiEntity rows in "sistem.db".
 class OgreticiDbTablo : public UniqTabloSqlite<OgreticiEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"b"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd grupUid{u"c"};
+        static constexpr SabitAd baslik{u"d"};
+        static constexpr SabitAd aciklama{u"e"};
+        static constexpr SabitAd surum{u"f"};
+        static constexpr SabitAd videoUrl{u"g"};
+        static constexpr SabitAd h{u"h"};
+        static constexpr SabitAd tur{u"k"};
+        static constexpr SabitAd l{u"l"};
+        static constexpr SabitAd aramaKelimeleri{u"m"};
+    };
+
     explicit OgreticiDbTablo(std::shared_ptr<SqlBaglanti> veritabani)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("b"))
+        : UniqTabloSqlite(std::move(veritabani), tablo)
     {
     }
 
@@ -16,7 +30,7 @@ public:
     OgreticiEntity getFromSqlMap(const SqlSatir& satir) const override;
 
     // The tutorials of a group; in the engine's order (callers sort).
-    QList<OgreticiEntity> listeleFromGrup(qint64 grupUid) { return listeleBase(false, QStringLiteral("c=?"), {grupUid}); }
+    QList<OgreticiEntity> listeleFromGrup(qint64 grupUid) { return listeleBase(false, SqlMetni::esit(Kolon::grupUid), {grupUid}); }
     // The tutorials whose version text is exactly this one.
-    QList<OgreticiEntity> listeleFromSurum(const QString& surum) { return listeleBase(false, QStringLiteral("f=?"), {surum}); }
+    QList<OgreticiEntity> listeleFromSurum(const QString& surum) { return listeleBase(false, SqlMetni::esit(Kolon::surum), {surum}); }
 };

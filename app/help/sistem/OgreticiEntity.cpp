@@ -23,17 +23,17 @@ void OgreticiEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgreticiEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), grupUid},
-        {QStringLiteral("d"), baslik},
-        {QStringLiteral("e"), aciklama},
-        {QStringLiteral("f"), surum},
-        {QStringLiteral("g"), videoUrl},
-        {QStringLiteral("h"), h},
-        {QStringLiteral("k"), tur},
-        {QStringLiteral("l"), l},
-        {QStringLiteral("m"), aramaKelimeleri},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::grupUid, grupUid},
+        {JsonAnahtar::baslik, baslik},
+        {JsonAnahtar::aciklama, aciklama},
+        {JsonAnahtar::surum, surum},
+        {JsonAnahtar::videoUrl, videoUrl},
+        {JsonAnahtar::h, h},
+        {JsonAnahtar::tur, tur},
+        {JsonAnahtar::l, l},
+        {JsonAnahtar::aramaKelimeleri, aramaKelimeleri},
     };
 }
 

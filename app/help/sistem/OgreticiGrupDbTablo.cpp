@@ -5,19 +5,19 @@
 QVariantMap OgreticiGrupDbTablo::toMap(const OgreticiGrupEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.ad},
-        {QStringLiteral("d"), kayit.sira},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::ad, kayit.ad},
+        {Kolon::sira, kayit.sira},
     };
 }
 
 OgreticiGrupEntity OgreticiGrupDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgreticiGrupEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.ad = SistemSatirOku::metin(satir, QStringLiteral("c"));
-    k.sira = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.ad = SistemSatirOku::metin(satir, Kolon::ad);
+    k.sira = SqlSatirOku::tamsayi(satir, Kolon::sira);
     return k;
 }

@@ -3,12 +3,19 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "help/sistem/OgreticiGrupEntity.h"
 
-// Table "a" of OgreticiGrupEntity rows in "sistem.db".
+// The table of OgreticiGrupEntity rows in "sistem.db".
 class OgreticiGrupDbTablo : public UniqTabloSqlite<OgreticiGrupEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"a"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd ad{u"c"};
+        static constexpr SabitAd sira{u"d"};
+    };
+
     explicit OgreticiGrupDbTablo(std::shared_ptr<SqlBaglanti> veritabani)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("a"))
+        : UniqTabloSqlite(std::move(veritabani), tablo)
     {
     }
 

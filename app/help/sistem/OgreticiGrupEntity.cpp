@@ -16,9 +16,9 @@ void OgreticiGrupEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgreticiGrupEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), ad},
-        {QStringLiteral("d"), sira},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::ad, ad},
+        {JsonAnahtar::sira, sira},
     };
 }

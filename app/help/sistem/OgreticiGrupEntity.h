@@ -2,12 +2,19 @@
 
 #include "foundation/entities/UniqEntity.h"
 
-// One tutorial group of the tutorial data base (table "a").
+// One tutorial group of the tutorial data base.
 class OgreticiGrupEntity : public UniqEntity
 {
 public:
-    QString ad; // column "c": group name
-    qint64 sira = 0; // column "d": sort position, ascending
+    // Keys of the JSON form.
+    struct JsonAnahtar : UniqEntity::JsonAnahtar
+    {
+        static constexpr SabitAd ad{u"c"};
+        static constexpr SabitAd sira{u"d"};
+    };
+
+    QString ad; // group name
+    qint64 sira = 0; // sort position, ascending
 
     void setKopya(const OgreticiGrupEntity& diger);
     void setKopya(const Esitlenebilir& diger) override;

@@ -5,21 +5,21 @@
 QVariantMap OgreticiResimDbTablo::toMap(const OgreticiResimEntity& kayit) const
 {
     return {
-        {QStringLiteral("a"), kayit.uid},
-        {QStringLiteral("b"), kayit.zaman},
-        {QStringLiteral("c"), kayit.c},
-        {QStringLiteral("d"), kayit.d},
-        {QStringLiteral("e"), kayit.aciklama},
+        {Kolon::uid, kayit.uid},
+        {Kolon::zaman, kayit.zaman},
+        {Kolon::c, kayit.c},
+        {Kolon::d, kayit.d},
+        {Kolon::aciklama, kayit.aciklama},
     };
 }
 
 OgreticiResimEntity OgreticiResimDbTablo::getFromSqlMap(const SqlSatir& satir) const
 {
     OgreticiResimEntity k;
-    k.uid = SqlSatirOku::tamsayi(satir, QStringLiteral("a"));
-    k.zaman = SqlSatirOku::tamsayi(satir, QStringLiteral("b"));
-    k.c = SqlSatirOku::tamsayi(satir, QStringLiteral("c"));
-    k.d = SqlSatirOku::tamsayi(satir, QStringLiteral("d"));
-    k.aciklama = SistemSatirOku::metin(satir, QStringLiteral("e"));
+    k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
+    k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
+    k.c = SqlSatirOku::tamsayi(satir, Kolon::c);
+    k.d = SqlSatirOku::tamsayi(satir, Kolon::d);
+    k.aciklama = SistemSatirOku::metin(satir, Kolon::aciklama);
     return k;
 }

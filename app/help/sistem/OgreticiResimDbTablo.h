@@ -3,12 +3,20 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "help/sistem/OgreticiResimEntity.h"
 
-// Table "d" of OgreticiResimEntity rows in "sistem.db".
+// The table of OgreticiResimEntity rows in "sistem.db".
 class OgreticiResimDbTablo : public UniqTabloSqlite<OgreticiResimEntity>
 {
 public:
+    static constexpr SabitAd tablo{u"d"};
+    struct Kolon : UniqKolon
+    {
+        static constexpr SabitAd c{u"c"};
+        static constexpr SabitAd d{u"d"};
+        static constexpr SabitAd aciklama{u"e"};
+    };
+
     explicit OgreticiResimDbTablo(std::shared_ptr<SqlBaglanti> veritabani)
-        : UniqTabloSqlite(std::move(veritabani), QStringLiteral("d"))
+        : UniqTabloSqlite(std::move(veritabani), tablo)
     {
     }
 

@@ -17,10 +17,10 @@ void OgreticiResimEntity::setKopya(const Esitlenebilir& diger)
 QVariantMap OgreticiResimEntity::toJson() const
 {
     return {
-        {QStringLiteral("a"), uid},
-        {QStringLiteral("b"), zaman},
-        {QStringLiteral("c"), c},
-        {QStringLiteral("d"), d},
-        {QStringLiteral("e"), aciklama},
+        {JsonAnahtar::uid, uid},
+        {JsonAnahtar::zaman, zaman},
+        {JsonAnahtar::c, c},
+        {JsonAnahtar::d, d},
+        {JsonAnahtar::aciklama, aciklama},
     };
 }

@@ -1,5 +1,6 @@
 #include "help/sistem/VeritabaniSistem.h"
 
+#include "foundation/db/SqlMetni.h"
 #include "foundation/db/VeritabaniHatasi.h"
 #include "foundation/log/LogHelper.h"
 
@@ -18,12 +19,52 @@ VeritabaniSistem& VeritabaniSistem::inst()
 
 const QStringList& VeritabaniSistem::semaKomutlari()
 {
-    static const QStringList komutlar = {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` TEXT, `e` TEXT, `f` TEXT, `g` TEXT, `h` INTEGER, `k` INTEGER, `l` INTEGER, `m` TEXT)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `c` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` INTEGER, `e` INTEGER)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `a` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` TEXT, `d` INTEGER)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS `d` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` INTEGER, `e` TEXT)"),
-    };
+    static const QStringList komutlar = [] {
+        using SqlMetni::tabloOlustur;
+        QStringList k;
+        {
+            using K = OgreticiDbTablo::Kolon;
+            k << tabloOlustur(OgreticiDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER , "},
+                               {K::grupUid, " INTEGER, "},
+                               {K::baslik, " TEXT, "},
+                               {K::aciklama, " TEXT, "},
+                               {K::surum, " TEXT, "},
+                               {K::videoUrl, " TEXT, "},
+                               {K::h, " INTEGER, "},
+                               {K::tur, " INTEGER, "},
+                               {K::l, " INTEGER, "},
+                               {K::aramaKelimeleri, " TEXT)"}});
+        }
+        {
+            using K = OgreticiAdimDbTablo::Kolon;
+            k << tabloOlustur(OgreticiAdimDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER , "},
+                               {K::ogreticiUid, " INTEGER, "},
+                               {K::resimUid, " INTEGER, "},
+                               {K::sira, " INTEGER)"}});
+        }
+        {
+            using K = OgreticiGrupDbTablo::Kolon;
+            k << tabloOlustur(OgreticiGrupDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER , "},
+                               {K::ad, " TEXT, "},
+                               {K::sira, " INTEGER)"}});
+        }
+        {
+            using K = OgreticiResimDbTablo::Kolon;
+            k << tabloOlustur(OgreticiResimDbTablo::tablo,
+                              {{K::uid, " INTEGER PRIMARY KEY, "},
+                               {K::zaman, " INTEGER , "},
+                               {K::c, " INTEGER, "},
+                               {K::d, " INTEGER, "},
+                               {K::aciklama, " TEXT)"}});
+        }
+        return k;
+    }();
     return komutlar;
 }
 
@@ -52,13 +93,15 @@ void VeritabaniSistem::_olustur(SqlBaglanti& baglanti)
     // A version-1 file: its tutorials get the search words column. A file
     // that already has the column is left as it is, so the upgrade never fails
     // the transaction it runs in.
-    const QList<SqlSatir> kolonlar = baglanti.hamSorgu(QStringLiteral("PRAGMA table_info(b)"));
+    const QString tablo = OgreticiDbTablo::tablo;
+    const QString kolonAdi = OgreticiDbTablo::Kolon::aramaKelimeleri;
+    const QList<SqlSatir> kolonlar = baglanti.hamSorgu(QStringLiteral("PRAGMA table_info(%1)").arg(tablo));
     for (const SqlSatir& kolon : kolonlar) {
-        if (kolon.value(QStringLiteral("name")).toString() == QLatin1String("m"))
+        if (kolon.value(QStringLiteral("name")).toString() == kolonAdi)
             return;
     }
     try {
-        baglanti.calistir(QStringLiteral("ALTER TABLE b ADD COLUMN m TEXT"));
+        baglanti.calistir(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(tablo, kolonAdi));
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SqliteDb-Öğretici:_onUpgrade->öğrenci"));
     }

@@ -25,7 +25,7 @@ public:
     VeritabaniType tur = VeritabaniType::sqllite;
 
     // Opens the file unless this process opened it already; creates the four
-    // tables in a new file and adds column "m" to a version-1 file. An empty
+    // tables in a new file and adds the search words column to a version-1 file. An empty
     // path means "sistem.db" in the application-support folder. Throws
     // VeritabaniHatasi when the file cannot be opened.
     void init(const QString& yol = {});

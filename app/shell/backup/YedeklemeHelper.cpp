@@ -1,5 +1,7 @@
 #include "shell/backup/YedeklemeHelper.h"
 
+#include "foundation/db/Veritabani.h"
+
 #include "shell/backup/YedekArsivi.h"
 #include "shell/backup/YedekGunluk.h"
 #include "shell/backup/YedekVeritabani.h"
@@ -43,11 +45,6 @@ void eslesenleriSil(const QString& klasor, const QStringList& desenler)
 }
 const QString yerGeriYukle = QStringLiteral("YedeklemeHelper->yedekGeriYukle");
 
-// The ten tables every exam data base has.
-const QStringList sinavTablolari = {
-    QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"),
-    QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("k"), QStringLiteral("l"),
-};
 
 YedekSonuc hata(YedekHata tur, const QString& aciklama)
 {
@@ -131,7 +128,7 @@ YedekSonuc sinavVeritabaniMi(const QString& yol)
         }
         sqlite3_finalize(komut);
         QStringList eksik;
-        for (const QString& tablo : sinavTablolari) {
+        for (const QString& tablo : Veritabani::tabloAdlari()) {
             if (!tablolar.contains(tablo))
                 eksik.append(tablo);
         }

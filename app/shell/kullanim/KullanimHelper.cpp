@@ -1,6 +1,11 @@
 #include "shell/kullanim/KullanimHelper.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/db/DersDbTablo.h"
+#include "foundation/db/OgrenciDbTablo.h"
+#include "foundation/db/PlanDagilimDbTablo.h"
+#include "foundation/db/PlanDbTablo.h"
+#include "foundation/db/SalonDbTablo.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -99,28 +104,28 @@ QList<KullanimData> KullanimHelper::getListe()
         liste.append(veri);
     };
 
-    ekle(1, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.salon())), tabloDurumu(QStringLiteral("k")), 170, "salon", {});
+    ekle(1, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.salon())), tabloDurumu(SalonDbTablo::tablo), 170, "salon", {});
 
     QList<KullanimData> ogrenciAlt;
     if (turkce)
         ogrenciAlt << alt(eokul, 199);
     ogrenciAlt << alt(excel, 191) << alt(manuel, 190);
-    ekle(2, kelimelerinIlkHarfiniBuyut(g.itemEkle(d.ogrenci())), tabloDurumu(QStringLiteral("c")), 0, nullptr, ogrenciAlt);
+    ekle(2, kelimelerinIlkHarfiniBuyut(g.itemEkle(d.ogrenci())), tabloDurumu(OgrenciDbTablo::tablo), 0, nullptr, ogrenciAlt);
 
     QList<KullanimData> dersAlt;
     if (turkce)
         dersAlt << alt(eokul, 199);
     dersAlt << alt(manuel, 189);
-    ekle(3, cumleninIlkHarfiniBuyut(g.itemEkle(d.ders())), tabloDurumu(QStringLiteral("a")), 0, nullptr, dersAlt);
+    ekle(3, cumleninIlkHarfiniBuyut(g.itemEkle(d.ders())), tabloDurumu(DersDbTablo::tablo), 0, nullptr, dersAlt);
 
     ekle(4, cumleninIlkHarfiniBuyut(g.itemEkle(d.ogretmen())), GerceklesmeDurumType::bilinmiyor, 0, nullptr,
          {alt(excel, 197), alt(manuel, 195)});
-    ekle(5, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.plan())), tabloDurumu(QStringLiteral("g")), 194, "plan", {});
+    ekle(5, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.plan())), tabloDurumu(PlanDbTablo::tablo), 194, "plan", {});
     ekle(6, g.raporlariGoruntule(), GerceklesmeDurumType::bilinmiyor, 200, "rapor", {});
     return liste;
 }
 
 bool KullanimHelper::isGoster()
 {
-    return !veriVar(QStringLiteral("h"));
+    return !veriVar(PlanDagilimDbTablo::tablo);
 }

@@ -11,7 +11,7 @@
 // to the exam data base and the settings object, tests give fakes.
 struct KullanimOrtami
 {
-    // True when the exam table with this SQL name ("k", "c", "a", "g", "h") has a row.
+    // True when the exam table of this name (a table's `tablo`) has a row.
     std::function<bool(const QString& tablo)> isVeriMevcut;
     // True while the interface is in Turkish (adds the e-Okul alternatives).
     std::function<bool()> isTurkce;

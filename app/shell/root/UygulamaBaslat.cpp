@@ -62,15 +62,15 @@ bool tabloDolu(const QString& tablo)
     Veritabani& vt = Veritabani::inst();
     if (!vt.isAcik())
         return false;
-    if (tablo == QLatin1String("k"))
+    if (tablo == QString(SalonDbTablo::tablo))
         return vt.salon().isVeriMevcut();
-    if (tablo == QLatin1String("c"))
+    if (tablo == QString(OgrenciDbTablo::tablo))
         return vt.ogrenci().isVeriMevcut();
-    if (tablo == QLatin1String("a"))
+    if (tablo == QString(DersDbTablo::tablo))
         return vt.ders().isVeriMevcut();
-    if (tablo == QLatin1String("g"))
+    if (tablo == QString(PlanDbTablo::tablo))
         return vt.plan().isVeriMevcut();
-    if (tablo == QLatin1String("h"))
+    if (tablo == QString(PlanDagilimDbTablo::tablo))
         return vt.planDagilim().isVeriMevcut();
     return false;
 }

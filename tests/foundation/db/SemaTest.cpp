@@ -35,6 +35,32 @@ TEST_F(SemaTest, TablolarKolonlarVeIndeksler)
               QStringList{"a,b,c,d,e,f,g,h,l,k"});
 }
 
+// The statements themselves, as the first version of the program wrote them:
+// files made by any version must meet the same text.
+TEST(SemaMetniTest, KomutlarHarfiHarfineAyni)
+{
+    const QStringList beklenen = {
+        "CREATE TABLE IF NOT EXISTS `a` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL )",
+        "CREATE TABLE IF NOT EXISTS `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL )",
+        "CREATE INDEX IF NOT EXISTS b_index ON b (c,d);",
+        "CREATE TABLE IF NOT EXISTS `c` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` INTEGER,`e` TEXT,`f` TEXT,`g` INTEGER,`h` INTEGER,`l` INTEGER,`k` BLOB  )",
+        "CREATE INDEX IF NOT EXISTS c_index ON c (c);",
+        "CREATE TABLE IF NOT EXISTS `d` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT  NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS `e` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER  NOT NULL,`e` INTEGER  NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS e_index ON e (c,d);",
+        "CREATE TABLE IF NOT EXISTS `f` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER ,`e` INTEGER ,`f` TEXT )",
+        "CREATE INDEX IF NOT EXISTS f_index ON f (c);",
+        "CREATE TABLE IF NOT EXISTS `g` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` TEXT,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER  )",
+        "CREATE TABLE IF NOT EXISTS `h` (`a` INTEGER PRIMARY KEY , `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL,`f` INTEGER NOT NULL,`g` INTEGER NOT NULL,`h` INTEGER NOT NULL )",
+        "CREATE INDEX IF NOT EXISTS h_index ON h (c);",
+        "CREATE TABLE IF NOT EXISTS `k` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER,`d` TEXT,`e` TEXT NOT NULL )",
+        "CREATE TABLE IF NOT EXISTS `l` (`a` INTEGER PRIMARY KEY, `b` INTEGER  , `c` INTEGER NOT NULL,`d` INTEGER NOT NULL,`e` INTEGER NOT NULL )",
+        "CREATE INDEX IF NOT EXISTS l_index ON l (c);",
+    };
+    EXPECT_EQ(Veritabani::semaKomutlari(), beklenen);
+    EXPECT_EQ(Veritabani::tabloAdlari(), QString::fromLatin1("a,b,c,d,e,f,g,h,k,l").split(u','));
+}
+
 TEST_F(SemaTest, IkinciAcilistaHicbirSeyYaratilmaz)
 {
     DersEntity d;

@@ -43,6 +43,26 @@ TEST_F(VeritabaniSistemTest, IlkAcilisDortTabloyuSirasiylaKurar)
     EXPECT_EQ(sqlite(yol("sistem.db"), QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
 }
 
+// The statements as the first version wrote them, and the upgraded table
+// keeps the old text with the search words column added at its end.
+TEST_F(VeritabaniSistemTest, SemaMetniHarfiHarfineAyni)
+{
+    const QStringList beklenen = {
+        "CREATE TABLE IF NOT EXISTS `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` TEXT, `e` TEXT, `f` TEXT, `g` TEXT, `h` INTEGER, `k` INTEGER, `l` INTEGER, `m` TEXT)",
+        "CREATE TABLE IF NOT EXISTS `c` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` INTEGER, `e` INTEGER)",
+        "CREATE TABLE IF NOT EXISTS `a` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` TEXT, `d` INTEGER)",
+        "CREATE TABLE IF NOT EXISTS `d` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` INTEGER, `e` TEXT)",
+    };
+    EXPECT_EQ(VeritabaniSistem::semaKomutlari(), beklenen);
+
+    const QString db = yol("eski.db");
+    sqlite(db, QStringLiteral("CREATE TABLE `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` TEXT, `e` TEXT, `f` TEXT, `g` TEXT, `h` INTEGER, `k` INTEGER, `l` INTEGER);"
+                              "PRAGMA user_version = 1;"));
+    VeritabaniSistem::inst().init(db);
+    EXPECT_EQ(sqlite(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='b'")),
+              QStringLiteral("CREATE TABLE `b` (`a` INTEGER PRIMARY KEY, `b` INTEGER , `c` INTEGER, `d` TEXT, `e` TEXT, `f` TEXT, `g` TEXT, `h` INTEGER, `k` INTEGER, `l` INTEGER, m TEXT)"));
+}
+
 TEST_F(VeritabaniSistemTest, VarsayilanYolUygulamaKlasorunde)
 {
     VeritabaniSistem::inst().init();
