@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Checks every #include of the program's sources against the layer table.
+
+Usage: KatmanKurali.py <source root> [<QtWidgets include folder>]
+       KatmanKurali.py --deneme    (checks the checker on a small made-up tree)
+
+A folder is a feature library: "foundation/db", "shell/parts", "engine/state",
+"host". The table says which folders each folder may include besides itself;
+an include of anything else, or a source folder the table does not know, is
+reported with its file and line. Logic folders may not include a Qt Widgets
+header either (given the QtWidgets include folder).
+"""
+
+import fnmatch
+import os
+import re
+import sys
+
+# The string-table interface: the one part of the languages folder that the
+# foundation may use (its dialogs and helpers show texts).
+DIL_ARAYUZU = ["languages/Dil.h", "languages/DilGenel.h"]
+
+# The platform stand-ins that need no screen.
+MOTOR_CEKIRDEK = ["engine/core", "engine/channels"]
+MOTOR = ["engine/*"]
+
+# Logic: data, settings, services, engines, report models, clients. They
+# include the foundation, the string tables and each other, never a screen.
+MANTIK = [
+    "foundation/*",
+    "languages",
+    "cloud/*",
+    "plans/dagitim",
+    "reports/*",
+    "help/kullanim",
+    "help/servis",
+    "help/sistem",
+    "shell/backup",
+    "shell/kullanim",
+    "shell/startup",
+]
+
+# The shell's screen kit every screen builds on.
+EKRAN_KITI = ["shell/parts"]
+
+# The shell's own screens; they do not include help's screens.
+KABUK_EKRANLARI = ["shell/files", "shell/settings", "shell/tours", "shell/viewer"]
+
+# The main screen and the root element put the program together: they open
+# the screens of every subsystem (help's among them), as nothing else does.
+KOK = ["shell/main", "shell/root"]
+
+# Help's screens; they include the shell's screen kit, not the shell's screens.
+YARDIM_EKRANLARI = ["help/ekran"]
+
+# folder pattern -> what it may include besides its own folder
+TABLO = {
+    "engine/*": MOTOR,
+    "host": MOTOR + ["host/*"],
+    "host/*": MOTOR + ["host/*"],
+    "foundation/*": ["foundation/*"] + MOTOR_CEKIRDEK + DIL_ARAYUZU,
+    "languages": ["foundation/*"] + MOTOR_CEKIRDEK,
+    "cloud/*": MANTIK + MOTOR_CEKIRDEK,
+    "plans/dagitim": MANTIK + MOTOR_CEKIRDEK,
+    "reports/*": MANTIK + MOTOR_CEKIRDEK,
+    "help/kullanim": MANTIK + MOTOR_CEKIRDEK,
+    "help/servis": MANTIK + MOTOR_CEKIRDEK,
+    "help/sistem": MANTIK + MOTOR_CEKIRDEK,
+    "shell/backup": MANTIK + MOTOR_CEKIRDEK,
+    "shell/kullanim": MANTIK + MOTOR_CEKIRDEK,
+    "shell/startup": MANTIK + MOTOR_CEKIRDEK,
+    "shell/parts": MANTIK + MOTOR,
+    "shell/files": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
+    "shell/settings": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
+    "shell/tours": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
+    "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
+    "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
+    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI,
+    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI,
+    # The application's entry point starts the root element.
+    "app": ["shell/root"],
+}
+
+# The folders whose sources are checked, relative to the source root, and
+# the prefix their includes are written from.
+KOKLER = [("app", ""), ("engine", "engine/"), ("host", "host/")]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+
+
+def klasor(yol):
+    """The feature folder of a path written from the include root."""
+    parcalar = yol.split("/")
+    if len(parcalar) <= 1:
+        return None
+    if len(parcalar) == 2:
+        return parcalar[0]
+    return "/".join(parcalar[:2])
+
+
+def kural(kaynak):
+    for kalip, izinler in TABLO.items():
+        if fnmatch.fnmatchcase(kaynak, kalip):
+            return izinler
+    return None
+
+
+def izinli(hedefKlasor, hedefYol, izinler):
+    for izin in izinler:
+        if izin.endswith(".h"):
+            if hedefYol == izin:
+                return True
+        elif fnmatch.fnmatchcase(hedefKlasor, izin):
+            return True
+    return False
+
+
+def mantikMi(kaynak):
+    return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK)
+
+
+def denetle(kok, widgetBasliklari):
+    """The layer faults of the sources under `kok`, one text each."""
+    hatalar = []
+    dosyaSayisi = 0
+    for ustKlasor, onEk in KOKLER:
+        taban = os.path.join(kok, ustKlasor)
+        for dizin, _, dosyalar in os.walk(taban):
+            for ad in sorted(dosyalar):
+                if not ad.endswith((".h", ".cpp")):
+                    continue
+                yol = os.path.join(dizin, ad)
+                goreli = onEk + os.path.relpath(yol, taban).replace(os.sep, "/")
+                kaynak = klasor(goreli) or "app"
+                izinler = kural(kaynak)
+                dosyaSayisi += 1
+                if izinler is None:
+                    hatalar.append(f"{yol}: folder '{kaynak}' is not in the layer table")
+                    continue
+                with open(yol, encoding="utf-8", errors="replace") as f:
+                    for satirNo, satir in enumerate(f, 1):
+                        m = INCLUDE.match(satir)
+                        if not m:
+                            continue
+                        tur, hedef = m.groups()
+                        if tur == "<":
+                            baslik = hedef.split("/")[-1]
+                            if mantikMi(kaynak) and (hedef.startswith("QtWidgets/") or baslik in widgetBasliklari):
+                                hatalar.append(f"{yol}:{satirNo}: logic folder '{kaynak}' includes the screen header <{hedef}>")
+                            continue
+                        if "/" not in hedef:
+                            continue  # beside the file, or generated by moc
+                        hedefKlasor = klasor(hedef)
+                        if hedefKlasor == kaynak or izinli(hedefKlasor, hedef, izinler):
+                            continue
+                        hatalar.append(f"{yol}:{satirNo}: '{kaynak}' may not include \"{hedef}\"")
+    if dosyaSayisi == 0:
+        hatalar.append(f"no sources found under {kok}")
+    return hatalar, dosyaSayisi
+
+
+def deneme():
+    """The checker finds each kind of fault in a made-up tree, and only those."""
+    import tempfile
+
+    dosyalar = {
+        "app/foundation/db/Iyi.cpp": '#include "foundation/log/LogHelper.h"\n#include "languages/DilGenel.h"\n#include <QString>\n',
+        "app/foundation/db/Kotu.cpp": '#include "shell/parts/Loader.h"\n#include "languages/DilHaritasi.h"\n',
+        "app/reports/seating/Ekranli.cpp": '#include <QWidget>\n#include <QtWidgets/QLabel>\n#include "help/ekran/Asistan.h"\n',
+        "app/help/ekran/Yardim.cpp": '#include "shell/parts/Tema.h"\n#include "shell/settings/AyarlarEkran.h"\n',
+        "app/shell/settings/Ayar.cpp": '#include "help/ekran/KurulumEkran.h"\n#include "help/servis/YardimServis.h"\n',
+        "app/shell/main/Ana.cpp": '#include "help/ekran/KurulumEkran.h"\n#include "shell/settings/AyarlarEkran.h"\n',
+        "app/yeni/ozellik/Yeni.cpp": '#include "foundation/db/Veritabani.h"\n',
+        "engine/state/Durum.cpp": '#include "foundation/log/LogHelper.h"\n#include "Durum.moc"\n',
+    }
+    beklenen = [
+        "app/foundation/db/Kotu.cpp:1: 'foundation/db' may not include \"shell/parts/Loader.h\"",
+        "app/foundation/db/Kotu.cpp:2: 'foundation/db' may not include \"languages/DilHaritasi.h\"",
+        "app/help/ekran/Yardim.cpp:2: 'help/ekran' may not include \"shell/settings/AyarlarEkran.h\"",
+        "app/reports/seating/Ekranli.cpp:1: logic folder 'reports/seating' includes the screen header <QWidget>",
+        "app/reports/seating/Ekranli.cpp:2: logic folder 'reports/seating' includes the screen header <QtWidgets/QLabel>",
+        "app/reports/seating/Ekranli.cpp:3: 'reports/seating' may not include \"help/ekran/Asistan.h\"",
+        "app/shell/settings/Ayar.cpp:1: 'shell/settings' may not include \"help/ekran/KurulumEkran.h\"",
+        "app/yeni/ozellik/Yeni.cpp: folder 'yeni/ozellik' is not in the layer table",
+        "engine/state/Durum.cpp:1: 'engine/state' may not include \"foundation/log/LogHelper.h\"",
+    ]
+    with tempfile.TemporaryDirectory() as kok:
+        for yol, metin in dosyalar.items():
+            tam = os.path.join(kok, yol)
+            os.makedirs(os.path.dirname(tam), exist_ok=True)
+            with open(tam, "w", encoding="utf-8") as f:
+                f.write(metin)
+        hatalar, _ = denetle(kok, {"QWidget", "QLabel"})
+        bulunan = sorted(h[len(kok) + 1:] for h in hatalar)
+    if bulunan != sorted(beklenen):
+        print("expected:\n  " + "\n  ".join(sorted(beklenen)))
+        print("found:\n  " + "\n  ".join(bulunan))
+        return 1
+    print(f"{len(beklenen)} made-up faults found, none else")
+    return 0
+
+
+def main():
+    if sys.argv[1:] == ["--deneme"]:
+        return deneme()
+    widgetBasliklari = set()
+    if len(sys.argv) > 2 and os.path.isdir(sys.argv[2]):
+        widgetBasliklari = set(os.listdir(sys.argv[2]))
+    hatalar, dosyaSayisi = denetle(sys.argv[1], widgetBasliklari)
+    for h in hatalar:
+        print(h)
+    print(f"{dosyaSayisi} files checked, {len(hatalar)} layer faults")
+    return 1 if hatalar else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
