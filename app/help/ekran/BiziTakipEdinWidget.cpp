@@ -11,20 +11,48 @@
 
 namespace BiziTakipEdinWidget {
 
+namespace {
+
+struct Satir { const char* yazi; const char* resim; const char* anahtar; };
+const Satir satirlar[] = {
+    {"E-Mail", "assets/_standart/images/gmail.png", nullptr},
+    {"Youtube", "assets/_standart/svg/youtube.svg", "takip.youtube"},
+    {"Instagram", "assets/_standart/images/instagram.png", "takip.instagram"},
+    {"Telegram", "assets/_standart/images/telegram.png", "takip.telegram"},
+    {"Facebook", "assets/_standart/images/facebook.png", "takip.facebook"},
+    {"Twitter", "assets/_standart/images/twitter.png", "takip.twitter"},
+    {"Tiktok", "assets/_standart/images/tiktok.png", "takip.tiktok"},
+};
+
+bool adresVar(const Satir& s)
+{
+    const QString anahtar = QString::fromLatin1(s.anahtar ? s.anahtar : "destek.eposta");
+    return !Yapilandirma::inst().metin(anahtar).trimmed().isEmpty();
+}
+
+} // namespace
+
+QStringList adresliSatirlar()
+{
+    QStringList adlar;
+    for (const Satir& s : satirlar) {
+        if (adresVar(s))
+            adlar << QString::fromLatin1(s.yazi);
+    }
+    return adlar;
+}
+
+bool varMi()
+{
+    return !adresliSatirlar().isEmpty();
+}
+
 void dialog()
 {
-    struct Satir { const char* yazi; const char* resim; const char* anahtar; };
-    static const Satir satirlar[] = {
-        {"E-Mail", "assets/_standart/images/gmail.png", nullptr},
-        {"Youtube", "assets/_standart/svg/youtube.svg", "takip.youtube"},
-        {"Instagram", "assets/_standart/images/instagram.png", "takip.instagram"},
-        {"Telegram", "assets/_standart/images/telegram.png", "takip.telegram"},
-        {"Facebook", "assets/_standart/images/facebook.png", "takip.facebook"},
-        {"Twitter", "assets/_standart/images/twitter.png", "takip.twitter"},
-        {"Tiktok", "assets/_standart/images/tiktok.png", "takip.tiktok"},
-    };
     QList<BottomDialogItem> ogeler;
     for (const Satir& s : satirlar) {
+        if (!adresVar(s))
+            continue;
         BottomDialogItem oge;
         oge.yazi = QString::fromLatin1(s.yazi);
         const QString resim = QString::fromLatin1(s.resim);

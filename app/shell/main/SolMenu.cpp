@@ -111,6 +111,8 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
         {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }, "digerUygulamalar"},
     };
     for (const auto& [ikon, yazi, eylem, ad] : tekler) {
+        if (qstrcmp(ad, "biziTakipEdin") == 0 && !BiziTakipEdinWidget::varMi())
+            continue; // no address to follow
         auto* d = EkranParcalari::satir(yazi, QString(), liste, ikon);
         d->setObjectName(QString::fromLatin1(ad));
         connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
@@ -124,14 +126,22 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     auto* ayrac = new QFrame(_panel);
     ayrac->setFrameShape(QFrame::HLine);
     y->addWidget(ayrac);
-    const QString adres = Yapilandirma::inst().metin(QStringLiteral("uretici.webAdresi"));
-    auto* alt = EkranParcalari::satir(QStringLiteral("<u>%1</u>   %2").arg(adres, QCoreApplication::applicationVersion()), QString(), _panel, Ikon::bilgi);
-    connect(alt, &QPushButton::clicked, this, [this, adres] {
-        _once([adres] {
-            if (!adres.isEmpty())
-                PlatformServis::inst().urlAc(QUrl(adres));
+    // Without a configured address the footer shows the version only and
+    // leads nowhere.
+    const QString adres = Yapilandirma::inst().metin(QStringLiteral("uretici.webAdresi")).trimmed();
+    const QString surum = QCoreApplication::applicationVersion();
+    const QString altYazi = adres.isEmpty() ? surum : QStringLiteral("<u>%1</u>   %2").arg(adres.toHtmlEscaped(), surum);
+    auto* alt = EkranParcalari::satir(altYazi, QString(), _panel, Ikon::bilgi);
+    alt->setObjectName(QStringLiteral("altBilgi"));
+    if (adres.isEmpty()) {
+        alt->setCursor(Qt::ArrowCursor);
+        alt->setFocusPolicy(Qt::NoFocus);
+        alt->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}"));
+    } else {
+        connect(alt, &QPushButton::clicked, this, [this, adres] {
+            _once([adres] { PlatformServis::inst().urlAc(QUrl(adres)); });
         });
-    });
+    }
     y->addWidget(alt);
 
     tur.keyKullanici = _kullanici;

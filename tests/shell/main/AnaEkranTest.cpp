@@ -4,6 +4,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
+#include "help/ekran/BiziTakipEdinWidget.h"
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
 #include "help/servis/OgreticiKontrolServis.h"
@@ -182,6 +183,38 @@ int yaziBasi(const QImage& resim, QWidget* alan, QLabel* etiket, bool sagdan)
             return x;
     }
     return -1;
+}
+
+// What has no address in the configuration is not offered: the footer shows
+// the version alone and leads nowhere, and follow-us is left out.
+TEST_F(AnaEkranTest, AdresiOlmayanGizlenir)
+{
+    Yapilandirma& y = Yapilandirma::inst();
+    const QString eskiAdres = y.metin(QStringLiteral("uretici.webAdresi"));
+    const QString eskiEposta = y.metin(QStringLiteral("destek.eposta"));
+    const QString eskiYoutube = y.metin(QStringLiteral("takip.youtube"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    for (const bool adresli : {false, true}) {
+        SCOPED_TRACE(adresli);
+        y.ayarla(QStringLiteral("uretici.webAdresi"), adresli ? QStringLiteral("https://example.test/") : QString());
+        y.ayarla(QStringLiteral("destek.eposta"), QString());
+        y.ayarla(QStringLiteral("takip.youtube"), adresli ? QStringLiteral("https://video.example.test/") : QString());
+        platform.acilanAdresler.clear();
+        AnaEkran* e = ac();
+        e->menuDugmesi()->click();
+        auto* alt = e->solMenu()->findChild<QPushButton*>(QStringLiteral("altBilgi"));
+        ASSERT_NE(alt, nullptr);
+        const QString yazi = alt->findChild<QLabel*>(QStringLiteral("yazi"))->text();
+        EXPECT_EQ(yazi.contains(QStringLiteral("<u>")), adresli) << yazi.toStdString();
+        EXPECT_TRUE(yazi.contains(QStringLiteral("1.2.3")));
+        QTest::mouseClick(alt, Qt::LeftButton);
+        EXPECT_EQ(platform.acilanAdresler.size(), adresli ? 1 : 0);
+        EXPECT_EQ(e->solMenu()->findChild<QAbstractButton*>(QStringLiteral("biziTakipEdin")) != nullptr, adresli);
+        EXPECT_EQ(BiziTakipEdinWidget::adresliSatirlar(), adresli ? QStringList{"Youtube"} : QStringList{});
+    }
+    y.ayarla(QStringLiteral("uretici.webAdresi"), eskiAdres);
+    y.ayarla(QStringLiteral("destek.eposta"), eskiEposta);
+    y.ayarla(QStringLiteral("takip.youtube"), eskiYoutube);
 }
 
 // Every side-menu row reads from the same start column in both directions:
