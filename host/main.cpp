@@ -23,7 +23,7 @@ int wWinMain()
     proje.setGirisArgumanlari(argumanlar);
 
     auto pencere = std::make_unique<EngineWindow>(proje);
-    if (!pencere->Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(1280, 720))) {
+    if (!pencere->Create(QStringLiteral("Virelsa"), QPoint(10, 10), QSize(1280, 720))) {
         pencere.reset();
         return 1;
     }

@@ -16,7 +16,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   # tests and output checks
   libgtest-dev libgmock-dev xvfb xauth poppler-utils python3 python3-openpyxl
-  sqlite3 unzip imagemagick
+  sqlite3 unzip imagemagick xdotool
 )
 
 missing=()

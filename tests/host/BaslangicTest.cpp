@@ -1,6 +1,6 @@
-// Starts the built program as a user would: its window appears with the
-// title "virelsa", closing it ends the process with code 0, and a program
-// without its application ends with code 1 and says why.
+// Starts the built program as a user would: its window appears titled with
+// the program's name "Virelsa", closing it ends the process with code 0, and
+// a program without its application ends with code 1 and says why.
 #include "support/TestOrtam.h"
 
 #include <gtest/gtest.h>
@@ -173,9 +173,9 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
     xcb_window_t pencere = 0;
     while (!pencere && sure.elapsed() < 45000 && surec.state() == QProcess::Running) {
         surec.waitForFinished(50);
-        pencere = x.bul("virelsa");
+        pencere = x.bul("Virelsa");
     }
-    ASSERT_NE(pencere, 0u) << "no window titled \"virelsa\" was shown; stderr: "
+    ASSERT_NE(pencere, 0u) << "no window titled \"Virelsa\" was shown; stderr: "
                            << surec.readAllStandardError().toStdString();
     const qint64 acilis = sure.elapsed();
     EXPECT_EQ(x.alan(pencere), QRect(10, 10, 1280, 720));

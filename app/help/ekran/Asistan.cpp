@@ -5,6 +5,7 @@
 #include "languages/DilGenel.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 QPointer<Asistan> Asistan::keyAsistan;
 
@@ -16,8 +17,6 @@ Asistan::Asistan(QWidget* ust)
     setToolTip(DilGenel::inst().asistan());
     setCursor(Qt::PointingHandCursor);
     setFixedSize(28, 64);
-    setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QToolButton{background:#434397;color:white;font-size:18px;font-weight:700;border:none;"
-                                 "border-top-left-radius:14px;border-bottom-left-radius:14px;}")));
     connect(this, &QToolButton::clicked, this, [] { YuzenDugmeServis::inst().ogreticiAsistanGoster(); });
     ust->installEventFilter(this);
     keyAsistan = this;
@@ -30,20 +29,53 @@ Asistan::~Asistan()
         keyAsistan = nullptr;
 }
 
+int Asistan::_kaydirmaCubuguPayi(bool sagda)
+{
+    // A vertical scroll bar along the same edge stays reachable: the tab
+    // moves off the edge by the bar's width.
+    QWidget* ust = parentWidget();
+    int pay = 0;
+    for (QScrollBar* cubuk : ust->findChildren<QScrollBar*>()) {
+        if (cubuk->orientation() != Qt::Vertical)
+            continue;
+        if (!_izlenenler.contains(cubuk)) {
+            _izlenenler.append(cubuk);
+            cubuk->installEventFilter(this);
+        }
+        if (!cubuk->isVisible())
+            continue;
+        const QRect alan(cubuk->mapTo(ust, QPoint(0, 0)), cubuk->size());
+        const bool kenarda = sagda ? alan.right() >= ust->width() - 2 : alan.left() <= 1;
+        if (kenarda)
+            pay = std::max(pay, alan.width());
+    }
+    return pay;
+}
+
 void Asistan::yerlestir()
 {
     QWidget* ust = parentWidget();
     if (!ust)
         return;
     const bool sagda = ust->layoutDirection() == Qt::LeftToRight;
-    move(sagda ? ust->width() - width() : 0, (ust->height() - height()) * 2 / 3);
+    // Rounded on the side away from the edge, so the tab mirrors with the text.
+    const QString kose = sagda ? QStringLiteral("border-top-left-radius:14px;border-bottom-left-radius:14px;")
+                               : QStringLiteral("border-top-right-radius:14px;border-bottom-right-radius:14px;");
+    const QString stil = EkranParcalari::olcekle(
+        QStringLiteral("QToolButton{background:#434397;color:white;font-size:18px;font-weight:700;border:none;%1}").arg(kose));
+    if (styleSheet() != stil)
+        setStyleSheet(stil);
+    const int pay = _kaydirmaCubuguPayi(sagda);
+    move(sagda ? ust->width() - width() - pay : pay, (ust->height() - height()) * 2 / 3);
     raise();
 }
 
 bool Asistan::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == parentWidget() && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange
-                                    || olay->type() == QEvent::ChildAdded))
+    const auto t = olay->type();
+    if (nesne == parentWidget() && (t == QEvent::Resize || t == QEvent::LayoutDirectionChange || t == QEvent::ChildAdded))
         yerlestir();
+    else if (qobject_cast<QScrollBar*>(nesne) && (t == QEvent::Show || t == QEvent::Hide))
+        QMetaObject::invokeMethod(this, &Asistan::yerlestir, Qt::QueuedConnection);
     return false;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QToolButton>
 
+class QScrollBar;
+
 // The assistant's edge tab, drawn over every screen at the start edge's
-// opposite side. `keyAsistan` is the tab now shown (the main-screen tour points at it).
+// opposite side, above the top screen and beside its scroll bar. `keyAsistan` is the tab now shown (the main-screen tour points at it).
 class Asistan : public QToolButton
 {
     Q_OBJECT
@@ -19,4 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    int _kaydirmaCubuguPayi(bool sagda);
+
+    QList<QPointer<QScrollBar>> _izlenenler;
 };

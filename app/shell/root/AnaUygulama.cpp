@@ -125,8 +125,11 @@ void AnaUygulama::katmanlariGuncelle()
     const bool goster = d.asistanGoster && !d.ogreticilerEkraniAcik && !d.grupOgreticiEkraniAcik
         && !d.ogreticiDetayEkraniAcik && asistanAyari == 0;
     if (goster && !_asistan) {
-        _asistan = new Asistan(_gezgin);
-        _asistan->show();
+        auto* asistan = new Asistan(_gezgin);
+        _asistan = asistan;
+        // A screen shown by the stack comes up above the tab: raise it again.
+        connect(_gezgin, &Gezgin::degisti, asistan, &Asistan::yerlestir);
+        asistan->show();
     } else if (!goster && _asistan) {
         delete _asistan;
     }

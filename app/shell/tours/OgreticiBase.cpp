@@ -46,5 +46,6 @@ void OgreticiBase::goster()
     _katman = katman;
     QObject::connect(katman, &OgreticiKatmani::bitti, katman, [this] { bitti(); });
     katman->show();
+    katman->setFocus();
     setGosterildi(anahtar());
 }

@@ -23,6 +23,7 @@ struct OgreticiHedef
     QString aciklama;
     QString resim;                    // an image asset shown with the text
     bool ustte = true;                // text above the target
+    bool yanda = false;               // text beside the target, at its reading end, when there is room
 };
 
 // The base of the show-once guided tours. A subclass names its shown-key and

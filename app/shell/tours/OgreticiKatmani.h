@@ -4,8 +4,11 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 // The tour's drawing: the window dimmed but for the current target, its
-// explanation beside it and a skip button. A click goes to the next target.
+// explanation beside it and, under the explanation, a skip button. A click
+// goes to the next target.
 class OgreticiKatmani : public QWidget
 {
     Q_OBJECT
@@ -16,20 +19,35 @@ public:
     void ilerle();
     void atla();
 
+    // The highlighted area of the current target (the circle's bounding square).
+    QRect hedefAlani() const;
+    // Where the explanation of the current target stands (skip button included).
+    QRect metinAlani() const;
+    QPushButton* atlaDugmesi() const { return _atla; }
+
 signals:
     void bitti();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    struct Yerlesim
+    {
+        QRect blok, baslik, aciklama;
+        Qt::Alignment hiza;
+    };
     QRect _alan() const;
+    Yerlesim _yerlesim() const;
+    void _atlayiYerlestir();
     void _kapat();
 
     QList<OgreticiHedef> _hedefler;
     QColor _renk;
     int _sira = 0;
-    class QPushButton* _atla;
+    QPushButton* _atla;
 };

@@ -32,26 +32,22 @@ void DosyaOgretici::initTargets()
 
 void OgreticiSol::initTargets()
 {
+    // One step, on the help block; the account block only carries its key.
+    if (!keyYardim)
+        return;
     const DilGenel& g = DilGenel::inst();
-    if (keyKullanici) {
-        OgreticiHedef h;
-        h.kimlik = QStringLiteral("kullanici");
-        h.parca = keyKullanici;
-        h.daire = false;
-        h.baslik = g.hesap();
-        h.ustte = false;
-        hedefler.append(h);
-    }
-    if (keyYardim) {
-        OgreticiHedef h;
-        h.kimlik = QStringLiteral("yardim");
-        h.parca = keyYardim;
-        h.daire = false;
-        h.baslik = g.yardim();
-        h.aciklama = g.yardimMenusuOgretici();
-        h.ustte = false;
-        hedefler.append(h);
-    }
+    OgreticiHedef h;
+    h.kimlik = QStringLiteral("yardim");
+    h.parca = keyYardim;
+    h.daire = false;
+    h.koseYaricapi = 1;
+    h.pay = 2;
+    h.baslik = g.yardim();
+    h.aciklama = g.yardimMenusuOgretici();
+    h.ustte = false;
+    // Beside the menu, so the text lies over no menu row.
+    h.yanda = true;
+    hedefler.append(h);
 }
 
 void OgreticiSol::bitti()

@@ -19,8 +19,8 @@ public:
     void initTargets() override;
 };
 
-// The side-menu tour: the account block and the help block; it owns the
-// opening and closing of the side menu.
+// The side-menu tour: one step on the help block; it holds the account
+// block's key too and closes the side menu when it ends.
 class OgreticiSol : public OgreticiBase
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
 #include "shell/parts/EkranParcalari.h"
@@ -224,18 +225,37 @@ TEST_F(YardimEkranlariTest, KosullarEkraniArgumansizKapanir)
     EXPECT_EQ(ekran->metin(), QStringLiteral("Koşullar"));
 }
 
+// With every address configured the sheet has its seven rows in order; a
+// row whose address is missing is left out.
 TEST_F(YardimEkranlariTest, TakipSayfasiYediSatir)
 {
-    QStringList yazilar;
-    BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>& satirlar, int) {
-        for (const auto& s : satirlar)
-            yazilar << s.yazi;
-    });
-    BiziTakipEdinWidget::dialog();
-    BottomDialog::setGosterici({});
-    EXPECT_EQ(yazilar, (QStringList{QStringLiteral("E-Mail"), QStringLiteral("Youtube"), QStringLiteral("Instagram"),
-                                    QStringLiteral("Telegram"), QStringLiteral("Facebook"), QStringLiteral("Twitter"),
-                                    QStringLiteral("Tiktok")}));
+    Yapilandirma& y = Yapilandirma::inst();
+    const QStringList anahtarlar{"destek.eposta", "takip.youtube", "takip.instagram", "takip.telegram",
+                                 "takip.facebook", "takip.twitter", "takip.tiktok"};
+    QStringList eskiler;
+    for (const QString& a : anahtarlar)
+        eskiler << y.metin(a);
+    auto satirlar = [] {
+        QStringList yazilar;
+        BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>& s, int) {
+            for (const auto& satir : s)
+                yazilar << satir.yazi;
+        });
+        BiziTakipEdinWidget::dialog();
+        BottomDialog::setGosterici({});
+        return yazilar;
+    };
+    for (const QString& a : anahtarlar)
+        y.ayarla(a, QStringLiteral("https://example.test/") + a);
+    EXPECT_EQ(satirlar(), (QStringList{QStringLiteral("E-Mail"), QStringLiteral("Youtube"), QStringLiteral("Instagram"),
+                                       QStringLiteral("Telegram"), QStringLiteral("Facebook"), QStringLiteral("Twitter"),
+                                       QStringLiteral("Tiktok")}));
+    y.ayarla(QStringLiteral("destek.eposta"), QString());
+    y.ayarla(QStringLiteral("takip.telegram"), QStringLiteral("  "));
+    EXPECT_EQ(satirlar(), (QStringList{QStringLiteral("Youtube"), QStringLiteral("Instagram"), QStringLiteral("Facebook"),
+                                       QStringLiteral("Twitter"), QStringLiteral("Tiktok")}));
+    for (qsizetype i = 0; i < anahtarlar.size(); ++i)
+        y.ayarla(anahtarlar[i], eskiler[i]);
 }
 
 } // namespace

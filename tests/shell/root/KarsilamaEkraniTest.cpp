@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 
@@ -145,6 +146,48 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
         EXPECT_EQ(kok.asistan() != nullptr, d.sekme) << d.ayar;
     }
     EXPECT_EQ(Asistan::keyAsistan.data(), kok.asistan());
+    GenelAyar::inst().sifirla();
+}
+
+// The tab stays on top of whatever screen the stack shows, sits at the
+// reading end's edge with its rounded side inwards, and steps off a vertical
+// scroll bar along that edge.
+TEST(AnaUygulamaKatmanTest, AsistanSekmesiUstteKenardaVeKaydirmaCubugunuKapatmaz)
+{
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(nullptr, {}, {});
+    GenelAyar::inst().ayarServis().setAsistan(0);
+    for (const Qt::LayoutDirection yon : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(yon));
+        Gezgin gezgin;
+        gezgin.setLayoutDirection(yon);
+        gezgin.resize(400, 600);
+        AnaUygulama kok(&gezgin);
+        YuzenDugmeServis::inst().durumDegistir();
+        gezgin.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gezgin));
+        auto* sekme = qobject_cast<Asistan*>(kok.asistan());
+        ASSERT_NE(sekme, nullptr);
+        auto ustte = [&] { return gezgin.childAt(sekme->geometry().center()) == sekme; };
+
+        gezgin.replaceAll(new BosSayfa(QStringLiteral("ana")));
+        EXPECT_TRUE(ustte()) << "above the main screen";
+        auto* liste = new BosSayfa(QStringLiteral("liste"));
+        auto* cubuk = new QScrollBar(Qt::Vertical, liste);
+        cubuk->setGeometry(yon == Qt::LeftToRight ? 400 - 14 : 0, 0, 14, 600);
+        gezgin.push(liste);
+        QTest::qWait(10);
+        EXPECT_TRUE(ustte()) << "above a pushed screen";
+        const bool sagda = yon == Qt::LeftToRight;
+        EXPECT_EQ(sagda ? sekme->geometry().right() : sekme->geometry().left(), sagda ? 400 - 14 - 1 : 14)
+            << "beside the scroll bar";
+        EXPECT_TRUE(sekme->styleSheet().contains(sagda ? QStringLiteral("border-top-left-radius")
+                                                       : QStringLiteral("border-top-right-radius")));
+        gezgin.pop();
+        QTest::qWait(10);
+        EXPECT_TRUE(ustte()) << "above the main screen again";
+        EXPECT_EQ(sagda ? sekme->geometry().right() : sekme->geometry().left(), sagda ? 399 : 0) << "on the edge again";
+    }
     GenelAyar::inst().sifirla();
 }
 

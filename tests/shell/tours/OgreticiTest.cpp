@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 class OgreticiTest : public ::testing::Test
@@ -73,6 +75,7 @@ TEST_F(OgreticiTest, BaglamsizTurGosterilmez)
     EXPECT_FALSE(tur.isGosterildi());
 }
 
+// One step, on the help block: the account block carries its key only.
 TEST_F(OgreticiTest, SolMenuTuruBitinceMenuyuKapatir)
 {
     OgreticiSol tur;
@@ -80,6 +83,8 @@ TEST_F(OgreticiTest, SolMenuTuruBitinceMenuyuKapatir)
     auto* yardim = new QWidget(&pencere);
     kullanici->setGeometry(0, 100, 300, 50);
     yardim->setGeometry(0, 160, 300, 50);
+    kullanici->show();
+    yardim->show();
     tur.keyKullanici = kullanici;
     tur.keyYardim = yardim;
     tur.baglam = &pencere;
@@ -88,11 +93,81 @@ TEST_F(OgreticiTest, SolMenuTuruBitinceMenuyuKapatir)
     tur.goster();
     auto* katman = static_cast<OgreticiKatmani*>(tur.katman());
     ASSERT_NE(katman, nullptr);
-    katman->ilerle();
-    EXPECT_FALSE(kapandi) << "two targets: still on the second";
+    ASSERT_EQ(tur.hedefler.size(), 1);
+    EXPECT_EQ(tur.hedefler[0].kimlik, QStringLiteral("yardim"));
+    EXPECT_EQ(katman->hedefAlani(), QRect(-2, 158, 304, 54)) << "the help block with a margin of 2";
     katman->ilerle();
     EXPECT_TRUE(kapandi);
     EXPECT_EQ(QStringLiteral("ogretici_sol"), tur.anahtar());
+}
+
+// The side-menu tour's text and skip button stand beside the menu, over no
+// menu row, at the reading end in both directions; a narrow window puts
+// them under the help block instead, still off the target.
+TEST_F(OgreticiTest, SolMenuTuruMetniMenuSatirlarininUzerineGelmez)
+{
+    struct Durum
+    {
+        Qt::LayoutDirection yon;
+        int genislik;
+        bool yanda;
+    };
+    for (const Durum d : {Durum{Qt::LeftToRight, 1000, true}, Durum{Qt::RightToLeft, 1000, true},
+                          Durum{Qt::LeftToRight, 400, false}}) {
+        GenelKutuServis::inst().gosterim.temizle();
+        QWidget ekran;
+        ekran.setLayoutDirection(d.yon);
+        ekran.resize(d.genislik, 700);
+        const bool sol = d.yon == Qt::LeftToRight;
+        const int menuEn = std::min(304, d.genislik * 4 / 5);
+        auto* menu = new QWidget(&ekran);
+        menu->setGeometry(sol ? 0 : d.genislik - menuEn, 0, menuEn, 700);
+        auto* yardim = new QWidget(menu);
+        yardim->setGeometry(0, 160, menuEn, 50);
+        ekran.show();
+        OgreticiSol tur;
+        tur.keyYardim = yardim;
+        tur.baglam = &ekran;
+        tur.goster();
+        auto* katman = static_cast<OgreticiKatmani*>(tur.katman());
+        ASSERT_NE(katman, nullptr);
+        const QRect metin = katman->metinAlani();
+        const QRect atla = katman->atlaDugmesi()->geometry();
+        SCOPED_TRACE(d.genislik);
+        EXPECT_TRUE(ekran.rect().contains(metin));
+        EXPECT_TRUE(metin.contains(atla)) << "the skip button closes the text";
+        EXPECT_FALSE(metin.intersects(katman->hedefAlani()));
+        EXPECT_EQ(!metin.intersects(menu->geometry()), d.yanda);
+        if (d.yanda)
+            EXPECT_EQ(metin.top(), katman->hedefAlani().top()) << "level with the help block";
+        else
+            EXPECT_GT(metin.top(), katman->hedefAlani().bottom());
+    }
+}
+
+// The main-screen tour's circle holds the whole assistant tab, and neither
+// the text nor the skip button lies on it.
+TEST_F(OgreticiTest, AnaTurDairesiAsistanSekmesiniIcerir)
+{
+    for (const Qt::LayoutDirection yon : {Qt::LeftToRight, Qt::RightToLeft}) {
+        GenelKutuServis::inst().gosterim.temizle();
+        hedef->move(yon == Qt::LeftToRight ? 372 : 0, 340);
+        OgreticiAna tur;
+        tur.baglam = &pencere;
+        tur.asistan = hedef;
+        tur.goster();
+        auto* katman = static_cast<OgreticiKatmani*>(tur.katman());
+        ASSERT_NE(katman, nullptr);
+        const QRect daire = katman->hedefAlani();
+        const QPointF merkez = QRectF(daire).center();
+        const qreal r = daire.width() / 2.0;
+        const QRect sekme = hedef->geometry();
+        for (const QPoint k : {sekme.topLeft(), sekme.topRight(), sekme.bottomLeft(), sekme.bottomRight()})
+            EXPECT_LE(std::hypot(k.x() - merkez.x(), k.y() - merkez.y()), r);
+        EXPECT_FALSE(katman->metinAlani().intersects(daire));
+        EXPECT_FALSE(katman->atlaDugmesi()->geometry().intersects(daire));
+        katman->atla();
+    }
 }
 
 TEST_F(OgreticiTest, DosyaTuruIlkSatirinUzerinde)
