@@ -19,6 +19,7 @@
 #include "shell/main/ClipperHeader.h"
 #include "shell/main/SolMenu.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/VurguluYazi.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -105,11 +106,10 @@ void AnaEkran::_kur()
     ust->addStretch();
     by->addLayout(ust);
     by->addStretch();
-    auto* ad = new QLabel(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(), _baslik);
+    auto* ad = new VurguluYazi(GenelAyar::inst().uygulamaAdi().isEmpty() ? QStringLiteral("Virelsa") : GenelAyar::inst().uygulamaAdi(),
+                               45, Qt::black, _baslik);
     ad->setObjectName(QStringLiteral("uygulamaAdi"));
-    ad->setAlignment(Qt::AlignCenter);
-    ad->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("color:white;font-size:45px;font-weight:800;letter-spacing:3px;")));
-    by->addWidget(ad);
+    by->addWidget(ad, 0, Qt::AlignHCenter);
     auto* alt = new QLabel(d.sinavOturmaPlani(), _baslik);
     alt->setAlignment(Qt::AlignCenter);
     alt->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("color:white;font-size:18px;")));

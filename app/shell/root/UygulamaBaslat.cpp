@@ -6,6 +6,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
+#include "foundation/platform/FirebaseHelper.h"
 #include "foundation/platform/DosyaIzinleri.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/platform/YerelBildirimHelper.h"
@@ -230,6 +231,8 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
+    // The desktop has no crash-report service: the hook installs nothing.
+    FirebaseHelper::hatalariDinlemeyeBasla();
     UygulamaBaslat::artiklariTemizle();
     // The table layer tells the change bookkeeping of every write.
     EsitlemeServis::inst().kur();

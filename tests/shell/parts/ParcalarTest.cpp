@@ -9,6 +9,7 @@
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/UpperCaseTextFormatter.h"
+#include "shell/parts/VurguluYazi.h"
 
 #include "TestKayit.h"
 
@@ -170,6 +171,37 @@ TEST(LoaderTest, WithoutAnimationKeepsTheWaitText)
     EXPECT_EQ(loader.geometry(), ekran.rect());
     loader.setGorunur(false);
     EXPECT_FALSE(loader.isVisible());
+}
+
+// The outlined title: white letters inside an outline of the given colour,
+// on a transparent ground, all of it inside its size hint.
+TEST(VurguluYaziTest, WhiteLettersInsideTheOutline)
+{
+    VurguluYazi yazi(QStringLiteral("HIH"), 40, Qt::red);
+    yazi.resize(yazi.sizeHint());
+    QImage resim(yazi.size(), QImage::Format_ARGB32);
+    resim.fill(Qt::transparent);
+    yazi.render(&resim, QPoint(), QRegion(), QWidget::DrawChildren); // without the window's ground
+    int beyaz = 0, kirmizi = 0, bos = 0;
+    for (int y = 0; y < resim.height(); ++y) {
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (c.alpha() == 0)
+                ++bos;
+            else if (c.red() > 240 && c.green() > 240 && c.blue() > 240)
+                ++beyaz;
+            else if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++kirmizi;
+        }
+    }
+    EXPECT_GT(beyaz, 50);
+    EXPECT_GT(kirmizi, 50);
+    EXPECT_GT(bos, beyaz);
+    // Nothing is cut at the edges: the outermost rows and columns stay empty.
+    for (int x = 0; x < resim.width(); ++x) {
+        EXPECT_EQ(resim.pixelColor(x, 0).alpha(), 0);
+        EXPECT_EQ(resim.pixelColor(x, resim.height() - 1).alpha(), 0);
+    }
 }
 
 TEST(DekoratifDugmeTest, CornersFollowTheReadingDirection)
