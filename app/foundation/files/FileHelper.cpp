@@ -87,6 +87,26 @@ void FileHelper::silDosya(const QString& yol)
         throw DosyaHatasi(QStringLiteral("Cannot delete %1").arg(yol));
 }
 
+QString FileHelper::guvenliDosyaAdi(const QString& metin)
+{
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin) {
+        if (c == u'/' || c == u'\\')
+            s += QLatin1Char('-');
+        else if (c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|')
+            s += QLatin1Char('_');
+        else if (c.category() != QChar::Other_Control && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            s += c;
+    }
+    // Windows drops trailing dots and blanks; "." and ".." name folders.
+    while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'.'))
+        s.remove(0, 1);
+    while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'.'))
+        s.chop(1);
+    return s.isEmpty() ? QStringLiteral("_") : s;
+}
+
 QString FileHelper::guvenliAd(const QString& ad)
 {
     QString s = ad;

@@ -71,4 +71,9 @@ public:
 
     // A file name safe to write inside a folder: no "/" or "\".
     static QString guvenliAd(const QString& ad);
+    // User text (a date, a plan or hall name) made into one file or folder
+    // name on every desktop: separators become "-", characters that Windows
+    // refuses become "_", control characters go, leading and trailing blanks
+    // and dots are trimmed; nothing left gives "_".
+    static QString guvenliDosyaAdi(const QString& metin);
 };

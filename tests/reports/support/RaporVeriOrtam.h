@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/AyarTestOrtam.h"
+#include "SeatingFixture.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/util/UniqIdHelper.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QTemporaryDir>
+
+// Settings boxes, the English texts and an exam data base of its own for
+// every test; the seating fixture's records can be written into it.
+class RaporVeriOrtam : public AyarTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        AyarTestOrtam::SetUp();
+        SeatingFixture::dilYukle();
+        UniqIdHelper::setCihazNo(12345678);
+        Veritabani::inst().init(klasor.filePath(QStringLiteral("virelsa1.db")));
+    }
+    void TearDown() override
+    {
+        Veritabani::inst().kapat();
+        AyarTestOrtam::TearDown();
+    }
+
+    // Writes halls, students, courses, teachers and the plan with its seats
+    // and duties; the plan's seats get increasing ids in list order.
+    static void yaz(SeatingFixture& f)
+    {
+        Veritabani& vt = Veritabani::inst();
+        for (SalonEntity& s : f.salonlar)
+            vt.salon().ekle(s);
+        for (OgrenciEntity& o : f.ogrenciler)
+            vt.ogrenci().ekle(o);
+        for (DersEntity& d : f.dersler)
+            vt.ders().ekle(d);
+        for (OgretmenEntity& t : f.ogretmenler)
+            vt.ogretmen().ekle(t);
+        vt.plan().ekle(f.plan);
+    }
+
+    template <class T>
+    static T bekle(QFuture<T> gelecek)
+    {
+        while (!gelecek.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return gelecek.result();
+    }
+
+    QTemporaryDir klasor;
+};
