@@ -73,7 +73,7 @@ std::optional<PdfBelge> PdfOlusturucuBase::getDokuman()
         belge.yatay = isYatay();
         belge.sayfaBoyutu = belge.yatay ? format.boyut.transposed() : format.boyut;
         belge.fontAilesi = _fontAilesi;
-        const PdfOrtam ortam{_fontAilesi, isRtl};
+        const PdfOrtam ortam = this->ortam();
 
         const double govde = boyutlar().govde;
         const double satirYuksekligi = PdfYazi::olc(QStringLiteral("0"), _fontAilesi, govde, -1, false).satirYuksekligi;
@@ -82,6 +82,7 @@ std::optional<PdfBelge> PdfOlusturucuBase::getDokuman()
         const QRectF alan(format.kenar, format.kenar, belge.sayfaBoyutu.width() - 2 * format.kenar,
                           belge.sayfaBoyutu.height() - 2 * format.kenar - altBilgi);
 
+        _icerikAlani = alan;
         PdfAkis akis(alan);
         for (const PdfElemanPtr& eleman : icerik())
             if (eleman)
@@ -103,7 +104,7 @@ void PdfOlusturucuBase::_altBilgiEkle(PdfBelge& belge, const QRectF& alan) const
 {
     const int n = static_cast<int>(belge.sayfalar.size());
     const QString tarih = _altBilgiTarihi();
-    const PdfOrtam ortam{_fontAilesi, isRtl};
+    const PdfOrtam ortam = this->ortam();
     const double govde = boyutlar().govde;
     const double y = alan.bottom() + 1.0 * kNoktaCm;
     for (int i = 0; i < n; ++i) {

@@ -74,10 +74,15 @@ protected:
     virtual QString _altBilgiTarihi() const;
     // Font family of the report font once it is loaded, for measuring.
     QString fontAilesi() const { return _fontAilesi; }
+    // The content area of a page while `icerik` runs, and the environment its
+    // elements are laid out in; for content that measures before it places.
+    QRectF icerikAlani() const { return _icerikAlani; }
+    PdfOrtam ortam() const { return {_fontAilesi, isRtl}; }
 
 private:
     void _altBilgiEkle(PdfBelge& belge, const QRectF& alan) const;
 
     QString _fontAilesi;
     QString _hataMesaji;
+    QRectF _icerikAlani;
 };

@@ -10,6 +10,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr double kIcBosluk = 4;
 constexpr double kCerceve = 1;
 constexpr double kResimGenisligi = 35;
 constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
+// Rounding of measured heights must not push a page's last row onto the next.
+constexpr double kPay = 0.5;
 
 QImage resimOku(const QByteArray& baytlar)
 {
@@ -32,118 +37,169 @@ QImage resimOku(const QByteArray& baytlar)
     return resim;
 }
 
-// The seat grid of one hall, laid out from the width the page offers.
+// The cards of a grid measured at the page width, before any colour is
+// handed out: colours go in drawing order, measuring may run ahead of it.
+struct IzgaraOlcusu
+{
+    struct Kart
+    {
+        double x = 0;
+        double h = 0;
+        QString metin;
+        QImage resim;
+        double resimH = 0;
+        const DersEntity* ders = nullptr;
+        bool dolguMu = false;
+    };
+    struct Satir
+    {
+        QList<Kart> kartlar;
+        double h = 0;   // the tallest card and the spaces above and below
+    };
+
+    double w = 0;   // card width
+    double s = 0;   // outer space of a card on each side
+    QList<Satir> satirlar;
+
+    double yukseklik() const
+    {
+        double h = 0;
+        for (const Satir& satir : satirlar)
+            h += satir.h;
+        return h;
+    }
+};
+
+// Lays the rows out as in a hall of `sutunBirimi` columns: that count sets
+// the card width, the spaces and the gaps between desk pairs.
+IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniItem>>& satirlar, int sutunBirimi,
+                       double W, const PdfOrtam& ortam, double yaziBoyutu)
+{
+    const KartAyarlari& ayar = pdf.kart();
+    const double H = ayar.minYukseklik();
+    const int n = std::max(1, sutunBirimi);
+    const int p = (n + 1) / 2;
+    IzgaraOlcusu olcu;
+    olcu.w = 0.70 * W / n;
+    olcu.s = 0.10 * W / (2.0 * n);
+    const double bosluk = p > 1 ? 0.20 * W / (p - 1) : 0.0;
+    const double ic = kIcBosluk + kCerceve;
+    for (const auto& satirItemleri : satirlar) {
+        if (satirItemleri.isEmpty()) {
+            olcu.satirlar.append(IzgaraOlcusu::Satir());
+            continue;
+        }
+        // One desk pair: the share of the gaps is free, so the row is centred.
+        double x = p > 1 ? 0.0 : 0.10 * W;
+        IzgaraOlcusu::Satir satir;
+        double enYuksek = H;
+        for (qsizetype k = 0; k < satirItemleri.size(); ++k) {
+            const OturmaPlaniItem& item = satirItemleri[k];
+            x += olcu.s;
+            IzgaraOlcusu::Kart kart;
+            kart.x = x;
+            kart.h = H;
+            kart.dolguMu = item.isDolgu;
+            if (!item.isDolgu) {
+                kart.metin = pdf.kartMetni(item);
+                kart.ders = item.ders;
+                double icerikH = 0;
+                if (ayar.isResim && item.ogrenci && item.ogrenci->fotograf && !item.ogrenci->fotograf->isEmpty()) {
+                    kart.resim = resimOku(*item.ogrenci->fotograf);
+                    if (!kart.resim.isNull()) {
+                        const double rg = std::min(kResimGenisligi, olcu.w - 2 * ic);
+                        kart.resimH = rg * kart.resim.height() / std::max(1, kart.resim.width());
+                        icerikH += kart.resimH;
+                    }
+                }
+                const auto metinOlcusu = PdfYazi::olc(kart.metin, ortam.fontAilesi, yaziBoyutu, olcu.w - 2 * ic, ortam.rtl);
+                icerikH += metinOlcusu.satirYuksekligi * metinOlcusu.satirlar.size();
+                kart.h = std::max(H, icerikH + 2 * ic);
+            }
+            enYuksek = std::max(enYuksek, kart.h);
+            satir.kartlar.append(kart);
+            x += olcu.w + olcu.s;
+            if (k + 1 < satirItemleri.size() && satirItemleri[k].sutun / 2 != satirItemleri[k + 1].sutun / 2)
+                x += bosluk;
+        }
+        satir.h = enYuksek + 2 * olcu.s;
+        olcu.satirlar.append(satir);
+    }
+    return olcu;
+}
+
+// The seat grid of one hall, or of the part of it one page holds.
 class KoltukIzgarasi : public PdfEleman
 {
 public:
-    KoltukIzgarasi(OturmaPlaniPdf* pdf, QList<QList<OturmaPlaniItem>> satirlar, double yaziBoyutu)
+    // `renkSirasi`, when given, are the whole hall's rows: the part that is
+    // laid out first hands out the colours of every seat of the hall in
+    // display order, so that a hall split over pages colours as a whole one.
+    KoltukIzgarasi(OturmaPlaniPdf* pdf, IzgaraOlcusu olcu, double yaziBoyutu,
+                   QList<QList<OturmaPlaniItem>> renkSirasi = {})
         : _pdf(pdf)
-        , _satirlar(std::move(satirlar))
+        , _olcu(std::move(olcu))
         , _yaziBoyutu(yaziBoyutu)
+        , _renkSirasi(std::move(renkSirasi))
     {
     }
 
-    PdfDuzen yerlestir(double W, const PdfOrtam& ortam) const override
+    PdfDuzen yerlestir(double, const PdfOrtam& ortam) const override
     {
-        struct Kart
+        const bool renkli = _pdf->kart().isDerseGoreRenklendir;
+        if (renkli)
+            for (const auto& satir : _renkSirasi)
+                for (const OturmaPlaniItem& item : satir)
+                    if (!item.isDolgu)
+                        _pdf->getRenk(item.ders);
+        struct Cizim
         {
-            double x;
-            double h;
-            QString metin;
+            QRectF kutu;   // relative to the grid's top-left corner
             std::optional<quint32> dolgu;
+            QString metin;
             QImage resim;
-            double resimH = 0;
-            bool dolguMu;
+            double resimH;
         };
-        struct Satir
-        {
-            QList<Kart> kartlar;
-            double h;
-        };
-        const KartAyarlari& ayar = _pdf->kart();
-        const double H = ayar.minYukseklik();
-        QList<Satir> satirlar;
-        double toplam = 0;
-        for (const auto& satirItemleri : _satirlar) {
-            const int n = static_cast<int>(satirItemleri.size());
-            if (n == 0)
-                continue;
-            const int p = (n + 1) / 2;
-            const double w = 0.70 * W / n;
-            const double s = 0.10 * W / (2.0 * n);
-            const double bosluk = p > 1 ? 0.20 * W / (p - 1) : 0.0;
-            // One desk pair: the share of the gaps is free, so the row is centred.
-            double x = p > 1 ? 0.0 : 0.10 * W;
-            Satir satir;
-            double enYuksek = H;
-            for (int k = 0; k < n; ++k) {
-                const OturmaPlaniItem& item = satirItemleri[k];
-                x += s;
-                Kart kart{x, H, {}, std::nullopt, {}, 0, item.isDolgu};
-                if (!item.isDolgu) {
-                    kart.metin = _pdf->kartMetni(item);
-                    if (ayar.isDerseGoreRenklendir)
-                        kart.dolgu = _pdf->getRenk(item.ders);
-                    double icerikH = 0;
-                    if (ayar.isResim && item.ogrenci && item.ogrenci->fotograf && !item.ogrenci->fotograf->isEmpty()) {
-                        kart.resim = resimOku(*item.ogrenci->fotograf);
-                        if (!kart.resim.isNull()) {
-                            const double rg = std::min(kResimGenisligi, w - 2 * (kIcBosluk + kCerceve));
-                            kart.resimH = rg * kart.resim.height() / std::max(1, kart.resim.width());
-                            icerikH += kart.resimH;
-                        }
-                    }
-                    const auto olcu = PdfYazi::olc(kart.metin, ortam.fontAilesi, _yaziBoyutu,
-                                                   w - 2 * (kIcBosluk + kCerceve), ortam.rtl);
-                    icerikH += olcu.satirYuksekligi * olcu.satirlar.size();
-                    kart.h = std::max(H, icerikH + 2 * (kIcBosluk + kCerceve));
-                }
-                enYuksek = std::max(enYuksek, kart.h);
-                satir.kartlar.append(kart);
-                x += w + s;
-                if (k + 1 < n && satirItemleri[k].sutun / 2 != satirItemleri[k + 1].sutun / 2)
-                    x += bosluk;
+        QList<Cizim> cizimler;
+        double y = 0;
+        for (const auto& satir : _olcu.satirlar) {
+            for (const auto& kart : satir.kartlar) {
+                if (kart.dolguMu)
+                    continue;
+                const std::optional<quint32> dolgu = renkli ? _pdf->getRenk(kart.ders) : std::nullopt;
+                cizimler.append({QRectF(kart.x, y + _olcu.s, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
+                                 kart.resimH});
             }
-            satir.h = enYuksek + 2 * s;
-            toplam += satir.h;
-            satirlar.append(satir);
+            y += satir.h;
         }
 
         const double yaziBoyutu = _yaziBoyutu;
+        const double w = _olcu.w;
         PdfParca parca;
-        parca.yukseklik = toplam;
-        parca.ciz = [satirlar, W, yaziBoyutu, ortam](QList<PdfKomut>& hedef, QPointF konum) {
-            double y = konum.y();
-            for (const Satir& satir : satirlar) {
-                const int n = static_cast<int>(satir.kartlar.size());
-                const double w = 0.70 * W / n;
-                const double s = 0.10 * W / (2.0 * n);
-                for (const Kart& kart : satir.kartlar) {
-                    if (kart.dolguMu)
-                        continue;
-                    const QRectF kutu(konum.x() + kart.x, y + s, w, kart.h);
-                    PdfKomut cerceve;
-                    cerceve.tur = PdfKomut::Tur::dikdortgen;
-                    cerceve.kutu = kutu;
-                    cerceve.dolgu = kart.dolgu;
-                    cerceve.cizgi = kCerceve;
-                    hedef.append(cerceve);
-                    const double ic = kIcBosluk + kCerceve;
-                    double icY = kutu.y() + ic;
-                    if (!kart.resim.isNull()) {
-                        const double rg = std::min(kResimGenisligi, w - 2 * ic);
-                        PdfKomut resim;
-                        resim.tur = PdfKomut::Tur::resim;
-                        resim.kutu = QRectF(kutu.x() + (w - rg) / 2, icY, rg, kart.resimH);
-                        resim.resim = kart.resim;
-                        resim.oval = true;
-                        hedef.append(resim);
-                        icY += kart.resimH;
-                    }
-                    PdfParagraf::satirlariCiz(hedef, kart.metin, ortam, yaziBoyutu, 0xFF000000, PdfHiza::orta,
-                                              QPointF(kutu.x() + ic, icY), w - 2 * ic);
+        parca.yukseklik = _olcu.yukseklik();
+        parca.ciz = [cizimler, w, yaziBoyutu, ortam](QList<PdfKomut>& hedef, QPointF konum) {
+            const double ic = kIcBosluk + kCerceve;
+            for (const Cizim& c : cizimler) {
+                const QRectF kutu = c.kutu.translated(konum);
+                PdfKomut cerceve;
+                cerceve.tur = PdfKomut::Tur::dikdortgen;
+                cerceve.kutu = kutu;
+                cerceve.dolgu = c.dolgu;
+                cerceve.cizgi = kCerceve;
+                hedef.append(cerceve);
+                double icY = kutu.y() + ic;
+                if (!c.resim.isNull()) {
+                    const double rg = std::min(kResimGenisligi, w - 2 * ic);
+                    PdfKomut resim;
+                    resim.tur = PdfKomut::Tur::resim;
+                    resim.kutu = QRectF(kutu.x() + (w - rg) / 2, icY, rg, c.resimH);
+                    resim.resim = c.resim;
+                    resim.oval = true;
+                    hedef.append(resim);
+                    icY += c.resimH;
                 }
-                y += satir.h;
+                PdfParagraf::satirlariCiz(hedef, c.metin, ortam, yaziBoyutu, 0xFF000000, PdfHiza::orta,
+                                          QPointF(kutu.x() + ic, icY), w - 2 * ic);
             }
         };
         PdfDuzen duzen;
@@ -153,9 +209,305 @@ public:
 
 private:
     OturmaPlaniPdf* _pdf;
-    QList<QList<OturmaPlaniItem>> _satirlar;
+    IzgaraOlcusu _olcu;
     double _yaziBoyutu;
+    QList<QList<OturmaPlaniItem>> _renkSirasi;
 };
+
+double yukseklik(const PdfElemanPtr& eleman, double W, const PdfOrtam& ortam)
+{
+    double h = 0;
+    for (const PdfParca& p : eleman->yerlestir(W, ortam).parcalar)
+        h += p.yukseklik;
+    return h;
+}
+
+// An element that repeats on every page of a hall: laid out once per width,
+// the same slices placed again (they draw relative to where they are put).
+class TekrarEleman : public PdfEleman
+{
+public:
+    explicit TekrarEleman(PdfElemanPtr ic)
+        : _ic(std::move(ic))
+    {
+    }
+
+    PdfDuzen yerlestir(double genislik, const PdfOrtam& ortam) const override
+    {
+        if (!_duzen || _genislik != genislik) {
+            _duzen = _ic->yerlestir(genislik, ortam);
+            _genislik = genislik;
+        }
+        return *_duzen;
+    }
+
+private:
+    PdfElemanPtr _ic;
+    mutable std::optional<PdfDuzen> _duzen;
+    mutable double _genislik = 0;
+};
+
+// The parts of a hall's page around its seat grid.
+struct SalonParcalari
+{
+    bool ogretmenBakisi = false;
+    PdfElemanPtr masa;
+    PdfElemanPtr tahta;
+    PdfElemanPtr altBilgi;
+    PdfElemanPtr bosluk;
+    PdfElemanPtr imza;
+
+    // One page of the hall in the order of the view; the desk box only where asked.
+    QList<PdfElemanPtr> sayfa(const PdfElemanPtr& baslik, const PdfElemanPtr& izgara, bool masaIle) const
+    {
+        QList<PdfElemanPtr> parcalar{baslik};
+        const PdfElemanPtr masaE = masaIle ? masa : std::make_shared<PdfBosluk>(0);
+        if (ogretmenBakisi)
+            parcalar << izgara << masaE << tahta;
+        else
+            parcalar << tahta << masaE << izgara;
+        parcalar << altBilgi << bosluk << imza;
+        return parcalar;
+    }
+    // Everything but the title, the desk box and the grid.
+    double kenarlarYuksekligi(double W, const PdfOrtam& ortam) const
+    {
+        return yukseklik(tahta, W, ortam) + yukseklik(altBilgi, W, ortam) + yukseklik(bosluk, W, ortam)
+            + yukseklik(imza, W, ortam);
+    }
+};
+
+// The block columns of a hall in display order, cut into strips of whole desk
+// pairs, `sutunBirimi` columns at most (a lone column counts as a pair).
+QList<QSet<qint64>> seritler(const QList<QList<OturmaPlaniItem>>& satirlar, int sutunBirimi, bool azalan)
+{
+    QSet<qint64> gorulen;
+    QList<qint64> sutunlar;
+    for (const auto& satir : satirlar)
+        for (const OturmaPlaniItem& item : satir)
+            if (!gorulen.contains(item.sutun)) {
+                gorulen.insert(item.sutun);
+                sutunlar.append(item.sutun);
+            }
+    std::sort(sutunlar.begin(), sutunlar.end());
+    if (azalan)
+        std::reverse(sutunlar.begin(), sutunlar.end());
+    const int ciftBasina = std::max(1, sutunBirimi / 2);
+    QList<QSet<qint64>> sonuc;
+    int ciftler = 0;
+    for (qsizetype k = 0; k < sutunlar.size(); ++k) {
+        const bool yeniCift = k == 0 || sutunlar[k] / 2 != sutunlar[k - 1] / 2;
+        const bool yeniSerit = k == 0 || (sutunBirimi == 1 ? true : yeniCift && ciftler == ciftBasina);
+        if (yeniSerit) {
+            sonuc.append(QSet<qint64>());
+            ciftler = 0;
+        }
+        if (yeniCift)
+            ++ciftler;
+        sonuc.last().insert(sutunlar[k]);
+    }
+    return sonuc;
+}
+
+// The least card width: a share of the text size, and never narrower than
+// the longest student number on one line.
+double enDarKart(const OturmaPlani& salon, const KartAyarlari& kart, const PdfOrtam& ortam, double yaziBoyutu)
+{
+    double enGenis = 0;
+    if (kart.isOgrenciNo) {
+        // The digits of a font are equally wide: one number of each length is enough.
+        QSet<qsizetype> uzunluklar;
+        for (const OturmaPlaniItem& item : salon.items) {
+            if (!item.ogrenci)
+                continue;
+            const QString numara = QString::number(item.ogrenci->numara);
+            if (uzunluklar.contains(numara.size()))
+                continue;
+            uzunluklar.insert(numara.size());
+            enGenis = std::max(enGenis, PdfYazi::olc(numara, ortam.fontAilesi, yaziBoyutu, -1, false).enGenis);
+        }
+    }
+    return std::max(OturmaPlaniPdf::kEnDarKartOrani * yaziBoyutu, std::ceil(enGenis) + 2 * (kIcBosluk + kCerceve));
+}
+
+// Page sizes and text sizes a hall is laid out with.
+struct Sayfa
+{
+    double W;        // content width
+    double H;        // content height
+    PdfOrtam ortam;
+    double T;        // title size
+    double B;        // card text size
+};
+
+PdfElemanPtr baslikElemani(const OturmaPlaniPdf& pdf, const OturmaPlani& salon, const QString& parcaNo, double T)
+{
+    return std::make_shared<PdfParagraf>(pdf.baslik(salon, parcaNo), T, PdfHiza::orta, QMarginsF(2, 1, 2, 3));
+}
+
+// Elements stacked into one block drawn at a given scale, centred across the
+// width: a page of a hall drawn smaller, the same on all its pages.
+class OlcekliBlok : public PdfEleman
+{
+public:
+    OlcekliBlok(QList<PdfElemanPtr> elemanlar, double olcek)
+        : _blok(std::move(elemanlar))
+        , _olcek(olcek)
+    {
+    }
+
+    PdfDuzen yerlestir(double genislik, const PdfOrtam& ortam) const override
+    {
+        PdfDuzen duzen = _blok.yerlestir(genislik, ortam);
+        if (_olcek >= 1 || duzen.parcalar.isEmpty())
+            return duzen;
+        const PdfParca ic = duzen.parcalar.first();
+        const double f = _olcek;
+        PdfParca parca;
+        parca.yukseklik = ic.yukseklik * f;
+        parca.ciz = [ic, f, genislik](QList<PdfKomut>& hedef, QPointF konum) {
+            PdfKomut kaydet;
+            kaydet.tur = PdfKomut::Tur::kaydet;
+            hedef.append(kaydet);
+            PdfKomut donustur;
+            donustur.tur = PdfKomut::Tur::donustur;
+            donustur.donusum.translate(konum.x() + genislik * (1 - f) / 2, konum.y());
+            donustur.donusum.scale(f, f);
+            donustur.donusum.translate(-konum.x(), -konum.y());
+            hedef.append(donustur);
+            if (ic.ciz)
+                ic.ciz(hedef, konum);
+            PdfKomut geri;
+            geri.tur = PdfKomut::Tur::geriYukle;
+            hedef.append(geri);
+        };
+        duzen.parcalar = {parca};
+        return duzen;
+    }
+
+private:
+    PdfBlok _blok;
+    double _olcek;
+};
+
+// The pages of one hall. The grid is cut into strips of whole desk pairs
+// where the cards would be narrower than the least card width, and into
+// groups of rows where the page, drawn no smaller than the least text size,
+// cannot hold all rows; every page then has the title (numbered), the board,
+// the legend and the signature block, and all pages of a hall share one scale.
+QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon,
+                                   const QList<QList<OturmaPlaniItem>>& satirlar, const SalonParcalari& parcalar,
+                                   const Sayfa& sayfa)
+{
+    const double W = sayfa.W;
+    const int n = static_cast<int>(satirlar.first().size());
+    const double enDar = enDarKart(salon, pdf->kart(), sayfa.ortam, sayfa.B);
+    const double enKucukOlcek = std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / sayfa.B);
+
+    // As many whole desk pairs across a page as the least card width allows.
+    int sutunBirimi = n;
+    if (0.70 * W / n < enDar) {
+        sutunBirimi = std::max(1, static_cast<int>(0.70 * W / enDar));
+        if (sutunBirimi >= 2)
+            sutunBirimi -= sutunBirimi % 2;
+    }
+    const QList<QSet<qint64>> seritListesi = sutunBirimi >= n
+        ? QList<QSet<qint64>>{QSet<qint64>()}
+        : seritler(satirlar, sutunBirimi, salon.isOgretmenBakisi);
+    QList<IzgaraOlcusu> olculer;
+    for (const QSet<qint64>& serit : seritListesi) {
+        QList<QList<OturmaPlaniItem>> parca = satirlar;
+        if (!serit.isEmpty())
+            for (auto& satir : parca)
+                satir.removeIf([&serit](const OturmaPlaniItem& item) { return !serit.contains(item.sutun); });
+        olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, sayfa.B));
+    }
+    // A row is as tall on every page it spans, so that the strips line up.
+    const qsizetype R = satirlar.size();
+    QList<double> satirH(R, 0.0);
+    for (const IzgaraOlcusu& olcu : olculer)
+        for (qsizetype r = 0; r < R; ++r)
+            satirH[r] = std::max(satirH[r], olcu.satirlar[r].h);
+    for (IzgaraOlcusu& olcu : olculer)
+        for (qsizetype r = 0; r < R; ++r)
+            olcu.satirlar[r].h = satirH[r];
+
+    // Rows per page at the least scale, counted from the board's side; the
+    // first page there also holds the desk box. Every page keeps one row.
+    const qsizetype enCok = R * seritListesi.size();
+    const QString enUzunNo = QString::number(enCok) + QLatin1Char('/') + QString::number(enCok);
+    const double baslikH = std::max(yukseklik(baslikElemani(*pdf, salon, QString(), sayfa.T), W, sayfa.ortam),
+                                    yukseklik(baslikElemani(*pdf, salon, enUzunNo, sayfa.T), W, sayfa.ortam));
+    const double kenarlarH = baslikH + parcalar.kenarlarYuksekligi(W, sayfa.ortam);
+    const double masaH = yukseklik(parcalar.masa, W, sayfa.ortam);
+    const double oda = (sayfa.H - kPay) / enKucukOlcek - kenarlarH;
+    // Rows in groups no taller than `sinir`, each group's height with it.
+    struct Gruplama
+    {
+        QList<QList<qsizetype>> gruplar;
+        QList<double> yukseklikler;
+    };
+    auto grupla = [&](double sinir) {
+        Gruplama g;
+        for (qsizetype k = 0; k < R; ++k) {
+            const qsizetype r = salon.isOgretmenBakisi ? R - 1 - k : k;
+            if (g.gruplar.isEmpty() || (!g.gruplar.last().isEmpty() && g.yukseklikler.last() + satirH[r] > sinir)) {
+                g.yukseklikler.append(g.gruplar.isEmpty() ? masaH : 0.0);
+                g.gruplar.append(QList<qsizetype>());
+            }
+            g.gruplar.last().append(r);
+            g.yukseklikler.last() += satirH[r];
+        }
+        return g;
+    };
+    // As few pages as the least scale allows, their rows shared out evenly so
+    // that the common scale is as large as it can be.
+    Gruplama gruplama = grupla(oda);
+    if (gruplama.gruplar.size() > 1) {
+        double alt = 0;
+        double ust = oda;
+        for (int adim = 0; adim < 40 && ust - alt > 0.5; ++adim) {
+            const double orta = (alt + ust) / 2;
+            if (grupla(orta).gruplar.size() <= gruplama.gruplar.size())
+                ust = orta;
+            else
+                alt = orta;
+        }
+        gruplama = grupla(ust);
+    }
+    QList<QList<qsizetype>> gruplar = gruplama.gruplar;
+    double olcek = 1;
+    for (double h : gruplama.yukseklikler)
+        olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH + h));
+    if (salon.isOgretmenBakisi) {
+        std::reverse(gruplar.begin(), gruplar.end());
+        for (auto& grup : gruplar)
+            std::reverse(grup.begin(), grup.end());
+    }
+    const qsizetype onGrup = salon.isOgretmenBakisi ? gruplar.size() - 1 : 0;
+
+    QList<PdfElemanPtr> elemanlar;
+    const qsizetype N = gruplar.size() * olculer.size();
+    qsizetype no = 0;
+    for (qsizetype g = 0; g < gruplar.size(); ++g)
+        for (const IzgaraOlcusu& olcu : olculer) {
+            IzgaraOlcusu parca;
+            parca.w = olcu.w;
+            parca.s = olcu.s;
+            for (qsizetype r : gruplar[g])
+                parca.satirlar.append(olcu.satirlar[r]);
+            // The first page of a split hall hands out the colours of all its seats.
+            auto izgara = std::make_shared<KoltukIzgarasi>(
+                pdf, std::move(parca), sayfa.B, no == 0 && N > 1 ? satirlar : QList<QList<OturmaPlaniItem>>());
+            ++no;
+            const QString parcaNo = N > 1 ? QString::number(no) + QLatin1Char('/') + QString::number(N) : QString();
+            if (no > 1)
+                elemanlar << std::make_shared<PdfSayfaSonu>();
+            elemanlar << std::make_shared<OlcekliBlok>(
+                parcalar.sayfa(baslikElemani(*pdf, salon, parcaNo, sayfa.T), izgara, g == onGrup), olcek);
+        }
+    return elemanlar;
+}
 
 } // namespace
 
@@ -224,11 +576,14 @@ QString OturmaPlaniPdf::kartMetni(const OturmaPlaniItem& item) const
     return satirlar.join(QLatin1Char('\n'));
 }
 
-QString OturmaPlaniPdf::baslik(const OturmaPlani& salon) const
+QString OturmaPlaniPdf::baslik(const OturmaPlani& salon, const QString& parcaNo) const
 {
     const QString konum = salon.salon->konum.isEmpty() ? QString() : QStringLiteral("(") + salon.salon->konum + QStringLiteral(")");
     const QString bakis = salon.isOgretmenBakisi ? Dil::inst().ogretmenBakisi() : Dil::inst().ogrenciBakisi();
-    return ListeExtension::toDizDilYonlu({salon.salon->ad(), konum, Dil::inst().oturmaPlani(), bakis}, isRtl).toUpper();
+    QStringList parcalar{salon.salon->ad(), konum, Dil::inst().oturmaPlani(), bakis};
+    if (!parcaNo.isEmpty())
+        parcalar << parcaNo;
+    return ListeExtension::toDizDilYonlu(parcalar, isRtl).toUpper();
 }
 
 PdfElemanPtr OturmaPlaniPdf::_getYaziTahtasi(QMarginsF disKenar) const
@@ -251,38 +606,40 @@ PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<
 
 QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
 {
-    const double T = boyutlar().baslik;
-    const double B = boyutlar().govde;
+    const Sayfa sayfa{icerikAlani().width(), icerikAlani().height(), ortam(), boyutlar().baslik, boyutlar().govde};
+    const double T = sayfa.T;
     QList<PdfElemanPtr> elemanlar;
     for (int i = 0; i < _salonlar.size(); ++i) {
         OturmaPlani& salon = _salonlar[i];
         const bool son = i == _salonlar.size() - 1;
         if (salon.items.isEmpty())
             continue;
-        // A hall is one page: its parts are kept together, and a hall too big
-        // for a page is drawn smaller rather than split or lost.
-        QList<PdfElemanPtr> salonSayfasi;
-        salonSayfasi << std::make_shared<PdfParagraf>(baslik(salon), T, PdfHiza::orta, QMarginsF(2, 1, 2, 3));
-        auto izgara = std::make_shared<KoltukIzgarasi>(this, salon.getOturmaDuzeni(), B);
+        const QList<QList<OturmaPlaniItem>> satirlar = salon.getOturmaDuzeni();
+        SalonParcalari parcalar;
+        parcalar.ogretmenBakisi = salon.isOgretmenBakisi;
+        auto tekrar = [](PdfElemanPtr e) -> PdfElemanPtr { return std::make_shared<TekrarEleman>(std::move(e)); };
         if (salon.isOgretmenBakisi) {
-            salonSayfasi << izgara;
-            salonSayfasi << _getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 12, 8, 8));
-            salonSayfasi << _getYaziTahtasi(QMarginsF(8, 8, 8, 12));
+            parcalar.masa = tekrar(_getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 12, 8, 8)));
+            parcalar.tahta = tekrar(_getYaziTahtasi(QMarginsF(8, 8, 8, 12)));
         } else {
-            salonSayfasi << _getYaziTahtasi(QMarginsF(8, 8, 8, 8));
-            salonSayfasi << _getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 8, 8, 16));
-            salonSayfasi << izgara;
+            parcalar.tahta = tekrar(_getYaziTahtasi(QMarginsF(8, 8, 8, 8)));
+            parcalar.masa = tekrar(_getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 8, 8, 16)));
         }
-        salonSayfasi << std::make_shared<PdfParagraf>(salon.getAltBilgi().join(QLatin1Char('\n')), T, PdfHiza::iki,
-                                                   QMarginsF(0, 0, 0, kYarimCm));
-        salonSayfasi << std::make_shared<PdfBosluk>(20);
+        parcalar.altBilgi = tekrar(std::make_shared<PdfParagraf>(salon.getAltBilgi().join(QLatin1Char('\n')), T,
+                                                                 PdfHiza::iki, QMarginsF(0, 0, 0, kYarimCm)));
+        parcalar.bosluk = std::make_shared<PdfBosluk>(20);
         const QString ogretmen = salon.ogretmen ? salon.ogretmen->adSoyad.toUpper() : QString();
         const QString tarihSaat = ZamanHelper::getTarihKisaFromTimeSpan(salon.plan->tarih) + QLatin1Char(' ')
             + SayiExtension::toInciDil(salon.plan->saat, DilGenel::inst().saat());
-        salonSayfasi << std::make_shared<PdfParagraf>(
+        parcalar.imza = tekrar(std::make_shared<PdfParagraf>(
             QStringList{ogretmen, tarihSaat, DilGenel::inst().imza().toUpper()}.join(QLatin1Char('\n')), T,
-            PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm));
-        elemanlar << std::make_shared<PdfBlok>(salonSayfasi);
+            PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm)));
+
+        if (satirlar.isEmpty()) // only students waiting for a seat: no grid, the legend counts them
+            elemanlar << std::make_shared<PdfBlok>(
+                parcalar.sayfa(baslikElemani(*this, salon, QString(), T), std::make_shared<PdfBosluk>(0), true));
+        else
+            elemanlar << salonSayfalari(this, salon, satirlar, parcalar, sayfa);
         if (!son)
             elemanlar << std::make_shared<PdfSayfaSonu>();
     }

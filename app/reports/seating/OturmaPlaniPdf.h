@@ -27,6 +27,13 @@ struct KartAyarlari
 class OturmaPlaniPdf : public PdfOlusturucuBase
 {
 public:
+    // The smallest text a seating plan draws, in points, when a hall is drawn
+    // smaller to fit its page; a hall that needs smaller goes on over further pages.
+    static constexpr double kEnKucukYazi = 6;
+    // The least card width as a multiple of the card text size; a hall whose
+    // cards would be narrower goes on over further pages.
+    static constexpr double kEnDarKartOrani = 3.6;
+
     OturmaPlaniPdf(const DokumanData& dokumanData, QList<OturmaPlani> salonlar, KartAyarlari kart, bool isAltBilgi);
 
     QList<PdfElemanPtr> icerik() override;
@@ -42,8 +49,9 @@ public:
     static QString siraEtiketi(qint64 sutun, qint64 sira);
     // The text lines of a card, joined by line breaks.
     QString kartMetni(const OturmaPlaniItem& item) const;
-    // The page title of a hall.
-    QString baslik(const OturmaPlani& salon) const;
+    // The page title of a hall; `parcaNo` ("2/6") numbers the pages of a hall
+    // that goes on over several.
+    QString baslik(const OturmaPlani& salon, const QString& parcaNo = QString()) const;
 
     const KartAyarlari& kart() const { return _kart; }
 

@@ -74,6 +74,38 @@ const Kelime* kartNumarasi(const QList<Kelime>& kelimeler, const QString& numara
     return nullptr;
 }
 
+// The smallest text size drawn, as the layout's own figures give it: each text
+// command's size times the scale in force.
+double enKucukYazi(const PdfBelge& belge)
+{
+    double enKucuk = 1e9;
+    for (const PdfSayfa& sayfa : belge.sayfalar) {
+        QList<QTransform> yigin;
+        QTransform t;
+        for (const PdfKomut& k : sayfa.komutlar) {
+            switch (k.tur) {
+            case PdfKomut::Tur::kaydet: yigin.append(t); break;
+            case PdfKomut::Tur::geriYukle: t = yigin.takeLast(); break;
+            case PdfKomut::Tur::donustur: t = k.donusum * t; break;
+            case PdfKomut::Tur::metin: enKucuk = std::min(enKucuk, k.yaziBoyutu * t.m22()); break;
+            default: break;
+            }
+        }
+    }
+    return enKucuk;
+}
+
+// The widths of the filled seat cards as laid out, before any scaling.
+QList<double> kartGenislikleri(const PdfBelge& belge)
+{
+    QList<double> genislikler;
+    for (const PdfSayfa& sayfa : belge.sayfalar)
+        for (const PdfKomut& k : sayfa.komutlar)
+            if (k.tur == PdfKomut::Tur::dikdortgen && k.dolgu && k.cizgi > 0)
+                genislikler << k.kutu.width();
+    return genislikler;
+}
+
 } // namespace
 
 class OturmaPlaniPdfTest : public ::testing::Test
@@ -184,7 +216,9 @@ TEST_F(OturmaPlaniPdfTest, AltBilgiIkiYondeSirasi)
     }
 }
 
-TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonKucultulur)
+// No page limit: 40 halls of one seat each, then a hall of 60 rows that goes
+// on over further pages rather than being shrunk past reading.
+TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonSonrakiSayfalardaSurer)
 {
     SeatingFixture f;
     QList<SalonEntity> salonlar;
@@ -196,7 +230,6 @@ TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonKucultulur)
         salonlar << s;
         f.koltuk(s.uid, 0, 0, 1001 + (i % 30), 1);
     }
-    // A hall with 60 rows cannot fit a page at full size.
     SalonEntity uzun;
     uzun.uid = 999;
     uzun.sinif = 12;
@@ -207,13 +240,114 @@ TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonKucultulur)
     f.salonlar = salonlar;
     auto modeller = OturmaPlani::olustur(f.plan, true, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
     OturmaPlaniPdf pdf(dokuman(1, 0), modeller, KartAyarlari{}, false);
+    const auto belge = pdf.getDokuman();
+    ASSERT_TRUE(belge.has_value());
+    EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
     const QString yol = pdfYaz(pdf, "kirk.pdf");
-    EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "41");
+    const int sayfaSayisi = RaporTestAraclari::pdfBilgi(yol, "Pages").toInt();
+    EXPECT_GT(sayfaSayisi, 41);
     EXPECT_TRUE(RaporTestAraclari::pdfBilgi(yol, "Page size").contains("842 x 595"));
     const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
-    ASSERT_EQ(sayfalar.size(), 41);
-    EXPECT_TRUE(sayfalar.last().contains("12Z"));
-    EXPECT_TRUE(sayfalar.last().contains("SIGNATURE"));
+    ASSERT_EQ(sayfalar.size(), sayfaSayisi);
+    EXPECT_TRUE(sayfalar[39].contains("11S9 SEATING PLAN TEACHER'S VIEW")) << sayfalar[39].toStdString();
+    const int parca = sayfaSayisi - 40;
+    int kartlar = 0;
+    for (int i = 0; i < parca; ++i) {
+        const QString& sayfa = sayfalar[40 + i];
+        EXPECT_TRUE(sayfa.contains(QStringLiteral("12Z SEATING PLAN TEACHER'S VIEW %1/%2").arg(i + 1).arg(parca)))
+            << sayfa.toStdString();
+        EXPECT_TRUE(sayfa.contains("Board"));
+        EXPECT_TRUE(sayfa.contains("10. Class Chemistry : 60"));
+        EXPECT_TRUE(sayfa.contains("SIGNATURE"));
+        kartlar += static_cast<int>(sayfa.count("Student"));
+    }
+    EXPECT_EQ(kartlar, 60) << "every seat of the long hall once";
+}
+
+// A hall of 40 x 40 desks: cards stay readable (every number whole, no text
+// under the least size, no card under the least width) and the hall goes on
+// over further pages, each with its title, board and legend, the pages tiling
+// the hall from the top left as the view shows it.
+TEST_F(OturmaPlaniPdfTest, KirkaKirkSalonOkunurVeSayfalaraBolunur)
+{
+    SeatingFixture f;
+    f.ogrenciler.clear();
+    for (int i = 0; i < 1600; ++i) {
+        OgrenciEntity o;
+        o.uid = 5000 + i;
+        o.numara = 20000 + i;
+        o.sinif = 9 + i % 4;
+        o.sube = QString(QChar('A' + i % 3));
+        o.adSoyad = QStringLiteral("Ali Veli %1").arg(i);
+        f.ogrenciler << o;
+    }
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c)
+            f.koltuk(SeatingFixture::salon9A, r, c, 5000 + r * 40 + c, 1 + (r + c) % 3);
+
+    for (bool ogretmenBakisi : {false, true}) {
+        SCOPED_TRACE(ogretmenBakisi ? "teacher's view" : "students' view");
+        auto salonlar = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler,
+                                             f.ogretmenler);
+        salonlar.removeIf([](const OturmaPlani& s) { return s.salon->uid != SeatingFixture::salon9A; });
+        OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, true);
+        const auto belge = pdf.getDokuman();
+        ASSERT_TRUE(belge.has_value());
+        EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
+        for (double g : kartGenislikleri(*belge))
+            ASSERT_GE(g, OturmaPlaniPdf::kEnDarKartOrani * 10 - 1e-6);
+
+        const QString yol = pdfYaz(pdf, ogretmenBakisi ? "kirk_ogretmen.pdf" : "kirk_ogrenci.pdf");
+        const auto sayfalar = RaporTestAraclari::pdfKelimeler(yol);
+        const int N = static_cast<int>(sayfalar.size());
+        ASSERT_GT(N, 1);
+        ASSERT_EQ(N, belge->sayfalar.size());
+        const QStringList metinler = RaporTestAraclari::pdfSayfaMetinleri(yol);
+        // The page of each number, and the height of the footer's text as drawn at full size.
+        QHash<QString, int> sayfasi;
+        double tamBoy = 0;
+        double enKisa = 1e9;
+        for (int p = 0; p < N; ++p) {
+            EXPECT_TRUE(metinler[p].contains(QStringLiteral("9A (FLOOR 1) SEATING PLAN %1 %2/%3")
+                                                 .arg(ogretmenBakisi ? "TEACHER'S VIEW" : "STUDENTS' VIEW")
+                                                 .arg(p + 1)
+                                                 .arg(N)))
+                << metinler[p].left(200).toStdString();
+            EXPECT_TRUE(metinler[p].contains("Board"));
+            EXPECT_TRUE(metinler[p].contains("9. Class Math : "));
+            for (const Kelime& k : sayfalar[p]) {
+                if (k.metin.size() == 5 && k.metin.startsWith('2') && k.metin.toInt() >= 20000) {
+                    EXPECT_FALSE(sayfasi.contains(k.metin)) << k.metin.toStdString() << " twice";
+                }
+                sayfasi.insert(k.metin, p);
+                if (k.metin == "Page")
+                    tamBoy = k.yMax - k.yMin;
+                enKisa = std::min(enKisa, k.yMax - k.yMin);
+            }
+        }
+        int eksik = 0;
+        for (int i = 0; i < 1600; ++i)
+            eksik += sayfasi.contains(QString::number(20000 + i)) ? 0 : 1;
+        EXPECT_EQ(eksik, 0) << "student numbers not found whole";
+        ASSERT_GT(tamBoy, 0);
+        EXPECT_GE(enKisa, tamBoy * OturmaPlaniPdf::kEnKucukYazi / 10 - 0.05);
+
+        // Front row, column 0 and column 39; back row, column 0.
+        const int onSol = sayfasi.value("20000", -1);
+        const int onSag = sayfasi.value("20039", -1);
+        const int arkaSol = sayfasi.value(QString::number(20000 + 39 * 40), -1);
+        if (ogretmenBakisi) {
+            EXPECT_EQ(sayfasi.value(QString::number(20000 + 39 * 40 + 39)), 0) << "back row, last column first";
+            EXPECT_GT(onSol, onSag);
+            EXPECT_EQ(onSol, N - 1);
+            EXPECT_LT(arkaSol, onSol);
+        } else {
+            EXPECT_EQ(onSol, 0);
+            EXPECT_GT(onSag, onSol);
+            EXPECT_GT(arkaSol, onSag);
+            EXPECT_EQ(sayfasi.value(QString::number(20000 + 39 * 40 + 39)), N - 1);
+        }
+    }
 }
 
 TEST_F(OturmaPlaniPdfTest, RenklerPaletSirasindaOnUcuncuDersIlkRengiPaylasir)
