@@ -366,20 +366,7 @@ public:
         PdfParca parca;
         parca.yukseklik = ic.yukseklik * f;
         parca.ciz = [ic, f, genislik](QList<PdfKomut>& hedef, QPointF konum) {
-            PdfKomut kaydet;
-            kaydet.tur = PdfKomut::Tur::kaydet;
-            hedef.append(kaydet);
-            PdfKomut donustur;
-            donustur.tur = PdfKomut::Tur::donustur;
-            donustur.donusum.translate(konum.x() + genislik * (1 - f) / 2, konum.y());
-            donustur.donusum.scale(f, f);
-            donustur.donusum.translate(-konum.x(), -konum.y());
-            hedef.append(donustur);
-            if (ic.ciz)
-                ic.ciz(hedef, konum);
-            PdfKomut geri;
-            geri.tur = PdfKomut::Tur::geriYukle;
-            hedef.append(geri);
+            olcekliCiz(hedef, ic, konum, f, genislik * (1 - f) / 2);
         };
         duzen.parcalar = {parca};
         return duzen;

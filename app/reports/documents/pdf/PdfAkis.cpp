@@ -33,20 +33,7 @@ void PdfAkis::_yerlestir(const PdfParca& parca)
         // the width, rather than losing it.
         const double f = kalan / parca.yukseklik;
         const double dx = (_alan.width() - _alan.width() * f) / 2;
-        PdfKomut kaydet;
-        kaydet.tur = PdfKomut::Tur::kaydet;
-        hedef.append(kaydet);
-        PdfKomut donustur;
-        donustur.tur = PdfKomut::Tur::donustur;
-        donustur.donusum.translate(konum.x() + dx, konum.y());
-        donustur.donusum.scale(f, f);
-        donustur.donusum.translate(-konum.x(), -konum.y());
-        hedef.append(donustur);
-        if (parca.ciz)
-            parca.ciz(hedef, konum);
-        PdfKomut geri;
-        geri.tur = PdfKomut::Tur::geriYukle;
-        hedef.append(geri);
+        olcekliCiz(hedef, parca, konum, f, dx);
         _y += kalan;
     }
     _sayfaBos = false;

@@ -40,6 +40,24 @@ double satirX(PdfHiza hiza, bool rtl, double x, double genislik, double satirGen
 }
 } // namespace
 
+void olcekliCiz(QList<PdfKomut>& hedef, const PdfParca& parca, QPointF konum, double olcek, double dx)
+{
+    PdfKomut kaydet;
+    kaydet.tur = PdfKomut::Tur::kaydet;
+    hedef.append(kaydet);
+    PdfKomut donustur;
+    donustur.tur = PdfKomut::Tur::donustur;
+    donustur.donusum.translate(konum.x() + dx, konum.y());
+    donustur.donusum.scale(olcek, olcek);
+    donustur.donusum.translate(-konum.x(), -konum.y());
+    hedef.append(donustur);
+    if (parca.ciz)
+        parca.ciz(hedef, konum);
+    PdfKomut geri;
+    geri.tur = PdfKomut::Tur::geriYukle;
+    hedef.append(geri);
+}
+
 // ---- paragraph ----
 
 PdfParagraf::PdfParagraf(QString metin, double boyut, PdfHiza hiza, QMarginsF kenar, quint32 renk)

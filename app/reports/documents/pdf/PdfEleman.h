@@ -34,6 +34,10 @@ struct PdfDuzen
     bool sayfaSonu = false;
 };
 
+// Draws a slice at `olcek` of its size, its top-left corner at `konum` moved
+// right by `dx`; what it draws afterwards is at full size again.
+void olcekliCiz(QList<PdfKomut>& hedef, const PdfParca& parca, QPointF konum, double olcek, double dx);
+
 class PdfEleman
 {
 public:
