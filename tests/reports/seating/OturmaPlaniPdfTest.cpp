@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using RaporTestAraclari::Kelime;
@@ -21,9 +22,9 @@ QByteArray raporFontu()
     return f.readAll();
 }
 
-DokumanData dokuman(int yon = 0, int kenar = 1)
+DokumanData dokuman(int yon = 0, int kenar = 1, int boyut = 0)
 {
-    return DokumanData("Page", 0, yon, raporFontu(), DilBicimi::isSagdanSola(), kenar, std::nullopt,
+    return DokumanData("Page", boyut, yon, raporFontu(), DilBicimi::isSagdanSola(), kenar, std::nullopt,
                        TemaSabitleri::koyuTema());
 }
 
@@ -348,6 +349,42 @@ TEST_F(OturmaPlaniPdfTest, KirkaKirkSalonOkunurVeSayfalaraBolunur)
             EXPECT_EQ(sayfasi.value(QString::number(20000 + 39 * 40 + 39)), N - 1);
         }
     }
+}
+
+// Every size setting and orientation: a hall of 24 x 24 desks keeps its text
+// at or above the least size and every number whole.
+TEST_F(OturmaPlaniPdfTest, BuyukSalonHerBoyutVeYondeOkunur)
+{
+    SeatingFixture f;
+    f.ogrenciler.clear();
+    for (int i = 0; i < 576; ++i) {
+        OgrenciEntity o;
+        o.uid = 5000 + i;
+        o.numara = 1000000 + i;
+        o.sinif = 10;
+        o.sube = "A";
+        o.adSoyad = QStringLiteral("Ada Ay %1").arg(i);
+        f.ogrenciler << o;
+    }
+    for (int r = 0; r < 24; ++r)
+        for (int c = 0; c < 24; ++c)
+            f.koltuk(SeatingFixture::salon9A, r, c, 5000 + r * 24 + c, 1 + c % 3);
+    for (int boyut = 0; boyut <= 4; ++boyut)
+        for (int yon : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("size type %1, orientation %2").arg(boyut).arg(yon).toStdString());
+            auto salonlar = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+            OturmaPlaniPdf pdf(dokuman(yon, 1, boyut), salonlar, KartAyarlari{}, false);
+            const auto belge = pdf.getDokuman();
+            ASSERT_TRUE(belge.has_value());
+            EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
+            const QStringList kelimeler =
+                RaporTestAraclari::pdfMetni(pdfYaz(pdf, "boyut.pdf"), false).split(QRegularExpression("\\s+"));
+            const QSet<QString> kume(kelimeler.begin(), kelimeler.end());
+            int eksik = 0;
+            for (int i = 0; i < 576; ++i)
+                eksik += kume.contains(QString::number(1000000 + i)) ? 0 : 1;
+            EXPECT_EQ(eksik, 0);
+        }
 }
 
 TEST_F(OturmaPlaniPdfTest, RenklerPaletSirasindaOnUcuncuDersIlkRengiPaylasir)
