@@ -6,6 +6,10 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
+#include "records/courses/DersListeEkran.h"
+#include "records/halls/SalonListeEkran.h"
+#include "records/students/OgrenciListeEkran.h"
+#include "records/teachers/OgretmenListeEkran.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/EkranYok.h"
 #include "help/ekran/KullanimEkran.h"
@@ -59,8 +63,8 @@ private:
     QPixmap _resim;
 };
 
-// A list screen of the records or the plans; these screens come with later
-// parts of the program, until then the button says so.
+// The plan list comes with a later part of the program; until then the
+// button says so.
 void listeAc()
 {
     Bildirim::hepsiniKapat();
@@ -68,6 +72,27 @@ void listeAc()
 }
 
 } // namespace
+
+void AnaEkran::_kayitListesiAc(int sira)
+{
+    if (!gezgin())
+        return;
+    Bildirim::hepsiniKapat();
+    switch (sira) {
+    case 0:
+        gezgin()->push(new SalonListeEkran);
+        break;
+    case 1:
+        gezgin()->push(new OgrenciListeEkran);
+        break;
+    case 2:
+        gezgin()->push(new DersListeEkran);
+        break;
+    default:
+        gezgin()->push(new OgretmenListeEkran);
+        break;
+    }
+}
 
 QStringList AnaEkran::kayitIkonlari()
 {
@@ -147,7 +172,7 @@ void AnaEkran::_kur()
     for (int i = 0; i < 4; ++i) {
         auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani, 66);
         dugme->setStyleSheet(EkranParcalari::olcekle(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}")));
-        connect(dugme, &QPushButton::clicked, this, &listeAc);
+        connect(dugme, &QPushButton::clicked, this, [this, i] { _kayitListesiAc(i); });
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
         _kayitlar.append(dugme);
     }

@@ -40,6 +40,8 @@ protected:
 
 private:
     void _kur();
+    // Opens the record list of a record button (halls, students, courses, teachers).
+    void _kayitListesiAc(int sira);
 
     AnaController* _c = nullptr;
     SolMenu* _solMenu = nullptr;

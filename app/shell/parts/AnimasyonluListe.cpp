@@ -5,6 +5,9 @@
 
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -86,7 +89,8 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
     connect(_state, &AnimasyonluListeState::satirKaldirildi, this,
             [this](int sira, const KayitPtr&, int sureMs) { _kaldirildi(sira, sureMs); });
-    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, &AnimasyonluListe::_hepsi);
+    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, [this] { _hepsi(false); });
+    connect(_state, &AnimasyonluListeState::listeDegisti, this, [this] { _hepsi(true); });
     _bosGuncelle();
 }
 
@@ -113,6 +117,9 @@ bool AnimasyonluListe::isBosGorunur() const
 
 void AnimasyonluListe::_eklendi(int sira, int sureMs)
 {
+    // Below the rows drawn so far: the batches still to come draw it.
+    if (sira > _kaplar.size())
+        return;
     auto* kap = static_cast<SatirKabi*>(buildItem(_state->liste().at(sira)));
     // Rows still shrinking away sit in the layout too: place by the neighbour.
     const int yer = sira < _kaplar.size() ? _satirDuzeni->indexOf(_kaplar.at(sira)) : _satirDuzeni->count() - 1;
@@ -124,32 +131,66 @@ void AnimasyonluListe::_eklendi(int sira, int sureMs)
 
 void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
 {
-    if (sira < 0 || sira >= _kaplar.size())
+    if (sira < 0)
         return;
+    if (sira >= _kaplar.size())
+        return; // not drawn yet; the batches still to come skip it
     auto* kap = static_cast<SatirKabi*>(_kaplar.takeAt(sira));
     kap->kucul(isVisible() ? sureMs : 0);
     _bosGuncelle();
 }
 
-void AnimasyonluListe::_hepsi()
+void AnimasyonluListe::_hepsi(bool parcali)
 {
     // Every row goes at once, shrinking ones included, and is drawn again.
+    ++_cizimNesli;
+    // Old rows leave the layout now and are deleted a batch per turn, so
+    // that a long list does not hold up the first new rows.
+    const bool bekletilen = _silinecekler.isEmpty();
     while (_satirDuzeni->count() > 1) {
         QLayoutItem* oge = _satirDuzeni->takeAt(0);
         if (QWidget* w = oge->widget()) {
             w->hide();
-            w->deleteLater();
+            _silinecekler.append(w);
         }
         delete oge;
     }
     _kaplar.clear();
+    if (bekletilen && !_silinecekler.isEmpty())
+        QTimer::singleShot(0, this, [this] { _eskileriSil(); });
+    // The first screenful is drawn now, the rest a batch per event-loop
+    // turn, so that a long list shows its first rows at once.
+    _parcaCiz(parcali ? ilkParca : int(_state->liste().size()), _cizimNesli);
+    _bosGuncelle();
+}
+
+void AnimasyonluListe::_parcaCiz(int adet, quint64 nesil)
+{
+    if (nesil != _cizimNesli)
+        return;
     const auto& liste = _state->liste();
-    for (qsizetype i = 0; i < liste.size(); ++i) {
+    const qsizetype son = std::min<qsizetype>(liste.size(), _kaplar.size() + adet);
+    // One layout pass per batch: a row shown later by the layout would ask
+    // for a pass of the whole list each.
+    _satirDuzeni->setEnabled(false);
+    for (qsizetype i = _kaplar.size(); i < son; ++i) {
         QWidget* kap = buildItem(liste.at(i));
         _kaplar.append(kap);
         _satirDuzeni->insertWidget(int(i), kap);
+        kap->show();
     }
-    _bosGuncelle();
+    _satirDuzeni->setEnabled(true);
+    _satirDuzeni->activate();
+    if (_kaplar.size() < liste.size())
+        QTimer::singleShot(0, this, [this, nesil] { _parcaCiz(sonrakiParca, nesil); });
+}
+
+void AnimasyonluListe::_eskileriSil()
+{
+    for (int i = 0; i < sonrakiParca && !_silinecekler.isEmpty(); ++i)
+        delete _silinecekler.takeLast().data();
+    if (!_silinecekler.isEmpty())
+        QTimer::singleShot(0, this, [this] { _eskileriSil(); });
 }
 
 void AnimasyonluListe::_bosGuncelle()

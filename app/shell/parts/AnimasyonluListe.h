@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 
@@ -35,7 +37,9 @@ private:
     QWidget* buildItem(const KayitPtr& kayit);
     void _eklendi(int sira, int sureMs);
     void _kaldirildi(int sira, int sureMs);
-    void _hepsi();
+    void _hepsi(bool parcali);
+    void _parcaCiz(int adet, quint64 nesil);
+    void _eskileriSil();
     void _bosGuncelle();
 
     AnimasyonluListeState* _state;
@@ -45,4 +49,8 @@ private:
     QVBoxLayout* _satirDuzeni = nullptr;
     QList<QWidget*> _kaplar; // one holder per shown record
     QWidget* _bos = nullptr;
+    QList<QPointer<QWidget>> _silinecekler; // rows of an earlier drawing, deleted in batches
+    quint64 _cizimNesli = 0; // a new redraw stops the batches of the last one
+    static constexpr int ilkParca = 40;
+    static constexpr int sonrakiParca = 60;
 };

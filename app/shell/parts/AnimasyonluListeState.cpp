@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 AnimasyonluListeState::AnimasyonluListeState(QObject* parent) : QObject(parent) {}
 
 void AnimasyonluListeState::_sonraki(Bitti bitti)
@@ -98,6 +100,14 @@ void AnimasyonluListeState::_topluAdim(QList<KayitPtr> kalan, int sure, quint64 
 void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti)
 {
     ++_nesil;
+    // Long lists would come in a millisecond per row, too quick to see:
+    // they are shown at once instead of one event-loop turn per row.
+    if (_getBeklemeSuresi(int(std::max(kayitlar.size(), _liste.size()))) <= 1) {
+        _liste = kayitlar;
+        emit listeDegisti();
+        _sonraki(std::move(bitti));
+        return;
+    }
     const QList<KayitPtr> kopya = _liste;
     for (const KayitPtr& k : kopya)
         _kaldir(k, 1);

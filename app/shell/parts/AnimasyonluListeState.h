@@ -55,6 +55,9 @@ signals:
     void satirKaldirildi(int sira, const KayitPtr& kayit, int sureMs);
     // Every row is drawn again without animation.
     void hepsiYenilendi();
+    // The whole list was replaced at once (a long filter): every row is
+    // drawn again, the first ones at once and the rest soon after.
+    void listeDegisti();
 
 private:
     void _sonraki(Bitti bitti);

@@ -8,8 +8,11 @@
 DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QWidget* parent)
     : QWidget(parent), _boyut(boyut), _yaricap(yaricap)
 {
-    if (resim.isEmpty() || !_resim.loadFromData(resim))
-        _resim.load(Yapilandirma::varlik(QStringLiteral("assets/_standart/images/profil_bos.png")));
+    if (resim.isEmpty() || !_resim.loadFromData(resim)) {
+        // Long lists show the placeholder on most rows: read it once.
+        static const QPixmap bos(Yapilandirma::varlik(QStringLiteral("assets/_standart/images/profil_bos.png")));
+        _resim = bos;
+    }
     setFixedSize(sizeHint());
 }
 

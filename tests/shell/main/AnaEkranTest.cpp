@@ -3,6 +3,8 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/db/Veritabani.h"
+#include "support/TestOrtam.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
 #include "help/ekran/KullanimWidget.h"
@@ -50,6 +52,7 @@ protected:
             GenelAyar::inst().ayarServis().gosterimKaydet(QString::fromLatin1(k));
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
+        Veritabani::inst().init(TestOrtam::ev() + QStringLiteral("/ana.db"));
         gezgin = new Gezgin;
         Gezgin::setAktif(gezgin);
         gezgin->resize(420, 760);
@@ -63,6 +66,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialogSunucu::kur(nullptr);
         PlatformServis::kur(nullptr);
+        Veritabani::inst().kapat();
         MesajServis::inst().setOkunmamisMesajSayisi(0);
         OgreticiKontrolServis::inst().setYenilikSayisi(0);
         KullanimHelper::setOrtam({});
@@ -93,17 +97,22 @@ TEST_F(AnaEkranTest, UcOkunmamisMesajSadeceIcRozet)
     EXPECT_TRUE(e->yenilikRozeti()->isRozetGorunur());
 }
 
-TEST_F(AnaEkranTest, KayitDugmeleriHenuzOlmayanEkraniSoyler)
+TEST_F(AnaEkranTest, KayitDugmeleriListeleriAcar)
 {
     AnaEkran* e = ac();
     ASSERT_EQ(e->kayitDugmeleri().size(), 4);
-    for (QPushButton* d : e->kayitDugmeleri())
-        d->click();
+    const QStringList beklenen{QStringLiteral("SalonListeEkran"), QStringLiteral("OgrenciListeEkran"),
+                               QStringLiteral("DersListeEkran"), QStringLiteral("OgretmenListeEkran")};
+    for (int i = 0; i < 4; ++i) {
+        e->kayitDugmeleri().at(i)->click();
+        ASSERT_EQ(gezgin->derinlik(), 2);
+        EXPECT_EQ(gezgin->ust()->ad(), beklenen.at(i));
+        gezgin->pop();
+    }
     e->planlarDugmesi()->click();
-    EXPECT_EQ(sunucu.toastlar.size(), 5);
-    for (const QString& t : sunucu.toastlar)
-        EXPECT_EQ(t, Dil::inst().ekranHenuzHazirDegil());
-    EXPECT_EQ(gezgin->derinlik(), 1) << "no screen is pushed";
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar.first(), Dil::inst().ekranHenuzHazirDegil());
+    EXPECT_EQ(gezgin->derinlik(), 1) << "the plan list is not pushed";
 }
 
 TEST_F(AnaEkranTest, PlanKoltuguVarkenAfisGizli)

@@ -1,0 +1,46 @@
+#include "records/halls/SalonListeController.h"
+
+#include "foundation/db/Veritabani.h"
+#include "languages/Dil.h"
+
+SalonListeController::SalonListeController()
+{
+    itemAdi = Dil::inst().salon();
+    cogulBaslik = Dil::inst().salonlar();
+}
+
+QList<SalonEntity> SalonListeController::_oku()
+{
+    return Veritabani::inst().salon().listele();
+}
+
+bool SalonListeController::_tablodanSil(const SalonEntity& kayit)
+{
+    return Veritabani::inst().salon().sil(kayit);
+}
+
+KayitSiralama::Karsilastirma<SalonEntity> SalonListeController::_karsilastirma(int siralamaType) const
+{
+    return KayitSiralama::salon(siralamaType);
+}
+
+bool SalonListeController::_gecer(const SalonEntity& kayit, const QString& arananBuyuk) const
+{
+    return arananBuyuk.isEmpty() || kayit.ad().toUpper().contains(arananBuyuk);
+}
+
+QList<SalonListeController::EkSatir> SalonListeController::_ekSatirlar(const KayitT& kayit)
+{
+    return {EkSatir{Ikon::dosya, DilGenel::inst().klonla(), [this, kayit] { onKlonlaEkrani(kayit); }}};
+}
+
+void SalonListeController::onKlonlaEkrani(const KayitT& salon)
+{
+    if (!klonlaEkraniAc)
+        return;
+    QPointer<SalonListeController> ben(this);
+    klonlaEkraniAc(salon, [ben](const QVariant& sonuc) {
+        if (ben && sonuc.canConvert<QList<SalonEntity>>())
+            ben->eklendi(sonuc.value<QList<SalonEntity>>());
+    });
+}

@@ -1,0 +1,284 @@
+#pragma once
+
+#include "foundation/log/LogHelper.h"
+#include "records/liste/KayitListeControllerTemel.h"
+#include "records/liste/KayitSiralama.h"
+#include "foundation/util/ListeExtension.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/BottomDialog.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The list-screen template of the record lists over a record type T and its
+// settings group AyarT: all records as read, search, sort, the item sheet,
+// selection and the confirmed delete. A list adds its table, its search key,
+// its sort orders and what it does after adds, edits and deletes.
+//
+// The rows shown are kept here as well (`gosterilenler`), the very objects of
+// `tumKayitlar`, so that the logic runs without a screen; the screen's
+// animated list shows the same objects.
+template <class T, class AyarT>
+class KayitListeController : public KayitListeControllerTemel
+{
+public:
+    using KayitT = std::shared_ptr<T>;
+    using SonucGeriCagir = std::function<void(const QVariant& sonuc)>;
+
+    using KayitListeControllerTemel::KayitListeControllerTemel;
+
+    AyarT ayar;
+    QList<KayitT> tumKayitlar;
+    QList<KayitT> gosterilenler;
+    QString aramaMetni;
+
+    // Set by the screen: open the edit screen without or with a record and
+    // hand back what it answers when it closes.
+    std::function<void(SonucGeriCagir)> ekleEkraniAc;
+    std::function<void(const KayitT&, SonucGeriCagir)> guncelleEkraniAc;
+
+    const ListeAyarBase& ayarlar() const override { return ayar; }
+
+    // Reads every record again (no list given) or takes the given ones,
+    // sorts them and shows them one event-loop turn later.
+    void sirala(std::optional<QList<KayitT>> liste = std::nullopt)
+    {
+        QList<KayitT> siralanacak;
+        if (liste) {
+            siralanacak = *liste;
+        } else {
+            tumKayitlar = _hepsiniOku();
+            siralanacak = tumKayitlar;
+        }
+        if (const auto karsilastir = _karsilastirma(ayar.siralamaType()))
+            ListeExtension::sirala(siralanacak, [&](const KayitT& a, const KayitT& b) { return karsilastir(*a, *b); },
+                                   ayar.isArtan());
+        QPointer<KayitListeController> ben(this);
+        QTimer::singleShot(0, this, [ben, siralanacak] {
+            if (ben)
+                ben->_goster(siralanacak);
+        });
+    }
+    void siralaHepsi() override { sirala(); }
+
+    void onTextDegisti(const QString& metin) override
+    {
+        aramaMetni = metin;
+        const QString aranan = metin.toUpper();
+        QList<KayitT> kalan;
+        for (const KayitT& k : tumKayitlar) {
+            if (_gecer(*k, aranan))
+                kalan.append(k);
+        }
+        sirala(kalan);
+    }
+
+    void onItemTiklandi(const KayitT& kayit)
+    {
+        if (isSecimModu.sessizDeger() || _tiklamaSecer()) {
+            kayit->isSecildi = !kayit->isSecildi;
+            secilenAdet.set(int(secilenler().size()));
+            guncelle();
+            return;
+        }
+        itemDialog(kayit);
+    }
+    void onItemUzunTiklandi(const KayitT& kayit)
+    {
+        isSecimModu.set(true);
+        kayit->isSecildi = !kayit->isSecildi;
+        secilenAdet.set(int(secilenler().size()));
+        guncelle();
+    }
+    // The shown rows that are selected, in shown order.
+    QList<KayitT> secilenler() const
+    {
+        QList<KayitT> liste;
+        for (const KayitT& k : gosterilenler) {
+            if (k->isSecildi)
+                liste.append(k);
+        }
+        return liste;
+    }
+    void hepsiniSec() override
+    {
+        for (const KayitT& k : gosterilenler)
+            k->isSecildi = true;
+        isSecimModu.set(true);
+        secilenAdet.set(int(gosterilenler.size()));
+        guncelle();
+    }
+    void secimiBitir() override
+    {
+        for (const KayitT& k : gosterilenler)
+            k->isSecildi = false;
+        secimModunuDegistir();
+        isSecimModu.set(false);
+    }
+
+    // The sheet of one record: edit, delete and what the list adds. The
+    // chosen row runs once the sheet has closed.
+    void itemDialog(const KayitT& kayit)
+    {
+        const DilGenel& g = DilGenel::inst();
+        std::function<void()> secilen;
+        auto sec = [&secilen](std::function<void()> f) {
+            return [&secilen, f] {
+                secilen = f;
+                BottomDialog::kapat();
+            };
+        };
+        QList<BottomDialogItem> satirlar{
+            BottomDialogItem{false, {}, Ikon::duzenle, g.guncelle(), sec([this, kayit] { onGuncelleEkrani(kayit); })},
+            BottomDialogItem{false, {}, Ikon::sil, g.sil(), sec([this, kayit] { onSil(kayit); })}};
+        for (auto& [ikon, yazi, eylem] : _ekSatirlar(kayit))
+            satirlar.append(BottomDialogItem{false, {}, ikon, yazi, sec(eylem)});
+        BottomDialog::goster(_baslik(*kayit), {}, satirlar);
+        if (secilen)
+            secilen();
+    }
+
+    void onEkleEkrani() override
+    {
+        if (!ekleEkraniAc)
+            return;
+        QPointer<KayitListeController> ben(this);
+        ekleEkraniAc([ben](const QVariant& sonuc) {
+            if (ben && sonuc.canConvert<QList<T>>())
+                ben->eklendi(sonuc.value<QList<T>>());
+        });
+    }
+    // Records added on the edit screen come in on top of the shown rows.
+    void eklendi(const QList<T>& yeniler)
+    {
+        if (yeniler.isEmpty())
+            return;
+        const QList<KayitT> kayitlar = _paylastir(yeniler);
+        ListeControllerTemel::_ekleToplu(_genel(kayitlar), {});
+        gosterilenler = kayitlar + gosterilenler;
+        tumKayitlar += kayitlar;
+        gosterilenAdet.set(int(gosterilenler.size()));
+        _eklendiSonrasi();
+    }
+    void onGuncelleEkrani(const KayitT& kayit)
+    {
+        if (!guncelleEkraniAc)
+            return;
+        QPointer<KayitListeController> ben(this);
+        guncelleEkraniAc(kayit, [ben](const QVariant& sonuc) {
+            if (!ben || sonuc.typeId() != QMetaType::Bool)
+                return;
+            ben->guncelle();
+            ben->_guncellendiSonrasi();
+        });
+    }
+    void onSil(const KayitT& kayit) { onSilToplu({kayit}); }
+
+    void onSilToplu(const QList<KayitT>& liste)
+    {
+        if (liste.isEmpty() || !_silmeOnayi(int(liste.size())))
+            return;
+        isYukleniyor.set(true);
+        int silinen = 0;
+        int basarisiz = 0;
+        for (const KayitT& k : liste) {
+            bool tamam = false;
+            try {
+                tamam = _tablodanSil(*k);
+            } catch (const std::exception& e) {
+                LogHelper::inst().ekle(QString::fromStdString(e.what()), _yer(QStringLiteral("onSilToplu")));
+            }
+            if (!tamam) {
+                ++basarisiz;
+                continue;
+            }
+            ++silinen;
+            sil(k);
+            tumKayitlar.removeOne(k);
+            gosterilenler.removeOne(k);
+        }
+        gosterilenAdet.set(int(gosterilenler.size()));
+        _silmeSonu(silinen, basarisiz);
+        _silindiSonrasi();
+        secimiBitir();
+        isYukleniyor.set(false);
+    }
+    void onSilSecilenler() override { onSilToplu(secilenler()); }
+
+    void onItemTiklandiK(const KayitPtr& k) override { if (auto t = _tur(k)) onItemTiklandi(t); }
+    void onItemUzunTiklandiK(const KayitPtr& k) override { if (auto t = _tur(k)) onItemUzunTiklandi(t); }
+    void onGuncelleEkraniK(const KayitPtr& k) override { if (auto t = _tur(k)) onGuncelleEkrani(t); }
+    void onSilK(const KayitPtr& k) override { if (auto t = _tur(k)) onSil(t); }
+    void itemDialogK(const KayitPtr& k) override { if (auto t = _tur(k)) itemDialog(t); }
+
+protected:
+    struct EkSatir
+    {
+        Ikon ikon;
+        QString yazi;
+        std::function<void()> eylem;
+    };
+
+    void yuklendi() override
+    {
+        tumKayitlar = _hepsiniOku();
+        _yuklendiSonrasi();
+        sirala(tumKayitlar);
+    }
+
+    // Every stored record with its links.
+    virtual QList<T> _oku() = 0;
+    virtual bool _tablodanSil(const T& kayit) = 0;
+    virtual KayitSiralama::Karsilastirma<T> _karsilastirma(int siralamaType) const = 0;
+    // Whether the record passes the search (upper-cased text) and the filters.
+    virtual bool _gecer(const T& kayit, const QString& arananBuyuk) const = 0;
+    virtual QString _baslik(const T& kayit) const = 0;
+    virtual QString _sinifAdi() const = 0; // for log places
+    virtual QList<EkSatir> _ekSatirlar(const KayitT&) { return {}; }
+    virtual bool _tiklamaSecer() const { return false; }
+    virtual void _yuklendiSonrasi() {}
+    virtual void _eklendiSonrasi() {}
+    virtual void _guncellendiSonrasi() {}
+    virtual void _silindiSonrasi() {}
+
+    // Every stored record; a failing data base is told and gives none.
+    QList<KayitT> _hepsiniOku()
+    {
+        try {
+            return _paylastir(_oku());
+        } catch (const std::exception& e) {
+            _hataBildir(e, _yer(QStringLiteral("oku")));
+            return {};
+        }
+    }
+    void _goster(const QList<KayitT>& liste)
+    {
+        gosterilenler = liste;
+        gosterilenAdet.set(int(liste.size()));
+        _filtrele(_genel(liste), {});
+    }
+    QString _yer(const QString& metod) const { return _sinifAdi() + QStringLiteral("->") + metod; }
+
+    static QList<KayitT> _paylastir(const QList<T>& kayitlar)
+    {
+        QList<KayitT> liste;
+        liste.reserve(kayitlar.size());
+        for (const T& k : kayitlar)
+            liste.append(std::make_shared<T>(k));
+        return liste;
+    }
+    static QList<KayitPtr> _genel(const QList<KayitT>& kayitlar)
+    {
+        QList<KayitPtr> liste;
+        liste.reserve(kayitlar.size());
+        for (const KayitT& k : kayitlar)
+            liste.append(k);
+        return liste;
+    }
+    static KayitT _tur(const KayitPtr& k) { return std::dynamic_pointer_cast<T>(k); }
+};

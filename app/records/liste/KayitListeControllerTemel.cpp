@@ -1,0 +1,78 @@
+#include "records/liste/KayitListeControllerTemel.h"
+
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/SesHelper.h"
+#include "foundation/util/SayiExtension.h"
+#include "languages/DilGenel.h"
+
+QString KayitListeControllerTemel::baslikMetni() const
+{
+    if (isSecimModu.deger())
+        return SayiExtension::toStringDil(secilenAdet.deger());
+    ayarSurumu.deger();
+    const int adet = gosterilenAdet.deger();
+    QString metin = cogulBaslik;
+    if (ayarlar().isKayitSayisiniGoster())
+        metin += QStringLiteral(" (") + SayiExtension::toStringDil(adet) + QStringLiteral(")");
+    return metin;
+}
+
+void KayitListeControllerTemel::kayitSayisiAyari(int deger)
+{
+    ayarlar().setKayitSayisiniGoster(deger);
+    ayarSurumu.set(ayarSurumu.sessizDeger() + 1);
+}
+
+void KayitListeControllerTemel::siralamaTypeAyari(int deger)
+{
+    ayarlar().setSiralamaType(deger);
+    ayarSurumu.set(ayarSurumu.sessizDeger() + 1);
+    siralaHepsi();
+}
+
+void KayitListeControllerTemel::siralamaYonAyari(int deger)
+{
+    ayarlar().setSiralamaYonType(deger);
+    ayarSurumu.set(ayarSurumu.sessizDeger() + 1);
+    siralaHepsi();
+}
+
+void KayitListeControllerTemel::kapatildi()
+{
+    ListeControllerTemel::kapatildi();
+    if (isVeriDegisti)
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
+}
+
+bool KayitListeControllerTemel::_silmeOnayi(int adet) const
+{
+    const DilGenel& g = DilGenel::inst();
+    const QString mesaj = (adet < 2 ? g.itemSilinecek(itemAdi) : g.adetItemSilinecek(adet, itemAdi))
+                          + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
+}
+
+void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz)
+{
+    if (silinen > 0) {
+        isVeriDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+    }
+    // A failed delete is reported as such: no success toast and sound.
+    if (basarisiz > 0) {
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        return;
+    }
+    Bildirim::olumlu(DilGenel::inst().silindi(), false);
+    SesHelper::cal(QStringLiteral("assets/_standart/ses/silindi.mp3"));
+}
+
+void KayitListeControllerTemel::_hataBildir(const std::exception& e, const QString& yer) const
+{
+    const QString mesaj = QString::fromStdString(e.what());
+    LogHelper::inst().ekle(mesaj, yer);
+    Bildirim::hata(mesaj);
+}

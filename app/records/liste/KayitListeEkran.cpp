@@ -1,0 +1,180 @@
+#include "records/liste/KayitListeEkran.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/AppBarArama.h"
+#include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/Item.h"
+#include "shell/parts/Loader.h"
+#include "shell/parts/Tema.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QToolButton* KayitListeEkran::_eylemDugmesi(Ikon ikon, const QString& ipucu)
+{
+    return qobject_cast<QToolButton*>(AppBarOzel::ikonDugmesi(Ikonlar::al(ikon, Qt::white), ipucu));
+}
+
+QLabel* KayitListeEkran::_soluk(const QString& metin)
+{
+    auto* l = new QLabel(metin);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Tema::soluk());
+    l->setPalette(p);
+    return l;
+}
+
+QWidget* KayitListeEkran::_kutucuk(const QString& baslik, QWidget* altSatir)
+{
+    auto* w = new QWidget;
+    auto* y = new QVBoxLayout(w);
+    y->setContentsMargins(12, 4, 12, 4);
+    y->setSpacing(0);
+    auto* b = new QLabel(baslik, w);
+    b->setObjectName(QStringLiteral("baslik"));
+    b->setFont(Tema::yazi(14, QFont::Medium));
+    y->addWidget(b);
+    if (altSatir)
+        y->addWidget(altSatir);
+    return w;
+}
+
+void KayitListeEkran::_basDugmesi()
+{
+    if (_kc->isSecimModu.sessizDeger())
+        _kc->secimiBitir();
+    else if (gezgin())
+        gezgin()->pop();
+}
+
+bool KayitListeEkran::_basKapatir() const
+{
+    return _kc->isSecimModu.deger();
+}
+
+void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
+{
+    _kc = c;
+    const DilGenel& g = DilGenel::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+
+    auto* bas = _eylemDugmesi(Ikon::geri, g.geri());
+    bas->setObjectName(QStringLiteral("basDugmesi"));
+    connect(bas, &QToolButton::clicked, this, [this] { _basDugmesi(); });
+    _baslik = AppBarOzel::baslikYazisi(QString());
+    _baslik->setObjectName(QStringLiteral("baslik"));
+    auto* sil = _eylemDugmesi(Ikon::sil, g.sil());
+    sil->setObjectName(QStringLiteral("silDugmesi"));
+    connect(sil, &QToolButton::clicked, this, [this] { _kc->onSilSecilenler(); });
+    auto* ara = _eylemDugmesi(Ikon::ara, g.ara());
+    ara->setObjectName(QStringLiteral("araDugmesi"));
+    connect(ara, &QToolButton::clicked, this, [this] { _kc->isAramaAcik.set(true); });
+    _menuDugmesi = _eylemDugmesi(Ikon::dahaFazla, QString());
+    _menuDugmesi->setObjectName(QStringLiteral("menuDugmesi"));
+    _menu = new QMenu(_menuDugmesi);
+    const QColor yazi = palette().color(QPalette::Text);
+    _menu->addAction(Ikonlar::al(Ikon::ayar, yazi), g.ayarlar(), this, &KayitListeEkran::ayarDialog);
+    _menu->addAction(Ikonlar::al(Ikon::onay, yazi), g.hepsiniSec(), this, [this] { _kc->hepsiniSec(); });
+    _menuDoldur(_menu);
+    _menuDugmesi->setMenu(_menu);
+    _menuDugmesi->setPopupMode(QToolButton::InstantPopup);
+
+    AppBarArama::Secenekler s;
+    s.ipucu = g.ara();
+    s.degisti = [this](const QString& metin) { _kc->onTextDegisti(metin); };
+    s.bas = bas;
+    s.baslik = _baslik;
+    s.eylemler << sil;
+    for (QToolButton* e : k.ekEylemler)
+        s.eylemler << e;
+    s.eylemler << ara << _menuDugmesi;
+    _cubuk = new AppBarArama(_kc->isAramaAcik, s, this);
+    y->addWidget(_cubuk);
+    if (k.filtreCubugu)
+        y->addWidget(k.filtreCubugu);
+
+    _liste = new AnimasyonluListe(_kc->listeKey, [this](const KayitPtr& kayit) { return _satir(kayit); }, _kc->itemAdi,
+                                  k.bosParca, this);
+    y->addWidget(_liste, 1);
+
+    _ekle = new QToolButton(this);
+    _ekle->setObjectName(QStringLiteral("ekleDugmesi"));
+    _ekle->setIcon(Ikonlar::al(Ikon::arti, Qt::white, 28));
+    _ekle->setIconSize(QSize(28, 28));
+    _ekle->setFixedSize(56, 56);
+    _ekle->setCursor(Qt::PointingHandCursor);
+    _ekle->setToolTip(g.itemEkle(_kc->itemAdi));
+    _ekle->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:16px;background:%1;}"
+                                        "QToolButton:hover{background:%2;}")
+                             .arg(Tema::ana().name(), Tema::ana().lighter(120).name()));
+    connect(_ekle, &QToolButton::clicked, this, [this] { _kc->onEkleEkrani(); });
+
+    _loader = new Loader(this);
+    _loader->setGorunur(false);
+
+    new Gozlemci(this, [this, bas, sil] {
+        const bool kapatir = _basKapatir();
+        _baslik->setText(_kc->baslikMetni());
+        sil->setVisible(_kc->isSecimModu.deger());
+        bas->setIcon(Ikonlar::al(kapatir ? Ikon::kapat : Ikon::geri, Qt::white));
+        bas->setToolTip(kapatir ? DilGenel::inst().kapat() : DilGenel::inst().geri());
+    });
+    new Gozlemci(this, [this] { _loader->setGorunur(_kc->isYukleniyor.deger()); });
+}
+
+void KayitListeEkran::resizeEvent(QResizeEvent* e)
+{
+    Sayfa::resizeEvent(e);
+    if (!_ekle)
+        return;
+    const int x = Tema::sagdanSola() ? 16 : width() - _ekle->width() - 16;
+    _ekle->move(x, height() - _ekle->height() - 16);
+    _ekle->raise();
+    if (_loader && _loader->isVisible())
+        _loader->setGeometry(rect());
+}
+
+QWidget* KayitListeEkran::_satir(const KayitPtr& kayit)
+{
+    const DilGenel& g = DilGenel::inst();
+    // Drawn once per screen, not once per row.
+    if (_ikonlar.isEmpty())
+        _ikonlar = {Ikonlar::al(Ikon::duzenle, Qt::white), Ikonlar::al(Ikon::sil, Qt::white),
+                    Ikonlar::al(Ikon::dahaFazla, Qt::white)};
+    Item::Secenekler s;
+    s.secili = kayit->isSecildi;
+    s.basEylemleri = QList<KaydirmaEylemi>{
+        {_ikonlar.at(0), g.guncelle(), Tema::ana(), [this, kayit] { _kc->onGuncelleEkraniK(kayit); }}};
+    s.sonEylemleri = QList<KaydirmaEylemi>{
+        {_ikonlar.at(1), g.sil(), QColor(0xE5, 0x39, 0x35), [this, kayit] { _kc->onSilK(kayit); }},
+        {_ikonlar.at(2), QString(), Tema::ikincil(), [this, kayit] { _kc->itemDialogK(kayit); }}};
+    auto* item = new Item(_satirIcerik(kayit), s);
+    connect(item, &Item::tiklandi, this, [this, kayit] { _kc->onItemTiklandiK(kayit); });
+    connect(item, &Item::uzunTiklandi, this, [this, kayit] { _kc->onItemUzunTiklandiK(kayit); });
+    return item;
+}
+
+void KayitListeEkran::ayarDialog()
+{
+    const DilGenel& g = DilGenel::inst();
+    KayitListeControllerTemel* c = _kc;
+    QList<ParcaFabrikasi> satirlar;
+    satirlar << ParcaFabrikasi([c, &g]() -> QObject* {
+        return GorunurlukTypeWidget(c->ayarlar().kayitSayisiniGoster(), g.kayitSayisi(),
+                                    [c](int v) { c->kayitSayisiAyari(v); });
+    });
+    satirlar << _ayarSatirlari();
+    satirlar << ParcaFabrikasi([c]() -> QObject* {
+        return SiralamaYonTypeWidget(c->ayarlar().siralamaYonType(), [c](int v) { c->siralamaYonAyari(v); });
+    });
+    BottomDialog::goster(g.ayarlar(), satirlar);
+}

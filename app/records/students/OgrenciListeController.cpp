@@ -1,0 +1,193 @@
+#include "records/students/OgrenciListeController.h"
+
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/util/MatematikHelper.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+
+#include <QSet>
+
+OgrenciListeController::OgrenciListeController()
+{
+    itemAdi = Dil::inst().ogrenci();
+    cogulBaslik = Dil::inst().ogrenciler();
+    sinifSecPair = AdDeger{DilGenel::inst().itemSec(Dil::inst().sinif()), QVariant()};
+}
+
+QList<OgrenciEntity> OgrenciListeController::_oku()
+{
+    return Veritabani::inst().ogrenci().listeleHizli();
+}
+
+bool OgrenciListeController::_tablodanSil(const OgrenciEntity& kayit)
+{
+    return Veritabani::inst().ogrenci().sil(kayit);
+}
+
+KayitSiralama::Karsilastirma<OgrenciEntity> OgrenciListeController::_karsilastirma(int siralamaType) const
+{
+    return KayitSiralama::ogrenci(siralamaType);
+}
+
+bool OgrenciListeController::_gecer(const OgrenciEntity& kayit, const QString& arananBuyuk) const
+{
+    const QVariant& filtre = sinifFiltre.sessizDeger().deger;
+    if (filtre.isValid() && filtre.toString() != KayitSiralama::sinifMetni(kayit))
+        return false;
+    return arananBuyuk.isEmpty() || kayit.isEslesiyor(arananBuyuk);
+}
+
+void OgrenciListeController::onSiniflariAyarla()
+{
+    QStringList siniflar;
+    QSet<QString> gorulen;
+    for (const KayitT& o : tumKayitlar) {
+        const QString s = KayitSiralama::sinifMetni(*o);
+        if (!gorulen.contains(s)) {
+            gorulen.insert(s);
+            siniflar.append(s);
+        }
+    }
+    ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
+    QList<AdDeger> secenekler{sinifSecPair};
+    for (const QString& s : siniflar)
+        secenekler.append(AdDeger{s, s});
+    sinifSecenekleri.set(secenekler);
+}
+
+void OgrenciListeController::sinifSecildi(const AdDeger& secim)
+{
+    sinifFiltre.set(secim);
+    onTextDegisti(QString());
+}
+
+void OgrenciListeController::sinifFiltreAyari(int deger)
+{
+    ayar.setSinifFiltre(deger);
+    ayarSurumu.set(ayarSurumu.sessizDeger() + 1);
+}
+
+void OgrenciListeController::sinifUygula(const QString& yeniMetin, qint64& sinif, QString& sube)
+{
+    if (const auto sayi = MatematikHelper::getMetinIcindekiSayi(yeniMetin))
+        sinif = *sayi;
+    QString diger;
+    for (const QChar c : yeniMetin) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            diger.append(c);
+    }
+    if (!diger.isEmpty())
+        sube = diger.trimmed().toUpper();
+}
+
+std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMetin)
+{
+    qint64 sinif = 0;
+    QString sube;
+    sinifUygula(yeniMetin, sinif, sube);
+    const DilGenel& g = DilGenel::inst();
+    if (sube.contains(QLatin1Char('\\')))
+        return g.itemKullanmayin(QStringLiteral("\\"));
+    if (sube.contains(QLatin1Char('/')))
+        return g.itemKullanmayin(QStringLiteral("/"));
+    if (sube.contains(QLatin1Char(' ')))
+        return g.boslukBirakmayin();
+    return std::nullopt;
+}
+
+void OgrenciListeController::siniflariGuncelle()
+{
+    if (tumKayitlar.isEmpty()) {
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(itemAdi));
+        return;
+    }
+    QStringList siniflar;
+    QSet<QString> gorulen;
+    for (const KayitT& o : tumKayitlar) {
+        const QString s = KayitSiralama::sinifMetni(*o);
+        if (!gorulen.contains(s)) {
+            gorulen.insert(s);
+            siniflar.append(s);
+        }
+    }
+    ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
+    if (!sinifDialogu)
+        return;
+    const auto yeniAdlar = sinifDialogu(siniflar);
+    if (!yeniAdlar)
+        return;
+    sinifYenidenAdlandir(*yeniAdlar);
+}
+
+bool OgrenciListeController::sinifYenidenAdlandir(const QHash<QString, QString>& yeniAdlar)
+{
+    // Refuse before anything is written: a class would otherwise get a
+    // branch that the edit screen can never save again.
+    for (auto it = yeniAdlar.cbegin(); it != yeniAdlar.cend(); ++it) {
+        if (const auto hata = subeHatasi(it.value())) {
+            Bildirim::uyari(it.key() + QStringLiteral(": ") + *hata);
+            return false;
+        }
+    }
+    isYukleniyor.set(true);
+    QList<OgrenciEntity> yeniler;
+    yeniler.reserve(tumKayitlar.size());
+    for (const KayitT& o : tumKayitlar) {
+        OgrenciEntity kopya = o->getKopya();
+        const QString eski = KayitSiralama::sinifMetni(kopya);
+        sinifUygula(yeniAdlar.value(eski, eski), kopya.sinif, kopya.sube);
+        yeniler.append(kopya);
+    }
+    try {
+        // One transaction: every student takes the new class, or none does.
+        Veritabani::inst().ogrenci().guncelleToplu(yeniler);
+    } catch (const std::exception& e) {
+        _hataBildir(e, _yer(QStringLiteral("siniflariGuncelle")));
+        isYukleniyor.set(false);
+        return false;
+    }
+    for (qsizetype i = 0; i < tumKayitlar.size(); ++i) {
+        tumKayitlar[i]->sinif = yeniler.at(i).sinif;
+        tumKayitlar[i]->sube = yeniler.at(i).sube;
+    }
+    isVeriDegisti = true;
+    EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+    rebuild();
+    Bildirim::olumlu(DilGenel::inst().itemGuncellendi(Dil::inst().sinif()));
+    onSiniflariAyarla();
+    isYukleniyor.set(false);
+    return true;
+}
+
+void OgrenciListeController::exceleAktar(bool isSablon)
+{
+    if (!excelAktarici)
+        return;
+    isYukleniyor.set(true);
+    std::optional<QList<OgrenciEntity>> liste;
+    if (!isSablon) {
+        liste.emplace();
+        for (const KayitT& o : tumKayitlar)
+            liste->append(*o);
+    }
+    excelAktarici(liste);
+    isYukleniyor.set(false);
+}
+
+void OgrenciListeController::exceldenAl()
+{
+    if (!excelAlici)
+        return;
+    isYukleniyor.set(true);
+    excelAlici();
+    yuklendi();
+    isYukleniyor.set(false);
+}
+
+void OgrenciListeController::eokuldanAl()
+{
+    // The e-Okul import is not part of this version yet.
+    Bildirim::bilgi(Dil::inst().ekranHenuzHazirDegil());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "records/liste/KayitListeEkran.h"
+#include "records/students/OgrenciListeController.h"
+
+class QComboBox;
+
+// All students of the school: class filter, search, sort, delete, class
+// renaming, the Excel workbook and the e-Okul entries.
+class OgrenciListeEkran : public KayitListeEkran
+{
+    Q_OBJECT
+public:
+    OgrenciListeEkran();
+    OgrenciListeController* controller() const { return _c; }
+    QComboBox* sinifKutusu() const { return _sinifKutusu; }
+    QWidget* filtreCubugu() const { return _filtre; }
+
+    // The renaming dialog: one field per class, filled in with it.
+    static std::optional<QHash<QString, QString>> sinifDialogu(const QStringList& siniflar);
+
+protected:
+    QWidget* _satirIcerik(const KayitPtr& kayit) override;
+    void _menuDoldur(QMenu* menu) override;
+    QList<ParcaFabrikasi> _ayarSatirlari() override;
+
+private:
+    QWidget* _bosParca();
+    OgrenciListeController* _c;
+    QComboBox* _sinifKutusu = nullptr;
+    QWidget* _filtre = nullptr;
+};

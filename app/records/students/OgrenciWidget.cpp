@@ -1,0 +1,62 @@
+#include "records/students/OgrenciWidget.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/util/SayiExtension.h"
+#include "records/liste/KayitSiralama.h"
+#include "shell/parts/DaireselResim.h"
+#include "shell/parts/Tema.h"
+#include "shell/viewer/ResimGostericiController.h"
+#include "shell/viewer/ResimGostericiEkran.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* parent)
+    : QWidget(parent), _ogrenci(std::move(ogrenci))
+{
+    auto* y = new QHBoxLayout(this);
+    y->setContentsMargins(10, 4, 10, 4);
+    y->setSpacing(12);
+    _resim = new DaireselResim(_ogrenci->fotograf.value_or(QByteArray()), 55, 21, this);
+    _resim->setObjectName(QStringLiteral("resim"));
+    _resim->installEventFilter(this);
+    y->addWidget(_resim);
+
+    auto* metinler = new QVBoxLayout;
+    metinler->setSpacing(0);
+    auto* ad = new QLabel(_ogrenci->adSoyad, this);
+    ad->setObjectName(QStringLiteral("ad"));
+    ad->setFont(Tema::yazi(14, QFont::Medium));
+    metinler->addWidget(ad);
+    auto* alt = new QHBoxLayout;
+    QPalette soluk = palette();
+    soluk.setColor(QPalette::WindowText, Tema::soluk());
+    auto* numara = new QLabel(SayiExtension::toStringDil(_ogrenci->numara), this);
+    numara->setObjectName(QStringLiteral("numara"));
+    numara->setPalette(soluk);
+    auto* sinif = new QLabel(KayitSiralama::sinifMetni(*_ogrenci), this);
+    sinif->setObjectName(QStringLiteral("sinif"));
+    sinif->setPalette(soluk);
+    sinif->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    alt->addWidget(numara, 2);
+    alt->addWidget(sinif, 6);
+    metinler->addLayout(alt);
+    y->addLayout(metinler, 1);
+}
+
+bool OgrenciWidget::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == _resim && e->type() == QEvent::MouseButtonRelease) {
+        if (!_ogrenci->fotograf || _ogrenci->fotograf->isEmpty())
+            return false;
+        if (Gezgin* g = Gezgin::aktif()) {
+            g->push(new ResimGostericiEkran,
+                    QVariant::fromValue(ResimGostericiControllerArgument{_ogrenci->adSoyad, *_ogrenci->fotograf}));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,84 @@
+#include "records/teachers/OgretmenListeController.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/util/SayiExtension.h"
+#include "languages/Dil.h"
+
+OgretmenListeController::OgretmenListeController()
+{
+    itemAdi = Dil::inst().ogretmen();
+    cogulBaslik = Dil::inst().ogretmenler();
+}
+
+QList<OgretmenEntity> OgretmenListeController::_oku()
+{
+    return Veritabani::inst().ogretmen().listele();
+}
+
+bool OgretmenListeController::_tablodanSil(const OgretmenEntity& kayit)
+{
+    return Veritabani::inst().ogretmen().sil(kayit);
+}
+
+KayitSiralama::Karsilastirma<OgretmenEntity> OgretmenListeController::_karsilastirma(int siralamaType) const
+{
+    return KayitSiralama::ogretmen(siralamaType);
+}
+
+bool OgretmenListeController::_gecer(const OgretmenEntity& kayit, const QString& arananBuyuk) const
+{
+    return arananBuyuk.isEmpty() || kayit.adSoyad.toUpper().contains(arananBuyuk);
+}
+
+void OgretmenListeController::_yuklendiSonrasi()
+{
+    if (arguman && arguman->isSecim)
+        isSecim.set(true);
+}
+
+QString OgretmenListeController::baslikMetni() const
+{
+    if (!isSecim.deger())
+        return KayitListeControllerTemel::baslikMetni();
+    const int adet = secilenAdet.deger();
+    return adet != 0 ? SayiExtension::toStringDil(adet) : DilGenel::inst().itemSec(Dil::inst().ogretmen());
+}
+
+void OgretmenListeController::onTopluSecimTamam()
+{
+    const QList<KayitT> secilen = secilenler();
+    if (secilen.isEmpty()) {
+        Bildirim::uyari(DilGenel::inst().itemSecmediniz(Dil::inst().ogretmen()));
+        return;
+    }
+    QList<OgretmenEntity> liste;
+    for (const KayitT& o : secilen)
+        liste.append(*o);
+    if (kapat)
+        kapat(QVariant::fromValue(liste));
+}
+
+void OgretmenListeController::exceleAktar(bool isSablon)
+{
+    if (!excelAktarici)
+        return;
+    isYukleniyor.set(true);
+    QList<OgretmenEntity> liste;
+    if (!isSablon) {
+        for (const KayitT& o : tumKayitlar)
+            liste.append(*o);
+    }
+    excelAktarici(liste);
+    isYukleniyor.set(false);
+}
+
+void OgretmenListeController::exceldenAl()
+{
+    if (!excelAlici)
+        return;
+    isYukleniyor.set(true);
+    excelAlici();
+    yuklendi();
+    isYukleniyor.set(false);
+}

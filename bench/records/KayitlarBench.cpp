@@ -1,0 +1,152 @@
+// School records with a school's worth of data: 3000 students in 100
+// classes, 200 courses, 120 teachers, 60 halls. Prints each figure with its
+// instance size: opening the student list until its first rows are drawn, a
+// search keystroke and a class filter change until the new rows are drawn.
+
+#include "engine/state/Gezgin.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "records/students/OgrenciListeEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ogrenciSayisi = 3000;
+constexpr int sinifSayisi = 100;
+constexpr int dersSayisi = 200;
+constexpr int ogretmenSayisi = 120;
+constexpr int salonSayisi = 60;
+
+void doldur()
+{
+    auto& vt = Veritabani::inst();
+    QList<OgrenciEntity> ogrenciler;
+    for (int i = 0; i < ogrenciSayisi; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+        o.numara = i + 1;
+        o.sinif = 9 + (i % sinifSayisi) / 25;
+        o.sube = QString(QChar(u'A' + (i % sinifSayisi) % 25));
+        ogrenciler.append(o);
+    }
+    vt.ogrenci().ekleToplu(ogrenciler);
+    QList<DersEntity> dersler;
+    for (int i = 0; i < dersSayisi; ++i) {
+        DersEntity d;
+        d.ad = QStringLiteral("Ders %1").arg(i);
+        d.sinif = 9 + i % 4;
+        for (int k = 0; k < 15; ++k)
+            d.ogrenciler.append(DersOgrenciEntity{});
+        for (int k = 0; k < 15; ++k)
+            d.ogrenciler[k].ogrenciUid = ogrenciler.at((i * 15 + k) % ogrenciSayisi).uid;
+        dersler.append(d);
+    }
+    vt.ders().ekleToplu(dersler);
+    QList<OgretmenEntity> ogretmenler;
+    for (int i = 0; i < ogretmenSayisi; ++i) {
+        OgretmenEntity o;
+        o.adSoyad = QStringLiteral("Ogretmen %1").arg(i);
+        ogretmenler.append(o);
+    }
+    vt.ogretmen().ekleToplu(ogretmenler);
+    QList<SalonEntity> salonlar;
+    for (int i = 0; i < salonSayisi; ++i) {
+        SalonEntity s;
+        s.sinif = 9 + i / 15;
+        s.sube = QString(QChar(u'A' + i % 15));
+        for (int b = 0; b < 4; ++b) {
+            SalonBlokEntity blok;
+            blok.blokNo = b;
+            blok.siraSayisi = 6;
+            s.bloklar.append(blok);
+        }
+        salonlar.append(s);
+    }
+    vt.salon().ekleToplu(salonlar);
+}
+
+// Waits until the list shows `adet` rows (at least its first ones drawn and painted).
+double ilkSatirlar(OgrenciListeEkran* e, const QElapsedTimer& t, std::function<bool()> hazir)
+{
+    while (!hazir())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    e->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir ev;
+    qputenv("HOME", ev.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (ev.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (ev.path() + QStringLiteral("/.config")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QApplication app(argc, argv);
+    GenelAyar::inst().init(nullptr, {}, {});
+    UniqIdHelper::setCihazNo(3);
+    Veritabani::inst().init(ev.path() + QStringLiteral("/virelsa1.db"));
+    doldur();
+    std::printf("instance: %d students in %d classes, %d courses, %d teachers, %d halls\n", ogrenciSayisi, sinifSayisi,
+                dersSayisi, ogretmenSayisi, salonSayisi);
+
+    Gezgin gezgin;
+    Gezgin::setAktif(&gezgin);
+    gezgin.resize(420, 760);
+    gezgin.show();
+    (void)QTest::qWaitForWindowExposed(&gezgin);
+
+    QElapsedTimer t;
+    t.start();
+    auto* e = new OgrenciListeEkran;
+    gezgin.push(e);
+    const double acilis = ilkSatirlar(e, t, [e] { return !e->liste()->satirlar().isEmpty(); });
+    std::printf("%-48s %8.1f ms   (aim < 200 ms)\n", "student list open, first rows drawn (3000)", acilis);
+    // Each figure starts from a list drawn to its end.
+    auto sakin = [e] {
+        for (int i = 0; i < 1000 && e->liste()->satirlar().size() < e->controller()->gosterilenler.size(); ++i)
+            QTest::qWait(20);
+        if (e->liste()->satirlar().size() != e->controller()->gosterilenler.size())
+            std::printf("rows drawn %lld of %lld\n", (long long)e->liste()->satirlar().size(), (long long)e->controller()->gosterilenler.size());
+        QTest::qWait(200);
+    };
+    sakin();
+    std::printf("%-48s %8.1f ms\n", "student list, all 3000 rows drawn", t.nsecsElapsed() / 1e6);
+
+    auto olc = [&](const char* ad, std::function<void()> is, int beklenen, const char* hedef) {
+        sakin();
+        QElapsedTimer s;
+        s.start();
+        is();
+        const double ms = ilkSatirlar(e, s, [&] {
+            return e->controller()->gosterilenler.size() == beklenen && !e->liste()->satirlar().isEmpty();
+        });
+        std::printf("%-48s %8.1f ms   (%s)\n", ad, ms, hedef);
+    };
+    int bir = 0;
+    for (const auto& o : e->controller()->tumKayitlar)
+        bir += o->isEslesiyor(QStringLiteral("1")) ? 1 : 0;
+    olc("search keystroke '1' (from 3000 rows)", [e] { e->controller()->onTextDegisti(QStringLiteral("1")); }, bir, "aim < 20 ms");
+    int onIki = 0;
+    for (const auto& o : e->controller()->tumKayitlar)
+        onIki += o->isEslesiyor(QStringLiteral("12")) ? 1 : 0;
+    olc("search keystroke '12'", [e] { e->controller()->onTextDegisti(QStringLiteral("12")); }, onIki, "aim < 20 ms");
+    olc("search cleared (-> 3000 rows)", [e] { e->controller()->onTextDegisti(QString()); }, ogrenciSayisi, "aim < 20 ms");
+    olc("class filter 9A (-> 30 rows)",
+        [e] { e->controller()->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")}); }, 30, "aim < 20 ms");
+    olc("class filter all (-> 3000 rows)", [e] { e->controller()->sinifSecildi(e->controller()->sinifSecPair); },
+        ogrenciSayisi, "aim < 20 ms");
+    return 0;
+}

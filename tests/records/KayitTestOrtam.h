@@ -1,0 +1,97 @@
+#pragma once
+
+#include "support/SenaryoSunucu.h"
+#include "support/TestOrtam.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "shell/parts/BottomDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// A fresh exam data base, fresh settings, a scripted dialog presenter and a
+// navigator for every test of the record screens.
+class KayitTestOrtam : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(klasor.isValid());
+        GenelKutuServis::inst().kapat();
+        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        UniqIdHelper::sifirla();
+        UniqIdHelper::setCihazNo(5);
+        Veritabani::inst().init(yol());
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        BottomDialog::setGosterici([this](const std::optional<QString>& baslik, const QList<BottomDialog::Satir>& satirlar, int) {
+            sayfaBasliklari << baslik.value_or(QString());
+            sayfaSatirlari = satirlar;
+            if (sayfaSecimi >= 0 && sayfaSecimi < satirlar.size()) {
+                const int secim = sayfaSecimi;
+                sayfaSecimi = -1;
+                satirlar.at(secim).dokun();
+            }
+        });
+    }
+    void TearDown() override
+    {
+        BottomDialog::setGosterici({});
+        if (gezgin) {
+            Gezgin::setAktif(nullptr);
+            delete gezgin;
+            gezgin = nullptr;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        Veritabani::inst().kapat();
+        UniqIdHelper::sifirla();
+        GenelAyar::inst().sifirla();
+        GenelKutuServis::inst().kapat();
+    }
+
+    void gezginAc(QSize boyut = {420, 760})
+    {
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(boyut);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+    }
+
+    // Lets the zero-length delays of the screens run.
+    static void bekle(int ms = 20) { QTest::qWait(ms); }
+
+    QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }
+
+    // A query answered by the sqlite3 command-line tool, one line per row.
+    QStringList sqlite3(const QString& sql) const
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {yol(), sql});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
+            ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir klasor;
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    QStringList sayfaBasliklari;
+    QList<BottomDialog::Satir> sayfaSatirlari;
+    int sayfaSecimi = -1; // the sheet row the next sheet taps
+};

@@ -1,0 +1,308 @@
+#include "records/KayitTestOrtam.h"
+
+#include "foundation/settings/DersAyar.h"
+#include "foundation/settings/OgretmenAyar.h"
+#include "foundation/settings/SalonAyar.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/students/OgrenciListeController.h"
+#include "records/students/OgrenciListeEkran.h"
+#include "records/students/OgrenciWidget.h"
+#include "shell/parts/AnimasyonluListe.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+class OgrenciListeTest : public KayitTestOrtam
+{
+protected:
+    OgrenciEntity ekle(const QString& ad, qint64 numara, qint64 sinif, const QString& sube)
+    {
+        OgrenciEntity o;
+        o.adSoyad = ad;
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = sube;
+        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        return o;
+    }
+    void ornekler()
+    {
+        ekle(QStringLiteral("Zeynep Kaya"), 12, 9, QStringLiteral("A"));
+        ekle(QStringLiteral("ali Demir"), 10, 10, QStringLiteral("A"));
+        ekle(QStringLiteral("Can Yilmaz"), 11, 9, QStringLiteral("B"));
+        ekle(QStringLiteral("Ayse Tas"), 7, 9, QStringLiteral("A"));
+    }
+    // A controller driven without a screen.
+    std::unique_ptr<OgrenciListeController> controller()
+    {
+        auto c = std::make_unique<OgrenciListeController>();
+        c->yukle();
+        bekle();
+        return c;
+    }
+    static QString adlar(const QList<std::shared_ptr<OgrenciEntity>>& liste)
+    {
+        QStringList a;
+        for (const auto& o : liste)
+            a << o->adSoyad.section(QLatin1Char(' '), 0, 0);
+        return a.join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(OgrenciListeTest, AyarlarinVarsayilanlariVeAnlamlari)
+{
+    OgrenciAyar o;
+    DersAyar d;
+    OgretmenAyar t;
+    SalonAyar s;
+    EXPECT_EQ(o.siralamaType(), 1);
+    EXPECT_EQ(d.siralamaType(), 0);
+    EXPECT_EQ(t.siralamaType(), 0);
+    EXPECT_EQ(s.siralamaType(), 0);
+    EXPECT_TRUE(o.isArtan() && o.isKayitSayisiniGoster() && o.isSinifFiltre() && d.isSinifFiltre());
+    EXPECT_EQ(s.varsayilanSiraAdedi(), 6);
+    for (int deger : {1, 2, -1}) {
+        o.setSiralamaYonType(deger);
+        o.setKayitSayisiniGoster(deger);
+        o.setSinifFiltre(deger);
+        EXPECT_FALSE(o.isArtan()) << deger;
+        EXPECT_FALSE(o.isKayitSayisiniGoster()) << deger;
+        EXPECT_FALSE(o.isSinifFiltre()) << deger;
+    }
+    // Each list keeps its own group.
+    EXPECT_TRUE(d.isArtan());
+}
+
+TEST_F(OgrenciListeTest, YuklenincedNumarayaGoreSiraliVeSiniflarDogalSirada)
+{
+    ornekler();
+    auto c = controller();
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("Ayse ali Can Zeynep"));
+    QStringList siniflar;
+    for (const AdDeger& a : c->sinifSecenekleri.sessizDeger())
+        siniflar << a.ad;
+    ASSERT_EQ(siniflar.size(), 4);
+    EXPECT_EQ(siniflar.at(0), c->sinifSecPair.ad);
+    EXPECT_EQ(siniflar.mid(1), (QStringList{"9A", "9B", "10A"}));
+    EXPECT_EQ(c->baslikMetni(), Dil::inst().ogrenciler() + QStringLiteral(" (4)"));
+}
+
+TEST_F(OgrenciListeTest, SinifFiltresiVeArama)
+{
+    ornekler();
+    auto c = controller();
+    struct Durum
+    {
+        QVariant sinif;
+        QString metin;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {QVariant(), QString(), "Ayse ali Can Zeynep"},
+        {QStringLiteral("9A"), QString(), "Ayse Zeynep"},
+        {QStringLiteral("9A"), QStringLiteral("zey"), "Zeynep"},
+        {QVariant(), QStringLiteral("i"), "ali Can"},     // "ALI DEMIR", "CAN YILMAZ"
+        {QVariant(), QStringLiteral("10"), "ali"},
+        {QStringLiteral("10A"), QStringLiteral("zzz"), ""},
+    };
+    for (const Durum& d : durumlar) {
+        c->sinifFiltre.set(AdDeger{QString(), d.sinif});
+        c->onTextDegisti(d.metin);
+        bekle();
+        EXPECT_EQ(adlar(c->gosterilenler), QString::fromLatin1(d.beklenen)) << d.sinif.toString().toStdString() << " / "
+                                                                            << d.metin.toStdString();
+    }
+    // Choosing a class filters with an empty search text.
+    c->onTextDegisti(QStringLiteral("zey"));
+    c->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")});
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("Ayse Zeynep"));
+    // A new sort shows every student again, without filter and search.
+    c->siralamaYonAyari(1);
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("Zeynep Can ali Ayse"));
+    c->siralamaTypeAyari(0);
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("ali Zeynep Can Ayse"));
+    EXPECT_EQ(OgrenciAyar().siralamaType(), 0) << "the sort type is stored";
+}
+
+TEST_F(OgrenciListeTest, SilmeOnayliVeSayiliMesajla)
+{
+    ornekler();
+    auto c = controller();
+    // Refused: nothing changes.
+    sunucu.cevaplar.enqueue(false);
+    c->onSil(c->gosterilenler.first());
+    EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 4);
+    // Three at once, confirmed.
+    const auto uc = c->gosterilenler.mid(0, 3);
+    c->onSilToplu(uc);
+    EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 1);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c")), QStringList{QStringLiteral("Zeynep Kaya")});
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("Zeynep"));
+    EXPECT_EQ(c->tumKayitlar.size(), 1);
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().silindi());
+    EXPECT_TRUE(c->isVeriDegisti);
+    EXPECT_FALSE(c->isSecimModu.sessizDeger());
+}
+
+TEST_F(OgrenciListeTest, BasarisizSilmeBasariDemez)
+{
+    ornekler();
+    auto c = controller();
+    // A student already gone from the data base cannot be deleted.
+    auto o = c->gosterilenler.first();
+    ASSERT_TRUE(Veritabani::inst().ogrenci().silFromUid(o->uid));
+    c->onSil(o);
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+    EXPECT_TRUE(c->gosterilenler.contains(o)) << "the failed record stays in the list";
+}
+
+TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
+{
+    struct Durum
+    {
+        const char* yeni;
+        qint64 sinif;
+        const char* sube;
+    };
+    const Durum durumlar[] = {
+        {"10 b", 10, "B"}, {"C", 9, "C"}, {"11", 11, "A"}, {"9-C", 9, "-C"}, {"7 ", 7, ""}, {"9A", 9, "A"},
+    };
+    for (const Durum& d : durumlar) {
+        qint64 sinif = 9;
+        QString sube = QStringLiteral("A");
+        OgrenciListeController::sinifUygula(QString::fromUtf8(d.yeni), sinif, sube);
+        EXPECT_EQ(sinif, d.sinif) << d.yeni;
+        EXPECT_EQ(sube, QString::fromUtf8(d.sube)) << d.yeni;
+        EXPECT_FALSE(OgrenciListeController::subeHatasi(QString::fromUtf8(d.yeni))) << d.yeni;
+    }
+    const DilGenel& g = DilGenel::inst();
+    EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10 b c")), g.boslukBirakmayin());
+    EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10/B")), g.itemKullanmayin(QStringLiteral("/")));
+    EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10\\B")), g.itemKullanmayin(QStringLiteral("\\")));
+}
+
+TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaHepsiniYazar)
+{
+    ornekler();
+    auto c = controller();
+    QStringList sorulan;
+    c->sinifDialogu = [&](const QStringList& siniflar) -> std::optional<QHash<QString, QString>> {
+        sorulan = siniflar;
+        return QHash<QString, QString>{{QStringLiteral("9A"), QStringLiteral("10 b")}, {QStringLiteral("9B"), QStringLiteral("11")}};
+    };
+    c->siniflariGuncelle();
+    EXPECT_EQ(sorulan, (QStringList{"9A", "9B", "10A"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || d || e FROM c ORDER BY c")),
+              (QStringList{"Ayse Tas:10B", "ali Demir:10A", "Can Yilmaz:11B", "Zeynep Kaya:10B"}));
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemGuncellendi(Dil::inst().sinif()));
+    QStringList siniflar;
+    for (const AdDeger& a : c->sinifSecenekleri.sessizDeger().mid(1))
+        siniflar << a.ad;
+    EXPECT_EQ(siniflar, (QStringList{"10A", "10B", "11B"}));
+}
+
+TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaHataliMetniReddeder)
+{
+    ornekler();
+    auto c = controller();
+    c->sinifDialogu = [](const QStringList&) -> std::optional<QHash<QString, QString>> {
+        return QHash<QString, QString>{{QStringLiteral("9A"), QStringLiteral("10B")}, {QStringLiteral("9B"), QStringLiteral("10 B C")}};
+    };
+    c->siniflariGuncelle();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e FROM c ORDER BY c")), (QStringList{"9A", "10A", "9B", "9A"}))
+        << "nothing is renamed";
+    ASSERT_FALSE(sunucu.toastlar.isEmpty());
+    EXPECT_TRUE(sunucu.toastlar.last().endsWith(DilGenel::inst().boslukBirakmayin()));
+}
+
+TEST_F(OgrenciListeTest, OgrenciYokkenYenidenAdlandirmaUyarir)
+{
+    auto c = controller();
+    bool soruldu = false;
+    c->sinifDialogu = [&](const QStringList&) -> std::optional<QHash<QString, QString>> {
+        soruldu = true;
+        return std::nullopt;
+    };
+    c->siniflariGuncelle();
+    EXPECT_FALSE(soruldu);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci())});
+}
+
+TEST_F(OgrenciListeTest, SecimModuVeItemSayfasi)
+{
+    ornekler();
+    auto c = controller();
+    auto ilk = c->gosterilenler.at(0);
+    c->onItemUzunTiklandi(ilk);
+    EXPECT_TRUE(c->isSecimModu.sessizDeger());
+    c->onItemTiklandi(c->gosterilenler.at(1));
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 2);
+    EXPECT_EQ(c->baslikMetni(), QStringLiteral("2"));
+    c->secimiBitir();
+    EXPECT_FALSE(c->isSecimModu.sessizDeger());
+    EXPECT_FALSE(ilk->isSecildi);
+    // Outside selection mode a tap opens the sheet; its delete row deletes.
+    sayfaSecimi = 1;
+    c->onItemTiklandi(ilk);
+    EXPECT_EQ(sayfaBasliklari.last(), ilk->numaraAdSoyad());
+    EXPECT_EQ(sayfaSatirlari.size(), 2);
+    EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 3);
+}
+
+TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
+{
+    QList<OgrenciEntity> liste;
+    for (int i = 0; i < 3000; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+        o.numara = i + 1;
+        o.sinif = 9 + i % 4;
+        o.sube = QString(QChar(u'A' + (i / 4) % 25));
+        liste.append(o);
+    }
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    gezginAc();
+    auto* e = new OgrenciListeEkran;
+    gezgin->push(e);
+    // The first rows come at once, the rest in batches.
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() >= 40; }, 10000));
+    EXPECT_EQ(e->controller()->gosterilenler.size(), 3000);
+    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
+    auto* ad = e->liste()->satirlar().first()->findChild<QLabel*>(QStringLiteral("ad"));
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->text(), QStringLiteral("Ogrenci 0"));
+
+    // The class filter bar: choose 10B.
+    const int i = e->sinifKutusu()->findText(QStringLiteral("10B"));
+    ASSERT_GT(i, 0);
+    e->sinifKutusu()->setCurrentIndex(i);
+    emit e->sinifKutusu()->activated(i);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 30; }, 10000));
+    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (30)"));
+    for (QWidget* satir : e->liste()->satirlar())
+        EXPECT_EQ(satir->findChild<QLabel*>(QStringLiteral("sinif"))->text(), QStringLiteral("10B"));
+
+    // Back to all classes; once every row is drawn the list scrolls to its end.
+    emit e->sinifKutusu()->activated(0);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 3000; }, 150000));
+    auto* alan = e->liste()->findChild<QScrollArea*>();
+    ASSERT_TRUE(alan);
+    QTest::qWait(50);
+    EXPECT_GT(alan->verticalScrollBar()->maximum(), 3000 * 30);
+    alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+    auto* son = e->liste()->satirlar().last();
+    EXPECT_TRUE(son->visibleRegion().isEmpty() == false || son->isVisible());
+}
+
+} // namespace
