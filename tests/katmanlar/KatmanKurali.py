@@ -53,6 +53,10 @@ KOK = ["shell/main", "shell/root"]
 # Help's screens; they include the shell's screen kit, not the shell's screens.
 YARDIM_EKRANLARI = ["help/ekran"]
 
+# The school records' screens: the shell's screen kit and screens, and the
+# records' shared list template.
+KAYIT_EKRANLARI = ["records/*"]
+
 # folder pattern -> what it may include besides its own folder
 TABLO = {
     "engine/*": MOTOR,
@@ -75,8 +79,9 @@ TABLO = {
     "shell/tours": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
-    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI,
-    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI,
+    "records/*": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
+    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
+    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     # The application's entry point starts the root element.
     "app": ["shell/root"],
 }

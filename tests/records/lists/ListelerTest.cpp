@@ -1,0 +1,223 @@
+#include "records/KayitTestOrtam.h"
+
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/courses/DersListeController.h"
+#include "records/halls/SalonListeController.h"
+#include "records/teachers/OgretmenListeController.h"
+#include "records/teachers/OgretmenListeEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/Item.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+class ListelerTest : public KayitTestOrtam
+{
+protected:
+    template <class C>
+    std::unique_ptr<C> controller()
+    {
+        auto c = std::make_unique<C>();
+        c->yukle();
+        bekle();
+        return c;
+    }
+    template <class T>
+    static QString adlar(const QList<std::shared_ptr<T>>& liste, QString (*ad)(const T&))
+    {
+        QStringList a;
+        for (const auto& k : liste)
+            a << ad(*k);
+        return a.join(QLatin1Char(' '));
+    }
+    static QString dersAdi(const DersEntity& d) { return d.ad; }
+    static QString ogretmenAdi(const OgretmenEntity& o) { return o.adSoyad; }
+    static QString salonAdi(const SalonEntity& s) { return s.ad(); }
+
+    DersEntity ders(const QString& ad, qint64 sinif)
+    {
+        DersEntity d;
+        d.ad = ad;
+        d.sinif = sinif;
+        EXPECT_TRUE(Veritabani::inst().ders().ekle(d));
+        return d;
+    }
+    OgretmenEntity ogretmen(const QString& ad, int yedek)
+    {
+        OgretmenEntity o;
+        o.adSoyad = ad;
+        for (int i = 0; i < yedek; ++i) {
+            OgretmenGorevEntity g;
+            g.planUid = 1;
+            o.gorevler.append(g);
+        }
+        OgretmenProgramEntity p;
+        p.gun = 0;
+        p.saat = 1;
+        p.sinifSube = QStringLiteral("9A");
+        o.programlar.append(p);
+        EXPECT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+        return o;
+    }
+    SalonEntity salon(qint64 sinif, const QString& sube, QList<qint64> bloklar)
+    {
+        SalonEntity s;
+        s.sinif = sinif;
+        s.sube = sube;
+        for (int i = 0; i < bloklar.size(); ++i) {
+            SalonBlokEntity b;
+            b.blokNo = i;
+            b.siraSayisi = bloklar.at(i);
+            s.bloklar.append(b);
+        }
+        EXPECT_TRUE(Veritabani::inst().salon().ekle(s));
+        return s;
+    }
+};
+
+TEST_F(ListelerTest, DerslerSinifaGoreSuzulur)
+{
+    ders(QStringLiteral("Matematik"), 10);
+    ders(QStringLiteral("Fizik"), 9);
+    ders(QStringLiteral("Kimya"), 9);
+    ders(QStringLiteral("matematik"), 9);
+    auto c = controller<DersListeController>();
+    EXPECT_EQ(adlar(c->gosterilenler, &dersAdi), QStringLiteral("Fizik Kimya Matematik matematik"));
+    QStringList secenekler;
+    for (const AdDeger& a : c->sinifSecenekleri.sessizDeger())
+        secenekler << a.ad;
+    EXPECT_EQ(secenekler, (QStringList{c->sinifSecPair.ad, "9", "10"}));
+    struct Durum
+    {
+        QVariant sinif;
+        QString metin;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {QVariant(), QString(), "Fizik Kimya Matematik matematik"},
+        {0, QString(), "Fizik Kimya Matematik matematik"}, // the choose-class pair
+        {9, QString(), "Fizik Kimya matematik"},
+        {9, QStringLiteral("MAT"), "matematik"},
+        {QVariant(), QStringLiteral("mat"), "Matematik matematik"},
+    };
+    for (const Durum& d : durumlar) {
+        c->sinifFiltre.set(AdDeger{QString(), d.sinif});
+        c->onTextDegisti(d.metin);
+        bekle();
+        EXPECT_EQ(adlar(c->gosterilenler, &dersAdi), QString::fromLatin1(d.beklenen)) << d.metin.toStdString();
+    }
+    // A filter value below 1 becomes the choose-class pair at the next rebuild.
+    c->sinifFiltre.set(AdDeger{QString(), 0});
+    c->onSiniflariAyarla();
+    EXPECT_EQ(c->sinifFiltre.sessizDeger().ad, c->sinifSecPair.ad);
+}
+
+TEST_F(ListelerTest, OgretmenSilininceGorevVeProgramGider)
+{
+    const OgretmenEntity o = ogretmen(QStringLiteral("Ada"), 2);
+    ogretmen(QStringLiteral("Berk"), 0);
+    auto c = controller<OgretmenListeController>();
+    c->onSil(c->gosterilenler.first());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM e WHERE c=%1").arg(o.uid)), QStringList{"0"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM f WHERE c=%1").arg(o.uid)), QStringList{"0"});
+    EXPECT_EQ(adlar(c->gosterilenler, &ogretmenAdi), QStringLiteral("Berk"));
+}
+
+TEST_F(ListelerTest, OgretmenlerYedekGoreveGoreAzalan)
+{
+    ogretmen(QStringLiteral("Ada"), 1);
+    ogretmen(QStringLiteral("Berk"), 3);
+    ogretmen(QStringLiteral("Cem"), 0);
+    auto c = controller<OgretmenListeController>();
+    c->siralamaTypeAyari(1);
+    c->siralamaYonAyari(1);
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler, &ogretmenAdi), QStringLiteral("Berk Ada Cem"));
+}
+
+TEST_F(ListelerTest, OgretmenSecimModuSecilenleriSiraylaVerir)
+{
+    for (const char* ad : {"Ada", "Berk", "Cem", "Derya"})
+        ogretmen(QString::fromLatin1(ad), 0);
+    gezginAc();
+    gezgin->push(new Sayfa); // the plan editor's place
+    std::optional<std::optional<QList<OgretmenEntity>>> cevap;
+    OgretmenListeController::ogretmenSec([&](std::optional<QList<OgretmenEntity>> c) { cevap = c; });
+    auto* e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
+    auto* c = e->controller();
+    EXPECT_TRUE(c->isSecim.sessizDeger());
+    EXPECT_TRUE(e->tamamDugmesi()->isVisible());
+    EXPECT_EQ(e->baslik()->text(), DilGenel::inst().itemSec(Dil::inst().ogretmen()));
+    // Done with nothing chosen: a warning, the screen stays.
+    e->tamamDugmesi()->click();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemSecmediniz(Dil::inst().ogretmen()));
+    EXPECT_EQ(gezgin->ust(), e);
+    // Taps choose (no sheet); the answer keeps the shown order.
+    for (int i : {3, 0, 2})
+        emit qobject_cast<Item*>(e->liste()->satirlar().at(i))->tiklandi();
+    EXPECT_TRUE(sayfaBasliklari.isEmpty());
+    EXPECT_EQ(e->baslik()->text(), QStringLiteral("3"));
+    e->tamamDugmesi()->click();
+    ASSERT_TRUE(cevap.has_value());
+    ASSERT_TRUE(cevap->has_value());
+    QStringList secilen;
+    for (const OgretmenEntity& o : **cevap)
+        secilen << o.adSoyad;
+    EXPECT_EQ(secilen, (QStringList{"Ada", "Cem", "Derya"}));
+}
+
+TEST_F(ListelerTest, OgretmenSecimiKapatilincaBosDoner)
+{
+    ogretmen(QStringLiteral("Ada"), 0);
+    gezginAc();
+    gezgin->push(new Sayfa); // the plan editor's place
+    std::optional<std::optional<QList<OgretmenEntity>>> cevap;
+    OgretmenListeController::ogretmenSec([&](std::optional<QList<OgretmenEntity>> c) { cevap = c; });
+    auto* e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isSecim.sessizDeger(); }, 5000));
+    e->findChild<QToolButton*>(QStringLiteral("basDugmesi"))->click();
+    ASSERT_TRUE(cevap.has_value());
+    EXPECT_FALSE(cevap->has_value());
+}
+
+TEST_F(ListelerTest, SalonKlonuEklenenceHepsiSiralanir)
+{
+    salon(10, QStringLiteral("A"), {6, 6});
+    const SalonEntity dokuz = salon(9, QStringLiteral("A"), {5});
+    auto c = controller<SalonListeController>();
+    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("9A 10A"));
+    c->onTextDegisti(QStringLiteral("10"));
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("10A"));
+    // The clone sheet row hands a new hall back: all halls sorted again.
+    c->klonlaEkraniAc = [](const SalonListeController::KayitT& kaynak, SalonListeController::SonucGeriCagir cevap) {
+        SalonEntity yeni = kaynak->getKopya();
+        yeni.uid = 0;
+        for (SalonBlokEntity& b : yeni.bloklar)
+            b.uid = 0;
+        yeni.sinif = 9;
+        yeni.sube = QStringLiteral("B");
+        Veritabani::inst().salon().ekle(yeni);
+        cevap(QVariant::fromValue(QList<SalonEntity>{yeni}));
+    };
+    sayfaSecimi = 2;
+    c->itemDialog(c->gosterilenler.first());
+    EXPECT_EQ(sayfaSatirlari.size(), 3);
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("9A 9B 10A"));
+    EXPECT_EQ(c->baslikMetni(), Dil::inst().salonlar() + QStringLiteral(" (3)"));
+    // Capacity descending.
+    c->siralamaTypeAyari(1);
+    c->siralamaYonAyari(1);
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("10A 9B 9A")); // equal capacities keep the stored order
+    Q_UNUSED(dokuz);
+}
+
+} // namespace
