@@ -75,6 +75,25 @@ const Kelime* kartNumarasi(const QList<Kelime>& kelimeler, const QString& numara
     return nullptr;
 }
 
+// Hall 9A as a square of `kenar` x `kenar` desks, filled row by row from the
+// front with students of their own, numbered from `ilkNumara`.
+void kareSalon(SeatingFixture& f, int kenar, qint64 ilkNumara)
+{
+    f.ogrenciler.clear();
+    for (int i = 0; i < kenar * kenar; ++i) {
+        OgrenciEntity o;
+        o.uid = 5000 + i;
+        o.numara = ilkNumara + i;
+        o.sinif = 9 + i % 4;
+        o.sube = QString(QChar('A' + i % 3));
+        o.adSoyad = QStringLiteral("Ali Veli %1").arg(i);
+        f.ogrenciler << o;
+    }
+    for (int r = 0; r < kenar; ++r)
+        for (int c = 0; c < kenar; ++c)
+            f.koltuk(SeatingFixture::salon9A, r, c, 5000 + r * kenar + c, 1 + (r + c) % 3);
+}
+
 // The smallest text size drawn, as the layout's own figures give it: each text
 // command's size times the scale in force.
 double enKucukYazi(const PdfBelge& belge)
@@ -272,19 +291,7 @@ TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonSonrakiSayfalardaSurer)
 TEST_F(OturmaPlaniPdfTest, KirkaKirkSalonOkunurVeSayfalaraBolunur)
 {
     SeatingFixture f;
-    f.ogrenciler.clear();
-    for (int i = 0; i < 1600; ++i) {
-        OgrenciEntity o;
-        o.uid = 5000 + i;
-        o.numara = 20000 + i;
-        o.sinif = 9 + i % 4;
-        o.sube = QString(QChar('A' + i % 3));
-        o.adSoyad = QStringLiteral("Ali Veli %1").arg(i);
-        f.ogrenciler << o;
-    }
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 40; ++c)
-            f.koltuk(SeatingFixture::salon9A, r, c, 5000 + r * 40 + c, 1 + (r + c) % 3);
+    kareSalon(f, 40, 20000);
 
     for (bool ogretmenBakisi : {false, true}) {
         SCOPED_TRACE(ogretmenBakisi ? "teacher's view" : "students' view");
@@ -356,19 +363,7 @@ TEST_F(OturmaPlaniPdfTest, KirkaKirkSalonOkunurVeSayfalaraBolunur)
 TEST_F(OturmaPlaniPdfTest, BuyukSalonHerBoyutVeYondeOkunur)
 {
     SeatingFixture f;
-    f.ogrenciler.clear();
-    for (int i = 0; i < 576; ++i) {
-        OgrenciEntity o;
-        o.uid = 5000 + i;
-        o.numara = 1000000 + i;
-        o.sinif = 10;
-        o.sube = "A";
-        o.adSoyad = QStringLiteral("Ada Ay %1").arg(i);
-        f.ogrenciler << o;
-    }
-    for (int r = 0; r < 24; ++r)
-        for (int c = 0; c < 24; ++c)
-            f.koltuk(SeatingFixture::salon9A, r, c, 5000 + r * 24 + c, 1 + c % 3);
+    kareSalon(f, 24, 1000000);
     for (int boyut = 0; boyut <= 4; ++boyut)
         for (int yon : {0, 1}) {
             SCOPED_TRACE(QStringLiteral("size type %1, orientation %2").arg(boyut).arg(yon).toStdString());
