@@ -40,8 +40,8 @@ QPushButton* secenek(const QString& yazi, const QString& resim, QWidget* ust)
     d->setAccessibleName(yazi);
     const bool koyu = EkranParcalari::isKoyu();
     const QColor on = koyu ? QColor(Qt::white) : EkranParcalari::anaRenk();
-    d->setStyleSheet(QStringLiteral("#secenek{background:%1;border-radius:16px;border:2px solid transparent;}"
-                                    "#secenek:hover{border-color:%2;}")
+    d->setStyleSheet(QStringLiteral("#secenek{background:%1;border-radius:16px;border:2px solid transparent;outline:none;}"
+                                    "#secenek:hover,#secenek:focus{border-color:%2;}")
                          .arg(Tema::kart().name(), on.name()));
     auto* y = new QHBoxLayout(d);
     y->setContentsMargins(16, 12, 16, 12);

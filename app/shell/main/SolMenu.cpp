@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -69,8 +70,10 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     y->addWidget(afis);
 
     // 2. The account block: nobody is signed in in this version.
-    _kullanici = _blok(kelimeler(g.itemBilgileri(g.hesap())),
-                       {{g.girisYap(), [] { EkranYok::bildir(); }}, {g.hesapOlustur(), [] { EkranYok::bildir(); }}}, nullptr);
+    _kullanici = _blok(Ikon::hesap, kelimeler(g.itemBilgileri(g.hesap())),
+                       {{g.girisYap(), Ikon::giris, [] { EkranYok::bildir(); }},
+                        {g.hesapOlustur(), Ikon::arti, [] { EkranYok::bildir(); }}},
+                       nullptr);
     y->addWidget(_kullanici);
 
     // 3. The scrolling list.
@@ -81,32 +84,33 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     auto* ly = new QVBoxLayout(liste);
     ly->setContentsMargins(0, 0, 0, 0);
     ly->setSpacing(0);
-    QList<QPair<QString, std::function<void()>>> yardimGirdileri = {
-        {g.mesajYazin(), [] { EkranYok::bildir(); }},
-        {g.ogreticiler(), [] { EkranYok::bildir(); }},
-        {g.simdiOgren(), [] {
+    QList<Girdi> yardimGirdileri = {
+        {g.mesajYazin(), Ikon::gonder, [] { EkranYok::bildir(); }},
+        {g.ogreticiler(), std::nullopt, [] { EkranYok::bildir(); }},
+        {g.simdiOgren(), std::nullopt, [] {
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new KullanimEkran);
          }},
     };
-    _yardim = _blok(g.yardim(), yardimGirdileri, &_yardimRozet);
+    _yardim = _blok(Ikon::destek, g.yardim(), yardimGirdileri, &_yardimRozet);
     ly->addWidget(_yardim);
-    QList<QPair<QString, std::function<void()>>> hakkindaGirdileri = {{g.yenilikler(), [] { EkranYok::bildir(); }}};
+    QList<Girdi> hakkindaGirdileri = {{g.yenilikler(), std::nullopt, [] { EkranYok::bildir(); }}};
     if (!GenelAyar::inst().kullanimVideolariUrl().isEmpty())
-        hakkindaGirdileri.append({g.videolariIzleyin(), [] { InternetHelper::webSayfasiniAc(GenelAyar::inst().kullanimVideolariUrl()); }});
+        hakkindaGirdileri.append({g.videolariIzleyin(), std::nullopt,
+                                  [] { InternetHelper::webSayfasiniAc(GenelAyar::inst().kullanimVideolariUrl()); }});
     if (!Dil::inst().hakkindaAciklama().isEmpty())
-        hakkindaGirdileri.append({g.kullanimKosullari(), [] {
+        hakkindaGirdileri.append({g.kullanimKosullari(), std::nullopt, [] {
             if (Gezgin* gz = Gezgin::aktif())
                 gz->push(new HakkindaEkran, QVariant::fromValue(HakkindaControllerArgument{Dil::inst().hakkindaAciklama()}));
         }});
-    ly->addWidget(_blok(g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
+    ly->addWidget(_blok(Ikon::bilgi, g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 
     const QList<std::tuple<Ikon, QString, std::function<void()>, const char*>> tekler = {
         {Ikon::ayar, g.ayarlar(), [] {
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new AyarlarEkran);
          }, "ayarlar"},
-        {Ikon::destek, g.biziTakipEdin(), [] { BiziTakipEdinWidget::dialog(); }, "biziTakipEdin"},
+        {Ikon::kisiEkle, g.biziTakipEdin(), [] { BiziTakipEdinWidget::dialog(); }, "biziTakipEdin"},
         {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }, "uygulamayiPaylas"},
         {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }, "digerUygulamalar"},
     };
@@ -136,7 +140,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     if (adres.isEmpty()) {
         alt->setCursor(Qt::ArrowCursor);
         alt->setFocusPolicy(Qt::NoFocus);
-        alt->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}"));
+        alt->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;outline:none;}"));
     } else {
         connect(alt, &QPushButton::clicked, this, [this, adres] {
             _once([adres] { PlatformServis::inst().urlAc(QUrl(adres)); });
@@ -149,22 +153,40 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     tur.solMenuyuKapat = [this] { kapat(); };
 }
 
-QWidget* SolMenu::_blok(const QString& baslik, const QList<QPair<QString, std::function<void()>>>& girdiler,
-                        YeniBildirimAdedWidget** rozet)
+QWidget* SolMenu::_blok(Ikon ikon, const QString& baslik, const QList<Girdi>& girdiler, YeniBildirimAdedWidget** rozet)
 {
     auto* blok = new QWidget(_panel);
     auto* y = new QVBoxLayout(blok);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
-    auto* baslikDugme = EkranParcalari::satir(baslik, QString(), blok, Ikon::sagOk);
+    auto* baslikDugme = EkranParcalari::satir(baslik, QString(), blok, ikon);
     baslikDugme->setObjectName(QStringLiteral("blokBaslik"));
+    auto* satir = static_cast<QHBoxLayout*>(baslikDugme->layout());
     if (rozet) {
-        auto* ikon = new QLabel(QStringLiteral(" "), baslikDugme);
-        *rozet = new YeniBildirimAdedWidget(ikon, baslikDugme);
+        auto* rozetIkonu = new QLabel(QStringLiteral(" "), baslikDugme);
+        *rozet = new YeniBildirimAdedWidget(rozetIkonu, baslikDugme);
         (*rozet)->setFixedSize(40, 30);
-        static_cast<QHBoxLayout*>(baslikDugme->layout())->addWidget(*rozet);
+        satir->addWidget(*rozet);
     }
+    // The expand arrow at the row's end turns up while the entries show.
+    auto* ok = new QLabel(baslikDugme);
+    ok->setObjectName(QStringLiteral("acmaOku"));
+    ok->setFixedSize(EkranParcalari::SATIR_IKON, EkranParcalari::SATIR_IKON);
+    ok->setAlignment(Qt::AlignCenter);
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap sag = Ikonlar::pixmap(Ikon::sagOk, EkranParcalari::isKoyu() ? QColor(Qt::white) : EkranParcalari::anaRenk(),
+                                        EkranParcalari::SATIR_IKON, dpr);
+    // Drawn at 0 degrees pointing down, at 180 pointing up.
+    auto ciz = [ok, sag, dpr](int aci) {
+        QPixmap p = sag.transformed(QTransform().rotate(90 + aci), Qt::SmoothTransformation);
+        p.setDevicePixelRatio(dpr);
+        ok->setPixmap(p);
+        ok->setProperty("aci", aci);
+    };
+    ciz(0);
+    satir->addWidget(ok);
     y->addWidget(baslikDugme);
+
     auto* ic = new QWidget(blok);
     auto* iy = new QVBoxLayout(ic);
     // Entries start under their title's text (past the title's icon); layout
@@ -175,14 +197,26 @@ QWidget* SolMenu::_blok(const QString& baslik, const QList<QPair<QString, std::f
     else
         iy->setContentsMargins(girinti, 0, 0, 0);
     iy->setSpacing(0);
-    for (const auto& [yazi, eylem] : girdiler) {
-        auto* d = EkranParcalari::satir(yazi, QString(), ic);
-        connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
+    for (const Girdi& g : girdiler) {
+        auto* d = EkranParcalari::satir(g.yazi, QString(), ic, g.ikon);
+        d->setObjectName(QStringLiteral("blokGirdisi"));
+        connect(d, &QPushButton::clicked, this, [this, eylem = g.eylem] { _once(eylem); });
         iy->addWidget(d);
     }
     ic->hide(); // collapsed when built
     y->addWidget(ic);
-    connect(baslikDugme, &QPushButton::clicked, ic, [ic] { ic->setVisible(!ic->isVisible()); });
+
+    auto* donus = new QVariantAnimation(ok);
+    donus->setDuration(150);
+    connect(donus, &QVariantAnimation::valueChanged, ok, [ciz](const QVariant& aci) { ciz(aci.toInt()); });
+    connect(baslikDugme, &QPushButton::clicked, ic, [ic, donus, ok] {
+        const bool acik = !ic->isVisible();
+        ic->setVisible(acik);
+        donus->stop();
+        donus->setStartValue(ok->property("aci").toInt());
+        donus->setEndValue(acik ? 180 : 0);
+        donus->start();
+    });
     return blok;
 }
 

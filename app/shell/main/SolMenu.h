@@ -1,7 +1,12 @@
 #pragma once
 
+#include "shell/parts/Ikonlar.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class OgreticiSol;
 class QPropertyAnimation;
@@ -36,7 +41,14 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    QWidget* _blok(const QString& baslik, const QList<QPair<QString, std::function<void()>>>& girdiler, YeniBildirimAdedWidget** rozet);
+    // One entry of a block: its icon (none for a bare text), text and action.
+    struct Girdi
+    {
+        QString yazi;
+        std::optional<Ikon> ikon;
+        std::function<void()> eylem;
+    };
+    QWidget* _blok(Ikon ikon, const QString& baslik, const QList<Girdi>& girdiler, YeniBildirimAdedWidget** rozet);
     void _yerlestir();
     void _once(std::function<void()> eylem);
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -139,9 +140,21 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
     const bool koyu = isKoyu();
     const QColor on = koyu ? QColor(Qt::white) : anaRenk();
     const QColor arka = koyu ? anaRenk() : QColor(Qt::white);
-    d->setStyleSheet(olcekle(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;font-size:22px;padding:12px;text-align:center;}"
-                                    "QPushButton:hover{border:2px solid %3;}")
-                         .arg(arka.name(), on.name(), on.name())));
+    // Keyboard focus shows as the rounded hover border, not a square frame
+    // inside the card. The classic look is the raised, nearly square button
+    // of the older design; the modern one a flat, well-rounded card.
+    const bool modern = Tema::modern();
+    d->setStyleSheet(olcekle(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:%4px;font-size:22px;padding:12px;text-align:center;outline:none;}"
+                                    "QPushButton:hover,QPushButton:focus{border:2px solid %3;}")
+                         .arg(arka.name(), on.name(), on.name())
+                         .arg(modern ? 16 : 4)));
+    if (!modern) {
+        auto* golge = new QGraphicsDropShadowEffect(d);
+        golge->setBlurRadius(8);
+        golge->setOffset(0, 2);
+        golge->setColor(QColor(0, 0, 0, 90));
+        d->setGraphicsEffect(golge);
+    }
     d->setText(yazi);
     if (!svgVarlik.isEmpty()) {
         // A button sets its icon right against the text: the picture carries
@@ -195,7 +208,8 @@ QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent,
     y->addWidget(alt);
     yatay->addLayout(y, 1);
     d->setMinimumHeight(altYazi.isEmpty() ? 44 : 60);
-    d->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}QPushButton:hover{background:rgba(67,67,151,20);}"));
+    d->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;outline:none;}"
+                                    "QPushButton:hover,QPushButton:focus{background:rgba(67,67,151,20);}"));
     return d;
 }
 

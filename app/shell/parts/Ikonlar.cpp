@@ -287,6 +287,58 @@ void ciz(QPainter& p, Ikon ikon, const QColor& renk)
         p.drawRoundedRect(QRectF(17, 13, 4, 6), 1.5, 1.5);
         p.drawLine(QPointF(19, 19), QPointF(14, 21));
         break;
+    case Ikon::hesap: // a person in a circle
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        p.drawEllipse(QPointF(12, 10), 3.2, 3.2);
+        yol.moveTo(6.2, 18.6);
+        yol.cubicTo(8, 14.5, 16, 14.5, 17.8, 18.6);
+        p.drawPath(yol);
+        break;
+    case Ikon::giris: // an arrow into a door
+        p.drawLine(QPointF(3, 12), QPointF(14, 12));
+        p.drawLine(QPointF(14, 12), QPointF(10, 8));
+        p.drawLine(QPointF(14, 12), QPointF(10, 16));
+        yol.moveTo(12, 4);
+        yol.lineTo(19, 4);
+        yol.lineTo(19, 20);
+        yol.lineTo(12, 20);
+        p.drawPath(yol);
+        break;
+    case Ikon::kisiEkle: // a person with a plus
+        p.drawEllipse(QPointF(9, 8), 3.5, 3.5);
+        yol.moveTo(2.5, 20);
+        yol.cubicTo(3, 13.5, 15, 13.5, 15.5, 20);
+        p.drawPath(yol);
+        p.drawLine(QPointF(19, 7), QPointF(19, 13));
+        p.drawLine(QPointF(16, 10), QPointF(22, 10));
+        break;
+    case Ikon::gonder: // a paper plane
+        yol.moveTo(3, 11);
+        yol.lineTo(21, 3);
+        yol.lineTo(13, 21);
+        yol.lineTo(11, 13);
+        yol.closeSubpath();
+        p.drawPath(yol);
+        p.drawLine(QPointF(11, 13), QPointF(21, 3));
+        break;
+    case Ikon::solaDondur: // an arc turning left, its head at the top left
+        yol.arcMoveTo(QRectF(4, 4, 16, 16), 150);
+        yol.arcTo(QRectF(4, 4, 16, 16), 150, -270);
+        p.drawPath(yol);
+        p.drawLine(QPointF(5.1, 8), QPointF(5.1, 3.5));
+        p.drawLine(QPointF(5.1, 8), QPointF(9.6, 8));
+        break;
+    case Ikon::supurge: // a broom
+        p.drawLine(QPointF(19, 3), QPointF(12, 12));
+        yol.moveTo(9, 10);
+        yol.lineTo(15, 15);
+        yol.lineTo(11, 21);
+        yol.lineTo(3, 21);
+        yol.closeSubpath();
+        p.drawPath(yol);
+        p.drawLine(QPointF(6, 21), QPointF(9.5, 16.5));
+        p.drawLine(QPointF(9, 21), QPointF(12, 17.5));
+        break;
     }
 }
 

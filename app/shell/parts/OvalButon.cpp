@@ -10,8 +10,8 @@ OvalButon::OvalButon(const QString& metin, std::function<void()> eylem, std::opt
     setCursor(Qt::PointingHandCursor);
     setFont(Tema::yazi(16, QFont::Medium));
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 25px;"
-                                 " padding: 15px 10px; }"
-                                 "QPushButton:hover { background: %2; }"
+                                 " padding: 15px 10px; outline: none; }"
+                                 "QPushButton:hover, QPushButton:focus { background: %2; }"
                                  "QPushButton:pressed { background: %3; }")
                       .arg(r.name(), r.lighter(112).name(), r.darker(112).name()));
     if (eylem)

@@ -79,7 +79,7 @@ QString Tema::stil()
                "QLineEdit:focus { border: 2px solid %5; padding: 7px 9px; }"
                "QPushButton[metinButonu=\"true\"] { background: transparent; color: %5; border: none;"
                "  padding: 8px 14px; border-radius: 18px; font-weight: 600; }"
-               "QPushButton[metinButonu=\"true\"]:hover { background: %6; }"
+               "QPushButton[metinButonu=\"true\"]:hover, QPushButton[metinButonu=\"true\"]:focus { background: %6; outline: none; }"
                "QPushButton[metinButonu=\"true\"]:disabled { color: %4; }"
                "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }"
                "QCheckBox, QRadioButton { color: %2; spacing: 10px; }")

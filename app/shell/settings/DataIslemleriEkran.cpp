@@ -37,7 +37,7 @@ DataIslemleriEkran::DataIslemleriEkran()
     auto* ayrac = new QFrame(kart);
     ayrac->setFrameShape(QFrame::HLine);
     ky->addWidget(ayrac);
-    auto* sil = new AyarSatiri(g.tumVerileriSil(), Ikon::temizle, kart);
+    auto* sil = new AyarSatiri(g.tumVerileriSil(), Ikon::supurge, kart);
     sil->setAltBaslik(g.tumDatalariSilAciklama());
     sil->setObjectName(QStringLiteral("tumVerileriSil"));
     connect(sil, &AyarSatiri::tiklandi, _c, &DataIslemleriController::tumVerileriSil);

@@ -2,13 +2,16 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "foundation/util/StringExtension.h"
 #include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Ikonlar.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/ManuelYedeklemeController.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,11 +29,19 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
     auto* kart = EkranParcalari::kart(this);
     auto* ky = new QVBoxLayout(kart);
     ky->setContentsMargins(16, 12, 16, 12);
-    auto bolum = [&](const QString& baslik, const QString& metin, const QString& dugmeYazi, const QString& ad) {
+    auto bolum = [&](Ikon ikon, const QString& baslik, const QString& metin, const QString& dugmeYazi, const QString& ad) {
+        auto* satir = new QHBoxLayout;
+        satir->setSpacing(EkranParcalari::SATIR_ARALIK);
+        auto* resim = new QLabel(kart);
+        resim->setObjectName(QStringLiteral("ikon"));
+        resim->setPixmap(Ikonlar::pixmap(ikon, EkranParcalari::isKoyu() ? QColor(Qt::white) : EkranParcalari::anaRenk(),
+                                         EkranParcalari::SATIR_IKON, devicePixelRatioF()));
+        satir->addWidget(resim);
         auto* b = new QLabel(baslik, kart);
         b->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:16px;font-weight:600;")));
         b->setAlignment(Tema::bas());
-        ky->addWidget(b);
+        satir->addWidget(b, 1);
+        ky->addLayout(satir);
         auto* m = new QLabel(metin, kart);
         m->setWordWrap(true);
         m->setAlignment(Tema::bas());
@@ -44,13 +55,13 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
         ky->addWidget(d, 0, Qt::AlignRight);
         return d;
     };
-    auto* yedekle = bolum(g.yedekOlustur(), g.yedekOlustur() + QStringLiteral(". ") + g.yedeklemeAciklama(),
+    auto* yedekle = bolum(Ikon::bulut, g.yedekOlustur(), StringExtension::cumleleriBirlestir(g.yedekOlustur(), g.yedeklemeAciklama()),
                           g.yedekle(), QStringLiteral("yedekle"));
     connect(yedekle, &QPushButton::clicked, _c, [this] { _c->yedekle(); });
     auto* ayrac = new QFrame(kart);
     ayrac->setFrameShape(QFrame::HLine);
     ky->addWidget(ayrac);
-    auto* geri = bolum(g.yedegiGeriYukle(), g.yedekGeriYukleAciklama(), g.yedegiGeriYukle(),
+    auto* geri = bolum(Ikon::solaDondur, g.yedegiGeriYukle(), g.yedekGeriYukleAciklama(), g.yedegiGeriYukle(),
                        QStringLiteral("yedegiGeriYukle"));
     connect(geri, &QPushButton::clicked, _c, &ManuelYedeklemeController::yedegiGeriYukle);
     govde->addWidget(kart);

@@ -226,11 +226,39 @@ TEST_F(AnaEkranTest, AdresiOlmayanGizlenir)
     y.ayarla(QStringLiteral("takip.youtube"), eskiYoutube);
 }
 
+// Each block's header shows its own icon and, at the row's end, an arrow that
+// turns up while the block is open and back down when it closes.
+TEST_F(AnaEkranTest, YanMenuBloklariKendiIkonuVeDonenOk)
+{
+    AnaEkran* e = ac();
+    e->menuDugmesi()->click();
+    QList<QImage> ikonlar;
+    for (QWidget* blok : {e->solMenu()->kullaniciBlogu(), e->solMenu()->yardimBlogu()}) {
+        auto* baslik = blok->findChild<QAbstractButton*>(QStringLiteral("blokBaslik"));
+        ASSERT_NE(baslik, nullptr);
+        ikonlar << baslik->findChild<QLabel*>(QStringLiteral("ikon"))->pixmap().toImage();
+        auto* ok = baslik->findChild<QLabel*>(QStringLiteral("acmaOku"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->property("aci").toInt(), 0);
+        baslik->click();
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 2000));
+        baslik->click();
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 0; }, 2000));
+    }
+    EXPECT_NE(ikonlar[0], ikonlar[1]) << "account and help have icons of their own";
+    // Signing in and creating an account show their icons before their texts.
+    int ikonlu = 0;
+    for (auto* girdi : e->solMenu()->kullaniciBlogu()->findChildren<QAbstractButton*>(QStringLiteral("blokGirdisi")))
+        ikonlu += girdi->findChild<QLabel*>(QStringLiteral("ikon")) != nullptr;
+    EXPECT_EQ(ikonlu, 2);
+}
+
 // Every side-menu row reads from the same start column in both directions:
 // block titles with their badge, single entries, the opened help entries and
 // the footer, whatever the script of their text (English in right-to-left).
 TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
 {
+    Tema::paletiUygula(); // the icons are drawn for the brightness in use; the panel must match it
     const Qt::LayoutDirection onceki = QApplication::layoutDirection();
     for (int yon : {1, 2}) {
         GenelAyar::inst().ayarServis().setMetinYonu(yon);
@@ -250,7 +278,13 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
         for (QLabel* l : panel->findChildren<QLabel*>(QStringLiteral("yazi"))) {
             if (!l->isVisibleTo(panel) || l->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))).trimmed().isEmpty())
                 continue;
-            const int bas = yaziBasi(resim, panel, l, sagdan);
+            // An entry with an icon starts its icon in the column, its text after it.
+            QLabel* olculen = l;
+            if (QWidget* satir = l->parentWidget(); satir && satir->objectName() == u"blokGirdisi") {
+                if (auto* ikon = satir->findChild<QLabel*>(QStringLiteral("ikon")))
+                    olculen = ikon;
+            }
+            const int bas = yaziBasi(resim, panel, olculen, sagdan);
             ASSERT_GE(bas, 0) << l->text().toStdString();
             baslar << bas;
             if (sagdan)

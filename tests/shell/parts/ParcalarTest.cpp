@@ -3,6 +3,7 @@
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/CinsiyetType.h"
 #include "shell/parts/DekoratifDugme.h"
+#include "shell/parts/EkranParcalari.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/Item.h"
 #include "shell/parts/ListeDialog.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // Sets the look for one test and restores the settings afterwards.
@@ -35,6 +38,23 @@ TemaDurumu durum(bool modern, bool rtl = false)
     d.modern = modern;
     d.sagdanSola = rtl;
     return d;
+}
+
+// The big buttons of the main screen show the look: raised and nearly square
+// in the classic look, flat and well rounded in the modern one; keyboard focus
+// draws the rounded border, never the style's square frame.
+TEST(BuyukDugmeTest, LookAndFocusFollowTheSetting)
+{
+    for (const bool modern : {true, false}) {
+        TemaAyari t(durum(modern));
+        std::unique_ptr<QPushButton> d(EkranParcalari::buyukDugme(QStringLiteral("Planlar"), QString(), nullptr));
+        const QString stil = d->styleSheet();
+        EXPECT_TRUE(stil.contains(modern ? QStringLiteral("border-radius:16px") : QStringLiteral("border-radius:4px")))
+            << stil.toStdString();
+        EXPECT_EQ(d->graphicsEffect() != nullptr, !modern) << "classic buttons are raised";
+        EXPECT_TRUE(stil.contains(QStringLiteral("outline:none")));
+        EXPECT_TRUE(stil.contains(QStringLiteral(":focus")));
+    }
 }
 
 TEST(ItemTest, ClassicOverrideWinsOverTheLookSetting)
