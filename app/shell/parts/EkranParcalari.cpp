@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -142,19 +141,15 @@ QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* 
     const QColor arka = koyu ? anaRenk() : QColor(Qt::white);
     // Keyboard focus shows as the rounded hover border, not a square frame
     // inside the card. The classic look is the raised, nearly square button
-    // of the older design; the modern one a flat, well-rounded card.
+    // of the older design (an edge drawn below it, as a graphics effect would
+    // lay out its text wrongly in right-to-left); the modern one a flat,
+    // well-rounded card.
     const bool modern = Tema::modern();
-    d->setStyleSheet(olcekle(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:%4px;font-size:22px;padding:12px;text-align:center;outline:none;}"
+    const QString kenar = modern ? QStringLiteral("border-radius:16px;")
+                                 : QStringLiteral("border-radius:4px;border:1px solid rgba(0,0,0,30);border-bottom:3px solid rgba(0,0,0,70);");
+    d->setStyleSheet(olcekle(QStringLiteral("QPushButton{background:%1;color:%2;%4font-size:22px;padding:12px;text-align:center;outline:none;}"
                                     "QPushButton:hover,QPushButton:focus{border:2px solid %3;}")
-                         .arg(arka.name(), on.name(), on.name())
-                         .arg(modern ? 16 : 4)));
-    if (!modern) {
-        auto* golge = new QGraphicsDropShadowEffect(d);
-        golge->setBlurRadius(8);
-        golge->setOffset(0, 2);
-        golge->setColor(QColor(0, 0, 0, 90));
-        d->setGraphicsEffect(golge);
-    }
+                         .arg(arka.name(), on.name(), on.name(), kenar)));
     d->setText(yazi);
     if (!svgVarlik.isEmpty()) {
         // A button sets its icon right against the text: the picture carries

@@ -51,7 +51,7 @@ TEST(BuyukDugmeTest, LookAndFocusFollowTheSetting)
         const QString stil = d->styleSheet();
         EXPECT_TRUE(stil.contains(modern ? QStringLiteral("border-radius:16px") : QStringLiteral("border-radius:4px")))
             << stil.toStdString();
-        EXPECT_EQ(d->graphicsEffect() != nullptr, !modern) << "classic buttons are raised";
+        EXPECT_EQ(stil.contains(QStringLiteral("border-bottom:3px")), !modern) << "classic buttons are raised";
         EXPECT_TRUE(stil.contains(QStringLiteral("outline:none")));
         EXPECT_TRUE(stil.contains(QStringLiteral(":focus")));
     }
