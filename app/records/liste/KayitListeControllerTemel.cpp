@@ -6,6 +6,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/SayiExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 
 QString KayitListeControllerTemel::baslikMetni() const
@@ -50,8 +51,8 @@ void KayitListeControllerTemel::kapatildi()
 bool KayitListeControllerTemel::_silmeOnayi(int adet) const
 {
     const DilGenel& g = DilGenel::inst();
-    const QString mesaj = (adet < 2 ? g.itemSilinecek(itemAdi) : g.adetItemSilinecek(adet, itemAdi))
-                          + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    const QString mesaj = StringExtension::cumleleriBirlestir(
+        adet < 2 ? g.itemSilinecek(itemAdi) : g.adetItemSilinecek(adet, itemAdi), g.devamEtmekIstediginizdenEminMisiniz());
     return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
 }
 

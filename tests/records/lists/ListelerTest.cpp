@@ -126,6 +126,26 @@ TEST_F(ListelerTest, OgretmenSilininceGorevVeProgramGider)
     EXPECT_EQ(adlar(c->gosterilenler, &ogretmenAdi), QStringLiteral("Berk"));
 }
 
+// The delete question joins the warning and the question with one full stop,
+// also where a language's warning already ends in one.
+TEST_F(ListelerTest, SilmeSorusundaCiftNoktaYok)
+{
+    ogretmen(QStringLiteral("Ada"), 0);
+    for (const QString& uyari : {QStringLiteral("_item will be deleted"), QStringLiteral("_item will be deleted.")}) {
+        DilHaritasi harita;
+        harita.ekle("itemSilinecek", uyari);
+        harita.ekle("devamEtmekIstediginizdenEminMisiniz", QStringLiteral("Continue?"));
+        DilGenel::inst().setDilFromJson(harita);
+        auto c = controller<OgretmenListeController>();
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.clear();
+        sunucu.cevaplar << false;
+        c->onSil(c->gosterilenler.first());
+        ASSERT_EQ(sunucu.mesajlar.size(), 1);
+        EXPECT_TRUE(sunucu.mesajlar[0].endsWith(QStringLiteral(" will be deleted. Continue?"))) << sunucu.mesajlar[0].toStdString();
+    }
+}
+
 TEST_F(ListelerTest, OgretmenlerYedekGoreveGoreAzalan)
 {
     ogretmen(QStringLiteral("Ada"), 1);
