@@ -1,0 +1,238 @@
+#include "RaporTestAraclari.h"
+#include "RaporVeriOrtam.h"
+#include "ToastKaydedici.h"
+
+#include "reports/run/AdimZinciri.h"
+#include "reports/run/RaporServis.h"
+#include "reports/settings/RaporAyar.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records toasts and answers the name dialog.
+class Sunucu : public ToastKaydedici
+{
+public:
+    std::optional<QString> ad;
+    int adSoruldu = 0;
+    std::optional<QString> adSor(AdDialogModel&) override
+    {
+        ++adSoruldu;
+        return ad;
+    }
+};
+
+class RaporServisTest : public RaporVeriOrtam
+{
+protected:
+    void SetUp() override
+    {
+        RaporVeriOrtam::SetUp();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                f.koltuk(SeatingFixture::salon9A, r, c, 1001 + r * 4 + c, 1 + c % 3);
+        f.koltuk(SeatingFixture::salon10A, 0, 0, 1020, 1);
+        f.koltuk(SeatingFixture::salon10A, 0, 1, 0, 0);
+        f.koltuk(4242, 0, 0, 1021, 1);            // a deleted hall
+        f.koltuk(SeatingFixture::salon10A, 1, 0, 9999, 1);   // a deleted student
+        f.koltuk(SeatingFixture::salon10A, 1, 1, 1022, 4711); // a deleted course
+        yaz(f);
+    }
+
+    struct Sonuc
+    {
+        bool cevap = false;
+        QList<DosyaData> ekran;
+        std::optional<QList<DosyaData>> paylasilan;
+        QStringList ilerleme;
+        bool ekranAcildi = false;
+    };
+
+    Sonuc calistir(const QList<PlanEntity>& planlar, bool mesgul = true)
+    {
+        Sonuc s;
+        RaporServis::Baglanti b;
+        b.ilerleme = [&s](const QString& m) { s.ilerleme << m; };
+        b.isMesgul = [mesgul] { return mesgul; };
+        b.dosyaEkraniAc = [&s](const QList<DosyaData>& d) {
+            s.ekranAcildi = true;
+            s.ekran = d;
+            return QtFuture::makeReadyFuture();
+        };
+        b.paylasVeyaIndir = [&s](const QList<DosyaData>& d) { s.paylasilan = d; };
+        RaporServis servis(planlar, b);
+        s.cevap = bekle(servis.olustur());
+        // Save-or-share runs after the answer.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return s;
+    }
+
+    static QStringList adlar(const QList<DosyaData>& d)
+    {
+        QStringList s;
+        for (const auto& x : d)
+            s << x.tamAd();
+        return s;
+    }
+
+    // Entry names of an archive, as unzip lists them; also checks it.
+    static QStringList girdiler(const QByteArray& zip)
+    {
+        const QString yol = RaporTestAraclari::dosyaYaz("arsiv.zip", zip);
+        const auto t = RaporTestAraclari::calistir("unzip", {"-t", yol});
+        EXPECT_EQ(t.kod, 0) << t.cikti.toStdString();
+        const auto l = RaporTestAraclari::calistir("unzip", {"-Z1", yol});
+        QStringList s = QString::fromUtf8(l.cikti).split('\n', Qt::SkipEmptyParts);
+        return s;
+    }
+
+    Sunucu sunucu;
+    SeatingFixture f;
+};
+
+} // namespace
+
+// One plan with the default settings: the six kinds in order, each a PDF,
+// the progress texts in the same order, handed to the file screen.
+TEST_F(RaporServisTest, OnePlanSixKindsInOrder)
+{
+    const Sonuc s = calistir({f.plan});
+    EXPECT_TRUE(s.cevap);
+    ASSERT_TRUE(s.ekranAcildi);
+    EXPECT_EQ(adlar(s.ekran), QStringList({"Seating plan Teacher's view.pdf", "Seating plan Students' view.pdf",
+                                           "Teacher duty list.pdf", "Students' exam halls.pdf",
+                                           "Hall attendance list.pdf", "Statistics.pdf"}));
+    EXPECT_EQ(s.ilerleme, QStringList({"Seating plan Teacher's view", "Seating plan Students' view",
+                                       "Teacher duty list", "Students' exam halls", "Hall attendance list",
+                                       "Statistics"}));
+    for (const DosyaData& d : s.ekran) {
+        const QString yol = RaporTestAraclari::dosyaYaz("k.pdf", *d.bytes);
+        EXPECT_FALSE(RaporTestAraclari::pdfBilgi(yol, "Pages").isEmpty()) << d.ad.toStdString();
+    }
+    // Hall attendance: the two halls with students, one page each.
+    const QString yoklama = RaporTestAraclari::dosyaYaz("y.pdf", *s.ekran[4].bytes);
+    EXPECT_EQ(RaporTestAraclari::pdfBilgi(yoklama, "Pages"), "2");
+    EXPECT_FALSE(sunucu.toastlar.size() > 0 && sunucu.toastlar[0].ikon == ToastTuru::hata);
+}
+
+// The one-plan archive is named after the date and hour, holds the kinds
+// without folders, and the optical-form file joins them.
+TEST_F(RaporServisTest, OnePlanArchive)
+{
+    RaporAyar().setIsZip(true);
+    RaporAyar().setIsOptikFormDosyasi(true);
+    RaporAyar().setIsIstatistik(false);
+    const Sonuc s = calistir({f.plan});
+    ASSERT_EQ(s.ekran.size(), 1);
+    const DosyaData& zip = s.ekran[0];
+    EXPECT_EQ(zip.uzanti, "zip");
+    EXPECT_EQ(zip.ad, RaporServis::klasorAdi(f.plan));
+    EXPECT_FALSE(zip.ad.contains('/'));
+    EXPECT_EQ(girdiler(*zip.bytes),
+              QStringList({"Seating plan Teacher's view.pdf", "Seating plan Students' view.pdf",
+                           "Teacher duty list.pdf", "Students' exam halls.pdf", "Hall attendance list.pdf",
+                           "Midterm Optical Form File.mzof"}));
+}
+
+// Every kind off and the archive on: the warning, no empty archive, no screen.
+TEST_F(RaporServisTest, NothingChosenWarnsWithoutArchive)
+{
+    const RaporAyar a;
+    a.setIsZip(true);
+    a.setIsOturmaPlaniOgretmen(false);
+    a.setIsOturmaPlaniOgrenci(false);
+    a.setIsOgretmenGorevListesi(false);
+    a.setIsOgrenciSalonlari(false);
+    a.setIsSalonYoklama(false);
+    a.setIsIstatistik(false);
+    for (const QList<PlanEntity>& planlar : {QList<PlanEntity>{f.plan}, QList<PlanEntity>{f.plan, f.plan}}) {
+        sunucu.toastlar.clear();
+        const Sonuc s = calistir(planlar);
+        EXPECT_TRUE(s.cevap);
+        EXPECT_FALSE(s.ekranAcildi);
+        EXPECT_FALSE(s.paylasilan.has_value());
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar[0].mesaj, "No document type selected.");
+        EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
+    }
+    EXPECT_EQ(sunucu.adSoruldu, 0);
+}
+
+// Two plans of the same date and hour: each gets its own folder, the
+// optical-form files lie at the top with distinct names, nothing climbs out.
+TEST_F(RaporServisTest, SeveralPlansOneArchive)
+{
+    RaporAyar().setIsOptikFormDosyasi(true);
+    PlanEntity ikinci = f.plan;
+    ikinci.uid = 0;
+    ikinci.ad = "Midterm";
+    for (auto& k : ikinci.dagilimlar)
+        k.uid = 0;
+    for (auto& g : ikinci.gorevler)
+        g.uid = 0;
+    Veritabani::inst().plan().ekle(ikinci);
+    sunucu.ad = "Term 1";
+    const Sonuc s = calistir({f.plan, ikinci});
+    EXPECT_TRUE(s.cevap);
+    EXPECT_FALSE(s.ekranAcildi);
+    EXPECT_EQ(sunucu.adSoruldu, 1);
+    ASSERT_TRUE(s.paylasilan.has_value());
+    ASSERT_EQ(s.paylasilan->size(), 1);
+    EXPECT_EQ(s.paylasilan->at(0).tamAd(), "Term 1.zip");
+    const QStringList g = girdiler(*s.paylasilan->at(0).bytes);
+    const QString k1 = RaporServis::klasorAdi(f.plan);
+    const QString k2 = k1 + " (2)";
+    QStringList beklenen;
+    for (const QString& k : {k1, k2}) {
+        for (const char* ad : {"Seating plan Teacher's view", "Seating plan Students' view", "Teacher duty list",
+                               "Students' exam halls", "Hall attendance list", "Statistics"})
+            beklenen << k + "/" + ad + ".pdf";
+        beklenen << (k == k1 ? "Midterm Optical Form File.mzof" : "Midterm Optical Form File (2).mzof");
+    }
+    EXPECT_EQ(g, beklenen);
+    for (const QString& ad : g)
+        EXPECT_FALSE(ad.contains("..") || ad.startsWith('/') || ad.count('/') > 1) << ad.toStdString();
+}
+
+TEST_F(RaporServisTest, SkippedNameGivesPlans)
+{
+    RaporAyar().setIsOturmaPlaniOgrenci(false);
+    const Sonuc s = calistir({f.plan, f.plan});
+    ASSERT_TRUE(s.paylasilan.has_value());
+    EXPECT_EQ(s.paylasilan->at(0).tamAd(), "Plans.zip");
+}
+
+// A cleared busy flag stops the run: nothing is made or handed on.
+TEST_F(RaporServisTest, CancelStopsTheRun)
+{
+    const Sonuc s = calistir({f.plan}, false);
+    EXPECT_FALSE(s.cevap);
+    EXPECT_FALSE(s.ekranAcildi);
+    EXPECT_TRUE(s.ilerleme.isEmpty());
+}
+
+TEST(AdimZinciriTest, StepsRunInOrderAndFailuresEndTheChain)
+{
+    QStringList iz;
+    QList<AdimZinciri::Adim> adimlar = {
+        [&] { iz << "1"; return QtFuture::makeReadyFuture(); },
+        [&] {
+            iz << "2";
+            QPromise<void> soz;
+            auto f = soz.future();
+            soz.start();
+            QTimer::singleShot(10, [s = std::make_shared<QPromise<void>>(std::move(soz))]() mutable { s->finish(); });
+            return f;
+        },
+        [&] { iz << "3"; throw std::runtime_error("broken"); return QtFuture::makeReadyFuture(); },
+        [&] { iz << "4"; return QtFuture::makeReadyFuture(); },
+    };
+    QFuture<void> f = AdimZinciri::calistir(adimlar);
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(iz, QStringList({"1", "2", "3"}));
+    EXPECT_THROW(f.waitForFinished(), std::runtime_error);
+}
