@@ -160,7 +160,7 @@ TEST(DagitilanDilDosyasi, FilledTemplatesReadWell)
 TEST(DagitilanDilDosyasi, TextsSpeakToADesktopUser)
 {
     const QStringList telefonSozleri{"tap ", "Tap ", "swipe", "Swipe", "gallery", "press and hold", "Press and hold",
-                                     "dokun", "Dokun", "galeri", "Galeri", "uzun bas", "kaydırın"};
+                                     "dokun", "Dokun", "galeri", "Galeri", "uzun bas", "sola kaydır"};
     for (const char* dil : {"en", "tr"}) {
         for (const DilType tur : {DilType::genel, DilType::uygulama}) {
             const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);

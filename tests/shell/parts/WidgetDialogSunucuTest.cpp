@@ -344,7 +344,12 @@ TEST_F(WidgetDialogTest, InputDialogsTakeEnterAndEscape)
     acilinca([&](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Enter); });
     EXPECT_EQ(Dialoglar::adedDialog(QStringLiteral("adet"), QStringLiteral("Sira"), false, 5), 5);
 
-    acilinca([&](QWidget* d) { tusaBas(d, Qt::Key_Escape); });
+    acilinca([&](QWidget* d) {
+        auto* takvim = d->findChild<QCalendarWidget*>(QStringLiteral("takvim"));
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak && (odak == takvim || takvim->isAncestorOf(odak))) << "the days take the arrow keys";
+        tusaBas(d, Qt::Key_Escape);
+    });
     EXPECT_FALSE(Dialoglar::tarihSec(QDateTime(QDate(2025, 5, 20), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()));
 }
 
