@@ -57,6 +57,10 @@ YARDIM_EKRANLARI = ["help/ekran"]
 # records' shared list template.
 KAYIT_EKRANLARI = ["records/*"]
 
+# The plan screens: the editor and manual placement build on the screen kit;
+# the plan list opens both.
+PLAN_EKRANLARI = ["plans/edit", "plans/manual"]
+
 # folder pattern -> what it may include besides its own folder
 TABLO = {
     "engine/*": MOTOR,
@@ -80,6 +84,9 @@ TABLO = {
     "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
     "records/*": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
+    "plans/edit": MANTIK + MOTOR + EKRAN_KITI + ["records/teachers", "records/students"],
+    "plans/manual": MANTIK + MOTOR + EKRAN_KITI + ["records/students"],
+    "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI,
     "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     # The application's entry point starts the root element.

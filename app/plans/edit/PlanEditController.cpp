@@ -1,0 +1,739 @@
+#include "plans/edit/PlanEditController.h"
+
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/db/VeritabaniHatasi.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/ZamanHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "plans/dagitim/DagiticiServis.h"
+#include "shell/parts/EkranYok.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+const QString yer = QStringLiteral("PlanEditController->");
+
+} // namespace
+
+PlanEditController::PlanEditController(QObject* parent) : Controller(parent), kayitAdi(Dil::inst().plan()) {}
+
+PlanEditController::~PlanEditController() = default;
+
+QString PlanEditController::sinifMetni(const OgrenciEntity& ogrenci)
+{
+    return QString::number(ogrenci.sinif) + ogrenci.sube;
+}
+
+OgrenciEntity* PlanEditController::ogrenciBul(qint64 uid) const
+{
+    return _ogrenciIndeks.value(uid, nullptr);
+}
+
+void PlanEditController::_hata(const QString& konum, const std::exception& e)
+{
+    LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + konum);
+}
+
+// ---------------------------------------------------------------- loading
+
+void PlanEditController::yuklendi()
+{
+    isYukleniyor.set(true);
+    datalariYukle();
+    if (arguman.canConvert<PlanEditControllerArgument>()) {
+        const auto a = arguman.value<PlanEditControllerArgument>();
+        if (a.plan) {
+            duzenlenenPlan = a.plan;
+            try {
+                duzenlenenPlan->dagilimlar = Veritabani::inst().planDagilim().listeleFromPlan(duzenlenenPlan->uid);
+                duzenlenenPlan->gorevler = Veritabani::inst().ogretmenGorev().listeleFromPlanUid(duzenlenenPlan->uid);
+            } catch (const std::exception& e) {
+                _hata(QStringLiteral("yuklendi"), e);
+            }
+            plan.setKopya(*duzenlenenPlan);
+            _alanlariDoldur();
+            isGuncelleme.set(true);
+
+            // The choices come back from the stored seats.
+            QSet<qint64> salonUidler;
+            QHash<qint64, QSet<qint64>> dersOgrencileri;
+            for (const PlanDagilimEntity& d : std::as_const(plan.dagilimlar)) {
+                salonUidler.insert(d.salonUid);
+                dersOgrencileri[d.dersUid].insert(d.ogrenciUid);
+            }
+            for (const SecimGrupPtr& g : std::as_const(salonGruplari))
+                for (SecimItem& item : g->itemler)
+                    item.secili = salonUidler.contains(item.deger.toLongLong());
+            secilenSalonlariHesapla();
+            emit salonlarSinyali();
+            setDersDataListe(dersOgrencileri);
+            emit derslerSinyali();
+            gozetmenleriYukle(false);
+            emit planDegisti();
+        }
+    }
+    isYukleniyor.set(false);
+}
+
+void PlanEditController::_alanlariDoldur()
+{
+    adController.set(plan.ad);
+    tarihController.set(plan.tarih > 0 ? ZamanHelper::getTarihKisaFromTimeSpan(plan.tarih) : QString());
+    saatController.set(plan.saat > 0 ? QString::number(plan.saat) : QString());
+}
+
+void PlanEditController::datalariYukle()
+{
+    toplamYer.set(0);
+    secilenOgrenciSayisi.set(0);
+    salonGruplari.clear();
+    secilenSalonlar.clear();
+    salonlar.clear();
+
+    Veritabani& vt = Veritabani::inst();
+    try {
+        salonlar = vt.salon().listeleHizli();
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("datalariYukle"), e);
+    }
+    std::stable_sort(salonlar.begin(), salonlar.end(),
+                     [](const SalonEntity& a, const SalonEntity& b) { return SiralamaHelper::compareTo(a.ad(), b.ad()) < 0; });
+    auto salonGrup = std::make_shared<SecimGrup>();
+    salonGrup->acik = true;
+    salonGrup->baslik = Dil::inst().salonlar();
+    salonGrup->geriCagir = [this] { onSalonSecim(); };
+    for (const SalonEntity& s : std::as_const(salonlar))
+        salonGrup->itemler.append(
+            SecimItem{plan.isSalonDagilimVar(s.uid), s.ad(), QString::number(s.getKapasite()), QVariant(s.uid)});
+    salonGruplari.append(salonGrup);
+    emit salonlarSinyali();
+
+    ogrenciler.clear();
+    _ogrenciIndeks.clear();
+    dersler.clear();
+    dersGruplari.clear();
+    dersDataListe.clear();
+    try {
+        for (OgrenciEntity& o : vt.ogrenci().listeleHizli())
+            ogrenciler.push_back(std::move(o));
+        dersler = vt.ders().listeleHizli();
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("datalariYukle"), e);
+    }
+    _ogrenciIndeks.reserve(qsizetype(ogrenciler.size()));
+    for (OgrenciEntity& o : ogrenciler)
+        _ogrenciIndeks.insert(o.uid, &o);
+    std::stable_sort(dersler.begin(), dersler.end(), [](const DersEntity& a, const DersEntity& b) { return a.sinif < b.sinif; });
+
+    for (const DersEntity& ders : std::as_const(dersler)) {
+        const auto grup2 = getSecimGrup2FromDersUid(ders);
+        QHash<QString, SecimGrupPtr> sinifGruplari;
+        for (const SecimGrupPtr& g : std::as_const(grup2->gruplar))
+            sinifGruplari.insert(g->baslik, g);
+        for (const DersOgrenciEntity& bag : ders.ogrenciler) {
+            const OgrenciEntity* o = ogrenciBul(bag.ogrenciUid);
+            if (!o)
+                continue;
+            const QString sinif = sinifMetni(*o);
+            SecimGrupPtr g = sinifGruplari.value(sinif);
+            if (!g) {
+                g = std::make_shared<SecimGrup>();
+                g->baslik = sinif;
+                g->geriCagir = grup2->geriCagir;
+                grup2->gruplar.append(g);
+                sinifGruplari.insert(sinif, g);
+            }
+            g->itemler.append(SecimItem{false, QString::number(o->numara) + QLatin1Char(' ') + o->adSoyad, std::nullopt,
+                                        QVariant(o->uid)});
+        }
+    }
+    for (auto& [sinif, gruplar] : dersGruplari) {
+        std::stable_sort(gruplar.begin(), gruplar.end(), [](const auto& a, const auto& b) { return a->baslik < b->baslik; });
+        for (const auto& grup2 : std::as_const(gruplar)) {
+            std::stable_sort(grup2->gruplar.begin(), grup2->gruplar.end(),
+                             [](const SecimGrupPtr& a, const SecimGrupPtr& b) { return a->baslik < b->baslik; });
+            for (const SecimGrupPtr& g : std::as_const(grup2->gruplar))
+                std::stable_sort(g->itemler.begin(), g->itemler.end(), [](const SecimItem& a, const SecimItem& b) {
+                    return SiralamaHelper::compareTo(a.metin, b.metin) < 0;
+                });
+        }
+    }
+    emit derslerSinyali();
+
+    gozetmenler.clear();
+    try {
+        ogretmenler = vt.ogretmen().listeleHizli();
+    } catch (const std::exception& e) {
+        ogretmenler.clear();
+        _hata(QStringLiteral("datalariYukle"), e);
+    }
+    gozetmenleriYukle();
+}
+
+std::shared_ptr<SecimGrup2> PlanEditController::getSecimGrup2FromDersUid(const DersEntity& ders)
+{
+    auto& liste = dersGruplari[ders.sinif];
+    for (const auto& g : std::as_const(liste))
+        if (g->entity.toLongLong() == ders.uid)
+            return g;
+    auto g = std::make_shared<SecimGrup2>();
+    g->baslik = ders.ad;
+    g->entity = QVariant(ders.uid);
+    g->geriCagir = [this] { onDersSecim(); };
+    liste.append(g);
+    return g;
+}
+
+// ---------------------------------------------------------------- plan data
+
+void PlanEditController::adDegisti(const QString& ad)
+{
+    plan.ad = ad;
+    adController.set(ad);
+}
+
+void PlanEditController::tarihSec()
+{
+    std::optional<qint64> secilen;
+    try {
+        secilen = Dialoglar::tarihSec(plan.tarih);
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("tarihSec"), e);
+    }
+    if (secilen)
+        setTarih(*secilen);
+}
+
+void PlanEditController::setTarih(qint64 tarih)
+{
+    plan.tarih = tarih;
+    tarihController.set(ZamanHelper::getTarihKisaFromTimeSpan(tarih));
+    gozetmenleriYukle();
+}
+
+void PlanEditController::saatDegisti(const QString& metin)
+{
+    bool sayi = false;
+    const qint64 saat = metin.trimmed().toLongLong(&sayi);
+    plan.saat = sayi ? saat : 0;
+    saatController.set(metin);
+    gozetmenleriYukle();
+}
+
+void PlanEditController::setKizErkekYanyanaGelmesin(bool deger)
+{
+    plan.setIsKizErkekYanyanaGelmesin(deger);
+    emit planDegisti();
+}
+
+void PlanEditController::setOgretmenMasasinaOgrenciYerlestir(bool deger)
+{
+    plan.setIsOgretmenMasasinaOgrenciYerlestir(deger);
+    secilenSalonlariHesapla();
+    emit planDegisti();
+}
+
+// ---------------------------------------------------------------- courses and halls
+
+void PlanEditController::onDersSecim()
+{
+    for (auto& [sinif, gruplar] : dersGruplari)
+        std::stable_sort(gruplar.begin(), gruplar.end(), [](const auto& a, const auto& b) { return a->baslik < b->baslik; });
+    setDersDataListe();
+    gozetmenleriYukle();
+}
+
+void PlanEditController::setDersDataListe(const std::optional<QHash<qint64, QSet<qint64>>>& secilecek)
+{
+    QList<DersData> yeniListe;
+    QSet<qint64> alinanlar;
+    bool cakisma = false;
+    for (const auto& [sinif, gruplar] : dersGruplari) {
+        for (const auto& grup2 : gruplar) {
+            const qint64 dersUid = grup2->entity.toLongLong();
+            const DersEntity* ders = nullptr;
+            for (const DersEntity& d : std::as_const(dersler))
+                if (d.uid == dersUid) {
+                    ders = &d;
+                    break;
+                }
+            if (!ders)
+                continue;
+            DersData data(*ders);
+            const QSet<qint64>* istenen = nullptr;
+            if (secilecek) {
+                auto it = secilecek->constFind(dersUid);
+                if (it != secilecek->cend())
+                    istenen = &it.value();
+            }
+            for (const SecimGrupPtr& g : std::as_const(grup2->gruplar)) {
+                for (SecimItem& item : g->itemler) {
+                    const qint64 uid = item.deger.toLongLong();
+                    if (istenen && istenen->contains(uid))
+                        item.secili = true;
+                    if (!item.secili)
+                        continue;
+                    if (alinanlar.contains(uid)) {
+                        item.secili = false;
+                        cakisma = true;
+                        continue;
+                    }
+                    alinanlar.insert(uid);
+                    if (OgrenciEntity* o = ogrenciBul(uid))
+                        data.ogrenciEkle(o);
+                }
+            }
+            if (data.kalanSayisi() > 0)
+                yeniListe.append(std::move(data));
+        }
+    }
+    secilenOgrenciSayisi.set(int(alinanlar.size()));
+    if (cakisma) {
+        Bildirim::uyari(Dil::inst().ayniOgrenciyiIcerenDersleriSecemezsiniz());
+        emit derslerSinyali();
+    }
+    dersDataListe = std::move(yeniListe);
+}
+
+QStringList PlanEditController::getSinaviOlanSiniflar() const
+{
+    QStringList siniflar;
+    QSet<QString> gorulen;
+    for (const DersData& d : dersDataListe)
+        for (const OgrenciEntity* o : d.ogrenciler()) {
+            const QString s = sinifMetni(*o);
+            if (!gorulen.contains(s)) {
+                gorulen.insert(s);
+                siniflar << s;
+            }
+        }
+    return siniflar;
+}
+
+void PlanEditController::secilenSalonlariHesapla()
+{
+    secilenSalonlar.clear();
+    qint64 toplam = 0;
+    QSet<qint64> secili;
+    for (const SecimGrupPtr& g : std::as_const(salonGruplari))
+        for (const SecimItem& item : std::as_const(g->itemler))
+            if (item.secili)
+                secili.insert(item.deger.toLongLong());
+    for (const SalonEntity& s : std::as_const(salonlar)) {
+        if (!secili.contains(s.uid))
+            continue;
+        secilenSalonlar.append(s);
+        toplam += s.getKapasite();
+        if (plan.isOgretmenMasasinaOgrenciYerlestir())
+            ++toplam;
+    }
+    toplamYer.set(toplam);
+}
+
+void PlanEditController::onSalonSecim()
+{
+    secilenSalonlariHesapla();
+    gozetmenleriYukle();
+}
+
+// ---------------------------------------------------------------- proctors
+
+void PlanEditController::gozetmenleriYukle(bool isDersPrograminaGore)
+{
+    gozetmenler.clear();
+    if (isDersPrograminaGore) {
+        const QStringList siniflar = getSinaviOlanSiniflar();
+        const int gun = ZamanHelper::getGunNo(plan.tarih);
+        for (const OgretmenEntity& o : std::as_const(ogretmenler)) {
+            const auto hucre = o.getOgretmenProgram(gun - 1, plan.saat);
+            if (!hucre)
+                continue;
+            const QString sinif = UniqEntity::kirpBuyuk(hucre->sinifSube);
+            if (!siniflar.contains(sinif))
+                continue;
+            OgretmenData satir{o, std::nullopt};
+            for (const SalonEntity& s : std::as_const(secilenSalonlar))
+                if (s.ad() == sinif) {
+                    satir.salon = s;
+                    break;
+                }
+            gozetmenler.append(satir);
+        }
+        QSet<qint64> verilen;
+        for (OgretmenData& d : gozetmenler) {
+            if (!d.salon)
+                continue;
+            if (verilen.contains(d.salon->uid))
+                d.salon.reset();
+            else
+                verilen.insert(d.salon->uid);
+        }
+    } else if (duzenlenenPlan) {
+        for (const OgretmenGorevEntity& g : std::as_const(duzenlenenPlan->gorevler)) {
+            const OgretmenEntity* ogretmen = nullptr;
+            for (const OgretmenEntity& o : std::as_const(ogretmenler))
+                if (o.uid == g.ogretmenUid) {
+                    ogretmen = &o;
+                    break;
+                }
+            if (!ogretmen)
+                continue;
+            OgretmenData satir{*ogretmen, std::nullopt};
+            for (const SalonEntity& s : std::as_const(salonlar))
+                if (s.uid == g.salonUid) {
+                    satir.salon = s;
+                    break;
+                }
+            gozetmenler.append(satir);
+        }
+    }
+
+    // Every chosen hall gets a row: a reserve moves in, else an empty row.
+    for (const SalonEntity& s : std::as_const(secilenSalonlar)) {
+        const bool tutuluyor = std::any_of(gozetmenler.cbegin(), gozetmenler.cend(),
+                                           [&s](const OgretmenData& d) { return d.salon && d.salon->uid == s.uid; });
+        if (tutuluyor)
+            continue;
+        auto yedek = std::find_if(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& d) { return !d.salon; });
+        if (yedek != gozetmenler.end()) {
+            OgretmenData satir{yedek->ogretmen, s};
+            gozetmenler.erase(yedek);
+            gozetmenler.append(satir);
+        } else {
+            gozetmenler.append(OgretmenData{std::nullopt, s});
+        }
+    }
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+// Reserves first, then by hall name: kept in the model so that every
+// operation sees the order the page shows.
+void PlanEditController::_gozetmenleriSirala()
+{
+    std::stable_sort(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& a, const OgretmenData& b) {
+        if (bool(a.salon) != bool(b.salon))
+            return !a.salon;
+        if (!a.salon)
+            return false;
+        return SiralamaHelper::compareTo(a.salon->ad(), b.salon->ad()) < 0;
+    });
+}
+
+void PlanEditController::gozetmenleriTemizle()
+{
+    QList<OgretmenData> kalan;
+    for (const OgretmenData& d : std::as_const(gozetmenler))
+        if (d.salon)
+            kalan.append(OgretmenData{std::nullopt, d.salon});
+    gozetmenler = kalan;
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+void PlanEditController::dersPrograminaGoreYerlestir()
+{
+    if (plan.tarih > 0 && plan.saat > 0) {
+        gozetmenleriYukle(true);
+        return;
+    }
+    const DilGenel& g = DilGenel::inst();
+    Bildirim::uyari(g.itemSecmediniz(plan.tarih > 0 ? g.saat() : g.tarih()));
+    sayfayaGit(0);
+}
+
+void PlanEditController::yedekGorevlereGoreYerlestir()
+{
+    if (std::none_of(gozetmenler.cbegin(), gozetmenler.cend(), [](const OgretmenData& d) { return bool(d.ogretmen); })) {
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().gozetmen()));
+        return;
+    }
+    QList<std::optional<SalonEntity>> yerler;
+    for (const OgretmenData& d : std::as_const(gozetmenler))
+        yerler.append(d.salon);
+    std::stable_sort(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& a, const OgretmenData& b) {
+        const int ya = a.ogretmen ? a.ogretmen->getYedekGorevSayisi() : 0;
+        const int yb = b.ogretmen ? b.ogretmen->getYedekGorevSayisi() : 0;
+        return ya < yb;
+    });
+    for (int i = 0; i < gozetmenler.size(); ++i)
+        gozetmenler[i].salon = yerler.at(i);
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+void PlanEditController::rastgeleYerlestir()
+{
+    if (std::none_of(gozetmenler.cbegin(), gozetmenler.cend(), [](const OgretmenData& d) { return bool(d.ogretmen); })) {
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().gozetmen()));
+        return;
+    }
+    QList<std::optional<SalonEntity>> yerler;
+    for (const OgretmenData& d : std::as_const(gozetmenler))
+        yerler.append(d.salon);
+    std::mt19937 uretec(rasgeleTohum ? *rasgeleTohum : QRandomGenerator::global()->generate());
+    std::shuffle(yerler.begin(), yerler.end(), uretec);
+    for (int i = 0; i < gozetmenler.size(); ++i)
+        gozetmenler[i].salon = yerler.at(i);
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+void PlanEditController::gozetmenEkle()
+{
+    if (!ogretmenSecici) {
+        EkranYok::bildir();
+        return;
+    }
+    ogretmenSecici([this](std::optional<QList<OgretmenEntity>> secilenler) {
+        if (secilenler)
+            gozetmenleriEkle(*secilenler);
+    });
+}
+
+void PlanEditController::gozetmenleriEkle(const QList<OgretmenEntity>& secilenler)
+{
+    for (const OgretmenEntity& o : secilenler) {
+        if (std::none_of(ogretmenler.cbegin(), ogretmenler.cend(), [&o](const OgretmenEntity& x) { return x.uid == o.uid; }))
+            ogretmenler.append(o);
+        // A teacher already on the list keeps its one row.
+        if (std::any_of(gozetmenler.cbegin(), gozetmenler.cend(),
+                        [&o](const OgretmenData& d) { return d.ogretmen && d.ogretmen->uid == o.uid; }))
+            continue;
+        auto bos = std::find_if(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& d) { return !d.ogretmen; });
+        if (bos != gozetmenler.end())
+            bos->ogretmen = o;
+        else
+            gozetmenler.append(OgretmenData{o, std::nullopt});
+    }
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+void PlanEditController::gozetmenTasi(int eski, int yeni)
+{
+    const int n = int(gozetmenler.size());
+    if (eski < 0 || eski >= n || yeni < 0 || yeni >= n || eski == yeni)
+        return;
+    QList<std::optional<SalonEntity>> yerler;
+    for (const OgretmenData& d : std::as_const(gozetmenler))
+        yerler.append(d.salon);
+    gozetmenler.move(eski, yeni);
+    for (int i = 0; i < n; ++i)
+        gozetmenler[i].salon = yerler.at(i);
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+void PlanEditController::gorevDegistir(int satir, int diger)
+{
+    const int n = int(gozetmenler.size());
+    if (satir < 0 || satir >= n || diger < 0 || diger >= n || satir == diger)
+        return;
+    std::swap(gozetmenler[satir].salon, gozetmenler[diger].salon);
+    _gozetmenleriSirala();
+    emit gozetmenlerSinyali();
+}
+
+// ---------------------------------------------------------------- check, run, save
+
+bool PlanEditController::_isGecerli()
+{
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+    if (plan.ad.trimmed().isEmpty()) {
+        Bildirim::uyari(g.itemBelirlemediniz(g.itemAd(d.plan())));
+        sayfayaGit(0);
+        return false;
+    }
+    if (plan.tarih <= 0) {
+        Bildirim::uyari(g.itemSecmediniz(g.tarih()));
+        sayfayaGit(0);
+        return false;
+    }
+    if (plan.saat <= 0) {
+        Bildirim::uyari(g.itemSecmediniz(g.saat()));
+        sayfayaGit(0);
+        return false;
+    }
+    if (secilenOgrenciSayisi.sessizDeger() <= 0) {
+        Bildirim::uyari(g.itemSecmediniz(d.ders()));
+        sayfayaGit(1);
+        return false;
+    }
+    if (toplamYer.sessizDeger() <= 0) {
+        Bildirim::uyari(g.itemSecmediniz(d.salon()));
+        sayfayaGit(2);
+        return false;
+    }
+    if (toplamYer.sessizDeger() < secilenOgrenciSayisi.sessizDeger()) {
+        sayfayaGit(2);
+        try {
+            Dialoglar::goster({.baslik = g.uyari(), .mesaj = d.ogrencilerIcinYeterliYerYok(), .olumluYazi = g.tamam()});
+        } catch (const std::exception& e) {
+            _hata(QStringLiteral("_isGecerli"), e);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool PlanEditController::dagit()
+{
+    if (!_isGecerli())
+        return false;
+    QList<DersData> taze;
+    for (const DersData& d : std::as_const(dersDataListe)) {
+        DersData yeni = d.tazeKopya();
+        yeni.kisErkekAyir(plan.isKizErkekYanyanaGelmesin());
+        taze.append(std::move(yeni));
+    }
+    bool tamam = false;
+    QString hata;
+    try {
+        DagiticiServis servis(taze, plan, secilenSalonlar);
+        tamam = servis.dagit();
+        hata = servis.hataMesaji();
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("dagit"), e);
+    }
+    if (tamam) {
+        plan.gorevler.clear();
+        for (const OgretmenData& d : std::as_const(gozetmenler)) {
+            OgretmenGorevEntity g;
+            g.ogretmenUid = d.ogretmen ? d.ogretmen->uid : 0;
+            g.planUid = plan.uid;
+            g.salonUid = d.salon ? d.salon->uid : 0;
+            plan.gorevler.append(g);
+        }
+        return true;
+    }
+    plan.dagilimlar.clear();
+    Bildirim::uyari(Dil::inst().ogrencilerYerlestirilemedi());
+    if (!hata.isEmpty()) {
+        try {
+            Dialoglar::goster({.baslik = DilGenel::inst().uyari(), .mesaj = hata, .olumluYazi = DilGenel::inst().tamam()});
+        } catch (const std::exception& e) {
+            _hata(QStringLiteral("dagit"), e);
+        }
+    }
+    isYukleniyor.set(false);
+    return false;
+}
+
+void PlanEditController::onEkle()
+{
+    isYukleniyor.set(true);
+    // Every run starts from no seats, so a second save after a failed insert
+    // never holds two sets.
+    plan.dagilimlar.clear();
+    if (!dagit()) {
+        isYukleniyor.set(false);
+        return;
+    }
+    bool eklendi = false;
+    try {
+        eklendi = Veritabani::inst().plan().ekle(plan);
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("onEkle"), e);
+    }
+    const DilGenel& g = DilGenel::inst();
+    if (eklendi) {
+        isDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+        Bildirim::olumlu(g.itemEklendi(Dil::inst().plan()));
+        const PlanEntity eklenen = plan.getKopya();
+        raporlariGoruntulemekIsterMisiniz(eklenen);
+        Bildirim::olumlu(g.yeniEklemeIslemiYapabilirsiniz());
+        eklenenPlanlar.append(eklenen);
+        plan = PlanEntity();
+        _alanlariDoldur();
+        emit planDegisti();
+        datalariYukle();
+        sayfayaGit(0);
+    } else {
+        // A failed insert leaves a fresh uid for the next try.
+        plan.uid = 0;
+        Bildirim::uyari(g.itemEklenemedi(Dil::inst().plan()));
+    }
+    isYukleniyor.set(false);
+}
+
+void PlanEditController::onGuncelle()
+{
+    isYukleniyor.set(true);
+    plan.dagilimlar.clear();
+    if (!dagit()) {
+        isYukleniyor.set(false);
+        return;
+    }
+    bool guncellendi = false;
+    try {
+        guncellendi = Veritabani::inst().plan().guncelle(plan);
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("onGuncelle"), e);
+    }
+    const DilGenel& g = DilGenel::inst();
+    if (guncellendi) {
+        isDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+        Bildirim::olumlu(g.itemGuncellendi(Dil::inst().plan()));
+        raporlariGoruntulemekIsterMisiniz(plan);
+        if (duzenlenenPlan)
+            duzenlenenPlan->setKopya(plan);
+        isGuncellendi = true;
+        isYukleniyor.set(false);
+        onKapat();
+        return;
+    }
+    Bildirim::uyari(g.itemGuncellenemedi(Dil::inst().plan()));
+    isYukleniyor.set(false);
+}
+
+void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit)
+{
+    const DilGenel& g = DilGenel::inst();
+    bool evet = false;
+    try {
+        evet = Dialoglar::goster({.baslik = g.raporlar(),
+                                  .mesaj = g.raporlariGoruntulemekIsterMisiniz(),
+                                  .olumluYazi = g.evet(),
+                                  .olumsuzYazi = g.hayir()});
+    } catch (const std::exception& e) {
+        _hata(QStringLiteral("raporlariGoruntulemekIsterMisiniz"), e);
+    }
+    if (!evet)
+        return;
+    if (raporAc)
+        raporAc(kayit);
+    else
+        EkranYok::bildir();
+}
+
+void PlanEditController::sayfayaGit(int sayfa)
+{
+    sayfaController.set(std::clamp(sayfa, 0, 3));
+    emit sayfaSinyali();
+}
+
+void PlanEditController::onKapat()
+{
+    const QVariant sonuc = isGuncelleme.sessizDeger() ? QVariant(isGuncellendi) : QVariant::fromValue(PlanEditEklenenler{eklenenPlanlar});
+    if (kapatici)
+        kapatici(sonuc);
+}
+
+void PlanEditController::kapatildi()
+{
+    if (isDegisti)
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/entities/PlanEntity.h"
+
+#include <QMetaType>
+
+#include <memory>
+
+// Opens the plan editor on a stored plan. The editor updates this very record
+// after a save, so the list that handed it in shows the change.
+struct PlanEditControllerArgument
+{
+    std::shared_ptr<PlanEntity> plan;
+};
+Q_DECLARE_METATYPE(PlanEditControllerArgument)
+
+// What the editor hands back in add mode: the plans added, in order.
+struct PlanEditEklenenler
+{
+    QList<PlanEntity> planlar;
+};
+Q_DECLARE_METATYPE(PlanEditEklenenler)

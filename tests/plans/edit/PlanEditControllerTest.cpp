@@ -1,0 +1,453 @@
+#include "plans/PlanOrtam.h"
+
+#include "plans/edit/PlanEditController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlanEdit : public PlanOrtam
+{
+protected:
+    // Ticks every student of the course (through its member groups), as a
+    // tap on the course's header does, and runs the group's callback.
+    void dersSec(PlanEditController& c, const QString& ad, bool secili = true)
+    {
+        for (auto& [sinif, gruplar] : c.dersGruplari)
+            for (const auto& g2 : gruplar)
+                if (g2->baslik == ad) {
+                    g2->hepsiniSec(secili);
+                    g2->geriCagir();
+                    return;
+                }
+        ADD_FAILURE() << "no course " << ad.toStdString();
+    }
+    void salonSec(PlanEditController& c, const QString& ad, bool secili = true)
+    {
+        for (SecimItem& item : c.salonGruplari.first()->itemler)
+            if (item.metin == ad) {
+                item.secili = secili;
+                c.salonGruplari.first()->geriCagir();
+                return;
+            }
+        ADD_FAILURE() << "no hall " << ad.toStdString();
+    }
+    // Every student of the class, numbered from `ilk`.
+    QList<OgrenciEntity> sinif(qint64 sinif, const QString& sube, int adet, qint64 ilk)
+    {
+        QList<OgrenciEntity> liste;
+        for (int i = 0; i < adet; ++i)
+            liste << ogrenciEkle(ilk + i, sinif, sube, i % 2 + 1);
+        return liste;
+    }
+    void planVerisi(PlanEditController& c, const QString& ad = QStringLiteral("Midterm"))
+    {
+        c.adDegisti(ad);
+        c.setTarih(pazartesi());
+        c.saatDegisti(QStringLiteral("1"));
+    }
+    // The proctor list as "teacher@hall" texts ("-" for none).
+    static QStringList gozetmenMetni(const PlanEditController& c)
+    {
+        QStringList s;
+        for (const OgretmenData& d : c.gozetmenler)
+            s << (d.ogretmen ? d.ogretmen->adSoyad : QStringLiteral("-")) + QLatin1Char('@')
+                     + (d.salon ? d.salon->ad() : QStringLiteral("-"));
+        return s;
+    }
+};
+
+TEST_F(PlanEdit, dersGruplariSinifVeSinifSubeyeGoreKurulur)
+{
+    const auto a = sinif(10, "B", 2, 200);
+    const auto b = sinif(9, "A", 2, 100);
+    dersEkle("Physics", 10, a + b);
+    dersEkle("Biology", 10, a);
+    dersEkle("Maths", 9, b);
+    PlanEditController c;
+    c.yuklendiCalistir();
+    ASSERT_EQ(c.dersGruplari.size(), 2u);
+    EXPECT_EQ(c.dersGruplari.begin()->first, 9);
+    const auto& onuncu = c.dersGruplari.at(10);
+    ASSERT_EQ(onuncu.size(), 2);
+    EXPECT_EQ(onuncu[0]->baslik, "Biology");
+    EXPECT_EQ(onuncu[1]->baslik, "Physics");
+    ASSERT_EQ(onuncu[1]->gruplar.size(), 2);
+    EXPECT_EQ(onuncu[1]->gruplar[0]->baslik, "10B");
+    EXPECT_EQ(onuncu[1]->gruplar[1]->baslik, "9A");
+    EXPECT_EQ(onuncu[1]->gruplar[1]->itemler[0].metin, "100 Student 100");
+    EXPECT_FALSE(c.isGuncelleme.sessizDeger());
+}
+
+TEST_F(PlanEdit, ortakOgrenciBirKezSayilirVeSonrakiDerstenCikar)
+{
+    const auto ortak = sinif(9, "A", 3, 100);
+    const auto diger = sinif(9, "B", 2, 200);
+    dersEkle("Maths", 9, ortak);
+    dersEkle("Art", 9, ortak.mid(0, 1) + diger);
+    PlanEditController c;
+    c.yuklendiCalistir();
+    dersSec(c, "Maths");
+    EXPECT_EQ(c.secilenOgrenciSayisi.sessizDeger(), 3);
+    sunucu.toastlar.clear();
+    dersSec(c, "Art");
+    // "Art" comes first in name order and keeps student 100; Maths loses it.
+    EXPECT_EQ(c.secilenOgrenciSayisi.sessizDeger(), 5);
+    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ayniOgrenciyiIcerenDersleriSecemezsiniz()});
+    const auto& g = c.dersGruplari.at(9);
+    ASSERT_EQ(g[1]->baslik, "Maths");
+    EXPECT_FALSE(g[1]->gruplar[0]->itemler[0].secili);
+    ASSERT_EQ(c.dersDataListe.size(), 2);
+    EXPECT_EQ(c.dersDataListe[0].kalanSayisi(), 3);
+    EXPECT_EQ(c.dersDataListe[1].kalanSayisi(), 2);
+    EXPECT_EQ(c.getSinaviOlanSiniflar(), (QStringList{"9A", "9B"}));
+
+    // A course whose students are all unticked is not part of the run.
+    dersSec(c, "Maths", false);
+    EXPECT_EQ(c.dersDataListe.size(), 1);
+    EXPECT_EQ(c.secilenOgrenciSayisi.sessizDeger(), 3);
+}
+
+TEST_F(PlanEdit, ogretmenMasasiSecenegiYerSayisiniArtirir)
+{
+    salonEkle(9, "A", {4, 4});
+    salonEkle(9, "B", {3});
+    PlanEditController c;
+    c.yuklendiCalistir();
+    salonSec(c, "9A");
+    salonSec(c, "9B");
+    EXPECT_EQ(c.toplamYer.sessizDeger(), 11);
+    c.setOgretmenMasasinaOgrenciYerlestir(true);
+    EXPECT_EQ(c.toplamYer.sessizDeger(), 13);
+    c.setOgretmenMasasinaOgrenciYerlestir(false);
+    EXPECT_EQ(c.toplamYer.sessizDeger(), 11);
+}
+
+TEST_F(PlanEdit, denetimIlkHatadaDururVeSayfayiGosterir)
+{
+    salonEkle(9, "A", {14, 14});
+    dersEkle("Maths", 9, sinif(9, "A", 30, 100));
+    struct Durum
+    {
+        const char* ad;
+        std::function<void(PlanEditController&)> hazirla;
+        QString toast;
+        int sayfa;
+    };
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+    const QList<Durum> durumlar{
+        {"no name", [](PlanEditController&) {}, g.itemBelirlemediniz(g.itemAd(d.plan())), 0},
+        {"no date", [](PlanEditController& c) { c.adDegisti("X"); }, g.itemSecmediniz(g.tarih()), 0},
+        {"no hour", [](PlanEditController& c) { c.adDegisti("X"); c.setTarih(pazartesi()); }, g.itemSecmediniz(g.saat()), 0},
+        {"no course", [this](PlanEditController& c) { planVerisi(c); }, g.itemSecmediniz(d.ders()), 1},
+        {"no hall", [this](PlanEditController& c) { planVerisi(c); dersSec(c, "Maths"); }, g.itemSecmediniz(d.salon()), 2},
+    };
+    for (const Durum& du : durumlar) {
+        SCOPED_TRACE(du.ad);
+        PlanEditController c;
+        c.yuklendiCalistir();
+        du.hazirla(c);
+        c.sayfayaGit(3);
+        sunucu.toastlar.clear();
+        sunucu.mesajlar.clear();
+        c.onEkle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{du.toast});
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+        EXPECT_EQ(c.sayfaController.sessizDeger(), du.sayfa);
+        EXPECT_FALSE(c.isYukleniyor.sessizDeger());
+    }
+
+    // 30 students on 28 seats: page 2 and the not-enough-seats dialog.
+    PlanEditController c;
+    c.yuklendiCalistir();
+    planVerisi(c);
+    dersSec(c, "Maths");
+    salonSec(c, "9A");
+    sunucu.toastlar.clear();
+    c.onEkle();
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    EXPECT_EQ(sunucu.mesajlar, QStringList{d.ogrencilerIcinYeterliYerYok()});
+    EXPECT_EQ(c.sayfaController.sessizDeger(), 2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM h"), 0);
+}
+
+TEST_F(PlanEdit, gozetmenlerDersProgramindanOnerilir)
+{
+    salonEkle(9, "A", {4});
+    salonEkle(9, "B", {4});
+    salonEkle(10, "A", {4});
+    dersEkle("Maths", 9, sinif(9, "A", 2, 100) + sinif(9, "B", 2, 200));
+    ogretmenEkle("Ayse", "9a", 1, 2);   // 9A at Monday, period 2: its hall
+    ogretmenEkle("Burak", "9A", 1, 2);  // a second teacher for 9A: a reserve
+    ogretmenEkle("Cem", "10A", 1, 2);   // 10A sits no exam: skipped
+    ogretmenEkle("Deniz", "9B", 2, 2);  // Tuesday: skipped
+    ogretmenEkle("Ece", "9B", 1, 2);    // 9B sits the exam, hall not chosen: reserve
+    PlanEditController c;
+    c.yuklendiCalistir();
+    EXPECT_TRUE(c.gozetmenler.isEmpty());
+    c.adDegisti("X");
+    c.setTarih(pazartesi());
+    c.saatDegisti("2");
+    dersSec(c, "Maths");
+    salonSec(c, "9A");
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"Burak@-", "Ece@-", "Ayse@9A"}));
+    // Uncovered halls take the first reserves in order, then empty rows.
+    salonSec(c, "10A");
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"Ece@-", "Ayse@9A", "Burak@10A"}));
+    salonSec(c, "9B");
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"Ayse@9A", "Ece@9B", "Burak@10A"}));
+    c.saatDegisti("3");
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"-@9A", "-@9B", "-@10A"}));
+    EXPECT_EQ(c.gozetmenler[0].getYedekGorevSayisi(), 0);
+}
+
+TEST_F(PlanEdit, gozetmenIslemleri)
+{
+    for (const char* s : {"A", "B", "C"})
+        salonEkle(9, s, {2});
+    dersEkle("Maths", 9, sinif(9, "A", 2, 100));
+    const auto t1 = ogretmenEkle("T1");
+    const auto t2 = ogretmenEkle("T2");
+    const auto t3 = ogretmenEkle("T3");
+    const auto t4 = ogretmenEkle("T4");
+    PlanEditController c;
+    c.yuklendiCalistir();
+    for (const char* s : {"9A", "9B", "9C"})
+        salonSec(c, s);
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"-@9A", "-@9B", "-@9C"}));
+
+    // Random and by reserve duties with only empty rows: a warning, no change.
+    sunucu.toastlar.clear();
+    c.rastgeleYerlestir();
+    c.yedekGorevlereGoreYerlestir();
+    EXPECT_EQ(sunucu.toastlar.size(), 2);
+    EXPECT_EQ(sunucu.toastlar[0], DilGenel::inst().itemBulunmuyor(Dil::inst().gozetmen()));
+
+    c.gozetmenleriEkle({t1, t2, t3, t4});
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"T4@-", "T1@9A", "T2@9B", "T3@9C"}));
+    // A teacher already on the list gets no second row.
+    c.gozetmenleriEkle({t2});
+    EXPECT_EQ(c.gozetmenler.size(), 4);
+
+    // Dragging the first hall row to the end moves the others up one hall.
+    c.gozetmenTasi(1, 3);
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"T4@-", "T2@9A", "T3@9B", "T1@9C"}));
+    c.gorevDegistir(0, 3);
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"T1@-", "T2@9A", "T3@9B", "T4@9C"}));
+
+    // By reserve duties: the fewest stored reserve duties take the reserve place.
+    OgretmenGorevEntity yedek;
+    yedek.ogretmenUid = t1.uid;
+    yedek.planUid = 999;
+    c.ogretmenler[0].gorevler = {yedek, yedek};
+    c.gozetmenler[0].ogretmen->gorevler = {yedek, yedek};
+    c.yedekGorevlereGoreYerlestir();
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"T2@-", "T3@9A", "T4@9B", "T1@9C"}));
+
+    // Random: every hall and the reserve place still taken once.
+    c.rasgeleTohum = 7;
+    c.rastgeleYerlestir();
+    QStringList salonlar;
+    for (const OgretmenData& d : c.gozetmenler)
+        salonlar << (d.salon ? d.salon->ad() : QStringLiteral("-"));
+    EXPECT_EQ(salonlar, (QStringList{"-", "9A", "9B", "9C"}));
+
+    c.gozetmenleriTemizle();
+    EXPECT_EQ(gozetmenMetni(c), (QStringList{"-@9A", "-@9B", "-@9C"}));
+
+    // By timetable needs a date and an hour.
+    sunucu.toastlar.clear();
+    c.sayfayaGit(3);
+    c.dersPrograminaGoreYerlestir();
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemSecmediniz(DilGenel::inst().tarih())});
+    EXPECT_EQ(c.sayfaController.sessizDeger(), 0);
+}
+
+TEST_F(PlanEdit, eklemeDagitirKaydederVeYeniPlanaGecer)
+{
+    const auto hA = salonEkle(9, "A", {3, 3});
+    const auto hB = salonEkle(9, "B", {2, 2});
+    dersEkle("Maths", 9, sinif(9, "A", 6, 100));
+    dersEkle("Art", 9, sinif(9, "B", 4, 200));
+    const auto ayse = ogretmenEkle("Ayse", "9A", 1, 1);
+    PlanEditController c;
+    QList<QVariant> sonuclar;
+    c.kapatici = [&](const QVariant& v) { sonuclar << v; };
+    c.yuklendiCalistir();
+    planVerisi(c);
+    dersSec(c, "Maths");
+    dersSec(c, "Art");
+    salonSec(c, "9A");
+    salonSec(c, "9B");
+    int raporlar = 0;
+    c.raporAc = [&](const PlanEntity& p) { EXPECT_EQ(p.ad, raporlar ? "Final" : "Midterm"); ++raporlar; };
+    sunucu.toastlar.clear();
+    c.onEkle(); // every question answered yes
+    EXPECT_EQ(raporlar, 1);
+    ASSERT_EQ(c.eklenenPlanlar.size(), 1);
+    EXPECT_TRUE(c.isDegisti);
+    const qint64 uid = c.eklenenPlanlar[0].uid;
+    EXPECT_EQ(sqlite3("SELECT c, e FROM g"), QStringList{"Midterm|1"});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM h WHERE c=%1").arg(uid)), 10);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT e) FROM h WHERE e<>0"), 10);
+    // The uncovered hall's duty has teacher 0; the teachers' fast list (run
+    // when the editor starts over) drops such rows as orphans.
+    ASSERT_EQ(c.eklenenPlanlar[0].gorevler.size(), 2);
+    EXPECT_EQ(c.eklenenPlanlar[0].gorevler[0].ogretmenUid, ayse.uid);
+    EXPECT_EQ(c.eklenenPlanlar[0].gorevler[0].salonUid, hA.uid);
+    EXPECT_EQ(c.eklenenPlanlar[0].gorevler[1].ogretmenUid, 0);
+    EXPECT_EQ(c.eklenenPlanlar[0].gorevler[1].salonUid, hB.uid);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, e FROM e WHERE d=%1").arg(uid)),
+              (QStringList{QStringLiteral("%1|%2").arg(ayse.uid).arg(hA.uid)}));
+    EXPECT_TRUE(sunucu.toastlar.contains(DilGenel::inst().itemEklendi(Dil::inst().plan())));
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().yeniEklemeIslemiYapabilirsiniz());
+
+    // The screen starts over with an empty plan on page 0.
+    EXPECT_TRUE(c.plan.ad.isEmpty());
+    EXPECT_EQ(c.plan.uid, 0);
+    EXPECT_TRUE(c.adController.sessizDeger().isEmpty());
+    EXPECT_EQ(c.secilenOgrenciSayisi.sessizDeger(), 0);
+    EXPECT_EQ(c.sayfaController.sessizDeger(), 0);
+
+    planVerisi(c, "Final");
+    dersSec(c, "Art");
+    salonSec(c, "9B");
+    c.onEkle();
+    ASSERT_EQ(c.eklenenPlanlar.size(), 2);
+    EXPECT_EQ(raporlar, 2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 2);
+    c.onKapat();
+    ASSERT_EQ(sonuclar.size(), 1);
+    const auto eklenenler = sonuclar[0].value<PlanEditEklenenler>().planlar;
+    ASSERT_EQ(eklenenler.size(), 2);
+    EXPECT_EQ(eklenenler[1].ad, "Final");
+}
+
+TEST_F(PlanEdit, basarisizEklemedenSonraIkinciKayitTekTakimYerYazar)
+{
+    salonEkle(9, "A", {2, 2});
+    dersEkle("Maths", 9, sinif(9, "A", 2, 100));
+    dersEkle("Art", 9, sinif(9, "B", 2, 200));
+    PlanEditController c;
+    c.yuklendiCalistir();
+    planVerisi(c);
+    dersSec(c, "Maths");
+    dersSec(c, "Art");
+    salonSec(c, "9A");
+    // The data base refuses seats for a moment (a full disk, say).
+    vt().plan().veritabani().calistir(
+        "CREATE TRIGGER dolu BEFORE INSERT ON h BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    c.raporAc = [](const PlanEntity&) {};
+    sunucu.toastlar.clear();
+    c.onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
+    EXPECT_TRUE(c.eklenenPlanlar.isEmpty());
+    vt().plan().veritabani().calistir("DROP TRIGGER dolu");
+    c.onEkle();
+    ASSERT_EQ(c.eklenenPlanlar.size(), 1);
+    EXPECT_EQ(c.eklenenPlanlar[0].dagilimlar.size(), 4);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM h"), 4);
+}
+
+TEST_F(PlanEdit, dagitimDurursaKaydetmezVeYerleriBosaltir)
+{
+    salonEkle(9, "A", {2, 2});
+    dersEkle("Maths", 9, sinif(9, "A", 4, 100)); // one course on a 2x2 hall: conflicts
+    PlanEditController c;
+    c.yuklendiCalistir();
+    planVerisi(c);
+    dersSec(c, "Maths");
+    salonSec(c, "9A");
+    sunucu.cevaplar << false; // the user turns the conflicted seating down
+    sunucu.toastlar.clear();
+    c.onEkle();
+    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ogrencilerYerlestirilemedi()});
+    EXPECT_TRUE(c.plan.dagilimlar.isEmpty());
+    EXPECT_TRUE(c.eklenenPlanlar.isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
+    EXPECT_FALSE(c.isYukleniyor.sessizDeger());
+}
+
+TEST_F(PlanEdit, degistirmeSecimleriGeriGetirirVeGunceller)
+{
+    const auto hA = salonEkle(9, "A", {2, 2});
+    salonEkle(9, "B", {2, 2});
+    const auto ogr = sinif(9, "A", 3, 100);
+    dersEkle("Maths", 9, ogr);
+    dersEkle("Art", 9, sinif(9, "B", 1, 200));
+    const auto t = ogretmenEkle("Ayse");
+
+    // A stored plan: two of the three Maths students seated in 9A.
+    auto kayit = std::make_shared<PlanEntity>();
+    kayit->ad = "Stored";
+    kayit->tarih = pazartesi();
+    kayit->saat = 4;
+    const auto dersler = vt().ders().listeleHizli();
+    const qint64 mat = dersler[0].ad == "Maths" ? dersler[0].uid : dersler[1].uid;
+    for (int i = 0; i < 2; ++i) {
+        PlanDagilimEntity d;
+        d.dersUid = mat;
+        d.ogrenciUid = ogr[i].uid;
+        d.salonUid = hA.uid;
+        d.blok = i;
+        kayit->dagilimlar << d;
+    }
+    OgretmenGorevEntity g;
+    g.ogretmenUid = t.uid;
+    g.salonUid = hA.uid;
+    kayit->gorevler << g;
+    ASSERT_TRUE(vt().plan().ekle(*kayit));
+    auto listedeki = std::make_shared<PlanEntity>(vt().plan().listele(false).first());
+
+    PlanEditController c;
+    c.arguman = QVariant::fromValue(PlanEditControllerArgument{listedeki});
+    QList<QVariant> sonuclar;
+    c.kapatici = [&](const QVariant& v) { sonuclar << v; };
+    c.yuklendiCalistir();
+    EXPECT_TRUE(c.isGuncelleme.sessizDeger());
+    EXPECT_EQ(c.adController.sessizDeger(), "Stored");
+    EXPECT_EQ(c.saatController.sessizDeger(), "4");
+    EXPECT_EQ(c.tarihController.sessizDeger(), ZamanHelper::getTarihKisaFromTimeSpan(pazartesi()));
+    ASSERT_EQ(c.secilenSalonlar.size(), 1);
+    EXPECT_EQ(c.secilenSalonlar[0].ad(), "9A");
+    EXPECT_EQ(c.secilenOgrenciSayisi.sessizDeger(), 2);
+    const auto& items = c.dersGruplari.at(9)[1]->gruplar[0]->itemler; // Maths, 9A
+    EXPECT_TRUE(items[0].secili);
+    EXPECT_TRUE(items[1].secili);
+    EXPECT_FALSE(items[2].secili); // no seat in the stored plan
+    EXPECT_EQ(gozetmenMetni(c), QStringList{"Ayse@9A"});
+
+    dersSec(c, "Maths");
+    c.raporAc = [](const PlanEntity&) {};
+    c.onGuncelle();
+    EXPECT_TRUE(c.isGuncellendi);
+    ASSERT_EQ(sonuclar.size(), 1);
+    EXPECT_EQ(sonuclar[0], QVariant(true));
+    EXPECT_EQ(listedeki->dagilimlar.size(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM h WHERE c=%1").arg(listedeki->uid)), 4);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM h WHERE e<>0"), 3);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM e"), 1);
+}
+
+TEST_F(PlanEdit, raporSorusuEvetteRaporuAcarYoksaBildirir)
+{
+    PlanEntity p;
+    p.ad = "X";
+    PlanEditController c;
+    sunucu.cevaplar << true;
+    sunucu.toastlar.clear();
+    c.raporlariGoruntulemekIsterMisiniz(p);
+    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ekranHenuzHazirDegil()});
+    QStringList acilan;
+    c.raporAc = [&](const PlanEntity& k) { acilan << k.ad; };
+    sunucu.cevaplar << false << true;
+    c.raporlariGoruntulemekIsterMisiniz(p);
+    EXPECT_TRUE(acilan.isEmpty());
+    c.raporlariGoruntulemekIsterMisiniz(p);
+    EXPECT_EQ(acilan, QStringList{"X"});
+}
+
+} // namespace
