@@ -53,6 +53,9 @@ public:
         return std::nullopt;
     }
 
+    // Whether the system reports a camera.
+    virtual bool kameraVar() { return false; }
+
     // The installed implementation. Before one is installed a headless one
     // answers: no pickers (cancelled), no opener, storage permission granted.
     static PlatformServis& inst();

@@ -7,6 +7,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "languages/Dil.h"
 #include "records/liste/SiralamaWidget.h"
+#include "records/students/OgrenciEditEkran.h"
 #include "records/students/OgrenciWidget.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -89,6 +90,14 @@ OgrenciListeEkran::OgrenciListeEkran()
     });
 
     _c->sinifDialogu = &OgrenciListeEkran::sinifDialogu;
+    _c->ekleEkraniAc = [this](OgrenciListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new OgrenciEditEkran, {}, std::move(cevap));
+    };
+    _c->guncelleEkraniAc = [this](const OgrenciListeController::KayitT& o, OgrenciListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new OgrenciEditEkran, QVariant::fromValue(OgrenciEditControllerArgument{o}), std::move(cevap));
+    };
 }
 
 QWidget* OgrenciListeEkran::_bosParca()

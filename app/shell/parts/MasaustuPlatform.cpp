@@ -2,11 +2,14 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/Kanallar.h"
+#include "shell/parts/KareKirpmaDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -189,4 +192,14 @@ PlatformServis::IzinDurumu MasaustuPlatform::izinIste(Izin izin)
 bool MasaustuPlatform::sistemCubuklari(bool)
 {
     return true;
+}
+
+std::optional<QByteArray> MasaustuPlatform::resimKirp(const QString& yol, const QString& baslik)
+{
+    return KareKirpmaDialog::kirp(yol, baslik);
+}
+
+bool MasaustuPlatform::kameraVar()
+{
+    return !QMediaDevices::videoInputs().isEmpty();
 }

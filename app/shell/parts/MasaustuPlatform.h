@@ -30,6 +30,9 @@ public:
     IzinDurumu izinDurumu(Izin izin) override;
     IzinDurumu izinIste(Izin izin) override;
     bool sistemCubuklari(bool goster) override;
+    // A square cut of the picture: the user moves the square, then confirms.
+    std::optional<QByteArray> resimKirp(const QString& yol, const QString& baslik) override;
+    bool kameraVar() override;
 
     // The extensions the file picker offers for a kind of file; empty means
     // every file.

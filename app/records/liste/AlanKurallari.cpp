@@ -1,0 +1,35 @@
+#include "records/liste/AlanKurallari.h"
+
+#include "languages/DilGenel.h"
+
+namespace AlanKurallari {
+
+std::optional<QString> bos(const QString& metin)
+{
+    if (metin.isEmpty())
+        return DilGenel::inst().bosBirakmayiniz();
+    return std::nullopt;
+}
+
+std::optional<QString> sube(const QString& metin)
+{
+    const DilGenel& g = DilGenel::inst();
+    if (metin.isEmpty())
+        return g.bosBirakmayiniz();
+    if (metin.contains(QLatin1Char('\\')))
+        return g.itemKullanmayin(QStringLiteral("\\"));
+    if (metin.contains(QLatin1Char('/')))
+        return g.itemKullanmayin(QStringLiteral("/"));
+    if (metin.contains(QLatin1Char(' ')))
+        return g.boslukBirakmayin();
+    return std::nullopt;
+}
+
+qint64 sayi(const QString& metin)
+{
+    bool tamam = false;
+    const qint64 n = metin.trimmed().toLongLong(&tamam);
+    return tamam ? n : 0;
+}
+
+} // namespace AlanKurallari

@@ -1,0 +1,82 @@
+#include "records/liste/FormAlani.h"
+
+#include "engine/state/Gozlemci.h"
+#include "shell/parts/UpperCaseTextFormatter.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural kural,
+                     std::function<void(const QString&)> degisti, const Secenekler& s, QWidget* parent)
+    : QWidget(parent), _metin(metin), _kural(std::move(kural)), _degisti(std::move(degisti)), _secerekAc(s.secerekAc)
+{
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(2);
+    auto* baslik = new QLabel(etiket, this);
+    baslik->setObjectName(QStringLiteral("etiket"));
+    y->addWidget(baslik);
+    _alan = new QLineEdit(this);
+    _alan->setObjectName(QStringLiteral("alan"));
+    _alan->setAccessibleName(etiket);
+    if (s.rakam)
+        _alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _alan));
+    if (s.buyukHarf)
+        new UpperCaseTextFormatter(_alan);
+    if (s.ortali)
+        _alan->setAlignment(Qt::AlignCenter);
+    if (_secerekAc)
+        _alan->installEventFilter(this);
+    y->addWidget(_alan);
+    _hata = new QLabel(this);
+    _hata->setObjectName(QStringLiteral("hata"));
+    _hata->setStyleSheet(QStringLiteral("color:#d32f2f;"));
+    _hata->setWordWrap(true);
+    _hata->hide();
+    y->addWidget(_hata);
+
+    connect(_alan, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t == _metin.sessizDeger())
+            return;
+        _metin.set(t);
+        if (_degisti)
+            _degisti(t);
+        _goster(_kural ? _kural(t) : std::nullopt);
+    });
+    new Gozlemci(this, [this] {
+        const QString& t = _metin.deger();
+        if (_alan->text() != t) {
+            const QSignalBlocker b(_alan);
+            _alan->setText(t);
+        }
+    });
+}
+
+bool FormAlani::dogrula()
+{
+    const auto hata = _kural ? _kural(_alan->text()) : std::nullopt;
+    _goster(hata);
+    return !hata;
+}
+
+void FormAlani::sifirla()
+{
+    _hata->hide();
+}
+
+void FormAlani::_goster(const std::optional<QString>& hata)
+{
+    _hata->setText(hata.value_or(QString()));
+    _hata->setVisible(hata.has_value());
+}
+
+bool FormAlani::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == _alan && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, _alan, [a = _alan] { a->selectAll(); });
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,377 @@
+#include "records/students/OgrenciEditController.h"
+
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/platform/PlatformServis.h"
+#include "foundation/platform/ResimHelper.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SayiExtension.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/liste/AlanKurallari.h"
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/Tema.h"
+
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString sinifBasligi(qint64 sinif)
+{
+    const QString sayi = GenelAyar::inst().isInit() ? SayiExtension::toStringDil(sinif) : QString::number(sinif);
+    if (Tema::sagdanSola())
+        return Dil::inst().sinif() + QStringLiteral(" .") + sayi;
+    return sayi + QStringLiteral(". ") + Dil::inst().sinif();
+}
+
+} // namespace
+
+OgrenciEditController::OgrenciEditController()
+{
+    itemAdi = Dil::inst().ogrenci();
+}
+
+void OgrenciEditController::yuklendi()
+{
+    isYukleniyor.set(true);
+    try {
+        tumDersler = Veritabani::inst().ders().listele(false);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->yuklendi"));
+        Bildirim::hata(QString::fromStdString(e.what()));
+    }
+    ListeExtension::sirala(tumDersler, [](const DersEntity& a, const DersEntity& b) { return QString::compare(a.ad, b.ad); });
+    if (arguman && arguman->ogrenci) {
+        verilen = arguman->ogrenci;
+        kayit.setKopya(*verilen);
+        adAlani.set(kayit.adSoyad);
+        sinifAlani.set(QString::number(kayit.sinif));
+        subeAlani.set(kayit.sube);
+        numaraAlani.set(QString::number(kayit.numara));
+        onSinifDegisti();
+        isDuzenleme.set(true);
+        _yenile();
+    }
+    isYukleniyor.set(false);
+}
+
+void OgrenciEditController::kapatildi()
+{
+    if (isVeriDegisti)
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
+}
+
+void OgrenciEditController::sinifDegisti(const QString& metin)
+{
+    sinifAlani.set(metin);
+    kayit.sinif = AlanKurallari::sayi(metin);
+    onSinifDegisti();
+}
+
+void OgrenciEditController::subeDegisti(const QString& metin)
+{
+    subeAlani.set(metin.toUpper());
+    kayit.sube = metin.toUpper();
+}
+
+void OgrenciEditController::adDegisti(const QString& metin)
+{
+    adAlani.set(metin);
+    kayit.adSoyad = metin;
+}
+
+void OgrenciEditController::numaraDegisti(const QString& metin)
+{
+    numaraAlani.set(metin);
+    kayit.numara = AlanKurallari::sayi(metin);
+}
+
+void OgrenciEditController::cinsiyetDegisti(qint64 cinsiyet)
+{
+    kayit.cinsiyet = cinsiyet;
+    _yenile();
+}
+
+void OgrenciEditController::uyariNotuDegisti(bool deger)
+{
+    kayit.setIsUyariNotuEkle(deger);
+    _yenile();
+}
+
+void OgrenciEditController::sabitDegisti(bool deger)
+{
+    kayit.setIsSinavlardaSabit(deger);
+    _yenile();
+}
+
+void OgrenciEditController::onSinifDegisti()
+{
+    gruplar.clear();
+    for (const DersEntity& d : tumDersler) {
+        if (d.sinif != kayit.sinif)
+            continue;
+        const QString baslik = sinifBasligi(kayit.sinif);
+        SecimGrupPtr grup;
+        for (const SecimGrupPtr& g : gruplar)
+            if (g->baslik == baslik)
+                grup = g;
+        if (!grup) {
+            grup = std::make_shared<SecimGrup>();
+            grup->acik = true;
+            grup->baslik = baslik;
+            grup->geriCagir = [this] { onSecimDegisti(); };
+            gruplar.append(grup);
+        }
+        bool secili = false;
+        for (const DersOgrenciEntity& l : kayit.dersler)
+            secili = secili || l.dersUid == d.uid;
+        grup->itemler.append(SecimItem{secili, d.ad, std::nullopt, QVariant::fromValue(d.uid)});
+    }
+    ListeExtension::sirala(gruplar, [](const SecimGrupPtr& a, const SecimGrupPtr& b) {
+        return SiralamaHelper::compareTo(a->baslik, b->baslik);
+    });
+    grupSurumu.set(grupSurumu.sessizDeger() + 1);
+    onSecimDegisti();
+}
+
+void OgrenciEditController::onSecimDegisti()
+{
+    int adet = 0;
+    for (const SecimGrupPtr& g : gruplar)
+        adet += g->secilenAded();
+    secilenAdet.set(adet);
+}
+
+std::optional<QString> OgrenciEditController::alanHatasi() const
+{
+    for (const auto& hata : {AlanKurallari::bos(sinifAlani.sessizDeger()), AlanKurallari::sube(subeAlani.sessizDeger()),
+                             AlanKurallari::bos(numaraAlani.sessizDeger()), AlanKurallari::bos(adAlani.sessizDeger())}) {
+        if (hata)
+            return hata;
+    }
+    return std::nullopt;
+}
+
+bool OgrenciEditController::_isGecerli()
+{
+    const bool formTamam = formGecerli ? formGecerli() : true;
+    if (!formTamam || alanHatasi()) {
+        Bildirim::uyari(DilGenel::inst().gerekliAlanlariDoldurunuz());
+        return false;
+    }
+    const auto mevcut = Veritabani::inst().ogrenci().getirFromNumara(kayit.numara);
+    if (mevcut && mevcut->uid != kayit.uid) {
+        ayniNumarayaSahilOgrenciMevcutDialog(*mevcut);
+        return false;
+    }
+    QList<DersOgrenciEntity> dersler;
+    for (const SecimGrupPtr& g : gruplar) {
+        for (const SecimItem& i : g->itemler) {
+            if (!i.secili)
+                continue;
+            DersOgrenciEntity l;
+            l.dersUid = i.deger.toLongLong();
+            l.ogrenciUid = kayit.uid;
+            dersler.append(l);
+        }
+    }
+    kayit.dersler = dersler;
+    return true;
+}
+
+void OgrenciEditController::ayniNumarayaSahilOgrenciMevcutDialog(const OgrenciEntity& mevcut)
+{
+    const DilGenel& g = DilGenel::inst();
+    const QList<std::pair<QString, QString>> satirlar{
+        {g.adSoyad(), mevcut.adSoyad},
+        {Dil::inst().sinif(), QString::number(mevcut.sinif) + mevcut.sube},
+        {g.ogrenciNumara(), SayiExtension::toStringDil(mevcut.numara)}};
+    const QString bilgi = g.itemBilgileri(itemAdi).toUpper();
+    Dialoglar::goster({.baslik = g.itemZatenMevcut(g.ogrenciNumara()),
+                       .mesaj = g.ayniNumaraliOgrenciZatenVar(),
+                       .mesajDetay = [satirlar, bilgi]() -> QObject* {
+                           auto* w = new QWidget;
+                           auto* y = new QVBoxLayout(w);
+                           y->addSpacing(25);
+                           y->addWidget(new QLabel(bilgi, w));
+                           y->addSpacing(5);
+                           auto* f = new QFormLayout;
+                           for (const auto& [etiket, deger] : satirlar) {
+                               auto* d = new QLabel(deger, w);
+                               d->setStyleSheet(QStringLiteral("font-weight:bold;"));
+                               f->addRow(etiket, d);
+                           }
+                           y->addLayout(f);
+                           return w;
+                       },
+                       .olumluYazi = g.tamam()});
+}
+
+void OgrenciEditController::onEkle()
+{
+    isYukleniyor.set(true);
+    if (!_isGecerli()) {
+        isYukleniyor.set(false);
+        return;
+    }
+    bool tamam = false;
+    try {
+        OgrenciEntity yeni = kayit;
+        tamam = Veritabani::inst().ogrenci().ekle(yeni);
+        if (tamam)
+            kayit = yeni;
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->onEkle"));
+    }
+    const DilGenel& g = DilGenel::inst();
+    if (tamam) {
+        isVeriDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+        Bildirim::olumlu(g.itemEklendi(itemAdi));
+        eklenenler.append(kayit.getKopya());
+        kayit = OgrenciEntity();
+        adAlani.set(QString());
+        sinifAlani.set(QString());
+        subeAlani.set(QString());
+        numaraAlani.set(QString());
+        if (formuSifirla)
+            formuSifirla();
+        _yenile();
+    } else {
+        Bildirim::uyari(g.itemEklenemedi(itemAdi));
+    }
+    isYukleniyor.set(false);
+}
+
+void OgrenciEditController::onGuncelle()
+{
+    isYukleniyor.set(true);
+    if (!_isGecerli()) {
+        isYukleniyor.set(false);
+        return;
+    }
+    bool tamam = false;
+    try {
+        OgrenciEntity yeni = kayit;
+        tamam = Veritabani::inst().ogrenci().guncelle(yeni);
+        if (tamam)
+            kayit = yeni;
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->onGuncelle"));
+    }
+    const DilGenel& g = DilGenel::inst();
+    if (tamam) {
+        isVeriDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+        Bildirim::olumlu(g.itemGuncellendi(itemAdi));
+        if (verilen)
+            verilen->setKopya(kayit);
+        isGuncellendi = true;
+        isYukleniyor.set(false);
+        onKapat();
+        return;
+    }
+    Bildirim::uyari(g.itemGuncellenemedi(itemAdi));
+    isYukleniyor.set(false);
+}
+
+QVariant OgrenciEditController::sonuc() const
+{
+    if (isDuzenleme.sessizDeger())
+        return isGuncellendi;
+    return QVariant::fromValue(eklenenler);
+}
+
+void OgrenciEditController::onKapat()
+{
+    if (kapat)
+        kapat(sonuc());
+}
+
+void OgrenciEditController::fotografSifirla()
+{
+    kayit.fotograf.reset();
+    _yenile();
+}
+
+void OgrenciEditController::fotografKirp()
+{
+    if (!kayit.fotograf)
+        return;
+    isYukleniyor.set(true);
+    if (const auto kirpilan = ResimHelper::kirp(kayit.fotograf)) {
+        kayit.fotograf = *kirpilan;
+        _yenile();
+    }
+    isYukleniyor.set(false);
+}
+
+void OgrenciEditController::onResimDegistir()
+{
+    const DilGenel& g = DilGenel::inst();
+    std::function<void()> secilen;
+    auto sec = [&secilen](std::function<void()> f) {
+        return [&secilen, f] {
+            secilen = f;
+            BottomDialog::kapat();
+        };
+    };
+    QList<BottomDialogItem> satirlar{
+        BottomDialogItem{false, {}, Ikon::sil, g.sifirla(),
+                         [this, &secilen, &g] {
+                             // Nothing to remove: the sheet stays open.
+                             if (!kayit.fotograf) {
+                                 Bildirim::uyari(g.itemBulunmuyor(g.fotograf()));
+                                 return;
+                             }
+                             secilen = [this] { fotografSifirla(); };
+                             BottomDialog::kapat();
+                         }},
+        BottomDialogItem{false, {}, Ikon::kirp, g.kirp(), sec([this] { fotografKirp(); })}};
+    // The camera row only where the system reports a camera.
+    if (PlatformServis::inst().kameraVar())
+        satirlar.append(BottomDialogItem{false, {}, Ikon::resim, g.fotografCek(), sec([this] { fotografAl(ResimKaynak::kamera); })});
+    satirlar.append(BottomDialogItem{false, {}, Ikon::klasor, g.galeridenSec(), sec([this] { fotografAl(ResimKaynak::galeri); })});
+    BottomDialog::goster(g.itemIslemleri(g.fotograf()), {}, satirlar);
+    if (secilen)
+        secilen();
+}
+
+bool OgrenciEditController::fotografAl(ResimKaynak kaynak)
+{
+    isYukleniyor.set(true);
+    try {
+        // Without a camera capture of our own the camera falls back to a picture file.
+        Q_UNUSED(kaynak);
+        const QStringList secilen = PlatformServis::inst().dosyaSec(DosyaType::image, false, {});
+        std::optional<QByteArray> resim;
+        if (!secilen.isEmpty()) {
+            QFile f(secilen.first());
+            if (f.open(QIODevice::ReadOnly))
+                resim = ResimHelper::boyutlandir(f.readAll(), 120, ResimType::jpeg);
+        }
+        if (resim)
+            resim = ResimHelper::kirp(resim);
+        if (resim) {
+            kayit.fotograf = *resim;
+            _yenile();
+            isYukleniyor.set(false);
+            Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
+            return true;
+        }
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    } catch (const std::exception& e) {
+        Bildirim::hata(QString::fromStdString(e.what()));
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("Ogrenci Edit-fotografAl"));
+    }
+    isYukleniyor.set(false);
+    return false;
+}

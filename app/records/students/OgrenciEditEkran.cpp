@@ -1,0 +1,194 @@
+#include "records/students/OgrenciEditEkran.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "foundation/util/ListeExtension.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/liste/AlanKurallari.h"
+#include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/FormAlani.h"
+#include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/Cerceve.h"
+#include "shell/parts/CinsiyetType.h"
+#include "shell/parts/DaireselResim.h"
+#include "shell/parts/Ikonlar.h"
+#include "shell/parts/Loader.h"
+#include "shell/parts/SecimGrupWidget.h"
+#include "shell/parts/Tema.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+OgrenciEditEkran::OgrenciEditEkran()
+{
+    setAd(QStringLiteral("OgrenciEditEkran"));
+    _c = controllerEkle(new OgrenciEditController);
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
+        if (_c->isDuzenleme.sessizDeger())
+            _c->onGuncelle();
+        else
+            _c->onEkle();
+    });
+    y->addWidget(_cubuk);
+
+    auto* alan = new QScrollArea(this);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* ic = new QWidget;
+    auto* iy = new QVBoxLayout(ic);
+
+    // The form.
+    auto* form = new QWidget;
+    auto* fy = new QVBoxLayout(form);
+    _resimKabi = new QWidget(form);
+    auto* ry = new QHBoxLayout(_resimKabi);
+    ry->setContentsMargins(0, 0, 0, 0);
+    fy->addWidget(_resimKabi, 0, Qt::AlignHCenter);
+    auto* kamera = new QToolButton(form);
+    kamera->setObjectName(QStringLiteral("resimDugmesi"));
+    kamera->setIcon(Ikonlar::al(Ikon::resim, Qt::white));
+    kamera->setFixedSize(36, 36);
+    kamera->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:18px;background:%1;}").arg(Tema::ana().name()));
+    connect(kamera, &QToolButton::clicked, this, [this] { _c->onResimDegistir(); });
+    fy->addWidget(kamera, 0, Qt::AlignHCenter);
+
+    FormAlani::Secenekler rakam;
+    rakam.rakam = true;
+    FormAlani::Secenekler buyuk;
+    buyuk.buyukHarf = true;
+    _sinif = new FormAlani(d.sinif(), _c->sinifAlani, AlanKurallari::bos, [this](const QString& t) { _c->sinifDegisti(t); },
+                           rakam, form);
+    _sube = new FormAlani(d.sube(), _c->subeAlani, AlanKurallari::sube, [this](const QString& t) { _c->subeDegisti(t); },
+                          buyuk, form);
+    _numara = new FormAlani(g.ogrenciKimligi(), _c->numaraAlani, AlanKurallari::bos,
+                            [this](const QString& t) { _c->numaraDegisti(t); }, rakam, form);
+    _ad = new FormAlani(g.adSoyad(), _c->adAlani, AlanKurallari::bos, [this](const QString& t) { _c->adDegisti(t); }, form);
+    auto* satir1 = new QHBoxLayout;
+    satir1->addWidget(_sinif);
+    satir1->addWidget(_sube);
+    fy->addLayout(satir1);
+    auto* satir2 = new QHBoxLayout;
+    satir2->addWidget(_numara);
+    auto* cinsiyetKutu = new QWidget(form);
+    auto* cy = new QVBoxLayout(cinsiyetKutu);
+    cy->setContentsMargins(0, 0, 0, 0);
+    cy->addWidget(new QLabel(g.cinsiyet(), cinsiyetKutu));
+    _cinsiyet = new QComboBox(cinsiyetKutu);
+    _cinsiyet->setObjectName(QStringLiteral("cinsiyet"));
+    for (const AdDeger& a : CinsiyetType::cinsiyetTypeListe())
+        _cinsiyet->addItem(a.ad, a.deger);
+    connect(_cinsiyet, &QComboBox::activated, this, [this](int i) { _c->cinsiyetDegisti(_cinsiyet->itemData(i).toLongLong()); });
+    cy->addWidget(_cinsiyet);
+    cy->addStretch();
+    satir2->addWidget(cinsiyetKutu);
+    fy->addLayout(satir2);
+    fy->addWidget(_ad);
+    auto* anahtarlar = new QWidget(form);
+    auto* ay = new QVBoxLayout(anahtarlar);
+    ay->setContentsMargins(0, 0, 0, 0);
+    fy->addWidget(anahtarlar);
+    iy->addWidget(new Cerceve(form, g.itemBilgileri(d.ogrenci())));
+
+    // The courses.
+    auto* dersBaslik = new QWidget;
+    auto* dby = new QHBoxLayout(dersBaslik);
+    dby->setContentsMargins(0, 0, 0, 0);
+    auto* dersYazi = new QLabel(d.dersler(), dersBaslik);
+    auto* adet = new QLabel(dersBaslik);
+    adet->setObjectName(QStringLiteral("secilenAdet"));
+    dby->addWidget(dersYazi);
+    dby->addStretch();
+    dby->addWidget(adet);
+    _dersGovde = new QWidget;
+    _dersGovde->setObjectName(QStringLiteral("dersKarti"));
+    _dersDuzeni = new QVBoxLayout(_dersGovde);
+    _dersDuzeni->setContentsMargins(0, 0, 0, 0);
+    iy->addWidget(new Cerceve(_dersGovde, std::nullopt, dersBaslik));
+    iy->addStretch();
+    alan->setWidget(ic);
+    y->addWidget(alan, 1);
+
+    _loader = new Loader(this);
+    _loader->setGorunur(false);
+
+    new Gozlemci(this, [this] {
+        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().ogrenci() : DilGenel::inst().yeniItem(Dil::inst().ogrenci()));
+    });
+    new Gozlemci(this, [this] { _loader->setGorunur(_c->isYukleniyor.deger()); });
+    new Gozlemci(this, [this, adet] {
+        adet->setText(ListeExtension::toDizDil({QString::number(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
+    });
+    new Gozlemci(this, [this] {
+        _c->grupSurumu.deger();
+        _dersleriCiz();
+    });
+    new Gozlemci(this, [this, ay, anahtarlar] {
+        _c->kayitSurumu.deger();
+        const OgrenciEntity& k = _c->kayit;
+        delete _resim;
+        _resim = new DaireselResim(k.fotograf.value_or(QByteArray()), 165, 63, _resimKabi);
+        _resimKabi->layout()->addWidget(_resim);
+        _cinsiyet->setCurrentIndex(std::max(0, _cinsiyet->findData(k.cinsiyet)));
+        delete _uyari;
+        delete _sabit;
+        _uyari = new SwitchAyarWidget(k.isUyariNotuEkle(), Dil::inst().oturmaPlaninaUyariNotuEkle(), std::nullopt,
+                                      [this](bool v) { _c->uyariNotuDegisti(v); }, std::nullopt, anahtarlar);
+        _uyari->setObjectName(QStringLiteral("uyariNotu"));
+        _sabit = new SwitchAyarWidget(k.isSinavlardaSabit(), Dil::inst().kendiSinifinaSabitle(), std::nullopt,
+                                      [this](bool v) { _c->sabitDegisti(v); }, std::nullopt, anahtarlar);
+        _sabit->setObjectName(QStringLiteral("sabit"));
+        ay->addWidget(_uyari);
+        ay->addWidget(_sabit);
+    });
+
+    _c->formGecerli = [this] {
+        bool tamam = true;
+        for (FormAlani* f : {_sinif, _sube, _numara, _ad})
+            tamam = f->dogrula() && tamam;
+        return tamam;
+    };
+    _c->formuSifirla = [this] {
+        for (FormAlani* f : {_sinif, _sube, _numara, _ad})
+            f->sifirla();
+    };
+    _c->kapat = [this](const QVariant& sonuc) {
+        if (gezgin())
+            gezgin()->pop(sonuc);
+    };
+}
+
+void OgrenciEditEkran::_dersleriCiz()
+{
+    while (QLayoutItem* o = _dersDuzeni->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    for (const SecimGrupPtr& g : _c->gruplar)
+        _dersDuzeni->addWidget(new SecimGrupWidget(g, {}, false, _dersGovde));
+}
+
+void OgrenciEditEkran::showEvent(QShowEvent* e)
+{
+    if (!_c->arguman && arguman().canConvert<OgrenciEditControllerArgument>())
+        _c->arguman = arguman().value<OgrenciEditControllerArgument>();
+    Sayfa::showEvent(e);
+}
+
+void OgrenciEditEkran::resizeEvent(QResizeEvent* e)
+{
+    Sayfa::resizeEvent(e);
+    if (_loader->isVisible())
+        _loader->setGeometry(rect());
+}

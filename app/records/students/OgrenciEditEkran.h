@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/state/Sayfa.h"
+#include "records/students/OgrenciEditController.h"
+
+class EditBaslikCubugu;
+class FormAlani;
+class Loader;
+class QComboBox;
+class QVBoxLayout;
+class SwitchAyarWidget;
+
+// One student: number, class, name, gender, the two seating flags, the photo
+// and the student's courses. Without an argument it adds students one after
+// another; with an OgrenciEditControllerArgument it edits that student.
+class OgrenciEditEkran : public Sayfa
+{
+    Q_OBJECT
+public:
+    OgrenciEditEkran();
+    OgrenciEditController* controller() const { return _c; }
+    EditBaslikCubugu* baslikCubugu() const { return _cubuk; }
+    FormAlani* sinifAlani() const { return _sinif; }
+    FormAlani* subeAlani() const { return _sube; }
+    FormAlani* numaraAlani() const { return _numara; }
+    FormAlani* adAlani() const { return _ad; }
+    QComboBox* cinsiyetKutusu() const { return _cinsiyet; }
+    QWidget* dersKarti() const { return _dersGovde; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void _dersleriCiz();
+    OgrenciEditController* _c;
+    EditBaslikCubugu* _cubuk;
+    FormAlani* _sinif;
+    FormAlani* _sube;
+    FormAlani* _numara;
+    FormAlani* _ad;
+    QComboBox* _cinsiyet;
+    QWidget* _resim = nullptr;
+    QWidget* _resimKabi;
+    SwitchAyarWidget* _uyari = nullptr;
+    SwitchAyarWidget* _sabit = nullptr;
+    QWidget* _dersGovde;
+    QVBoxLayout* _dersDuzeni;
+    Loader* _loader;
+};

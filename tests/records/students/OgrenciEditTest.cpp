@@ -1,0 +1,175 @@
+#include "records/KayitTestOrtam.h"
+
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/FormAlani.h"
+#include "records/students/OgrenciEditController.h"
+#include "records/students/OgrenciEditEkran.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class OgrenciEditTest : public KayitTestOrtam
+{
+protected:
+    DersEntity ders(const QString& ad, qint64 sinif)
+    {
+        DersEntity d;
+        d.ad = ad;
+        d.sinif = sinif;
+        EXPECT_TRUE(Veritabani::inst().ders().ekle(d));
+        return d;
+    }
+    OgrenciEntity ogrenci(const QString& ad, qint64 numara, qint64 sinif, QList<qint64> dersler = {})
+    {
+        OgrenciEntity o;
+        o.adSoyad = ad;
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = QStringLiteral("A");
+        for (qint64 d : dersler) {
+            DersOgrenciEntity l;
+            l.dersUid = d;
+            o.dersler.append(l);
+        }
+        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        return o;
+    }
+    std::unique_ptr<OgrenciEditController> controller(std::shared_ptr<OgrenciEntity> o = nullptr)
+    {
+        auto c = std::make_unique<OgrenciEditController>();
+        if (o)
+            c->arguman = OgrenciEditControllerArgument{o};
+        c->kapat = [this](const QVariant& s) { sonuc = s; };
+        c->yukle();
+        return c;
+    }
+    QVariant sonuc;
+};
+
+TEST_F(OgrenciEditTest, AyniNumaraBaskaOgrencideyseDialogGosterir)
+{
+    const auto ali = ogrenci(QStringLiteral("Ali"), 10, 9);
+    auto veli = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Veli"), 11, 9));
+    auto c = controller(veli);
+    // Its own number passes: the update closes with true.
+    c->adDegisti(QStringLiteral("Veli Can"));
+    c->onGuncelle();
+    EXPECT_EQ(sonuc, QVariant(true));
+    EXPECT_EQ(veli->adSoyad, QStringLiteral("Veli Can")) << "the list's object takes the new values";
+    // Another student's number: the dialog, nothing saved.
+    sonuc = {};
+    auto c2 = controller(veli);
+    c2->numaraDegisti(QStringLiteral("10"));
+    c2->onGuncelle();
+    EXPECT_FALSE(sonuc.isValid());
+    EXPECT_EQ(sunucu.dialoglar.last(), DilGenel::inst().itemZatenMevcut(DilGenel::inst().ogrenciNumara()));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM c WHERE a=%1").arg(veli->uid)), QStringList{"11"});
+    Q_UNUSED(ali);
+}
+
+TEST_F(OgrenciEditTest, SinifDegisinceEskiDersBaglantilariDuser)
+{
+    const auto mat9 = ders(QStringLiteral("Matematik"), 9);
+    const auto fiz9 = ders(QStringLiteral("Fizik"), 9);
+    const auto kim10 = ders(QStringLiteral("Kimya"), 10);
+    auto o = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Ali"), 10, 9, {mat9.uid}));
+    auto c = controller(o);
+    ASSERT_EQ(c->gruplar.size(), 1);
+    QStringList dersler;
+    for (const SecimItem& i : c->gruplar.first()->itemler)
+        dersler << i.metin + (i.secili ? QStringLiteral("*") : QString());
+    EXPECT_EQ(dersler, (QStringList{"Fizik", "Matematik*"}));
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 1);
+    // A grade without courses: no groups.
+    c->sinifDegisti(QStringLiteral("11"));
+    EXPECT_TRUE(c->gruplar.isEmpty());
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 0);
+    c->sinifDegisti(QStringLiteral("10"));
+    ASSERT_EQ(c->gruplar.size(), 1);
+    c->gruplar.first()->itemler[0].secili = true;
+    c->onSecimDegisti();
+    c->onGuncelle();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM b WHERE d=%1").arg(o->uid)), QStringList{QString::number(kim10.uid)});
+    Q_UNUSED(fiz9);
+}
+
+TEST_F(OgrenciEditTest, EklemeEkraniAcikKalirVeKopyalariVerir)
+{
+    auto c = controller();
+    for (int i = 1; i <= 3; ++i) {
+        c->sinifDegisti(QStringLiteral("9"));
+        c->subeDegisti(QStringLiteral("b"));
+        c->numaraDegisti(QString::number(100 + i));
+        c->adDegisti(QStringLiteral("Ogrenci %1").arg(i));
+        c->onEkle();
+        EXPECT_TRUE(c->adAlani.sessizDeger().isEmpty()) << "the fields empty for the next student";
+    }
+    c->onKapat();
+    const auto eklenen = sonuc.value<QList<OgrenciEntity>>();
+    ASSERT_EQ(eklenen.size(), 3);
+    for (const OgrenciEntity& o : eklenen)
+        EXPECT_GT(o.uid, 0);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e || ':' || c FROM c ORDER BY c")), (QStringList{"9B:101", "9B:102", "9B:103"}));
+    // Closing an add screen without adding hands back an empty list.
+    sonuc = {};
+    auto bos = controller();
+    bos->onKapat();
+    EXPECT_TRUE(sonuc.value<QList<OgrenciEntity>>().isEmpty());
+}
+
+TEST_F(OgrenciEditTest, KaydetmedenKapatmaYanlisVerir)
+{
+    auto o = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Ali"), 10, 9));
+    auto c = controller(o);
+    c->adDegisti(QStringLiteral("Baska"));
+    c->onKapat();
+    EXPECT_EQ(sonuc, QVariant(false));
+    EXPECT_EQ(o->adSoyad, QStringLiteral("Ali"));
+}
+
+TEST_F(OgrenciEditTest, EkranHataliGirdiyiMesajlariylaReddeder)
+{
+    gezginAc();
+    gezgin->push(new Sayfa);
+    auto* e = new OgrenciEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    EXPECT_EQ(e->baslikCubugu()->baslik()->text(), DilGenel::inst().yeniItem(Dil::inst().ogrenci()));
+    const DilGenel& g = DilGenel::inst();
+    struct Durum
+    {
+        const char* sube;
+        QString mesaj;
+    };
+    const Durum durumlar[] = {
+        {"", g.bosBirakmayiniz()},
+        {"A B", g.boslukBirakmayin()},
+        {"A/B", g.itemKullanmayin(QStringLiteral("/"))},
+        {"A\\B", g.itemKullanmayin(QStringLiteral("\\"))},
+    };
+    QTest::keyClicks(e->sinifAlani()->alan(), QStringLiteral("9x"));
+    EXPECT_EQ(e->sinifAlani()->alan()->text(), QStringLiteral("9")) << "digits only";
+    QTest::keyClicks(e->numaraAlani()->alan(), QStringLiteral("55"));
+    QTest::keyClicks(e->adAlani()->alan(), QStringLiteral("Ali"));
+    for (const Durum& d : durumlar) {
+        e->subeAlani()->alan()->clear();
+        QTest::keyClicks(e->subeAlani()->alan(), QString::fromUtf8(d.sube));
+        e->baslikCubugu()->kaydetDugmesi()->click();
+        EXPECT_EQ(e->subeAlani()->hataYazisi()->text(), d.mesaj) << d.sube;
+        EXPECT_EQ(sunucu.toastlar.last(), g.gerekliAlanlariDoldurunuz());
+    }
+    EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 0);
+    e->subeAlani()->alan()->clear();
+    QTest::keyClicks(e->subeAlani()->alan(), QStringLiteral("c"));
+    EXPECT_EQ(e->subeAlani()->alan()->text(), QStringLiteral("C")) << "upper-cased as typed";
+    e->baslikCubugu()->kaydetDugmesi()->click();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e || ':' || f FROM c")), QStringList{"9C:Ali"});
+    EXPECT_EQ(gezgin->ust(), e) << "the add screen stays open";
+}
+
+} // namespace
