@@ -20,6 +20,7 @@
 #include <QPromise>
 #include <QSet>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,7 @@ struct RaporServis::Calisma
     QList<DosyaData> planDosyalari;
     QString onEk;
     QSet<QString> klasorler;
+    QList<QFuture<std::optional<DosyaData>>> bekleyen;
 };
 
 RaporServis::RaporServis(QList<PlanEntity> planlar, Baglanti baglanti)
@@ -168,8 +170,21 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
             }
             return bitti();
         };
+        // Each kind is laid out while the worker still writes the one before;
+        // the files are gathered in kind order before the exam papers.
         for (const Tur tur : turler)
-            adimlar << [this, c, i, tur, ekle] { return (this->*tur)(_planlar[i], c->onEk).then(anaIs(), ekle); };
+            adimlar << [this, c, i, tur] {
+                c->bekleyen << (this->*tur)(_planlar[i], c->onEk);
+                return bitti();
+            };
+        adimlar << [c, ekle] {
+            QList<DosyaCevabi> bekleyen = std::exchange(c->bekleyen, {});
+            return QtFuture::whenAll(bekleyen.begin(), bekleyen.end())
+                .then(anaIs(), [ekle](const QList<DosyaCevabi>& cevaplar) {
+                    for (const DosyaCevabi& cevap : cevaplar)
+                        ekle(cevap.result());
+                });
+        };
         adimlar << [this, c, i] {
             return _getSinavKagitlari(_planlar[i]).then(anaIs(), [c](QList<DosyaData> kagitlar) {
                 c->planDosyalari << kagitlar;
