@@ -1,6 +1,8 @@
 #include "records/courses/DersListeEkran.h"
 
+#include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "records/courses/DersEditEkran.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/settings/GenelAyar.h"
@@ -43,6 +45,14 @@ DersListeEkran::DersListeEkran()
     k.bosParca = _bosParca();
     _kur(_c, k);
 
+    _c->ekleEkraniAc = [this](DersListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new DersEditEkran, {}, std::move(cevap));
+    };
+    _c->guncelleEkraniAc = [this](const DersListeController::KayitT& d, DersListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new DersEditEkran, QVariant::fromValue(DersEditControllerArgument{d}), std::move(cevap));
+    };
     new Gozlemci(this, [this] {
         _c->ayarSurumu.deger();
         _filtre->setVisible(_c->ayar.isSinifFiltre());

@@ -14,6 +14,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
+#include "records/liste/KayitMetinleri.h"
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/Tema.h"
 
@@ -22,17 +23,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QString sinifBasligi(qint64 sinif)
-{
-    const QString sayi = GenelAyar::inst().isInit() ? SayiExtension::toStringDil(sinif) : QString::number(sinif);
-    if (Tema::sagdanSola())
-        return Dil::inst().sinif() + QStringLiteral(" .") + sayi;
-    return sayi + QStringLiteral(". ") + Dil::inst().sinif();
-}
-
-} // namespace
 
 OgrenciEditController::OgrenciEditController()
 {
@@ -61,12 +51,6 @@ void OgrenciEditController::yuklendi()
         _yenile();
     }
     isYukleniyor.set(false);
-}
-
-void OgrenciEditController::kapatildi()
-{
-    if (isVeriDegisti)
-        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
 }
 
 void OgrenciEditController::sinifDegisti(const QString& metin)
@@ -118,7 +102,7 @@ void OgrenciEditController::onSinifDegisti()
     for (const DersEntity& d : tumDersler) {
         if (d.sinif != kayit.sinif)
             continue;
-        const QString baslik = sinifBasligi(kayit.sinif);
+        const QString baslik = KayitMetinleri::sinifBasligi(kayit.sinif);
         SecimGrupPtr grup;
         for (const SecimGrupPtr& g : gruplar)
             if (g->baslik == baslik)
@@ -162,11 +146,8 @@ std::optional<QString> OgrenciEditController::alanHatasi() const
 
 bool OgrenciEditController::_isGecerli()
 {
-    const bool formTamam = formGecerli ? formGecerli() : true;
-    if (!formTamam || alanHatasi()) {
-        Bildirim::uyari(DilGenel::inst().gerekliAlanlariDoldurunuz());
+    if (!_formTamam(alanHatasi()))
         return false;
-    }
     const auto mevcut = Veritabani::inst().ogrenci().getirFromNumara(kayit.numara);
     if (mevcut && mevcut->uid != kayit.uid) {
         ayniNumarayaSahilOgrenciMevcutDialog(*mevcut);
@@ -215,85 +196,22 @@ void OgrenciEditController::ayniNumarayaSahilOgrenciMevcutDialog(const OgrenciEn
                        .olumluYazi = g.tamam()});
 }
 
-void OgrenciEditController::onEkle()
+bool OgrenciEditController::_tabloyaEkle(OgrenciEntity& k)
 {
-    isYukleniyor.set(true);
-    if (!_isGecerli()) {
-        isYukleniyor.set(false);
-        return;
-    }
-    bool tamam = false;
-    try {
-        OgrenciEntity yeni = kayit;
-        tamam = Veritabani::inst().ogrenci().ekle(yeni);
-        if (tamam)
-            kayit = yeni;
-    } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->onEkle"));
-    }
-    const DilGenel& g = DilGenel::inst();
-    if (tamam) {
-        isVeriDegisti = true;
-        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-        Bildirim::olumlu(g.itemEklendi(itemAdi));
-        eklenenler.append(kayit.getKopya());
-        kayit = OgrenciEntity();
-        adAlani.set(QString());
-        sinifAlani.set(QString());
-        subeAlani.set(QString());
-        numaraAlani.set(QString());
-        if (formuSifirla)
-            formuSifirla();
-        _yenile();
-    } else {
-        Bildirim::uyari(g.itemEklenemedi(itemAdi));
-    }
-    isYukleniyor.set(false);
+    return Veritabani::inst().ogrenci().ekle(k);
 }
 
-void OgrenciEditController::onGuncelle()
+bool OgrenciEditController::_tablodaGuncelle(OgrenciEntity& k)
 {
-    isYukleniyor.set(true);
-    if (!_isGecerli()) {
-        isYukleniyor.set(false);
-        return;
-    }
-    bool tamam = false;
-    try {
-        OgrenciEntity yeni = kayit;
-        tamam = Veritabani::inst().ogrenci().guncelle(yeni);
-        if (tamam)
-            kayit = yeni;
-    } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->onGuncelle"));
-    }
-    const DilGenel& g = DilGenel::inst();
-    if (tamam) {
-        isVeriDegisti = true;
-        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-        Bildirim::olumlu(g.itemGuncellendi(itemAdi));
-        if (verilen)
-            verilen->setKopya(kayit);
-        isGuncellendi = true;
-        isYukleniyor.set(false);
-        onKapat();
-        return;
-    }
-    Bildirim::uyari(g.itemGuncellenemedi(itemAdi));
-    isYukleniyor.set(false);
+    return Veritabani::inst().ogrenci().guncelle(k);
 }
 
-QVariant OgrenciEditController::sonuc() const
+void OgrenciEditController::_eklendi()
 {
-    if (isDuzenleme.sessizDeger())
-        return isGuncellendi;
-    return QVariant::fromValue(eklenenler);
-}
-
-void OgrenciEditController::onKapat()
-{
-    if (kapat)
-        kapat(sonuc());
+    adAlani.set(QString());
+    sinifAlani.set(QString());
+    subeAlani.set(QString());
+    numaraAlani.set(QString());
 }
 
 void OgrenciEditController::fotografSifirla()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/state/Controller.h"
-#include "engine/state/Gozlenebilir.h"
+#include "records/liste/KayitEditController.h"
 #include "foundation/entities/DersEntity.h"
 #include "foundation/entities/OgrenciEntity.h"
 #include "shell/parts/SecimGrup.h"
@@ -25,34 +24,20 @@ enum class ResimKaynak { kamera, galeri };
 
 // One student created (several in a row) or changed: the fields, the two
 // seating flags, the photo and the courses of the student's grade.
-class OgrenciEditController : public Controller
+class OgrenciEditController : public KayitEditController<OgrenciEntity>
 {
     Q_OBJECT
 public:
     OgrenciEditController();
 
-    QString itemAdi;
-    Gozlenebilir<bool> isYukleniyor{false};
-    bool isVeriDegisti = false;
-    Gozlenebilir<bool> isDuzenleme{false};
-    OgrenciEntity kayit;
-    Gozlenebilir<int> kayitSurumu{0}; // counts up after every change of the record shown on screen
     Gozlenebilir<QString> adAlani, sinifAlani, subeAlani, numaraAlani;
     Gozlenebilir<int> grupSurumu{0}; // the course card redraws
-    std::shared_ptr<OgrenciEntity> verilen;
     Gozlenebilir<int> secilenAdet{0};
-    QList<OgrenciEntity> eklenenler;
-    bool isGuncellendi = false;
     QList<DersEntity> tumDersler;
     QList<SecimGrupPtr> gruplar;
 
     // Set by the screen before the load step.
     std::optional<OgrenciEditControllerArgument> arguman;
-    // Set by the screen: leave with a result; reset the form's messages.
-    std::function<void(const QVariant& sonuc)> kapat;
-    std::function<void()> formuSifirla;
-    // Set by the screen: the form's own check (true when every field is valid).
-    std::function<bool()> formGecerli;
 
     void sinifDegisti(const QString& metin);
     void subeDegisti(const QString& metin);
@@ -68,21 +53,16 @@ public:
     bool fotografAl(ResimKaynak kaynak);
     void fotografSifirla();
     void fotografKirp();
-    void onEkle();
-    void onGuncelle();
-    void onKapat();
     void ayniNumarayaSahilOgrenciMevcutDialog(const OgrenciEntity& mevcut);
 
-    // What the screen hands back when it closes.
-    QVariant sonuc() const;
     // Every field's rule; the first broken one's message, if any.
     std::optional<QString> alanHatasi() const;
 
 protected:
     void yuklendi() override;
-    void kapatildi() override;
-
-private:
-    bool _isGecerli();
-    void _yenile() { kayitSurumu.set(kayitSurumu.sessizDeger() + 1); }
+    bool _isGecerli() override;
+    bool _tabloyaEkle(OgrenciEntity& k) override;
+    bool _tablodaGuncelle(OgrenciEntity& k) override;
+    void _eklendi() override;
+    QString _sinifAdi() const override { return QStringLiteral("OgrenciEditController"); }
 };

@@ -1,0 +1,150 @@
+#include "records/courses/DersEditController.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+#include "records/liste/AlanKurallari.h"
+#include "records/liste/KayitMetinleri.h"
+#include "shell/parts/Tema.h"
+
+DersEditController::DersEditController()
+{
+    itemAdi = Dil::inst().ders();
+}
+
+void DersEditController::yuklendi()
+{
+    isYukleniyor.set(true);
+    try {
+        tumOgrenciler = Veritabani::inst().ogrenci().listele(false);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("DersEditController->yuklendi"));
+        Bildirim::hata(QString::fromStdString(e.what()));
+    }
+    ListeExtension::sirala(tumOgrenciler, [](const OgrenciEntity& a, const OgrenciEntity& b) {
+        return (a.numara > b.numara) - (a.numara < b.numara);
+    });
+    if (arguman && arguman->ders) {
+        verilen = arguman->ders;
+        kayit.setKopya(*verilen);
+        sinifAlani.set(QString::number(kayit.sinif));
+        adAlani.set(kayit.ad);
+        onSinifDegisti();
+        isDuzenleme.set(true);
+        _yenile();
+    }
+    isYukleniyor.set(false);
+}
+
+void DersEditController::adDegisti(const QString& metin)
+{
+    adAlani.set(metin);
+    kayit.ad = metin;
+}
+
+void DersEditController::sinifDegisti(const QString& metin)
+{
+    sinifAlani.set(metin);
+    kayit.sinif = AlanKurallari::sayi(metin);
+    onSinifDegisti();
+}
+
+void DersEditController::onSinifDegisti()
+{
+    secimler.clear();
+    if (kayit.sinif > 0) {
+        auto giris = std::make_shared<SecimGrup2>();
+        giris->isListeAcik = true;
+        giris->baslik = KayitMetinleri::sinifBasligi(kayit.sinif);
+        giris->geriCagir = [this] { onSecimDegisti(); };
+        for (const OgrenciEntity& o : tumOgrenciler) {
+            if (o.sinif != kayit.sinif)
+                continue;
+            const QString sinif = QString::number(o.sinif) + o.sube;
+            SecimGrupPtr grup;
+            for (const SecimGrupPtr& g : giris->gruplar)
+                if (g->baslik == sinif)
+                    grup = g;
+            if (!grup) {
+                grup = std::make_shared<SecimGrup>();
+                grup->baslik = sinif;
+                grup->geriCagir = [this] { onSecimDegisti(); };
+                giris->gruplar.append(grup);
+            }
+            bool secili = false;
+            for (const DersOgrenciEntity& l : kayit.ogrenciler)
+                secili = secili || l.ogrenciUid == o.uid;
+            grup->itemler.append(
+                SecimItem{secili, QString::number(o.numara) + QLatin1Char(' ') + o.adSoyad, std::nullopt, QVariant::fromValue(o.uid)});
+        }
+        for (const SecimGrupPtr& g : giris->gruplar)
+            ListeExtension::sirala(g->itemler, [](const SecimItem& a, const SecimItem& b) {
+                return SiralamaHelper::compareTo(a.metin, b.metin);
+            });
+        ListeExtension::sirala(giris->gruplar, [](const SecimGrupPtr& a, const SecimGrupPtr& b) {
+            return SiralamaHelper::compareTo(a->baslik, b->baslik);
+        });
+        secimler.append(giris);
+    }
+    grupSurumu.set(grupSurumu.sessizDeger() + 1);
+    onSecimDegisti();
+}
+
+void DersEditController::onSecimDegisti()
+{
+    int adet = 0;
+    for (const auto& giris : secimler)
+        for (const SecimGrupPtr& g : giris->gruplar)
+            adet += g->secilenAded();
+    secilenAdet.set(adet);
+}
+
+std::optional<QString> DersEditController::alanHatasi() const
+{
+    if (auto h = AlanKurallari::bos(adAlani.sessizDeger()))
+        return h;
+    return AlanKurallari::bos(sinifAlani.sessizDeger());
+}
+
+bool DersEditController::_isGecerli()
+{
+    if (!_formTamam(alanHatasi()))
+        return false;
+    const auto mevcut = Veritabani::inst().ders().getirFromAdSinif(kayit.ad, kayit.sinif);
+    if (mevcut && mevcut->uid != kayit.uid) {
+        const QString ad = KayitMetinleri::sinifBasligi(kayit.sinif) + QLatin1Char(' ') + kayit.ad;
+        Bildirim::uyari(DilGenel::inst().itemZatenMevcut(ad));
+        return false;
+    }
+    QList<DersOgrenciEntity> ogrenciler;
+    for (const auto& giris : secimler)
+        for (const SecimGrupPtr& g : giris->gruplar)
+            for (const SecimItem& i : g->itemler) {
+                if (!i.secili)
+                    continue;
+                DersOgrenciEntity l;
+                l.ogrenciUid = i.deger.toLongLong();
+                l.dersUid = kayit.uid;
+                ogrenciler.append(l);
+            }
+    kayit.ogrenciler = ogrenciler;
+    return true;
+}
+
+bool DersEditController::_tabloyaEkle(DersEntity& k)
+{
+    return Veritabani::inst().ders().ekle(k);
+}
+
+bool DersEditController::_tablodaGuncelle(DersEntity& k)
+{
+    return Veritabani::inst().ders().guncelle(k);
+}
+
+void DersEditController::_eklendi()
+{
+    sinifAlani.set(QString());
+    adAlani.set(QString());
+    onSinifDegisti();
+}

@@ -1,0 +1,223 @@
+#include "records/halls/SalonEditEkran.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/util/ListeExtension.h"
+#include "languages/Dil.h"
+#include "records/liste/AlanKurallari.h"
+#include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/FormAlani.h"
+#include "shell/parts/AppBarOzel.h"
+#include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/Cerceve.h"
+#include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SalonEditEkran::SalonEditEkran()
+{
+    setAd(QStringLiteral("SalonEditEkran"));
+    _c = controllerEkle(new SalonEditController);
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+
+    auto* menu = qobject_cast<QToolButton*>(AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::dahaFazla, Qt::white)));
+    auto* acilir = new QMenu(menu);
+    acilir->addAction(Ikonlar::al(Ikon::ayar, palette().color(QPalette::Text)), g.ayarlar(), this, [this] {
+        QTimer::singleShot(0, this, [this] { ayarDialog(); });
+    });
+    menu->setMenu(acilir);
+    menu->setPopupMode(QToolButton::InstantPopup);
+    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
+        if (_c->isDuzenleme.sessizDeger())
+            _c->onGuncelle();
+        else
+            _c->onEkle();
+    }, QList<QWidget*>{menu});
+    y->addWidget(_cubuk);
+
+    auto* alan = new QScrollArea(this);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* ic = new QWidget;
+    auto* iy = new QVBoxLayout(ic);
+
+    auto* form = new QWidget;
+    auto* fy = new QVBoxLayout(form);
+    FormAlani::Secenekler rakam;
+    rakam.rakam = true;
+    FormAlani::Secenekler secerek = rakam;
+    secerek.secerekAc = true;
+    FormAlani::Secenekler buyuk;
+    buyuk.buyukHarf = true;
+    _sinif = new FormAlani(d.sinif(), _c->sinifAlani, AlanKurallari::bos, [this](const QString& t) { _c->sinifDegisti(t); },
+                           rakam, form);
+    _sube = new FormAlani(d.sube(), _c->subeAlani, AlanKurallari::sube, [this](const QString& t) { _c->subeDegisti(t); },
+                          buyuk, form);
+    _konum = new FormAlani(d.okulIcindekiKonumu(), _c->konumAlani, {}, [this](const QString& t) { _c->konumDegisti(t); }, form);
+    _sira = new FormAlani(d.bloktakiSiraSayisi(), _c->siraAlani, &SalonEditController::siraSayisiKurali,
+                          [this](const QString& t) { _c->siraAdediDegisti(t); }, secerek, form);
+    _blok = new FormAlani(d.blokSayisi(), _c->blokSayisiAlani, &SalonEditController::blokSayisiKurali,
+                          [this](const QString& t) { _c->blokSayisiDegisti(t); }, secerek, form);
+    auto* s1 = new QHBoxLayout;
+    s1->addWidget(_sinif);
+    s1->addWidget(_sube);
+    fy->addLayout(s1);
+    fy->addWidget(_konum);
+    auto* s3 = new QHBoxLayout;
+    s3->addWidget(_sira);
+    s3->addWidget(_blok);
+    fy->addLayout(s3);
+    iy->addWidget(new Cerceve(form, g.itemBilgileri(d.salon())));
+
+    auto* baslik = new QWidget;
+    auto* by = new QHBoxLayout(baslik);
+    by->setContentsMargins(0, 0, 0, 0);
+    auto* yerlesim = new QLabel(d.sinifYerlesimi(), baslik);
+    _kapasite = new QLabel(baslik);
+    _kapasite->setObjectName(QStringLiteral("kapasite"));
+    for (QLabel* l : {yerlesim, _kapasite})
+        l->setStyleSheet(QStringLiteral("color:%1;font-weight:500;").arg(Tema::ikincil().name()));
+    by->addWidget(yerlesim);
+    by->addStretch();
+    by->addWidget(_kapasite);
+    _duzen = new QWidget;
+    _duzen->setObjectName(QStringLiteral("duzen"));
+    auto* dy = new QVBoxLayout(_duzen);
+    dy->setContentsMargins(0, 0, 0, 0);
+    iy->addWidget(new Cerceve(_duzen, std::nullopt, baslik));
+    iy->addStretch();
+    alan->setWidget(ic);
+    y->addWidget(alan, 1);
+
+    new Gozlemci(this, [this] {
+        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().salon() : DilGenel::inst().yeniItem(Dil::inst().salon()));
+    });
+    new Gozlemci(this, [this] {
+        _kapasite->setText(ListeExtension::toDizDil({DilGenel::inst().kapasite(), QString::number(_c->kapasite.deger())}));
+    });
+    new Gozlemci(this, [this] {
+        _c->kayitSurumu.deger();
+        _duzeniCiz();
+    });
+    _c->formGecerli = [this] {
+        bool tamam = true;
+        for (FormAlani* f : {_sinif, _sube, _sira, _blok})
+            tamam = f->dogrula() && tamam;
+        return tamam;
+    };
+    _c->formuSifirla = [this] {
+        for (FormAlani* f : {_sinif, _sube, _sira, _blok})
+            f->sifirla();
+    };
+    _c->kapat = [this](const QVariant& sonuc) {
+        if (gezgin())
+            gezgin()->pop(sonuc);
+    };
+}
+
+void SalonEditEkran::showEvent(QShowEvent* e)
+{
+    if (!_c->arguman && arguman().canConvert<SalonEditControllerArgument>())
+        _c->arguman = arguman().value<SalonEditControllerArgument>();
+    Sayfa::showEvent(e);
+}
+
+int SalonEditEkran::siraResmiSayisi() const
+{
+    return int(_duzen->findChildren<QLabel*>(QStringLiteral("sira")).size());
+}
+
+void SalonEditEkran::_duzeniCiz()
+{
+    const QList<SalonBlokEntity>& bloklar = _c->kayit.bloklar;
+    // While the same blocks stay, only the desk pictures of each block change,
+    // so that the field being typed in keeps its focus.
+    const bool yeniden = _cizilenBlok != bloklar.size() || !_bloklar;
+    if (yeniden) {
+        delete _bloklar;
+        _bloklar = nullptr;
+        _blokAlanlari.clear();
+        _cizilenBlok = int(bloklar.size());
+        if (bloklar.isEmpty())
+            return;
+        _bloklar = new QWidget(_duzen);
+        auto* y = new QVBoxLayout(_bloklar);
+        auto* tahta = new QLabel(Dil::inst().yaziTahtasi(), _bloklar);
+        tahta->setAlignment(Qt::AlignCenter);
+        tahta->setStyleSheet(QStringLiteral("background:#2e7d32;color:white;border-radius:8px;padding:6px 24px;"));
+        y->addWidget(tahta, 0, Qt::AlignHCenter);
+        auto* satir = new QHBoxLayout;
+        satir->setSpacing(8);
+        satir->addStretch();
+        for (int i = 0; i < bloklar.size(); ++i) {
+            auto* blok = new QWidget(_bloklar);
+            blok->setObjectName(QStringLiteral("blok"));
+            auto* by = new QVBoxLayout(blok);
+            by->setContentsMargins(0, 0, 0, 0);
+            by->setSpacing(2);
+            auto* alan = new QLineEdit(blok);
+            alan->setObjectName(QStringLiteral("blokSira"));
+            alan->setPlaceholderText(DilGenel::inst().adet());
+            alan->setFixedSize(40, 50);
+            alan->setAlignment(Qt::AlignCenter);
+            alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), alan));
+            connect(alan, &QLineEdit::textEdited, this, [this, i](const QString& t) { _c->blokSiraDegisti(i, t); });
+            by->addWidget(alan, 0, Qt::AlignHCenter);
+            by->addStretch();
+            _blokAlanlari.append(alan);
+            satir->addWidget(blok, 0, Qt::AlignTop);
+            // Blocks stand in pairs; the seam after an odd block (left to right).
+            const bool bosluk = i != bloklar.size() - 1 && (Tema::sagdanSola() ? i % 2 == 0 : i % 2 == 1);
+            if (bosluk)
+                satir->addSpacing(36);
+        }
+        satir->addStretch();
+        y->addLayout(satir);
+        _duzen->layout()->addWidget(_bloklar);
+    }
+    static const QPixmap sira = QPixmap(Yapilandirma::varlik(QStringLiteral("assets/images/sira.png")))
+                                    .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QList<QWidget*> bloklarW = _bloklar ? _bloklar->findChildren<QWidget*>(QStringLiteral("blok")) : QList<QWidget*>{};
+    for (int i = 0; i < bloklarW.size() && i < bloklar.size(); ++i) {
+        auto* by = static_cast<QVBoxLayout*>(bloklarW.at(i)->layout());
+        QLineEdit* alan = _blokAlanlari.at(i);
+        const QString deger = QString::number(bloklar.at(i).siraSayisi);
+        if (alan->text() != deger && !(alan->hasFocus() && alan->text().isEmpty()))
+            alan->setText(deger);
+        const QList<QLabel*> resimler = bloklarW.at(i)->findChildren<QLabel*>(QStringLiteral("sira"));
+        const qsizetype istenen = bloklar.at(i).siraSayisi;
+        for (qsizetype k = resimler.size(); k > istenen; --k)
+            delete resimler.at(k - 1);
+        for (qsizetype k = resimler.size(); k < istenen; ++k) {
+            auto* r = new QLabel(bloklarW.at(i));
+            r->setObjectName(QStringLiteral("sira"));
+            r->setPixmap(sira);
+            r->setFixedSize(30, 30);
+            by->insertWidget(by->count() - 1, r, 0, Qt::AlignHCenter);
+        }
+    }
+}
+
+void SalonEditEkran::ayarDialog()
+{
+    SalonEditController* c = _c;
+    BottomDialog::goster(DilGenel::inst().ayarlar(), {[c]() -> QObject* {
+                             return new TamsayiAyarWidget(c->ayar.varsayilanSiraAdedi(), Dil::inst().varsayilanSiraAdedi(),
+                                                          [c](int v) { c->varsayilanSiraAyari(v); });
+                         }});
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "cloud/esitleme/EsitlemeOlayType.h"
+#include "engine/state/Controller.h"
+#include "engine/state/Gozlenebilir.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/ui/Bildirim.h"
+#include "languages/DilGenel.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the record edit screens share over a record type T: add mode (stays
+// open, collects the added records) and edit mode (closes after a
+// successful update, writing the values into the caller's object), the
+// busy flag, the form hooks and the change events.
+template <class T>
+class KayitEditController : public Controller
+{
+public:
+    using Controller::Controller;
+
+    QString itemAdi;
+    Gozlenebilir<bool> isYukleniyor{false};
+    bool isVeriDegisti = false;
+    Gozlenebilir<bool> isDuzenleme{false};
+    T kayit;
+    Gozlenebilir<int> kayitSurumu{0}; // counts up after every change of the record shown on screen
+    std::shared_ptr<T> verilen;
+    QList<T> eklenenler;
+    bool isGuncellendi = false;
+
+    // Set by the screen: leave with a result; reset the form's messages; the
+    // form's own check (true when every field is valid).
+    std::function<void(const QVariant& sonuc)> kapat;
+    std::function<void()> formuSifirla;
+    std::function<bool()> formGecerli;
+
+    // What the screen hands back when it closes: the updated flag when
+    // editing, else copies of the added records.
+    QVariant sonuc() const
+    {
+        if (isDuzenleme.sessizDeger())
+            return isGuncellendi;
+        return QVariant::fromValue(eklenenler);
+    }
+    void onKapat()
+    {
+        if (kapat)
+            kapat(sonuc());
+    }
+
+    void onEkle()
+    {
+        isYukleniyor.set(true);
+        if (!_isGecerli()) {
+            isYukleniyor.set(false);
+            return;
+        }
+        const DilGenel& g = DilGenel::inst();
+        if (_yaz(true)) {
+            isVeriDegisti = true;
+            EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+            Bildirim::olumlu(g.itemEklendi(itemAdi));
+            eklenenler.append(kayit);
+            kayit = T();
+            if (formuSifirla)
+                formuSifirla();
+            _eklendi();
+            _yenile();
+        } else {
+            Bildirim::uyari(g.itemEklenemedi(itemAdi));
+        }
+        isYukleniyor.set(false);
+    }
+
+    void onGuncelle()
+    {
+        isYukleniyor.set(true);
+        if (!_isGecerli()) {
+            isYukleniyor.set(false);
+            return;
+        }
+        const DilGenel& g = DilGenel::inst();
+        if (!_yaz(false)) {
+            Bildirim::uyari(g.itemGuncellenemedi(itemAdi));
+            isYukleniyor.set(false);
+            return;
+        }
+        isVeriDegisti = true;
+        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+        Bildirim::olumlu(g.itemGuncellendi(itemAdi));
+        if (verilen)
+            verilen->setKopya(kayit);
+        isGuncellendi = true;
+        isYukleniyor.set(false);
+        onKapat();
+    }
+
+protected:
+    void kapatildi() override
+    {
+        if (isVeriDegisti)
+            EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
+    }
+    // The checks before saving; false stops the save (having told the user).
+    virtual bool _isGecerli() = 0;
+    virtual bool _tabloyaEkle(T& kayit) = 0;
+    virtual bool _tablodaGuncelle(T& kayit) = 0;
+    // After a successful add: empty the fields for the next record.
+    virtual void _eklendi() = 0;
+    virtual QString _sinifAdi() const = 0;
+
+    // Whether the form and every field are valid; the warning toast when not.
+    bool _formTamam(const std::optional<QString>& alanHatasi)
+    {
+        const bool formTamam = formGecerli ? formGecerli() : true;
+        if (formTamam && !alanHatasi)
+            return true;
+        Bildirim::uyari(DilGenel::inst().gerekliAlanlariDoldurunuz());
+        return false;
+    }
+    void _yenile() { kayitSurumu.set(kayitSurumu.sessizDeger() + 1); }
+
+private:
+    // Writes a copy, so that a failed write leaves the record as it was.
+    bool _yaz(bool ekle)
+    {
+        T yeni = kayit;
+        bool tamam = false;
+        try {
+            tamam = ekle ? _tabloyaEkle(yeni) : _tablodaGuncelle(yeni);
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromStdString(e.what()),
+                                   _sinifAdi() + (ekle ? QStringLiteral("->onEkle") : QStringLiteral("->onGuncelle")));
+        }
+        if (tamam)
+            kayit = yeni;
+        return tamam;
+    }
+};

@@ -1,0 +1,112 @@
+#include "records/KayitTestOrtam.h"
+
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/courses/DersEditController.h"
+#include "records/liste/KayitMetinleri.h"
+
+namespace {
+
+class DersEditTest : public KayitTestOrtam
+{
+protected:
+    OgrenciEntity ogrenci(qint64 numara, qint64 sinif, const QString& sube)
+    {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(numara);
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = sube;
+        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        return o;
+    }
+    std::unique_ptr<DersEditController> controller(std::shared_ptr<DersEntity> d = nullptr)
+    {
+        auto c = std::make_unique<DersEditController>();
+        if (d)
+            c->arguman = DersEditControllerArgument{d};
+        c->kapat = [this](const QVariant& s) { sonuc = s; };
+        c->yukle();
+        return c;
+    }
+    static QString gruplar(const DersEditController& c)
+    {
+        QStringList metin;
+        for (const auto& giris : c.secimler)
+            for (const SecimGrupPtr& g : giris->gruplar) {
+                QStringList itemler;
+                for (const SecimItem& i : g->itemler)
+                    itemler << i.metin.section(QLatin1Char(' '), 0, 0) + (i.secili ? QStringLiteral("*") : QString());
+                metin << g->baslik + QLatin1Char(':') + itemler.join(QLatin1Char(','));
+            }
+        return metin.join(QLatin1Char(' '));
+    }
+    QVariant sonuc;
+};
+
+TEST_F(DersEditTest, SinifRakamRakamYazilinca)
+{
+    ogrenci(12, 1, QStringLiteral("A"));
+    ogrenci(3, 10, QStringLiteral("B"));
+    ogrenci(21, 10, QStringLiteral("A"));
+    ogrenci(4, 10, QStringLiteral("A"));
+    auto c = controller();
+    c->sinifDegisti(QStringLiteral("1"));
+    EXPECT_EQ(gruplar(*c), QStringLiteral("1A:12"));
+    c->secimler.first()->gruplar.first()->itemler[0].secili = true;
+    c->sinifDegisti(QStringLiteral("10"));
+    EXPECT_EQ(gruplar(*c), QStringLiteral("10A:4,21 10B:3")) << "natural order; the tick made for grade 1 is gone";
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 0);
+    c->sinifDegisti(QStringLiteral("0"));
+    EXPECT_TRUE(c->secimler.isEmpty());
+    c->sinifDegisti(QStringLiteral("7"));
+    ASSERT_EQ(c->secimler.size(), 1);
+    EXPECT_TRUE(c->secimler.first()->gruplar.isEmpty()) << "a grade without students: the entry, no groups";
+}
+
+TEST_F(DersEditTest, AyniSinifAyniAdReddedilir)
+{
+    const auto o = ogrenci(5, 9, QStringLiteral("A"));
+    auto c = controller();
+    auto ekle = [&](const QString& ad, const QString& sinif) {
+        c->adDegisti(ad);
+        c->sinifDegisti(sinif);
+        c->onEkle();
+    };
+    ekle(QStringLiteral("Fizik"), QStringLiteral("9"));
+    ekle(QStringLiteral("Fizik"), QStringLiteral("10"));
+    EXPECT_EQ(Veritabani::inst().ders().kayitSayisi(), 2);
+    EXPECT_TRUE(c->secimler.isEmpty() || c->secimler.first()->gruplar.isEmpty());
+    ekle(QStringLiteral("Fizik"), QStringLiteral("9"));
+    EXPECT_EQ(Veritabani::inst().ders().kayitSayisi(), 2);
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + QStringLiteral(" Fizik")));
+    c->onKapat();
+    EXPECT_EQ(sonuc.value<QList<DersEntity>>().size(), 2);
+    Q_UNUSED(o);
+}
+
+TEST_F(DersEditTest, KaydedinceBaskaSiniftakiBaglantiDuser)
+{
+    const auto a = ogrenci(1, 9, QStringLiteral("A"));
+    const auto b = ogrenci(2, 9, QStringLiteral("B"));
+    const auto tasinan = ogrenci(3, 10, QStringLiteral("A"));
+    auto d = std::make_shared<DersEntity>();
+    d->ad = QStringLiteral("Tarih");
+    d->sinif = 9;
+    for (qint64 uid : {a.uid, tasinan.uid}) {
+        DersOgrenciEntity l;
+        l.ogrenciUid = uid;
+        d->ogrenciler.append(l);
+    }
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(*d));
+    auto c = controller(d);
+    EXPECT_EQ(gruplar(*c), QStringLiteral("9A:1* 9B:2"));
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), 1);
+    c->onGuncelle();
+    EXPECT_EQ(sonuc, QVariant(true));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d FROM b WHERE c=%1").arg(d->uid)), QStringList{QString::number(a.uid)});
+    EXPECT_EQ(d->ogrenciler.size(), 1) << "the list's course takes the saved links";
+    Q_UNUSED(b);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "records/KayitTestOrtam.h"
+
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/halls/SalonEditController.h"
+#include "records/halls/SalonEditEkran.h"
+#include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/FormAlani.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SalonEditTest : public KayitTestOrtam
+{
+protected:
+    std::unique_ptr<SalonEditController> controller(std::optional<SalonEditControllerArgument> arg = std::nullopt)
+    {
+        auto c = std::make_unique<SalonEditController>();
+        c->arguman = arg;
+        c->kapat = [this](const QVariant& s) { sonuc = s; };
+        c->yukle();
+        return c;
+    }
+    static QString bloklar(const SalonEditController& c)
+    {
+        QStringList l;
+        for (const SalonBlokEntity& b : c.kayit.bloklar)
+            l << QString::number(b.siraSayisi);
+        return l.join(QLatin1Char(','));
+    }
+    QVariant sonuc;
+};
+
+TEST_F(SalonEditTest, BlokSayisiDegisinceBloklarEslesir)
+{
+    auto c = controller();
+    c->blokSayisiDegisti(QStringLiteral("3"));
+    EXPECT_EQ(bloklar(*c), QStringLiteral("6,6,6"));
+    EXPECT_EQ(c->kapasite.sessizDeger(), 18);
+    c->blokSiraDegisti(1, QStringLiteral("4"));
+    c->blokSayisiDegisti(QStringLiteral("5"));
+    EXPECT_EQ(bloklar(*c), QStringLiteral("6,4,6,6,6")) << "kept blocks keep their desks";
+    c->blokSayisiDegisti(QStringLiteral("2"));
+    EXPECT_EQ(bloklar(*c), QStringLiteral("6,4"));
+    c->siraAdediDegisti(QStringLiteral("8"));
+    EXPECT_EQ(bloklar(*c), QStringLiteral("8,8"));
+    EXPECT_EQ(SalonAyar().varsayilanSiraAdedi(), 8) << "stored as the default";
+    c->blokSayisiDegisti(QStringLiteral("0"));
+    EXPECT_EQ(bloklar(*c), QString());
+    EXPECT_EQ(c->kapasite.sessizDeger(), 0);
+    c->blokSayisiDegisti(QString());
+    EXPECT_TRUE(c->kayit.bloklar.isEmpty());
+}
+
+TEST_F(SalonEditTest, UstSinirAsilincaMesajVeKayitYok)
+{
+    auto c = controller();
+    c->sinifDegisti(QStringLiteral("9"));
+    c->subeDegisti(QStringLiteral("A"));
+    c->blokSayisiDegisti(QStringLiteral("100000"));
+    EXPECT_EQ(c->kayit.bloklar.size(), SalonEditController::enFazlaBlok) << "no hundred thousand blocks";
+    const auto hata = SalonEditController::blokSayisiKurali(QStringLiteral("100000"));
+    ASSERT_TRUE(hata);
+    EXPECT_TRUE(hata->startsWith(DilGenel::inst().itemGecersiz(Dil::inst().blokSayisi())));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
+    EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 0);
+    // A block's own desk count is held to the bound with the message.
+    c->blokSayisiDegisti(QStringLiteral("2"));
+    c->blokSiraDegisti(0, QStringLiteral("99999"));
+    EXPECT_EQ(c->kayit.bloklar.first().siraSayisi, SalonEditController::enFazlaSira);
+    EXPECT_EQ(sunucu.toastlar.last(), *SalonEditController::siraSayisiKurali(QStringLiteral("99999")));
+    EXPECT_FALSE(SalonEditController::siraSayisiKurali(QStringLiteral("0"))) << "a block may have no desks";
+}
+
+TEST_F(SalonEditTest, KlonKonumVeBloklariAlirKaynakDegismez)
+{
+    auto kaynak = std::make_shared<SalonEntity>();
+    kaynak->sinif = 9;
+    kaynak->sube = QStringLiteral("A");
+    kaynak->konum = QStringLiteral("Kat 2");
+    for (int i : {5, 7}) {
+        SalonBlokEntity b;
+        b.blokNo = kaynak->bloklar.size();
+        b.siraSayisi = i;
+        kaynak->bloklar.append(b);
+    }
+    ASSERT_TRUE(Veritabani::inst().salon().ekle(*kaynak));
+    auto c = controller(SalonEditControllerArgument{true, kaynak});
+    EXPECT_FALSE(c->isDuzenleme.sessizDeger());
+    EXPECT_TRUE(c->sinifAlani.sessizDeger().isEmpty());
+    EXPECT_TRUE(c->subeAlani.sessizDeger().isEmpty());
+    EXPECT_EQ(c->konumAlani.sessizDeger(), QStringLiteral("Kat 2"));
+    EXPECT_EQ(bloklar(*c), QStringLiteral("5,7"));
+    // Without a grade: invalid.
+    c->subeDegisti(QStringLiteral("B"));
+    c->onEkle();
+    EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 1);
+    c->sinifDegisti(QStringLiteral("9"));
+    c->onEkle();
+    const auto eklenen = sonuc.value<QList<SalonEntity>>();
+    ASSERT_EQ(eklenen.size(), 1) << "a clone closes after its insert";
+    EXPECT_EQ(eklenen.first().ad(), QStringLiteral("9B"));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || e FROM l WHERE c=%1 ORDER BY d").arg(kaynak->uid)),
+              (QStringList{"0:5", "1:7"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || e FROM l WHERE c=%1 ORDER BY d").arg(eklenen.first().uid)),
+              (QStringList{"0:5", "1:7"}));
+}
+
+TEST_F(SalonEditTest, BaskaSalonunAdiReddedilirKendiAdiKabul)
+{
+    SalonEntity diger;
+    diger.sinif = 10;
+    diger.sube = QStringLiteral("A");
+    ASSERT_TRUE(Veritabani::inst().salon().ekle(diger));
+    auto s = std::make_shared<SalonEntity>();
+    s->sinif = 9;
+    s->sube = QStringLiteral("A");
+    ASSERT_TRUE(Veritabani::inst().salon().ekle(*s));
+    auto c = controller(SalonEditControllerArgument{false, s});
+    c->sinifDegisti(QStringLiteral("10"));
+    c->onGuncelle();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(QStringLiteral("10A")));
+    EXPECT_FALSE(sonuc.isValid());
+    c->sinifDegisti(QStringLiteral("9"));
+    c->konumDegisti(QStringLiteral("Zemin"));
+    c->onGuncelle();
+    EXPECT_EQ(sonuc, QVariant(true));
+    EXPECT_EQ(s->konum, QStringLiteral("Zemin"));
+}
+
+TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
+{
+    gezginAc();
+    gezgin->push(new Sayfa);
+    auto* e = new SalonEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    e->blokSayisiAlani()->alan()->clear();
+    QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("3"));
+    EXPECT_EQ(e->blokAlanlari().size(), 3);
+    EXPECT_EQ(e->siraResmiSayisi(), 18);
+    EXPECT_TRUE(e->kapasiteYazisi()->text().contains(QStringLiteral("18")));
+    e->blokAlanlari().at(2)->clear();
+    QTest::keyClicks(e->blokAlanlari().at(2), QStringLiteral("2"));
+    EXPECT_EQ(e->siraResmiSayisi(), 14);
+    e->blokSayisiAlani()->alan()->clear();
+    QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("100000"));
+    EXPECT_LE(e->siraResmiSayisi(), SalonEditController::enFazlaBlok * SalonEditController::enFazlaSira);
+    EXPECT_FALSE(e->blokSayisiAlani()->hataYazisi()->isHidden());
+    QTest::keyClicks(e->sinifAlani()->alan(), QStringLiteral("9"));
+    QTest::keyClicks(e->subeAlani()->alan(), QStringLiteral("a b"));
+    e->baslikCubugu()->kaydetDugmesi()->click();
+    EXPECT_EQ(e->subeAlani()->hataYazisi()->text(), DilGenel::inst().boslukBirakmayin());
+    EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 0);
+}
+
+} // namespace
