@@ -5,6 +5,7 @@
 #include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
 #include "records/liste/SiralamaWidget.h"
+#include "records/teachers/OgretmenEditEkran.h"
 
 #include <QLabel>
 
@@ -24,6 +25,14 @@ OgretmenListeEkran::OgretmenListeEkran()
     k.ekEylemler = {_tamam};
     _kur(_c, k);
     new Gozlemci(this, [this] { _tamam->setVisible(_c->isSecim.deger()); });
+    _c->ekleEkraniAc = [this](OgretmenListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new OgretmenEditEkran, {}, std::move(cevap));
+    };
+    _c->guncelleEkraniAc = [this](const OgretmenListeController::KayitT& o, OgretmenListeController::SonucGeriCagir cevap) {
+        if (gezgin())
+            gezgin()->push(new OgretmenEditEkran, QVariant::fromValue(OgretmenEditControllerArgument{o}), std::move(cevap));
+    };
     _c->kapat = [this](const QVariant& sonuc) {
         if (gezgin())
             gezgin()->pop(sonuc);

@@ -1,0 +1,128 @@
+#include "records/teachers/OgretmenEditController.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+#include "records/liste/AlanKurallari.h"
+
+#include <QSet>
+
+OgretmenEditController::OgretmenEditController()
+{
+    itemAdi = Dil::inst().ogretmen();
+}
+
+void OgretmenEditController::yuklendi()
+{
+    try {
+        QSet<QString> gorulen;
+        for (const OgrenciEntity& o : Veritabani::inst().ogrenci().listele(false)) {
+            const QString s = QString::number(o.sinif) + o.sube;
+            if (!gorulen.contains(s)) {
+                gorulen.insert(s);
+                siniflar.append(s);
+            }
+        }
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgretmenEditController->yuklendi"));
+        Bildirim::hata(QString::fromStdString(e.what()));
+    }
+    ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
+    if (arguman && arguman->ogretmen) {
+        verilen = arguman->ogretmen;
+        kayit.setKopya(*verilen);
+        adAlani.set(kayit.adSoyad);
+        for (const OgretmenProgramEntity& p : kayit.programlar)
+            gunlukDersSayisi = std::max<int>(gunlukDersSayisi, int(p.saat));
+        isDuzenleme.set(true);
+    }
+    gunlukDersAlani.set(QString::number(gunlukDersSayisi));
+    onSecimDegisti();
+}
+
+void OgretmenEditController::adDegisti(const QString& metin)
+{
+    adAlani.set(metin);
+    kayit.adSoyad = metin;
+}
+
+void OgretmenEditController::gunlukDersDegisti(const QString& metin)
+{
+    gunlukDersAlani.set(metin);
+    onSecimDegisti();
+}
+
+int OgretmenEditController::gosterilenDersSayisi() const
+{
+    return int(AlanKurallari::sayi(gunlukDersAlani.sessizDeger()));
+}
+
+void OgretmenEditController::onSecimDegisti()
+{
+    // Every cell counts, also those beyond the lessons shown.
+    hucreSayisi.set(int(kayit.programlar.size()));
+    _yenile();
+}
+
+void OgretmenEditController::programSecildi(int gun, int saat, const QString& sinif)
+{
+    for (OgretmenProgramEntity& p : kayit.programlar) {
+        if (p.gun != gun || p.saat != saat)
+            continue;
+        if (p.sinifSube == sinif)
+            return;
+        p.sinifSube = sinif;
+        onSecimDegisti();
+        return;
+    }
+    OgretmenProgramEntity p;
+    p.ogretmenUid = kayit.uid;
+    p.gun = gun;
+    p.saat = saat;
+    p.sinifSube = sinif;
+    kayit.programlar.append(p);
+    onSecimDegisti();
+}
+
+void OgretmenEditController::programKaldir(int gun, int saat)
+{
+    kayit.programlar.removeIf([gun, saat](const OgretmenProgramEntity& p) { return p.gun == gun && p.saat == saat; });
+    onSecimDegisti();
+}
+
+std::optional<QString> OgretmenEditController::alanHatasi() const
+{
+    if (auto h = AlanKurallari::bos(adAlani.sessizDeger()))
+        return h;
+    return AlanKurallari::bos(gunlukDersAlani.sessizDeger());
+}
+
+bool OgretmenEditController::_isGecerli()
+{
+    if (!_formTamam(alanHatasi()))
+        return false;
+    const auto mevcut = Veritabani::inst().ogretmen().getirFromAd(kayit.adSoyad);
+    if (mevcut && mevcut->uid != kayit.uid) {
+        Bildirim::uyari(DilGenel::inst().itemZatenMevcut(kayit.adSoyad));
+        return false;
+    }
+    return true;
+}
+
+bool OgretmenEditController::_tabloyaEkle(OgretmenEntity& k)
+{
+    return Veritabani::inst().ogretmen().ekle(k);
+}
+
+bool OgretmenEditController::_tablodaGuncelle(OgretmenEntity& k)
+{
+    return Veritabani::inst().ogretmen().guncelle(k);
+}
+
+void OgretmenEditController::_eklendi()
+{
+    adAlani.set(QString());
+    gunlukDersAlani.set(QString::number(gunlukDersSayisi));
+    onSecimDegisti();
+}

@@ -1,0 +1,168 @@
+#include "records/teachers/ProgramWidget.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "foundation/util/SayiExtension.h"
+#include "foundation/util/ZamanHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/teachers/OgretmenEditController.h"
+#include "shell/parts/Cerceve.h"
+#include "shell/parts/Tema.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int gunGenisligi = 100;
+constexpr int hucreGenisligi = 60;
+constexpr int satirYuksekligi = 40;
+
+QString kenarStili()
+{
+    const QColor kenar = Tema::koyu() ? QColor(255, 255, 255, 138) : QColor(0, 0, 0, 138);
+    return QStringLiteral("border:0.3px solid rgba(%1,%2,%3,%4);")
+        .arg(kenar.red())
+        .arg(kenar.green())
+        .arg(kenar.blue())
+        .arg(kenar.alpha());
+}
+
+} // namespace
+
+ProgramWidget::ProgramWidget(OgretmenEditController* c, QWidget* parent) : QWidget(parent), _c(c)
+{
+    auto* baslik = new QWidget;
+    auto* by = new QHBoxLayout(baslik);
+    by->setContentsMargins(0, 0, 0, 0);
+    by->addWidget(new QLabel(Dil::inst().dersler(), baslik));
+    by->addStretch();
+    _adet = new QLabel(baslik);
+    _adet->setObjectName(QStringLiteral("hucreSayisi"));
+    by->addWidget(_adet);
+    _kap = new QWidget;
+    auto* ky = new QVBoxLayout(_kap);
+    ky->setContentsMargins(0, 0, 0, 0);
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addWidget(new Cerceve(_kap, std::nullopt, baslik));
+    new Gozlemci(this, [this] {
+        const QStringList parcalar{QString::number(_c->hucreSayisi.deger()), DilGenel::inst().adet()};
+        _adet->setText(Tema::sagdanSola() ? parcalar.at(1) + QLatin1Char(' ') + parcalar.at(0) : parcalar.join(QLatin1Char(' ')));
+    });
+    new Gozlemci(this, [this] {
+        _c->kayitSurumu.deger();
+        ciz();
+    });
+}
+
+QPushButton* ProgramWidget::hucre(int gun, int saat) const
+{
+    return _izgara ? _izgara->findChild<QPushButton*>(QStringLiteral("h%1_%2").arg(gun).arg(saat)) : nullptr;
+}
+
+void ProgramWidget::ciz()
+{
+    delete _izgara;
+    _izgara = new QWidget;
+    _duzen = new QGridLayout(_izgara);
+    _duzen->setSpacing(0);
+    const int n = std::max(0, _c->gosterilenDersSayisi());
+    const QString kenar = kenarStili();
+    auto hucreYap = [&](QWidget* w, int en) {
+        w->setFixedSize(en, satirYuksekligi);
+        w->setStyleSheet(w->styleSheet() + kenar);
+    };
+    auto* bos = new QLabel(_izgara);
+    hucreYap(bos, gunGenisligi);
+    _duzen->addWidget(bos, 0, 0);
+    for (int s = 1; s <= n; ++s) {
+        auto* l = new QLabel(QString::number(s), _izgara);
+        l->setAlignment(Qt::AlignCenter);
+        hucreYap(l, hucreGenisligi);
+        _duzen->addWidget(l, 0, s);
+    }
+    const QString renk = Tema::koyu() ? QStringLiteral("white") : Tema::ana().name();
+    for (int gun = 0; gun < 7; ++gun) {
+        auto* ad = new QLabel(ZamanHelper::getGunAd(gun + 1), _izgara);
+        ad->setAlignment(Tema::bas());
+        hucreYap(ad, gunGenisligi);
+        _duzen->addWidget(ad, gun + 1, 0);
+        for (int s = 1; s <= n; ++s) {
+            const auto p = _c->kayit.getOgretmenProgram(gun, s);
+            auto* h = new QPushButton(p ? p->sinifSube : DilGenel::inst().sec(), _izgara);
+            h->setObjectName(QStringLiteral("h%1_%2").arg(gun).arg(s));
+            h->setFlat(true);
+            h->setCursor(Qt::PointingHandCursor);
+            h->setStyleSheet(p ? QStringLiteral("QPushButton{font-weight:bold;font-size:18px;color:%1;}").arg(renk)
+                               : QStringLiteral("QPushButton{font-size:11px;}"));
+            hucreYap(h, hucreGenisligi);
+            connect(h, &QPushButton::clicked, this, [this, gun, s] { sinifSecimDialog(gun, s); });
+            _duzen->addWidget(h, gun + 1, s);
+        }
+    }
+    auto* alan = _kap->findChild<QScrollArea*>();
+    if (!alan) {
+        alan = new QScrollArea(_kap);
+        alan->setFrameShape(QFrame::NoFrame);
+        alan->setAlignment(Qt::AlignCenter);
+        alan->setMinimumHeight(8 * satirYuksekligi + 24);
+        _kap->layout()->addWidget(alan);
+    }
+    alan->setWidget(_izgara);
+}
+
+void ProgramWidget::sinifSecimDialog(int gun, int saat)
+{
+    const DilGenel& g = DilGenel::inst();
+    const auto p = _c->kayit.getOgretmenProgram(gun, saat);
+    QStringList parcalar{ZamanHelper::getGunAd(gun + 1),
+                         Tema::sagdanSola() ? g.saat() + QStringLiteral(" .") + SayiExtension::toStringDil(saat)
+                                            : SayiExtension::toStringDil(saat) + QStringLiteral(". ") + g.saat()};
+    if (p)
+        parcalar << QStringLiteral("\n") + p->sinifSube;
+    if (Tema::sagdanSola())
+        std::reverse(parcalar.begin(), parcalar.end());
+    QDialog d(Gezgin::baglam());
+    d.setWindowTitle(parcalar.first());
+    auto* y = new QVBoxLayout(&d);
+    auto* baslik = new QLabel(parcalar.join(QLatin1Char(' ')), &d);
+    baslik->setAlignment(Qt::AlignCenter);
+    y->addWidget(baslik);
+    auto* liste = new QListWidget(&d);
+    liste->setObjectName(QStringLiteral("siniflar"));
+    if (p) {
+        auto* kaldir = new QListWidgetItem(g.kaldir(), liste);
+        kaldir->setForeground(QColor(0xE5, 0x39, 0x35));
+        kaldir->setData(Qt::UserRole, QString());
+    }
+    for (const QString& s : _c->siniflar) {
+        auto* i = new QListWidgetItem(s, liste);
+        i->setData(Qt::UserRole, s);
+    }
+    y->addWidget(liste);
+    auto* dugmeler = new QDialogButtonBox(&d);
+    dugmeler->addButton(g.iptal(), QDialogButtonBox::RejectRole);
+    connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    y->addWidget(dugmeler);
+    std::optional<QString> secilen;
+    connect(liste, &QListWidget::itemClicked, &d, [&](QListWidgetItem* i) {
+        secilen = i->data(Qt::UserRole).toString();
+        d.accept();
+    });
+    d.resize(300, 420);
+    if (d.exec() != QDialog::Accepted || !secilen)
+        return;
+    if (secilen->isEmpty())
+        _c->programKaldir(gun, saat);
+    else
+        _c->programSecildi(gun, saat, *secilen);
+}
