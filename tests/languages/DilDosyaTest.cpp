@@ -176,3 +176,23 @@ TEST(DagitilanDilDosyasi, TextsSpeakToADesktopUser)
     EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel)->value("sira").toString(), QStringLiteral("No."));
     EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("tr"), DilType::genel)->value("sira").toString(), QStringLiteral("Sıra No"));
 }
+
+// Without a saved choice only the system language subtag is used, so Chinese
+// and Serbian systems read zh and sr: those files must be the ones of the
+// script each language defaults to, word for word.
+TEST(DagitilanDilDosyasi, BareChineseAndSerbianReadTheirDefaultScript)
+{
+    const struct { const char* dil; const char* yaziyla; } ciftler[] = {{"zh", "zh-Hans"}, {"sr", "sr-Cyrl"}};
+    for (const auto& c : ciftler) {
+        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
+            SCOPED_TRACE(std::string(c.dil) + (tur == DilType::genel ? " genel" : " uygulama"));
+            const std::optional<DilHaritasi> yalin = DilBase::getDosyaIcerik(QString::fromLatin1(c.dil), tur);
+            const std::optional<DilHaritasi> yazili = DilBase::getDosyaIcerik(QString::fromLatin1(c.yaziyla), tur);
+            ASSERT_TRUE(yalin.has_value());
+            ASSERT_TRUE(yazili.has_value());
+            EXPECT_EQ(yalin->anahtarlar(), yazili->anahtarlar());
+            for (const QString& anahtar : yazili->anahtarlar())
+                EXPECT_EQ(yalin->value(anahtar), yazili->value(anahtar)) << anahtar.toStdString();
+        }
+    }
+}
