@@ -87,6 +87,18 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // /usr/bin/python3 (with openpyxl) runs the script; its standard output.
+    QString python(const QString& betik, const QStringList& argumanlar = {}) const
+    {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), betik} + argumanlar);
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            ADD_FAILURE() << "python failed: " << p.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
     QTemporaryDir klasor;
     SenaryoSunucu sunucu;
     SahtePlatform platform;

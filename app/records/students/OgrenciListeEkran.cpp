@@ -8,6 +8,7 @@
 #include "languages/Dil.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/students/OgrenciEditEkran.h"
+#include "records/students/OgrenciExcel.h"
 #include "records/students/OgrenciWidget.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -90,6 +91,8 @@ OgrenciListeEkran::OgrenciListeEkran()
     });
 
     _c->sinifDialogu = &OgrenciListeEkran::sinifDialogu;
+    _c->excelAktarici = &OgrenciExcel::exceleAktar;
+    _c->excelAlici = &OgrenciExcel::iceAktar;
     _c->ekleEkraniAc = [this](OgrenciListeController::SonucGeriCagir cevap) {
         if (gezgin())
             gezgin()->push(new OgrenciEditEkran, {}, std::move(cevap));
