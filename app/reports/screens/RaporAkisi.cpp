@@ -1,0 +1,99 @@
+#include "reports/screens/RaporAkisi.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/ui/Bildirim.h"
+#include "languages/DilGenel.h"
+#include "reports/run/RaporServis.h"
+#include "reports/screens/RaporAyarEkran.h"
+#include "shell/files/DosyaEkran.h"
+#include "shell/parts/Loader.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPromise>
+#include <exception>
+#include <memory>
+
+namespace {
+
+struct Calisma
+{
+    bool isMesgul = true;
+    QPointer<Loader> loader;
+    std::unique_ptr<RaporServis> servis;
+};
+
+void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::function<void(bool)> bitti)
+{
+    auto c = std::make_shared<Calisma>();
+    if (Sayfa* acan = gezgin->ust()) {
+        c->loader = new Loader(acan);
+        c->loader->setIptalButonu(true, std::nullopt, [c] { c->isMesgul = false; });
+        c->loader->setGorunur(true);
+        c->loader->raise();
+    }
+    RaporServis::Baglanti b;
+    b.ilerleme = [c](const QString& metin) {
+        if (c->loader)
+            c->loader->setDetay(metin);
+    };
+    b.isMesgul = [c] { return c->isMesgul; };
+    b.dosyaEkraniAc = [c, gezgin](const QList<DosyaData>& dosyalar) {
+        if (c->loader)
+            c->loader->setGorunur(false);
+        auto soz = std::make_shared<QPromise<void>>();
+        QFuture<void> kapandi = soz->future();
+        soz->start();
+        if (!gezgin) {
+            soz->finish();
+            return kapandi;
+        }
+        DosyaControllerArguments a;
+        a.dosyalar = dosyalar;
+        gezgin->push(new DosyaEkran, QVariant::fromValue(a), [soz](const QVariant&) { soz->finish(); });
+        return kapandi;
+    };
+    c->servis = std::make_unique<RaporServis>(planlar, b);
+    const auto son = [c, bitti](bool calisti) {
+        if (c->loader)
+            c->loader->deleteLater();
+        // The service goes after its last continuation has run.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [c] { c->servis.reset(); }, Qt::QueuedConnection);
+        if (bitti)
+            bitti(calisti);
+    };
+    c->servis->olustur()
+        .then(QCoreApplication::instance(), [son](bool) { son(true); })
+        .onFailed(QCoreApplication::instance(), [son](const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->calistir"));
+            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+            son(false);
+        });
+}
+
+} // namespace
+
+void RaporAkisi::raporlariGoster(Gezgin* gezgin, const QList<PlanEntity>& planlar, std::function<void(bool)> bitti)
+{
+    if (!gezgin || planlar.isEmpty()) {
+        if (bitti)
+            bitti(false);
+        return;
+    }
+    RaporAyarControllerArgument arguman;
+    if (planlar.size() == 1)
+        arguman.plan = planlar.first();
+    QPointer<Gezgin> g(gezgin);
+    gezgin->push(new RaporAyarEkran, QVariant::fromValue(arguman), [g, planlar, bitti](const QVariant& sonuc) {
+        if (!g || sonuc.typeId() != QMetaType::Bool || !sonuc.toBool()) {
+            if (bitti)
+                bitti(false);
+            return;
+        }
+        // After the settings page has gone, over the opener.
+        QMetaObject::invokeMethod(
+            g, [g, planlar, bitti] { g ? calistir(g, planlar, bitti) : void(bitti ? bitti(false) : void()); },
+            Qt::QueuedConnection);
+    });
+}
