@@ -57,6 +57,10 @@ YARDIM_EKRANLARI = ["help/ekran"]
 # records' shared list template.
 KAYIT_EKRANLARI = ["records/*"]
 
+# The report screens (settings and the run's entry) build on the screen kit
+# and open the file screen; the plan screens open them.
+RAPOR_EKRANLARI = ["reports/screens"]
+
 # The plan screens: the editor and manual placement build on the screen kit;
 # the plan list opens both.
 PLAN_EKRANLARI = ["plans/edit", "plans/manual"]
@@ -70,6 +74,7 @@ TABLO = {
     "languages": ["foundation/*"] + MOTOR_CEKIRDEK,
     "cloud/*": MANTIK + MOTOR_CEKIRDEK,
     "plans/dagitim": MANTIK + MOTOR_CEKIRDEK,
+    "reports/screens": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "reports/*": MANTIK + MOTOR_CEKIRDEK,
     "help/kullanim": MANTIK + MOTOR_CEKIRDEK,
     "help/servis": MANTIK + MOTOR_CEKIRDEK,
@@ -84,9 +89,9 @@ TABLO = {
     "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
     "records/*": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
-    "plans/edit": MANTIK + MOTOR + EKRAN_KITI + ["records/teachers", "records/students"],
+    "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/teachers", "records/students"],
     "plans/manual": MANTIK + MOTOR + EKRAN_KITI + ["records/students"],
-    "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI,
+    "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI,
     "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     # The application's entry point starts the root element.
@@ -128,6 +133,8 @@ def izinli(hedefKlasor, hedefYol, izinler):
 
 
 def mantikMi(kaynak):
+    if any(fnmatch.fnmatchcase(kaynak, k) for k in RAPOR_EKRANLARI):
+        return False
     return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK)
 
 
