@@ -98,6 +98,14 @@ void AnaUygulama::uygula()
     const int olcekAyari = hazir ? ayar.ayarServis().metinOlcek() : 0;
     if (olcekAyari != 0 && font.pointSizeF() > 0)
         font.setPointSizeF(_sistemFontu.pointSizeF() * getMetinOlcek(olcekAyari));
+    // The usual sans fallbacks lack some Urdu and Pashto letters (ہ, ې), which
+    // then come from another font and break the word's joining; an Arabic-script
+    // font right after the system's keeps each word in one font. Only for these
+    // languages, as the font's taller lines would change every other layout.
+    // An absent font is skipped.
+    const std::optional<QString> dil = hazir ? ayar.kullanimdakiDilKodu() : std::nullopt;
+    if (dil == QStringLiteral("ur") || dil == QStringLiteral("ps"))
+        font.setFamilies({_sistemFontu.family(), QStringLiteral("Noto Sans Arabic")});
     QApplication::setFont(font);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/AyarServis.h"
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/store/DilAyar.h"
+#include "foundation/store/GenelKutuServis.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SayiSistemi.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSet>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -72,4 +75,34 @@ TEST(DilAyarlariTest, EveryLanguageNameHasGlyphs)
         }
         EXPECT_GT(glifler, 0) << metin.toStdString();
     }
+}
+
+// Urdu and Pashto words are drawn with one font each, so their letters stay
+// joined; the common sans fallbacks lack some of their letters (ہ, ې).
+TEST(DilAyarlariTest, UrduAndPashtoWordsKeepOneFont)
+{
+    Gezgin gezgin;
+    Gezgin::setAktif(&gezgin);
+    ASSERT_EQ(virelsaBaslat(), 0);
+    GenelAyar& ayar = GenelAyar::inst();
+    const struct { const char* dil; const char16_t* metin; } durumlar[] = {
+        {"ur", u"\u0637\u0644\u0628\u06C1 \u06C1\u0627\u0644"},            // students, hall
+        {"ps", u"\u062F \u06A9\u0627\u0631\u0648\u0646\u06D0 \u0644\u0627\u0631\u0647"}, // how to use
+    };
+    for (const auto& d : durumlar) {
+        GenelKutuServis::inst().dilAyar.temizle();
+        GenelKutuServis::inst().dilAyar.ekle(std::make_shared<DilAyar>(QString::fromLatin1(d.dil)));
+        ayar.arayuzuYenidenCiz();
+        QTextLayout yerlesim(QString::fromUtf16(d.metin), QApplication::font());
+        yerlesim.beginLayout();
+        yerlesim.createLine();
+        yerlesim.endLayout();
+        QSet<QString> aileler;
+        for (const QGlyphRun& parca : yerlesim.glyphRuns())
+            aileler.insert(parca.rawFont().familyName());
+        EXPECT_EQ(aileler.size(), 1) << d.dil << ": " << QStringList(aileler.begin(), aileler.end()).join(u',').toStdString();
+    }
+    GenelKutuServis::inst().dilAyar.temizle();
+    ayar.arayuzuYenidenCiz();
+    Gezgin::setAktif(nullptr);
 }
