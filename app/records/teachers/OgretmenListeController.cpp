@@ -78,7 +78,11 @@ void OgretmenListeController::exceldenAl()
     if (!excelAlici)
         return;
     isYukleniyor.set(true);
-    excelAlici();
-    yuklendi();
-    isYukleniyor.set(false);
+    QPointer<OgretmenListeController> ben(this);
+    excelAlici([ben] {
+        if (!ben)
+            return;
+        ben->yuklendi();
+        ben->isYukleniyor.set(false);
+    });
 }

@@ -26,7 +26,8 @@ public:
     // Set by the screen: close with a result.
     std::function<void(const QVariant& sonuc)> kapat;
     std::function<void(const QList<OgretmenEntity>& liste)> excelAktarici;
-    std::function<void()> excelAlici;
+    // The import; runs its argument when it has ended.
+    std::function<void(std::function<void()> bitti)> excelAlici;
 
     QString baslikMetni() const override;
     // Hands back the selected teachers in shown order; a warning with none.

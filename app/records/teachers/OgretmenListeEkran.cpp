@@ -6,6 +6,7 @@
 #include "languages/Dil.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/teachers/OgretmenEditEkran.h"
+#include "records/teachers/OgretmenExcel.h"
 
 #include <QLabel>
 
@@ -33,6 +34,8 @@ OgretmenListeEkran::OgretmenListeEkran()
         if (gezgin())
             gezgin()->push(new OgretmenEditEkran, QVariant::fromValue(OgretmenEditControllerArgument{o}), std::move(cevap));
     };
+    _c->excelAktarici = &OgretmenExcel::exceleAktar;
+    _c->excelAlici = &OgretmenExcel::iceAktar;
     _c->kapat = [this](const QVariant& sonuc) {
         if (gezgin())
             gezgin()->pop(sonuc);
