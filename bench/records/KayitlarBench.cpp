@@ -7,7 +7,9 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/UniqIdHelper.h"
+#include "records/students/OgrenciExcel.h"
 #include "records/students/OgrenciListeEkran.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
 #include "shell/parts/AnimasyonluListe.h"
 
 #include <QApplication>
@@ -148,5 +150,24 @@ int main(int argc, char** argv)
         [e] { e->controller()->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")}); }, 30, "aim < 20 ms");
     olc("class filter all (-> 3000 rows)", [e] { e->controller()->sinifSecildi(e->controller()->sinifSecPair); },
         ogrenciSayisi, "aim < 20 ms");
+
+    // The workbook: export all students, then import that workbook again
+    // (read, compare with the stored students, write in one transaction).
+    const QList<OgrenciEntity> hepsi = Veritabani::inst().ogrenci().listeleHizli();
+    QElapsedTimer x;
+    x.start();
+    const auto dosya = OgrenciExcel::_exceleKaydet(hepsi, QStringLiteral("ogrenciler"));
+    std::printf("%-48s %8.1f ms   (aim < 1000 ms)\n", "export 3000 students to a workbook (100 sheets)", x.nsecsElapsed() / 1e6);
+    if (!dosya)
+        return 1;
+    x.restart();
+    QList<QList<QStringList>> sayfalar;
+    for (const ExcelOkuyucu::Sayfa& sf : ExcelOkuyucu::oku(*dosya->bytes, 2))
+        sayfalar.append(sf.satirlar);
+    const QList<OgrenciEntity> okunan = OgrenciExcel::satirlardanOku(sayfalar);
+    const double okuma = x.nsecsElapsed() / 1e6;
+    const bool tamam = OgrenciExcel::birlestir(okunan);
+    std::printf("%-48s %8.1f ms   (aim < 1000 ms; reading %.1f ms, %lld rows, %s)\n", "import a 3000-row workbook",
+                x.nsecsElapsed() / 1e6, okuma, static_cast<long long>(okunan.size()), tamam ? "merged" : "FAILED");
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/ListeExtension.h"
-#include "foundation/util/ListeKiyaslama.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
@@ -20,6 +19,8 @@
 #include "shell/files/DosyaController.h"
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/Tema.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -207,19 +208,26 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunan)
     const DilGenel& g = DilGenel::inst();
     auto& tablo = Veritabani::inst().ogrenci();
     const QList<OgrenciEntity> mevcutlar = tablo.listeleHizli();
-    // A row without a number never pairs by number, or every stored student
-    // without one would take the first such row's name.
-    const ListeKiyaslama<OgrenciEntity> k(mevcutlar, okunan, [](const OgrenciEntity& a, const OgrenciEntity& b) {
-        return a.numara != 0 && a.numara == b.numara;
-    });
-    bool sil = false;
-    if (!k.silinecekler.isEmpty())
-        sil = Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.yeniListedeOlmayanlariSilmekIsterMisiniz(),
-                                 .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
-    QList<OgrenciEntity> eklenecek = k.eklenecekler;
+    // The pairing of ListeKiyaslama (same id, else same number) by hash, as a
+    // school's lists are long. A row without a number never pairs by number,
+    // or every stored student without one would take the first such row's name.
+    QHash<qint64, qsizetype> ilkNumara;
+    for (qsizetype i = okunan.size() - 1; i >= 0; --i) {
+        if (okunan.at(i).numara != 0)
+            ilkNumara.insert(okunan.at(i).numara, i);
+    }
+    QSet<qint64> mevcutNumaralar;
+    QList<OgrenciEntity> silinecek;
     QList<OgrenciEntity> guncellenecek;
-    for (const auto& [e, n] : k.eslesmeler) {
-        OgrenciEntity o = mevcutlar.at(e);
+    for (const OgrenciEntity& m : mevcutlar) {
+        if (m.numara != 0)
+            mevcutNumaralar.insert(m.numara);
+        const qsizetype n = m.numara != 0 ? ilkNumara.value(m.numara, -1) : -1;
+        if (n < 0) {
+            silinecek.append(m);
+            continue;
+        }
+        OgrenciEntity o = m;
         const OgrenciEntity& y = okunan.at(n);
         o.sinif = y.sinif;
         o.sube = y.sube;
@@ -228,10 +236,19 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunan)
         o.cinsiyet = y.cinsiyet;
         guncellenecek.append(o);
     }
+    QList<OgrenciEntity> eklenecek;
+    for (const OgrenciEntity& y : okunan) {
+        if (y.numara == 0 || !mevcutNumaralar.contains(y.numara))
+            eklenecek.append(y);
+    }
+    bool sil = false;
+    if (!silinecek.isEmpty())
+        sil = Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.yeniListedeOlmayanlariSilmekIsterMisiniz(),
+                                 .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
     try {
         IslemKapsami islem(tablo.veritabani());
         if (sil)
-            tablo.silToplu(k.silinecekler);
+            tablo.silToplu(silinecek);
         tablo.ekleToplu(eklenecek);
         tablo.guncelleToplu(guncellenecek);
         islem.tamam();

@@ -8,6 +8,8 @@
 #include "records/teachers/OgretmenListeEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/Item.h"
+#include "records/students/OgrenciListeController.h"
+#include "reports/seating/OturmaPlani.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -238,6 +240,66 @@ TEST_F(ListelerTest, SalonKlonuEklenenceHepsiSiralanir)
     bekle();
     EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("10A 9B 9A")); // equal capacities keep the stored order
     Q_UNUSED(dokuz);
+}
+
+TEST_F(ListelerTest, SilinenKayitlarPlanlariOkunurBirakir)
+{
+    // A stored plan with two seats in hall 9A (students of a course) and its proctor.
+    const SalonEntity s = salon(9, QStringLiteral("A"), {2});
+    const SalonEntity s2 = salon(10, QStringLiteral("A"), {2});
+    const DersEntity d = ders(QStringLiteral("Fizik"), 9);
+    const OgretmenEntity t = ogretmen(QStringLiteral("Ada"), 0);
+    QList<OgrenciEntity> ogrenciler;
+    for (int i = 0; i < 3; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+        o.numara = i + 1;
+        o.sinif = 9;
+        o.sube = QStringLiteral("A");
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        ogrenciler.append(o);
+    }
+    PlanEntity plan;
+    plan.ad = QStringLiteral("Sinav");
+    for (int i = 0; i < 3; ++i) {
+        PlanDagilimEntity k;
+        k.dersUid = d.uid;
+        k.ogrenciUid = ogrenciler.at(i).uid;
+        k.salonUid = i < 2 ? s.uid : s2.uid;
+        k.sira = i;
+        plan.dagilimlar.append(k);
+    }
+    OgretmenGorevEntity g;
+    g.ogretmenUid = t.uid;
+    g.salonUid = s.uid;
+    plan.gorevler.append(g);
+    ASSERT_TRUE(Veritabani::inst().plan().ekle(plan));
+
+    // Delete one student, the course, the teacher and the second hall through the lists.
+    auto oc = controller<OgrenciListeController>();
+    oc->onSil(oc->gosterilenler.first());
+    auto dc = controller<DersListeController>();
+    dc->onSil(dc->gosterilenler.first());
+    auto tc = controller<OgretmenListeController>();
+    tc->onSil(tc->gosterilenler.first());
+    auto sc = controller<SalonListeController>();
+    sc->onSil(sc->gosterilenler.last());
+    EXPECT_EQ(sunucu.toastlar.count(DilGenel::inst().silindi()), 4);
+
+    // The plan reads, and its seating plan skips what is gone.
+    const auto okunan = Veritabani::inst().plan().getirFromUid(plan.uid);
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->dagilimlar.size(), 3) << "seats stay";
+    const auto planlar = OturmaPlani::olustur(*okunan, true, Veritabani::inst().salon().listele(),
+                                              Veritabani::inst().ogrenci().listele(), Veritabani::inst().ders().listele(),
+                                              Veritabani::inst().ogretmen().listele());
+    ASSERT_EQ(planlar.size(), 1) << "the deleted hall's seats are left out";
+    EXPECT_EQ(planlar.first().salon->ad(), QStringLiteral("9A"));
+    EXPECT_EQ(planlar.first().ogretmen, nullptr);
+    ASSERT_EQ(planlar.first().items.size(), 2);
+    EXPECT_EQ(planlar.first().items.at(0).ogrenci, nullptr);
+    ASSERT_NE(planlar.first().items.at(1).ogrenci, nullptr);
+    EXPECT_EQ(planlar.first().items.at(1).ders, nullptr);
 }
 
 } // namespace
