@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <functional>
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests: a route table by method
+// and path, every request recorded, one answer per connection.
+class SahteHttpSunucu : public QObject
+{
+public:
+    struct Istek
+    {
+        QByteArray yontem;
+        QByteArray yol;
+        QHash<QByteArray, QByteArray> basliklar;   // lower-case names
+        QByteArray govde;
+    };
+    struct Yanit
+    {
+        int durum = 200;
+        QByteArray govde;
+        QByteArray tur = "application/octet-stream";
+    };
+    using Isleyici = std::function<Yanit(const Istek&)>;
+
+    SahteHttpSunucu()
+    {
+        connect(&_sunucu, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = _sunucu.nextPendingConnection())
+                _baglan(s);
+        });
+        _sunucu.listen(QHostAddress::LocalHost, 0);
+    }
+
+    void yol(const QByteArray& yontem, const QByteArray& yol, Isleyici isleyici) { _yollar.insert(yontem + ' ' + yol, isleyici); }
+    void yol(const QByteArray& yontem, const QByteArray& yol, Yanit yanit)
+    {
+        yol_(yontem, yol, yanit);
+    }
+    QUrl adres(const QString& yol = {}) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(_sunucu.serverPort()).arg(yol));
+    }
+    // Stops listening: later calls find nobody (as when offline).
+    void kapat() { _sunucu.close(); }
+
+    QList<Istek> istekler;
+
+private:
+    void yol_(const QByteArray& yontem, const QByteArray& yol, Yanit yanit)
+    {
+        _yollar.insert(yontem + ' ' + yol, [yanit](const Istek&) { return yanit; });
+    }
+    void _baglan(QTcpSocket* s)
+    {
+        auto tampon = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QTcpSocket::readyRead, s, [this, s, tampon] {
+            *tampon += s->readAll();
+            const qsizetype son = tampon->indexOf("\r\n\r\n");
+            if (son < 0)
+                return;
+            Istek istek;
+            const QList<QByteArray> satirlar = tampon->left(son).split('\n');
+            const QList<QByteArray> ilk = satirlar.value(0).trimmed().split(' ');
+            istek.yontem = ilk.value(0);
+            istek.yol = ilk.value(1);
+            for (qsizetype i = 1; i < satirlar.size(); ++i) {
+                const qsizetype iki = satirlar[i].indexOf(':');
+                if (iki > 0)
+                    istek.basliklar.insert(satirlar[i].left(iki).trimmed().toLower(), satirlar[i].mid(iki + 1).trimmed());
+            }
+            const qsizetype uzunluk = istek.basliklar.value("content-length").toLongLong();
+            if (tampon->size() - son - 4 < uzunluk)
+                return;
+            istek.govde = tampon->mid(son + 4, uzunluk);
+            tampon->clear();
+            istekler << istek;
+            const auto it = _yollar.constFind(istek.yontem + ' ' + istek.yol);
+            const Yanit y = it != _yollar.constEnd() ? (*it)(istek) : Yanit{404, "not found", "text/plain"};
+            QByteArray cevap = "HTTP/1.1 " + QByteArray::number(y.durum) + " X\r\nContent-Type: " + y.tur
+                + "\r\nContent-Length: " + QByteArray::number(y.govde.size()) + "\r\nConnection: close\r\n\r\n" + y.govde;
+            s->write(cevap);
+            s->disconnectFromHost();
+        });
+    }
+
+    QTcpServer _sunucu;
+    QHash<QByteArray, Isleyici> _yollar;
+};
