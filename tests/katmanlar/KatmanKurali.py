@@ -90,9 +90,9 @@ TABLO = {
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
     "records/*": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
     "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/teachers", "records/students"],
-    "plans/manual": MANTIK + MOTOR + EKRAN_KITI + ["records/students"],
-    "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI,
-    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
+    "plans/manual": MANTIK + MOTOR + EKRAN_KITI,
+    "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI + ["records/liste"],
+    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + ["plans/list"],
     "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
     # The application's entry point starts the root element.
     "app": ["shell/root"],

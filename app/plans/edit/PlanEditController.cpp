@@ -727,7 +727,7 @@ void PlanEditController::sayfayaGit(int sayfa)
 
 void PlanEditController::onKapat()
 {
-    const QVariant sonuc = isGuncelleme.sessizDeger() ? QVariant(isGuncellendi) : QVariant::fromValue(PlanEditEklenenler{eklenenPlanlar});
+    const QVariant sonuc = isGuncelleme.sessizDeger() ? QVariant(isGuncellendi) : QVariant::fromValue(eklenenPlanlar);
     if (kapatici)
         kapatici(sonuc);
 }

@@ -14,9 +14,3 @@ struct PlanEditControllerArgument
 };
 Q_DECLARE_METATYPE(PlanEditControllerArgument)
 
-// What the editor hands back in add mode: the plans added, in order.
-struct PlanEditEklenenler
-{
-    QList<PlanEntity> planlar;
-};
-Q_DECLARE_METATYPE(PlanEditEklenenler)

@@ -133,11 +133,15 @@ public:
                 BottomDialog::kapat();
             };
         };
-        QList<BottomDialogItem> satirlar{
+        const QList<BottomDialogItem> temel{
             BottomDialogItem{false, {}, Ikon::duzenle, g.guncelle(), sec([this, kayit] { onGuncelleEkrani(kayit); })},
             BottomDialogItem{false, {}, Ikon::sil, g.sil(), sec([this, kayit] { onSil(kayit); })}};
+        QList<BottomDialogItem> ekler;
         for (auto& [ikon, yazi, eylem] : _ekSatirlar(kayit))
-            satirlar.append(BottomDialogItem{false, {}, ikon, yazi, sec(eylem)});
+            ekler.append(BottomDialogItem{false, {}, ikon, yazi, sec(eylem)});
+        QList<BottomDialogItem> satirlar = temel + ekler;
+        if (_ekSatirlarOnde() && !ekler.isEmpty())
+            satirlar = ekler + QList<BottomDialogItem>{BottomDialogItem::ayrac()} + temel;
         BottomDialog::goster(_baslik(*kayit), {}, satirlar);
         if (secilen)
             secilen();
@@ -240,6 +244,8 @@ protected:
     virtual QString _baslik(const T& kayit) const = 0;
     virtual QString _sinifAdi() const = 0; // for log places
     virtual QList<EkSatir> _ekSatirlar(const KayitT&) { return {}; }
+    // Whether the list's own rows stand first in the sheet, over a divider.
+    virtual bool _ekSatirlarOnde() const { return false; }
     virtual bool _tiklamaSecer() const { return false; }
     virtual void _yuklendiSonrasi() {}
     virtual void _eklendiSonrasi() {}

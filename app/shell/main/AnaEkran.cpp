@@ -6,12 +6,12 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
+#include "plans/list/PlanListeEkran.h"
 #include "records/courses/DersListeEkran.h"
 #include "records/halls/SalonListeEkran.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "records/teachers/OgretmenListeEkran.h"
 #include "shell/parts/EkranParcalari.h"
-#include "shell/parts/EkranYok.h"
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/KurulumEkran.h"
@@ -62,14 +62,6 @@ protected:
 private:
     QPixmap _resim;
 };
-
-// The plan list comes with a later part of the program; until then the
-// button says so.
-void listeAc()
-{
-    Bildirim::hepsiniKapat();
-    EkranYok::bildir();
-}
 
 } // namespace
 
@@ -177,7 +169,11 @@ void AnaEkran::_kur()
         _kayitlar.append(dugme);
     }
     y->addWidget(_kayitAlani, 1);
-    connect(_planlar, &QPushButton::clicked, this, &listeAc);
+    connect(_planlar, &QPushButton::clicked, this, [this] {
+        Bildirim::hepsiniKapat();
+        if (gezgin())
+            gezgin()->push(new PlanListeEkran);
+    });
 
     // Side menu and badges.
     _solMenu = new SolMenu(_c->ogreticiSol, this);

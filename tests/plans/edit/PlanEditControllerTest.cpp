@@ -320,7 +320,7 @@ TEST_F(PlanEdit, eklemeDagitirKaydederVeYeniPlanaGecer)
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 2);
     c.onKapat();
     ASSERT_EQ(sonuclar.size(), 1);
-    const auto eklenenler = sonuclar[0].value<PlanEditEklenenler>().planlar;
+    const auto eklenenler = sonuclar[0].value<QList<PlanEntity>>();
     ASSERT_EQ(eklenenler.size(), 2);
     EXPECT_EQ(eklenenler[1].ad, "Final");
 }

@@ -97,7 +97,7 @@ TEST_F(AnaEkranTest, UcOkunmamisMesajSadeceIcRozet)
     EXPECT_TRUE(e->yenilikRozeti()->isRozetGorunur());
 }
 
-TEST_F(AnaEkranTest, KayitDugmeleriListeleriAcar)
+TEST_F(AnaEkranTest, KayitVePlanDugmeleriListeleriAcar)
 {
     AnaEkran* e = ac();
     ASSERT_EQ(e->kayitDugmeleri().size(), 4);
@@ -110,9 +110,9 @@ TEST_F(AnaEkranTest, KayitDugmeleriListeleriAcar)
         gezgin->pop();
     }
     e->planlarDugmesi()->click();
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_EQ(sunucu.toastlar.first(), Dil::inst().ekranHenuzHazirDegil());
-    EXPECT_EQ(gezgin->derinlik(), 1) << "the plan list is not pushed";
+    ASSERT_EQ(gezgin->derinlik(), 2);
+    EXPECT_EQ(gezgin->ust()->ad(), QStringLiteral("PlanListeEkran"));
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
 }
 
 TEST_F(AnaEkranTest, PlanKoltuguVarkenAfisGizli)

@@ -1,0 +1,56 @@
+#include "plans/edit/DerslerWidget.h"
+
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SayiExtension.h"
+#include "languages/Dil.h"
+#include "plans/edit/PlanEditController.h"
+#include "shell/parts/SecimGrupWidget.h"
+#include "shell/parts/Tema.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+DerslerWidget::DerslerWidget(PlanEditController* c, QWidget* parent) : QWidget(parent), _c(c)
+{
+    _duzen = new QVBoxLayout(this);
+    _duzen->setContentsMargins(0, 0, 0, 0);
+    connect(_c, &PlanEditController::derslerSinyali, this, &DerslerWidget::yenile);
+    yenile();
+}
+
+void DerslerWidget::yenile()
+{
+    if (_icerik) {
+        _icerik->hide();
+        _icerik->deleteLater();
+    }
+    auto* alan = new QScrollArea(this);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    _icerik = alan;
+    auto* govde = new QWidget;
+    auto* y = new QVBoxLayout(govde);
+    const Dil& d = Dil::inst();
+    int kalan = int(_c->dersGruplari.size());
+    for (const auto& [sinif, gruplar] : _c->dersGruplari) {
+        auto* baslik = new QLabel(SayiExtension::toInciDil(sinif, d.sinif()), govde);
+        baslik->setFont(Tema::yazi(18, QFont::Medium));
+        y->addWidget(baslik);
+        auto* alt = new QLabel(ListeExtension::toDizDil({SayiExtension::toStringDil(gruplar.size()), d.ders()}), govde);
+        alt->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
+        y->addWidget(alt);
+        for (const auto& g : gruplar)
+            y->addWidget(new SecimGrup2Widget(g, govde));
+        if (--kalan > 0) {
+            auto* ayrac = new QFrame(govde);
+            ayrac->setFixedHeight(1);
+            ayrac->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::bolucu().name()));
+            y->addWidget(ayrac);
+        }
+    }
+    y->addStretch();
+    alan->setWidget(govde);
+    _duzen->addWidget(alan);
+}

@@ -1,0 +1,159 @@
+#include "plans/edit/OgretmenlerWidget.h"
+
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "plans/edit/PlanEditController.h"
+#include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
+
+#include <QAbstractItemModel>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
+{
+    const Dil& dil = Dil::inst();
+    auto* w = new QWidget;
+    auto* y = new QHBoxLayout(w);
+    y->setContentsMargins(8, 4, 8, 4);
+    if (tam) {
+        auto* ikon = new QLabel(w);
+        const Ikon tur = !d.ogretmen ? Ikon::uyari : !d.salon ? Ikon::bilgi : Ikon::onayDaire;
+        const QColor renk = !d.ogretmen ? QColor(0xFB8C00) : !d.salon ? QColor(0xE53935) : QColor(0x43A047);
+        ikon->setPixmap(Ikonlar::pixmap(tur, renk, 24));
+        y->addWidget(ikon);
+    }
+    auto* metinler = new QVBoxLayout;
+    auto* ust = new QHBoxLayout;
+    auto* ad = new QLabel(d.ogretmen ? d.ogretmen->adSoyad : dil.gozetmenYok().toUpper(), w);
+    ad->setObjectName(QStringLiteral("ogretmenAdi"));
+    ad->setFont(Tema::yazi(12, QFont::Medium));
+    ust->addWidget(ad);
+    ust->addStretch();
+    auto* salon = new QLabel(d.salon ? d.salon->ad() : dil.yedek(), w);
+    salon->setObjectName(QStringLiteral("salonAdi"));
+    if (!d.salon)
+        salon->setStyleSheet(QStringLiteral("color:#E53935;"));
+    ust->addWidget(salon);
+    metinler->addLayout(ust);
+    if (d.ogretmen) {
+        auto* alt = new QLabel(ListeExtension::toDizDil({dil.yedekGorev(), Tema::sayi(d.getYedekGorevSayisi())}), w);
+        alt->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
+        metinler->addWidget(alt);
+    }
+    y->addLayout(metinler, 1);
+    if (tam) {
+        auto* tutamac = new QLabel(QStringLiteral("≡"), w);
+        tutamac->setFont(Tema::yazi(16));
+        tutamac->setCursor(Qt::OpenHandCursor);
+        y->addWidget(tutamac);
+    }
+    return w;
+}
+
+OgretmenlerWidget::OgretmenlerWidget(PlanEditController* c, QWidget* parent) : QWidget(parent), _c(c)
+{
+    const Dil& d = Dil::inst();
+    const DilGenel& g = DilGenel::inst();
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(8, 8, 8, 8);
+    auto* ust = new QHBoxLayout;
+    _ekle = new QPushButton(d.gozetmenEkle(), this);
+    _ekle->setObjectName(QStringLiteral("gozetmenEkle"));
+    _ekle->setFlat(true);
+    connect(_ekle, &QPushButton::clicked, this, [this] { _c->gozetmenEkle(); });
+    ust->addWidget(_ekle);
+    ust->addStretch();
+    _menu = new QToolButton(this);
+    _menu->setObjectName(QStringLiteral("gozetmenMenu"));
+    _menu->setIcon(Ikonlar::al(Ikon::dahaFazla, Tema::yazi()));
+    _menu->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(_menu);
+    const QColor renk = Tema::yazi();
+    menu->addAction(Ikonlar::al(Ikon::temizle, renk), g.temizle(), this, [this] { _c->gozetmenleriTemizle(); });
+    menu->addAction(Ikonlar::al(Ikon::yon, renk), g.sifirla(), this, [this] { _c->gozetmenleriYukle(false); });
+    menu->addAction(Ikonlar::al(Ikon::dosya, renk), d.dersPrograminaGoreYerlestir(), this, [this] { _c->dersPrograminaGoreYerlestir(); });
+    menu->addAction(Ikonlar::al(Ikon::takvim, renk), d.yedekGorevlereGoreYerlestir(), this, [this] { _c->yedekGorevlereGoreYerlestir(); });
+    menu->addAction(Ikonlar::al(Ikon::sirala, renk), d.rasgeleYerlestir(), this, [this] { _c->rastgeleYerlestir(); });
+    _menu->setMenu(menu);
+    ust->addWidget(_menu);
+    y->addLayout(ust);
+
+    _liste = new QListWidget(this);
+    _liste->setObjectName(QStringLiteral("gozetmenListesi"));
+    _liste->setDragDropMode(QAbstractItemView::InternalMove);
+    _liste->setDefaultDropAction(Qt::MoveAction);
+    _liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    y->addWidget(_liste, 1);
+    connect(_liste->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int bas, int, const QModelIndex&, int hedef) {
+                if (_yeniden)
+                    return;
+                // The drop row counts the moved row still in place.
+                const int son = hedef > bas ? hedef - 1 : hedef;
+                QMetaObject::invokeMethod(this, [this, bas, son] { _c->gozetmenTasi(bas, son); }, Qt::QueuedConnection);
+            });
+    connect(_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { gorevSecimDialog(_liste->row(item)); });
+    connect(_c, &PlanEditController::gozetmenlerSinyali, this, &OgretmenlerWidget::yenile);
+    yenile();
+}
+
+void OgretmenlerWidget::yenile()
+{
+    _yeniden = true;
+    _liste->clear();
+    for (const OgretmenData& d : std::as_const(_c->gozetmenler)) {
+        auto* item = new QListWidgetItem(_liste);
+        QWidget* w = kutucuk(d, true);
+        item->setSizeHint(w->sizeHint());
+        _liste->setItemWidget(item, w);
+    }
+    _yeniden = false;
+}
+
+void OgretmenlerWidget::gorevSecimDialog(int satir)
+{
+    if (satir < 0 || satir >= _c->gozetmenler.size())
+        return;
+    std::stable_sort(_c->secilenSalonlar.begin(), _c->secilenSalonlar.end(), [](const SalonEntity& a, const SalonEntity& b) {
+        return SiralamaHelper::compareTo(a.ad(), b.ad()) < 0;
+    });
+    const OgretmenData& d = _c->gozetmenler.at(satir);
+    const QString baslik = (d.ogretmen ? d.ogretmen->adSoyad + QLatin1Char('\n') : QString())
+                           + DilGenel::inst().itemDegistir(Dil::inst().gorevYeri());
+    int secilen = -1;
+    PlanEditController* c = _c;
+    DialogArgumanlari a;
+    a.baslik = baslik;
+    a.mesajDetay = [c, satir, &secilen]() -> QObject* {
+        auto* liste = new QListWidget;
+        liste->setObjectName(QStringLiteral("gorevListesi"));
+        liste->setMinimumSize(360, 300);
+        for (int i = 0; i < c->gozetmenler.size(); ++i) {
+            if (i == satir)
+                continue;
+            auto* item = new QListWidgetItem(liste);
+            item->setData(Qt::UserRole, i);
+            QWidget* w = kutucuk(c->gozetmenler.at(i), false);
+            item->setSizeHint(w->sizeHint());
+            liste->setItemWidget(item, w);
+        }
+        QObject::connect(liste, &QListWidget::itemClicked, liste, [&secilen](QListWidgetItem* item) {
+            secilen = item->data(Qt::UserRole).toInt();
+            Dialoglar::kapat(std::nullopt);
+        });
+        return liste;
+    };
+    a.olumsuzYazi = DilGenel::inst().iptal();
+    Dialoglar::goster(a);
+    if (secilen >= 0)
+        _c->gorevDegistir(satir, secilen);
+}

@@ -1,0 +1,165 @@
+#include "plans/PlanOrtam.h"
+
+#include "plans/manual/ManuelYerlesimController.h"
+#include "shell/parts/ListeDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManuelYerlesim : public PlanOrtam
+{
+protected:
+    void SetUp() override
+    {
+        PlanOrtam::SetUp();
+        salon = salonEkle(9, "A", {2, 2});
+        for (int i = 0; i < 6; ++i)
+            ogrenciler << ogrenciEkle(100 + i, 9, "A");
+        ders = dersEkle("Maths", 9, ogrenciler);
+        // Seats: two students seated, one empty seat, one waiting, one on a
+        // block the hall no longer has, and one at the teacher's desk.
+        auto koltuk = [this](qint64 ogrenci, qint64 blok, qint64 sira) {
+            PlanDagilimEntity d;
+            d.dersUid = ogrenci ? ders.uid : 0;
+            d.ogrenciUid = ogrenci;
+            d.salonUid = salon.uid;
+            d.blok = blok;
+            d.sira = sira;
+            plan.dagilimlar << d;
+        };
+        koltuk(ogrenciler[0].uid, 0, 0);
+        koltuk(ogrenciler[1].uid, 1, 0);
+        koltuk(0, 0, 1);
+        koltuk(ogrenciler[2].uid, -2, -2);
+        koltuk(ogrenciler[3].uid, 5, 0);
+        koltuk(ogrenciler[4].uid, -1, -1);
+        plan.ad = "Midterm";
+        ASSERT_TRUE(vt().plan().ekle(plan));
+        c.arguman = QVariant::fromValue(ManuelYerlesimControllerArgument{std::make_shared<PlanEntity>(plan)});
+        c.yuklendiCalistir();
+    }
+    void TearDown() override
+    {
+        ListeDialog::setGosterici({});
+        PlanOrtam::TearDown();
+    }
+    static QStringList numaralar(const QList<OgrenciEntity>& liste)
+    {
+        QStringList s;
+        for (const auto& o : liste)
+            s << QString::number(o.numara);
+        return s;
+    }
+    QString yeri(const OgrenciEntity& o)
+    {
+        const QStringList s = sqlite3(QStringLiteral("SELECT h || ',' || g FROM h WHERE e=%1").arg(o.uid));
+        return s.isEmpty() ? QStringLiteral("none") : s.join(QLatin1Char(';'));
+    }
+
+    SalonEntity salon;
+    DersEntity ders;
+    QList<OgrenciEntity> ogrenciler;
+    PlanEntity plan;
+    ManuelYerlesimController c;
+};
+
+TEST_F(ManuelYerlesim, bekleyenlerVeBosMasalar)
+{
+    EXPECT_EQ(c.mevcutSalon.uid, salon.uid);
+    EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), (QStringList{"102", "103"}));
+    EXPECT_EQ(c.getBekleyenPlanDagilimEntityListe().size(), 2);
+    ASSERT_NE(c.masaDagilimi(0, 0), nullptr);
+    // The empty seat the distribution left is a free desk.
+    EXPECT_EQ(c.masaDagilimi(0, 1), nullptr);
+    EXPECT_EQ(c.masaDagilimi(1, 1), nullptr);
+}
+
+TEST_F(ManuelYerlesim, yerlestirBekletKaldir)
+{
+    c.onOgrenciyiYerlestir(ogrenciler[2], 0, 1);
+    EXPECT_EQ(yeri(ogrenciler[2]), "0,1");
+    // The empty seat took the student's old place; the desk keeps one row.
+    EXPECT_EQ(sqlite3("SELECT h || ',' || g FROM h WHERE e=0"), QStringList{"-2,-2"});
+    EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), QStringList{"103"});
+
+    c.onOgrenciyiYerlestir(ogrenciler[3], 1, 1);
+    EXPECT_EQ(yeri(ogrenciler[3]), "1,1");
+    EXPECT_TRUE(c.getBekleyenOgrenciEntityListe().isEmpty());
+
+    c.onPlanDagilimiBeklemeyeAl(c.masaDagilimi(0, 0)->uid);
+    EXPECT_EQ(yeri(ogrenciler[0]), "-2,-2");
+    EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), QStringList{"100"});
+
+    sunucu.toastlar.clear();
+    EXPECT_TRUE(c.onOgrenciyiPlandanKaldir(ogrenciler[0]));
+    EXPECT_EQ(yeri(ogrenciler[0]), "none");
+    EXPECT_FALSE(c.onOgrenciyiPlandanKaldir(ogrenciler[5]));
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemBulunamadi(DilGenel::inst().yerlesim())});
+    // The teacher's desk is left alone.
+    EXPECT_EQ(yeri(ogrenciler[4]), "-1,-1");
+
+    // A delete the data base refuses keeps the row.
+    vt().plan().veritabani().calistir("CREATE TRIGGER kilit BEFORE DELETE ON h BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    sunucu.toastlar.clear();
+    EXPECT_FALSE(c.onOgrenciyiPlandanKaldir(ogrenciler[1]));
+    EXPECT_EQ(yeri(ogrenciler[1]), "1,0");
+    EXPECT_NE(c.masaDagilimi(1, 0), nullptr);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+}
+
+TEST_F(ManuelYerlesim, ogrenciEklemeSadeceYeriOlmayanlariSunar)
+{
+    c.onOgrenciyiPlandanKaldir(ogrenciler[1]);
+    QStringList sunulan;
+    int adim = 0;
+    ListeDialog::setGosterici([&](ListeDialogModel& m) -> std::optional<bool> {
+        if (adim++ == 0) {
+            m.sec(m.elemanlar.first());
+            return true;
+        }
+        for (const auto& e : m.elemanlar)
+            sunulan << e->baslik;
+        for (const auto& e : m.elemanlar)
+            m.sec(e);
+        return true;
+    });
+    sunucu.toastlar.clear();
+    c.onOgrenciEkle();
+    EXPECT_EQ(sunulan, (QStringList{"101 Student 101", "105 Student 105"}));
+    EXPECT_EQ(yeri(ogrenciler[1]), "-2,-2");
+    EXPECT_EQ(yeri(ogrenciler[5]), "-2,-2");
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemEklendi(DilGenel::inst().ogrenci())});
+    EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), (QStringList{"102", "103", "101", "105"}));
+}
+
+TEST_F(ManuelYerlesim, kaydetmeTumSatirlariYazar)
+{
+    c.plan->dagilimlar[0].sira = 1; // changed in memory only
+    sunucu.toastlar.clear();
+    c.onGuncelle();
+    EXPECT_TRUE(c.isKaydedildi);
+    EXPECT_EQ(yeri(ogrenciler[0]), "0,1");
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemGuncellendi(Dil::inst().plan())});
+
+    vt().plan().veritabani().calistir("CREATE TRIGGER kilit BEFORE UPDATE ON h BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    c.plan->dagilimlar[0].sira = 0;
+    sunucu.toastlar.clear();
+    c.onGuncelle();
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemGuncellenemedi(Dil::inst().plan())});
+    EXPECT_EQ(yeri(ogrenciler[0]), "0,1");
+}
+
+TEST_F(ManuelYerlesim, onUcuncuDersIlkRengiPaylasir)
+{
+    QList<QColor> renkler;
+    for (qint64 uid = 1; uid <= 13; ++uid)
+        renkler << *c.getRenk(uid);
+    EXPECT_EQ(renkler.first(), QColor(0xFFC107));
+    EXPECT_EQ(renkler.at(12), renkler.first());
+    EXPECT_EQ(*c.getRenk(2), renkler.at(1));
+    EXPECT_FALSE(c.getRenk(0).has_value());
+    EXPECT_FALSE(c.getRenk(std::nullopt).has_value());
+}
+
+} // namespace
