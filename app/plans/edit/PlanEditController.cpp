@@ -646,26 +646,29 @@ void PlanEditController::onEkle()
     } catch (const std::exception& e) {
         _hata(QStringLiteral("onEkle"), e);
     }
-    const DilGenel& g = DilGenel::inst();
     if (eklendi) {
         isDegisti = true;
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-        Bildirim::olumlu(g.itemEklendi(Dil::inst().plan()));
-        const PlanEntity eklenen = plan.getKopya();
-        raporlariGoruntulemekIsterMisiniz(eklenen);
-        Bildirim::olumlu(g.yeniEklemeIslemiYapabilirsiniz());
-        eklenenPlanlar.append(eklenen);
-        plan = PlanEntity();
-        _alanlariDoldur();
-        emit planDegisti();
-        datalariYukle();
-        sayfayaGit(0);
+        Bildirim::olumlu(DilGenel::inst().itemEklendi(Dil::inst().plan()));
+        eklenenPlanlar.append(plan.getKopya());
+        raporlariGoruntulemekIsterMisiniz(eklenenPlanlar.last(), [this] { _eklendi(); });
     } else {
         // A failed insert leaves a fresh uid for the next try.
         plan.uid = 0;
-        Bildirim::uyari(g.itemEklenemedi(Dil::inst().plan()));
+        Bildirim::uyari(DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
     }
     isYukleniyor.set(false);
+}
+
+// After an add the screen starts over with an empty plan on page 0.
+void PlanEditController::_eklendi()
+{
+    Bildirim::olumlu(DilGenel::inst().yeniEklemeIslemiYapabilirsiniz());
+    plan = PlanEntity();
+    _alanlariDoldur();
+    emit planDegisti();
+    datalariYukle();
+    sayfayaGit(0);
 }
 
 void PlanEditController::onGuncelle()
@@ -682,24 +685,23 @@ void PlanEditController::onGuncelle()
     } catch (const std::exception& e) {
         _hata(QStringLiteral("onGuncelle"), e);
     }
-    const DilGenel& g = DilGenel::inst();
     if (guncellendi) {
         isDegisti = true;
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-        Bildirim::olumlu(g.itemGuncellendi(Dil::inst().plan()));
-        raporlariGoruntulemekIsterMisiniz(plan);
+        Bildirim::olumlu(DilGenel::inst().itemGuncellendi(Dil::inst().plan()));
         if (duzenlenenPlan)
             duzenlenenPlan->setKopya(plan);
         isGuncellendi = true;
         isYukleniyor.set(false);
-        onKapat();
+        // The screen closes once the report screens it may open are done.
+        raporlariGoruntulemekIsterMisiniz(plan, [this] { onKapat(); });
         return;
     }
-    Bildirim::uyari(g.itemGuncellenemedi(Dil::inst().plan()));
+    Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(Dil::inst().plan()));
     isYukleniyor.set(false);
 }
 
-void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit)
+void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit, std::function<void()> devam)
 {
     const DilGenel& g = DilGenel::inst();
     bool evet = false;
@@ -711,12 +713,17 @@ void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kay
     } catch (const std::exception& e) {
         _hata(QStringLiteral("raporlariGoruntulemekIsterMisiniz"), e);
     }
-    if (!evet)
+    if (evet && raporAc) {
+        raporAc(kayit, [devam] {
+            if (devam)
+                devam();
+        });
         return;
-    if (raporAc)
-        raporAc(kayit);
-    else
+    }
+    if (evet)
         EkranYok::bildir();
+    if (devam)
+        devam();
 }
 
 void PlanEditController::sayfayaGit(int sayfa)

@@ -79,8 +79,9 @@ public:
     // What the controller opens; the screen binds them, tests replace them.
     // Teacher list in choosing mode; absent: the screen is not available.
     std::function<void(OgretmenCevabi)> ogretmenSecici;
-    // Report settings and run of a saved plan; absent: not available yet.
-    std::function<void(const PlanEntity&)> raporAc;
+    // Report settings and run of a saved plan; calls `bitti` when the
+    // screens it opened are done. Absent: not available yet.
+    std::function<void(const PlanEntity&, std::function<void()> bitti)> raporAc;
     // Leaves the screen with its result.
     std::function<void(const QVariant&)> kapatici;
     // Seed of the random proctor placement (tests); unpredictable when unset.
@@ -125,7 +126,8 @@ public:
     bool dagit();
     void onEkle();
     void onGuncelle();
-    void raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit);
+    // Asks, and opens the reports; `devam` runs once that is over.
+    void raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit, std::function<void()> devam = {});
     void sayfayaGit(int sayfa);
     void onKapat();
 
@@ -145,6 +147,7 @@ protected:
 
 private:
     void _gozetmenleriSirala();
+    void _eklendi();
     void _alanlariDoldur();
     void _hata(const QString& konum, const std::exception& e);
 

@@ -11,6 +11,7 @@
 #include "plans/edit/PlanWidget.h"
 #include "plans/edit/SalonlarWidget.h"
 #include "records/students/OgrenciWidget.h"
+#include "reports/screens/RaporAkisi.h"
 #include "records/teachers/OgretmenListeController.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"
@@ -79,6 +80,9 @@ PlanEditEkran::PlanEditEkran()
     dagitimParcalariniKur();
     _c = controllerEkle(new PlanEditController);
     _c->ogretmenSecici = [](PlanEditController::OgretmenCevabi cevap) { OgretmenListeController::ogretmenSec(std::move(cevap)); };
+    _c->raporAc = [this](const PlanEntity& plan, std::function<void()> bitti) {
+        RaporAkisi::raporlariGoster(gezgin(), {plan}, [bitti](bool) { bitti(); });
+    };
     _c->kapatici = [this](const QVariant& sonuc) {
         if (gezgin())
             gezgin()->pop(sonuc);

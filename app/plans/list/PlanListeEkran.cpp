@@ -9,6 +9,7 @@
 #include "plans/edit/PlanEditEkran.h"
 #include "plans/list/PlanSiralamaWidget.h"
 #include "plans/manual/ManuelYerlesimEkran.h"
+#include "reports/screens/RaporAkisi.h"
 #include "shell/parts/Loader.h"
 
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ PlanListeEkran::PlanListeEkran()
         if (gezgin())
             gezgin()->push(new ManuelYerlesimEkran, QVariant::fromValue(ManuelYerlesimControllerArgument{plan}));
     };
+    _c->raporAc = [this](const QList<PlanEntity>& planlar) { RaporAkisi::raporlariGoster(gezgin(), planlar); };
     _kur(_c, Kurulum{});
     new Gozlemci(this, [this] {
         yukleyici()->setIptalButonu(_c->isRaporHazirlaniyor.deger(), std::nullopt,

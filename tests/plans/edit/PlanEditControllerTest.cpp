@@ -282,7 +282,11 @@ TEST_F(PlanEdit, eklemeDagitirKaydederVeYeniPlanaGecer)
     salonSec(c, "9A");
     salonSec(c, "9B");
     int raporlar = 0;
-    c.raporAc = [&](const PlanEntity& p) { EXPECT_EQ(p.ad, raporlar ? "Final" : "Midterm"); ++raporlar; };
+    c.raporAc = [&](const PlanEntity& p, std::function<void()> bitti) {
+        EXPECT_EQ(p.ad, raporlar ? "Final" : "Midterm");
+        ++raporlar;
+        bitti();
+    };
     sunucu.toastlar.clear();
     c.onEkle(); // every question answered yes
     EXPECT_EQ(raporlar, 1);
@@ -339,7 +343,7 @@ TEST_F(PlanEdit, basarisizEklemedenSonraIkinciKayitTekTakimYerYazar)
     // The data base refuses seats for a moment (a full disk, say).
     vt().plan().veritabani().calistir(
         "CREATE TRIGGER dolu BEFORE INSERT ON h BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    c.raporAc = [](const PlanEntity&) {};
+    c.raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
     sunucu.toastlar.clear();
     c.onEkle();
     EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
@@ -421,7 +425,7 @@ TEST_F(PlanEdit, degistirmeSecimleriGeriGetirirVeGunceller)
     EXPECT_EQ(gozetmenMetni(c), QStringList{"Ayse@9A"});
 
     dersSec(c, "Maths");
-    c.raporAc = [](const PlanEntity&) {};
+    c.raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
     c.onGuncelle();
     EXPECT_TRUE(c.isGuncellendi);
     ASSERT_EQ(sonuclar.size(), 1);
@@ -442,7 +446,7 @@ TEST_F(PlanEdit, raporSorusuEvetteRaporuAcarYoksaBildirir)
     c.raporlariGoruntulemekIsterMisiniz(p);
     EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ekranHenuzHazirDegil()});
     QStringList acilan;
-    c.raporAc = [&](const PlanEntity& k) { acilan << k.ad; };
+    c.raporAc = [&](const PlanEntity& k, std::function<void()> bitti) { acilan << k.ad; bitti(); };
     sunucu.cevaplar << false << true;
     c.raporlariGoruntulemekIsterMisiniz(p);
     EXPECT_TRUE(acilan.isEmpty());
