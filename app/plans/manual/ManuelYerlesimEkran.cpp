@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -27,8 +28,17 @@ class Masa : public QFrame
 {
 public:
     std::function<void()> tiklandi;
+    QColor renk; // the course tint, invalid for none
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (renk.isValid()) {
+            QPainter p(this);
+            p.fillRect(rect(), renk);
+        }
+        QFrame::paintEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && tiklandi)
@@ -144,13 +154,8 @@ QWidget* ManuelYerlesimEkran::_masa(qint64 blokNo, qint64 sira)
     masa->setFixedSize(100, 150);
     masa->setCursor(Qt::PointingHandCursor);
     if (const auto renk = _c->getRenk(d ? std::optional<qint64>(d->dersUid) : std::nullopt)) {
-        QColor r = *renk;
-        r.setAlpha(60);
-        masa->setStyleSheet(QStringLiteral("QFrame#%1{background:rgba(%2,%3,%4,%5);border:1px solid %6;}")
-                                .arg(masa->objectName()).arg(r.red()).arg(r.green()).arg(r.blue()).arg(r.alpha())
-                                .arg(Tema::bolucu().name()));
-    } else {
-        masa->setStyleSheet(QStringLiteral("QFrame#%1{border:1px solid %2;}").arg(masa->objectName(), Tema::bolucu().name()));
+        masa->renk = *renk;
+        masa->renk.setAlpha(60);
     }
     auto* y = new QVBoxLayout(masa);
     y->setContentsMargins(2, 4, 2, 4);
