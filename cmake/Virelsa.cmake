@@ -44,8 +44,17 @@ function(virelsa_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIRELSA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VIRELSA_BIN_DIR=${VIRELSA_BIN_DIR};VIRELSA_DATA_DIR=${VIRELSA_DATA_DIR}")
+  set(env "QT_QPA_PLATFORM=offscreen;VIRELSA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VIRELSA_BIN_DIR=${VIRELSA_BIN_DIR};VIRELSA_DATA_DIR=${VIRELSA_DATA_DIR}")
+  if(VIRELSA_SANITIZE)
+    # Any finding fails the test; leaks inside the system libraries are
+    # suppressed by name, never ours. The X keyboard library hands strndup
+    # atom names that are not terminated, so that one check is left off.
+    list(APPEND env
+      "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_strndup=0"
+      "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
 # virelsa_bench(<name> SOURCES <files...> LIBS <targets...>)

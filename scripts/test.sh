@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test through CTest.
-# The start tests open a real window, so the whole run sits under a virtual X server.
+# Installs what is missing, builds and runs every test through CTest, twice:
+# the normal build in build/, then the whole suite again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any
+# finding fails its test. The start tests open a real window, so each run sits
+# under a virtual X server. Arguments go to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+
+run_tests() {
+  echo "== tests of $1"
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir "$1" --output-on-failure -j "$(nproc)" "${@:2}"
+}
+
+bash scripts/build.sh build
+run_tests build "$@"
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVIRELSA_SANITIZE=ON -DVIRELSA_BUILD_BENCH=OFF
+run_tests build-asan "$@"

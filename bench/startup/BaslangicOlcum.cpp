@@ -1,7 +1,8 @@
 // Time from process start to the main screen's first frame: starts the built
 // program with a fresh home (first start) and again with that home (a later
 // start), each under the display it is given, and waits for the line the
-// program prints after the main screen's first frame.
+// program prints after the main screen's first frame. A bare Qt window with
+// one label, started the same way in the same run, is the reference.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,19 +45,40 @@ double olc(const QString& program, const QString& ev, bool* tamam)
     return ms;
 }
 
+double ortanca(QList<double> l)
+{
+    std::sort(l.begin(), l.end());
+    return l[l.size() / 2];
+}
+
+double enAz(const QList<double>& l)
+{
+    return *std::min_element(l.begin(), l.end());
+}
+
 } // namespace
 
+// Usage: bench_startup [program [runs [bare window]]]
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                     : QDir(app.applicationDirPath()).filePath(QStringLiteral("../../bin/virelsa"));
-    const int tekrar = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const QDir bench(app.applicationDirPath());
+    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench.filePath(QStringLiteral("../../bin/virelsa"));
+    const int tekrar = argc > 2 ? std::max(1, atoi(argv[2])) : 11;
+    const QString bos = argc > 3 ? QString::fromLocal8Bit(argv[3]) : bench.filePath(QStringLiteral("bench_bos_pencere"));
     QTextStream out(stdout);
-    QList<double> ilk, sonraki;
+    // Interleaved, so a busy moment of the machine weighs on all three alike.
+    QList<double> ciplak, ilk, sonraki;
     for (int i = 0; i < tekrar; ++i) {
-        QTemporaryDir ev;
         bool tamam = false;
+        QTemporaryDir bosEv;
+        const double c = olc(bos, bosEv.path(), &tamam);
+        if (!tamam) {
+            out << "the bare window did not show\n";
+            return 1;
+        }
+        ciplak << c;
+        QTemporaryDir ev;
         const double a = olc(program, ev.path(), &tamam);
         if (!tamam) {
             out << "first start did not reach the main screen\n";
@@ -70,12 +92,12 @@ int main(int argc, char** argv)
         }
         sonraki << b;
     }
-    auto ortanca = [](QList<double> l) {
-        std::sort(l.begin(), l.end());
-        return l[l.size() / 2];
-    };
-    out << "process start to main screen first frame, " << tekrar << " runs each\n";
-    out << "  first start (empty home):  median " << ortanca(ilk) << " ms, min " << *std::min_element(ilk.begin(), ilk.end()) << " ms\n";
-    out << "  later start (same home):   median " << ortanca(sonraki) << " ms, min " << *std::min_element(sonraki.begin(), sonraki.end()) << " ms\n";
+    const double taban = ortanca(ciplak);
+    out << "process start to first frame, " << tekrar << " runs each, interleaved\n";
+    out << "  bare Qt window, one label: median " << taban << " ms, min " << enAz(ciplak) << " ms\n";
+    out << "  first start (empty home):  median " << ortanca(ilk) << " ms, min " << enAz(ilk) << " ms, "
+        << ortanca(ilk) / taban << "x the bare window\n";
+    out << "  later start (same home):   median " << ortanca(sonraki) << " ms, min " << enAz(sonraki) << " ms, "
+        << ortanca(sonraki) / taban << "x the bare window\n";
     return 0;
 }

@@ -371,8 +371,9 @@ TEST_P(DagitimSenaryo, herTohumla)
         EXPECT_EQ(kosu.cevap, s.beklenen);
         EXPECT_EQ(int(kosu.sonuc), int(s.sonuc));
         EXPECT_EQ(kosu.dialoglar.sabitSorulari.size(), s.sabitSorusu);
-        if (s.onaySorusu >= 0)
+        if (s.onaySorusu >= 0) {
             EXPECT_EQ(kosu.dialoglar.onaySorulari.size(), s.onaySorusu);
+        }
         EXPECT_TRUE(kosu.denetim.hatalar.isEmpty()) << kosu.denetim.hatalar.join('\n').toStdString();
         if (s.ek)
             s.ek(k, kosu);

@@ -140,7 +140,7 @@ TEST(ExcelOkuyucu, KitapOlmayanDosyaAnlasilirHata)
 {
     const QList<QByteArray> bozuklar = {
         QByteArray("bu bir kitap degil"),
-        QByteArray("PK\x03\x04 kirik", 12),
+        QByteArray("PK\x03\x04 kirik", 10),
     };
     for (const auto& b : bozuklar) {
         try {

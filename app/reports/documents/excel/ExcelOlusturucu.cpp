@@ -63,8 +63,9 @@ void ExcelOlusturucu::_tabloYaz(XlsxKitap& kitap, TabloData& tablo)
                                          const QMap<int, ExcelStil>& stiller, int stilKonumu) {
         const ExcelDeger deger = ExcelDeger::coz(metin);
         std::optional<ExcelStil> stil;
-        if (stiller.contains(stilKonumu))
-            stil = stiller.value(stilKonumu).numaraBicimiyle(deger.numaraBicimi());
+        const auto bulunan = stiller.constFind(stilKonumu);
+        if (bulunan != stiller.cend())
+            stil = bulunan->numaraBicimiyle(deger.numaraBicimi());
         kitap.yazDeger(sayfa, satir, sutun, metin, deger, stil);
     };
 
