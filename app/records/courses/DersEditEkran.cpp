@@ -22,21 +22,7 @@ DersEditEkran::DersEditEkran()
     _c = controllerEkle(new DersEditController);
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
-    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
-        if (_c->isDuzenleme.sessizDeger())
-            _c->onGuncelle();
-        else
-            _c->onEkle();
-    });
-    y->addWidget(_cubuk);
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* iy = new QVBoxLayout(ic);
+    QVBoxLayout* iy = _kur(_c, d.ders());
 
     auto* form = new QWidget;
     auto* fy = new QVBoxLayout(form);
@@ -62,15 +48,7 @@ DersEditEkran::DersEditEkran()
     _govdeDuzeni->setContentsMargins(0, 0, 0, 0);
     iy->addWidget(new Cerceve(_govde, std::nullopt, baslik));
     iy->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
-    _loader = new Loader(this);
-    _loader->setGorunur(false);
 
-    new Gozlemci(this, [this] {
-        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().ders() : DilGenel::inst().yeniItem(Dil::inst().ders()));
-    });
-    new Gozlemci(this, [this] { _loader->setGorunur(_c->isYukleniyor.deger()); });
     new Gozlemci(this, [this, adet] {
         adet->setText(ListeExtension::toDizDil({QString::number(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
     });
@@ -83,27 +61,6 @@ DersEditEkran::DersEditEkran()
         for (const auto& giris : _c->secimler)
             _govdeDuzeni->addWidget(new SecimGrup2Widget(giris, _govde));
     });
-    _c->formGecerli = [this] { return _ad->dogrula() & _sinif->dogrula(); };
-    _c->formuSifirla = [this] {
-        _ad->sifirla();
-        _sinif->sifirla();
-    };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _formBagla(_c, {_ad, _sinif});
 }
 
-void DersEditEkran::showEvent(QShowEvent* e)
-{
-    if (!_c->arguman && arguman().canConvert<DersEditControllerArgument>())
-        _c->arguman = arguman().value<DersEditControllerArgument>();
-    Sayfa::showEvent(e);
-}
-
-void DersEditEkran::resizeEvent(QResizeEvent* e)
-{
-    Sayfa::resizeEvent(e);
-    if (_loader->isVisible())
-        _loader->setGeometry(rect());
-}

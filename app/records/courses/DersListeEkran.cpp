@@ -8,6 +8,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
+#include "records/liste/SinifFiltreCubugu.h"
 #include "records/liste/SiralamaWidget.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -25,24 +26,13 @@ DersListeEkran::DersListeEkran()
     setAd(QStringLiteral("DersListeEkran"));
     _c = controllerEkle(new DersListeController);
 
-    auto* kutu = new QWidget;
-    auto* ky = new QHBoxLayout(kutu);
-    ky->setContentsMargins(8, 4, 8, 4);
-    ky->addWidget(new QLabel(Dil::inst().sinif(), kutu));
-    _sinifKutusu = new QComboBox(kutu);
-    _sinifKutusu->setObjectName(QStringLiteral("sinifKutusu"));
-    ky->addWidget(_sinifKutusu, 1);
-    _filtre = new Cerceve(kutu);
-    _filtre->setObjectName(QStringLiteral("sinifFiltreCubugu"));
-    connect(_sinifKutusu, &QComboBox::activated, this, [this](int i) {
-        const auto& secenekler = _c->sinifSecenekleri.sessizDeger();
-        if (i >= 0 && i < secenekler.size())
-            _c->sinifSecildi(secenekler.at(i));
-    });
+    _filtre = new SinifFiltreCubugu(_c->sinifSecenekleri, _c->sinifFiltre, [this](const AdDeger& a) { _c->sinifSecildi(a); });
+    _sinifKutusu = _filtre->kutu();
 
     Kurulum k;
     k.filtreCubugu = _filtre;
-    k.bosParca = _bosParca();
+    k.bosParca = _eokulBosParca(DilGenel::inst().itemBulunmuyor(Dil::inst().ders()),
+                                QStringLiteral("Dersleri Eokuldan Al"), [this] { _c->eokuldanAl(); });
     _kur(_c, k);
 
     _c->ekleEkraniAc = [this](DersListeController::SonucGeriCagir cevap) {
@@ -57,42 +47,6 @@ DersListeEkran::DersListeEkran()
         _c->ayarSurumu.deger();
         _filtre->setVisible(_c->ayar.isSinifFiltre());
     });
-    new Gozlemci(this, [this] {
-        const auto& secenekler = _c->sinifSecenekleri.deger();
-        const QVariant deger = _c->sinifFiltre.deger().deger;
-        const QSignalBlocker b(_sinifKutusu);
-        _sinifKutusu->clear();
-        int secili = -1;
-        for (int i = 0; i < secenekler.size(); ++i) {
-            _sinifKutusu->addItem(secenekler.at(i).ad);
-            if (deger.isValid() && secenekler.at(i).deger == deger)
-                secili = i;
-        }
-        _sinifKutusu->setCurrentIndex(secili);
-    });
-}
-
-QWidget* DersListeEkran::_bosParca()
-{
-    auto* w = new QWidget;
-    auto* y = new QVBoxLayout(w);
-    y->addStretch();
-    y->addWidget(new KayitBulunmuyor(DilGenel::inst().itemBulunmuyor(Dil::inst().ders()), w));
-    if (GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce()) {
-        auto* al = new QPushButton(QStringLiteral("Dersleri Eokuldan Al"), w);
-        al->setStyleSheet(QStringLiteral("QPushButton{font-size:18px;border:none;color:%1;}").arg(Tema::ana().name()));
-        connect(al, &QPushButton::clicked, this, [this] { _c->eokuldanAl(); });
-        auto* gizlilik = new QPushButton(QStringLiteral("E-Okul Gizlilik Politikamız"), w);
-        gizlilik->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;}").arg(Tema::ana().name()));
-        connect(gizlilik, &QPushButton::clicked, this, [] {
-            InternetHelper::webSayfasiniAc(Yapilandirma::inst().metin(QStringLiteral("site.adres"))
-                                           + QStringLiteral("/privacypolicy/eokul_gizlilik_politikasi/index.html"));
-        });
-        y->addWidget(al, 0, Qt::AlignHCenter);
-        y->addWidget(gizlilik, 0, Qt::AlignHCenter);
-    }
-    y->addStretch();
-    return w;
 }
 
 QWidget* DersListeEkran::_satirIcerik(const KayitPtr& kayit)

@@ -4,6 +4,7 @@
 #include "records/liste/KayitListeEkran.h"
 
 class QComboBox;
+class SinifFiltreCubugu;
 
 // All courses: grade filter, search, sort and delete.
 class DersListeEkran : public KayitListeEkran
@@ -13,15 +14,14 @@ public:
     DersListeEkran();
     DersListeController* controller() const { return _c; }
     QComboBox* sinifKutusu() const { return _sinifKutusu; }
-    QWidget* filtreCubugu() const { return _filtre; }
+    SinifFiltreCubugu* filtreCubugu() const { return _filtre; }
 
 protected:
     QWidget* _satirIcerik(const KayitPtr& kayit) override;
     QList<ParcaFabrikasi> _ayarSatirlari() override;
 
 private:
-    QWidget* _bosParca();
     DersListeController* _c;
     QComboBox* _sinifKutusu = nullptr;
-    QWidget* _filtre = nullptr;
+    SinifFiltreCubugu* _filtre = nullptr;
 };

@@ -31,10 +31,6 @@ SalonEditEkran::SalonEditEkran()
     _c = controllerEkle(new SalonEditController);
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
-
     auto* menu = qobject_cast<QToolButton*>(AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::dahaFazla, Qt::white)));
     auto* acilir = new QMenu(menu);
     acilir->addAction(Ikonlar::al(Ikon::ayar, palette().color(QPalette::Text)), g.ayarlar(), this, [this] {
@@ -42,19 +38,7 @@ SalonEditEkran::SalonEditEkran()
     });
     menu->setMenu(acilir);
     menu->setPopupMode(QToolButton::InstantPopup);
-    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
-        if (_c->isDuzenleme.sessizDeger())
-            _c->onGuncelle();
-        else
-            _c->onEkle();
-    }, QList<QWidget*>{menu});
-    y->addWidget(_cubuk);
-
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* iy = new QVBoxLayout(ic);
+    QVBoxLayout* iy = _kur(_c, d.salon(), QList<QWidget*>{menu});
 
     auto* form = new QWidget;
     auto* fy = new QVBoxLayout(form);
@@ -74,13 +58,13 @@ SalonEditEkran::SalonEditEkran()
     _blok = new FormAlani(d.blokSayisi(), _c->blokSayisiAlani, &SalonEditController::blokSayisiKurali,
                           [this](const QString& t) { _c->blokSayisiDegisti(t); }, secerek, form);
     auto* s1 = new QHBoxLayout;
-    s1->addWidget(_sinif);
-    s1->addWidget(_sube);
+    s1->addWidget(_sinif, 1, Qt::AlignTop);
+    s1->addWidget(_sube, 1, Qt::AlignTop);
     fy->addLayout(s1);
     fy->addWidget(_konum);
     auto* s3 = new QHBoxLayout;
-    s3->addWidget(_sira);
-    s3->addWidget(_blok);
+    s3->addWidget(_sira, 1, Qt::AlignTop);
+    s3->addWidget(_blok, 1, Qt::AlignTop);
     fy->addLayout(s3);
     iy->addWidget(new Cerceve(form, g.itemBilgileri(d.salon())));
 
@@ -101,12 +85,7 @@ SalonEditEkran::SalonEditEkran()
     dy->setContentsMargins(0, 0, 0, 0);
     iy->addWidget(new Cerceve(_duzen, std::nullopt, baslik));
     iy->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
 
-    new Gozlemci(this, [this] {
-        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().salon() : DilGenel::inst().yeniItem(Dil::inst().salon()));
-    });
     new Gozlemci(this, [this] {
         _kapasite->setText(ListeExtension::toDizDil({DilGenel::inst().kapasite(), QString::number(_c->kapasite.deger())}));
     });
@@ -114,27 +93,7 @@ SalonEditEkran::SalonEditEkran()
         _c->kayitSurumu.deger();
         _duzeniCiz();
     });
-    _c->formGecerli = [this] {
-        bool tamam = true;
-        for (FormAlani* f : {_sinif, _sube, _sira, _blok})
-            tamam = f->dogrula() && tamam;
-        return tamam;
-    };
-    _c->formuSifirla = [this] {
-        for (FormAlani* f : {_sinif, _sube, _sira, _blok})
-            f->sifirla();
-    };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
-}
-
-void SalonEditEkran::showEvent(QShowEvent* e)
-{
-    if (!_c->arguman && arguman().canConvert<SalonEditControllerArgument>())
-        _c->arguman = arguman().value<SalonEditControllerArgument>();
-    Sayfa::showEvent(e);
+    _formBagla(_c, {_sinif, _sube, _sira, _blok});
 }
 
 int SalonEditEkran::siraResmiSayisi() const

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/state/Sayfa.h"
+#include "records/liste/KayitEditEkran.h"
 #include "records/halls/SalonEditController.h"
 
-class EditBaslikCubugu;
 class FormAlani;
 class QHBoxLayout;
 class QLabel;
@@ -11,13 +10,12 @@ class QLineEdit;
 
 // One hall: grade, branch, location and the block layout as seen from the
 // board, one column of desks per block with its own desk count.
-class SalonEditEkran : public Sayfa
+class SalonEditEkran : public KayitEditEkran
 {
     Q_OBJECT
 public:
     SalonEditEkran();
     SalonEditController* controller() const { return _c; }
-    EditBaslikCubugu* baslikCubugu() const { return _cubuk; }
     FormAlani* sinifAlani() const { return _sinif; }
     FormAlani* subeAlani() const { return _sube; }
     FormAlani* siraAlani() const { return _sira; }
@@ -31,13 +29,9 @@ public:
 
     void ayarDialog();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void _duzeniCiz();
     SalonEditController* _c;
-    EditBaslikCubugu* _cubuk;
     FormAlani* _sinif;
     FormAlani* _sube;
     FormAlani* _konum;

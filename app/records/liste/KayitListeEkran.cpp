@@ -2,6 +2,10 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/settings/GenelAyar.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"
@@ -14,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +49,32 @@ QWidget* KayitListeEkran::_kutucuk(const QString& baslik, QWidget* altSatir)
     if (altSatir)
         y->addWidget(altSatir);
     return w;
+}
+
+QWidget* KayitListeEkran::_eokulBosParca(const QString& metin, const QString& alYazisi, std::function<void()> al)
+{
+    auto* w = new QWidget;
+    auto* y = new QVBoxLayout(w);
+    y->addStretch();
+    y->addWidget(new KayitBulunmuyor(metin, w));
+    if (GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce()) {
+        auto* alDugmesi = new QPushButton(alYazisi, w);
+        alDugmesi->setStyleSheet(QStringLiteral("QPushButton{font-size:18px;border:none;color:%1;}").arg(Tema::ana().name()));
+        connect(alDugmesi, &QPushButton::clicked, this, [al] { al(); });
+        auto* gizlilik = new QPushButton(QStringLiteral("E-Okul Gizlilik Politikamız"), w);
+        gizlilik->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;}").arg(Tema::ana().name()));
+        connect(gizlilik, &QPushButton::clicked, this, [] { eokulGizlilikPolitikasi(); });
+        y->addWidget(alDugmesi, 0, Qt::AlignHCenter);
+        y->addWidget(gizlilik, 0, Qt::AlignHCenter);
+    }
+    y->addStretch();
+    return w;
+}
+
+void KayitListeEkran::eokulGizlilikPolitikasi()
+{
+    InternetHelper::webSayfasiniAc(Yapilandirma::inst().metin(QStringLiteral("site.adres"))
+                                   + QStringLiteral("/privacypolicy/eokul_gizlilik_politikasi/index.html"));
 }
 
 void KayitListeEkran::_basDugmesi()

@@ -34,6 +34,8 @@ public:
 
     // The settings sheet of the list.
     void ayarDialog();
+    // The maker's e-Okul privacy-policy page.
+    static void eokulGizlilikPolitikasi();
 
 protected:
     struct Kurulum
@@ -59,6 +61,9 @@ protected:
     // A list tile: title in the large headline style and a subtitle row.
     static QWidget* _kutucuk(const QString& baslik, QWidget* altSatir);
     static QLabel* _soluk(const QString& metin);
+    // The empty-list part: the text and, in Turkish, the e-Okul fetch and the
+    // privacy-policy buttons.
+    QWidget* _eokulBosParca(const QString& metin, const QString& alYazisi, std::function<void()> al);
 
     void resizeEvent(QResizeEvent* e) override;
 

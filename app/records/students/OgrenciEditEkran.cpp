@@ -32,22 +32,7 @@ OgrenciEditEkran::OgrenciEditEkran()
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
 
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
-    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
-        if (_c->isDuzenleme.sessizDeger())
-            _c->onGuncelle();
-        else
-            _c->onEkle();
-    });
-    y->addWidget(_cubuk);
-
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* iy = new QVBoxLayout(ic);
+    QVBoxLayout* iy = _kur(_c, d.ogrenci());
 
     // The form.
     auto* form = new QWidget;
@@ -76,11 +61,11 @@ OgrenciEditEkran::OgrenciEditEkran()
                             [this](const QString& t) { _c->numaraDegisti(t); }, rakam, form);
     _ad = new FormAlani(g.adSoyad(), _c->adAlani, AlanKurallari::bos, [this](const QString& t) { _c->adDegisti(t); }, form);
     auto* satir1 = new QHBoxLayout;
-    satir1->addWidget(_sinif);
-    satir1->addWidget(_sube);
+    satir1->addWidget(_sinif, 1, Qt::AlignTop);
+    satir1->addWidget(_sube, 1, Qt::AlignTop);
     fy->addLayout(satir1);
     auto* satir2 = new QHBoxLayout;
-    satir2->addWidget(_numara);
+    satir2->addWidget(_numara, 1, Qt::AlignTop);
     auto* cinsiyetKutu = new QWidget(form);
     auto* cy = new QVBoxLayout(cinsiyetKutu);
     cy->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +77,7 @@ OgrenciEditEkran::OgrenciEditEkran()
     connect(_cinsiyet, &QComboBox::activated, this, [this](int i) { _c->cinsiyetDegisti(_cinsiyet->itemData(i).toLongLong()); });
     cy->addWidget(_cinsiyet);
     cy->addStretch();
-    satir2->addWidget(cinsiyetKutu);
+    satir2->addWidget(cinsiyetKutu, 1, Qt::AlignTop);
     fy->addLayout(satir2);
     fy->addWidget(_ad);
     auto* anahtarlar = new QWidget(form);
@@ -117,16 +102,8 @@ OgrenciEditEkran::OgrenciEditEkran()
     _dersDuzeni->setContentsMargins(0, 0, 0, 0);
     iy->addWidget(new Cerceve(_dersGovde, std::nullopt, dersBaslik));
     iy->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
 
-    _loader = new Loader(this);
-    _loader->setGorunur(false);
 
-    new Gozlemci(this, [this] {
-        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().ogrenci() : DilGenel::inst().yeniItem(Dil::inst().ogrenci()));
-    });
-    new Gozlemci(this, [this] { _loader->setGorunur(_c->isYukleniyor.deger()); });
     new Gozlemci(this, [this, adet] {
         adet->setText(ListeExtension::toDizDil({QString::number(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
     });
@@ -153,20 +130,7 @@ OgrenciEditEkran::OgrenciEditEkran()
         ay->addWidget(_sabit);
     });
 
-    _c->formGecerli = [this] {
-        bool tamam = true;
-        for (FormAlani* f : {_sinif, _sube, _numara, _ad})
-            tamam = f->dogrula() && tamam;
-        return tamam;
-    };
-    _c->formuSifirla = [this] {
-        for (FormAlani* f : {_sinif, _sube, _numara, _ad})
-            f->sifirla();
-    };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _formBagla(_c, {_sinif, _sube, _numara, _ad});
 }
 
 void OgrenciEditEkran::_dersleriCiz()
@@ -179,16 +143,3 @@ void OgrenciEditEkran::_dersleriCiz()
         _dersDuzeni->addWidget(new SecimGrupWidget(g, {}, false, _dersGovde));
 }
 
-void OgrenciEditEkran::showEvent(QShowEvent* e)
-{
-    if (!_c->arguman && arguman().canConvert<OgrenciEditControllerArgument>())
-        _c->arguman = arguman().value<OgrenciEditControllerArgument>();
-    Sayfa::showEvent(e);
-}
-
-void OgrenciEditEkran::resizeEvent(QResizeEvent* e)
-{
-    Sayfa::resizeEvent(e);
-    if (_loader->isVisible())
-        _loader->setGeometry(rect());
-}

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/state/Sayfa.h"
+#include "records/liste/KayitEditEkran.h"
 #include "records/students/OgrenciEditController.h"
 
-class EditBaslikCubugu;
 class FormAlani;
-class Loader;
 class QComboBox;
 class QVBoxLayout;
 class SwitchAyarWidget;
@@ -13,13 +11,12 @@ class SwitchAyarWidget;
 // One student: number, class, name, gender, the two seating flags, the photo
 // and the student's courses. Without an argument it adds students one after
 // another; with an OgrenciEditControllerArgument it edits that student.
-class OgrenciEditEkran : public Sayfa
+class OgrenciEditEkran : public KayitEditEkran
 {
     Q_OBJECT
 public:
     OgrenciEditEkran();
     OgrenciEditController* controller() const { return _c; }
-    EditBaslikCubugu* baslikCubugu() const { return _cubuk; }
     FormAlani* sinifAlani() const { return _sinif; }
     FormAlani* subeAlani() const { return _sube; }
     FormAlani* numaraAlani() const { return _numara; }
@@ -27,14 +24,9 @@ public:
     QComboBox* cinsiyetKutusu() const { return _cinsiyet; }
     QWidget* dersKarti() const { return _dersGovde; }
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void _dersleriCiz();
     OgrenciEditController* _c;
-    EditBaslikCubugu* _cubuk;
     FormAlani* _sinif;
     FormAlani* _sube;
     FormAlani* _numara;
@@ -46,5 +38,4 @@ private:
     SwitchAyarWidget* _sabit = nullptr;
     QWidget* _dersGovde;
     QVBoxLayout* _dersDuzeni;
-    Loader* _loader;
 };

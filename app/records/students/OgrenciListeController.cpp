@@ -39,7 +39,7 @@ bool OgrenciListeController::_gecer(const OgrenciEntity& kayit, const QString& a
     return arananBuyuk.isEmpty() || kayit.isEslesiyor(arananBuyuk);
 }
 
-void OgrenciListeController::onSiniflariAyarla()
+QStringList OgrenciListeController::_siniflar() const
 {
     QStringList siniflar;
     QSet<QString> gorulen;
@@ -51,6 +51,12 @@ void OgrenciListeController::onSiniflariAyarla()
         }
     }
     ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
+    return siniflar;
+}
+
+void OgrenciListeController::onSiniflariAyarla()
+{
+    const QStringList siniflar = _siniflar();
     QList<AdDeger> secenekler{sinifSecPair};
     for (const QString& s : siniflar)
         secenekler.append(AdDeger{s, s});
@@ -103,16 +109,7 @@ void OgrenciListeController::siniflariGuncelle()
         Bildirim::uyari(DilGenel::inst().itemBulunmuyor(itemAdi));
         return;
     }
-    QStringList siniflar;
-    QSet<QString> gorulen;
-    for (const KayitT& o : tumKayitlar) {
-        const QString s = KayitSiralama::sinifMetni(*o);
-        if (!gorulen.contains(s)) {
-            gorulen.insert(s);
-            siniflar.append(s);
-        }
-    }
-    ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
+    const QStringList siniflar = _siniflar();
     if (!sinifDialogu)
         return;
     const auto yeniAdlar = sinifDialogu(siniflar);

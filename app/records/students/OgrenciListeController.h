@@ -59,4 +59,8 @@ protected:
     void _eklendiSonrasi() override { onSiniflariAyarla(); }
     void _guncellendiSonrasi() override { onSiniflariAyarla(); }
     void _silindiSonrasi() override { onSiniflariAyarla(); }
+
+private:
+    // Every class text once, in natural order.
+    QStringList _siniflar() const;
 };

@@ -6,6 +6,7 @@
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "languages/Dil.h"
+#include "records/liste/SinifFiltreCubugu.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/students/OgrenciEditEkran.h"
 #include "records/students/OgrenciExcel.h"
@@ -36,12 +37,6 @@ void sonra(QObject* baglam, F f)
     QTimer::singleShot(0, baglam, f);
 }
 
-void eokulGizlilik()
-{
-    const QString site = Yapilandirma::inst().metin(QStringLiteral("site.adres"));
-    InternetHelper::webSayfasiniAc(site + QStringLiteral("/privacypolicy/eokul_gizlilik_politikasi/index.html"));
-}
-
 } // namespace
 
 OgrenciListeEkran::OgrenciListeEkran()
@@ -49,47 +44,19 @@ OgrenciListeEkran::OgrenciListeEkran()
     setAd(QStringLiteral("OgrenciListeEkran"));
     _c = controllerEkle(new OgrenciListeController);
 
-    // The class filter bar.
-    auto* kutu = new QWidget;
-    auto* ky = new QHBoxLayout(kutu);
-    ky->setContentsMargins(8, 4, 8, 4);
-    auto* etiket = new QLabel(Dil::inst().sinif(), kutu);
-    _sinifKutusu = new QComboBox(kutu);
-    _sinifKutusu->setObjectName(QStringLiteral("sinifKutusu"));
-    _sinifKutusu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ky->addWidget(etiket);
-    ky->addWidget(_sinifKutusu, 1);
-    _filtre = new Cerceve(kutu);
-    _filtre->setObjectName(QStringLiteral("sinifFiltreCubugu"));
-    connect(_sinifKutusu, &QComboBox::activated, this, [this](int i) {
-        const auto& secenekler = _c->sinifSecenekleri.sessizDeger();
-        if (i >= 0 && i < secenekler.size())
-            _c->sinifSecildi(secenekler.at(i));
-    });
+    _filtre = new SinifFiltreCubugu(_c->sinifSecenekleri, _c->sinifFiltre, [this](const AdDeger& a) { _c->sinifSecildi(a); });
+    _sinifKutusu = _filtre->kutu();
 
     Kurulum k;
     k.filtreCubugu = _filtre;
-    k.bosParca = _bosParca();
+    k.bosParca = _eokulBosParca(DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci()),
+                                QStringLiteral("Öğrencileri E-Okuldan Al"), [this] { _c->eokuldanAl(); });
     _kur(_c, k);
 
     new Gozlemci(this, [this] {
         _c->ayarSurumu.deger();
         _filtre->setVisible(_c->ayar.isSinifFiltre());
     });
-    new Gozlemci(this, [this] {
-        const auto& secenekler = _c->sinifSecenekleri.deger();
-        const QVariant deger = _c->sinifFiltre.deger().deger;
-        const QSignalBlocker b(_sinifKutusu);
-        _sinifKutusu->clear();
-        int secili = -1;
-        for (int i = 0; i < secenekler.size(); ++i) {
-            _sinifKutusu->addItem(secenekler.at(i).ad);
-            if (secenekler.at(i).deger == deger && deger.isValid())
-                secili = i;
-        }
-        _sinifKutusu->setCurrentIndex(secili);
-    });
-
     _c->sinifDialogu = &OgrenciListeEkran::sinifDialogu;
     _c->excelAktarici = &OgrenciExcel::exceleAktar;
     _c->excelAlici = &OgrenciExcel::iceAktar;
@@ -101,29 +68,6 @@ OgrenciListeEkran::OgrenciListeEkran()
         if (gezgin())
             gezgin()->push(new OgrenciEditEkran, QVariant::fromValue(OgrenciEditControllerArgument{o}), std::move(cevap));
     };
-}
-
-QWidget* OgrenciListeEkran::_bosParca()
-{
-    auto* w = new QWidget;
-    auto* y = new QVBoxLayout(w);
-    y->addStretch();
-    auto* metin = new KayitBulunmuyor(DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci()), w);
-    y->addWidget(metin);
-    if (GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce()) {
-        auto* al = new QPushButton(QStringLiteral("Öğrencileri E-Okuldan Al"), w);
-        al->setFlat(true);
-        al->setStyleSheet(QStringLiteral("QPushButton{font-size:18px;border:none;color:%1;}").arg(Tema::ana().name()));
-        connect(al, &QPushButton::clicked, this, [this] { _c->eokuldanAl(); });
-        auto* gizlilik = new QPushButton(QStringLiteral("E-Okul Gizlilik Politikamız"), w);
-        gizlilik->setFlat(true);
-        gizlilik->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;}").arg(Tema::ana().name()));
-        connect(gizlilik, &QPushButton::clicked, this, [] { eokulGizlilik(); });
-        y->addWidget(al, 0, Qt::AlignHCenter);
-        y->addWidget(gizlilik, 0, Qt::AlignHCenter);
-    }
-    y->addStretch();
-    return w;
 }
 
 QWidget* OgrenciListeEkran::_satirIcerik(const KayitPtr& kayit)
@@ -139,7 +83,7 @@ void OgrenciListeEkran::_menuDoldur(QMenu* menu)
     if (GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce()) {
         QMenu* eokul = menu->addMenu(QStringLiteral("E-Okul"));
         eokul->addAction(Ikonlar::al(Ikon::kalkanSoru, yazi), QStringLiteral("Gizlilik Politikamız"), this,
-                         [this] { sonra(this, [] { eokulGizlilik(); }); });
+                         [this] { sonra(this, [] { eokulGizlilikPolitikasi(); }); });
         eokul->addAction(Ikonlar::al(Ikon::bilgi, yazi), QStringLiteral("E-Okul Şifre Hatırlat"), this, [this] {
             sonra(this, [] {
                 const QString eokul = Yapilandirma::inst().metin(QStringLiteral("eokul.adres"));

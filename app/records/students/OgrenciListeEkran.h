@@ -4,6 +4,7 @@
 #include "records/students/OgrenciListeController.h"
 
 class QComboBox;
+class SinifFiltreCubugu;
 
 // All students of the school: class filter, search, sort, delete, class
 // renaming, the Excel workbook and the e-Okul entries.
@@ -14,7 +15,7 @@ public:
     OgrenciListeEkran();
     OgrenciListeController* controller() const { return _c; }
     QComboBox* sinifKutusu() const { return _sinifKutusu; }
-    QWidget* filtreCubugu() const { return _filtre; }
+    SinifFiltreCubugu* filtreCubugu() const { return _filtre; }
 
     // The renaming dialog: one field per class, filled in with it.
     static std::optional<QHash<QString, QString>> sinifDialogu(const QStringList& siniflar);
@@ -25,8 +26,7 @@ protected:
     QList<ParcaFabrikasi> _ayarSatirlari() override;
 
 private:
-    QWidget* _bosParca();
     OgrenciListeController* _c;
     QComboBox* _sinifKutusu = nullptr;
-    QWidget* _filtre = nullptr;
+    SinifFiltreCubugu* _filtre = nullptr;
 };

@@ -18,21 +18,7 @@ OgretmenEditEkran::OgretmenEditEkran()
     _c = controllerEkle(new OgretmenEditController);
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
-    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(); }, [this] {
-        if (_c->isDuzenleme.sessizDeger())
-            _c->onGuncelle();
-        else
-            _c->onEkle();
-    });
-    y->addWidget(_cubuk);
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* iy = new QVBoxLayout(ic);
+    QVBoxLayout* iy = _kur(_c, d.ogretmen());
     auto* form = new QWidget;
     auto* fy = new QVBoxLayout(form);
     _ad = new FormAlani(g.adSoyad(), _c->adAlani, AlanKurallari::bos, [this](const QString& t) { _c->adDegisti(t); }, form);
@@ -43,29 +29,10 @@ OgretmenEditEkran::OgretmenEditEkran()
     fy->addWidget(_ad);
     fy->addWidget(_ders);
     iy->addWidget(new Cerceve(form, g.itemBilgileri(d.ogretmen())));
-    _program = new ProgramWidget(_c, ic);
+    _program = new ProgramWidget(_c);
     iy->addWidget(_program);
     iy->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
 
-    new Gozlemci(this, [this] {
-        _cubuk->setBaslik(_c->isDuzenleme.deger() ? Dil::inst().ogretmen() : DilGenel::inst().yeniItem(Dil::inst().ogretmen()));
-    });
-    _c->formGecerli = [this] { return _ad->dogrula() & _ders->dogrula(); };
-    _c->formuSifirla = [this] {
-        _ad->sifirla();
-        _ders->sifirla();
-    };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _formBagla(_c, {_ad, _ders});
 }
 
-void OgretmenEditEkran::showEvent(QShowEvent* e)
-{
-    if (!_c->arguman && arguman().canConvert<OgretmenEditControllerArgument>())
-        _c->arguman = arguman().value<OgretmenEditControllerArgument>();
-    Sayfa::showEvent(e);
-}

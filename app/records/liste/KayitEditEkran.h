@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
+#include "engine/state/Sayfa.h"
+#include "languages/DilGenel.h"
+#include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/FormAlani.h"
+#include "shell/parts/Loader.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+// The page of the record edit screens: the title bar (close, title, save),
+// a scrolling column of cards and the busy overlay, bound to the screen's
+// KayitEditController: save adds or updates as the mode says, the controller
+// closes the page with its result, and the route argument of type A reaches
+// the controller before its load step.
+class KayitEditEkran : public Sayfa
+{
+    Q_OBJECT
+public:
+    EditBaslikCubugu* baslikCubugu() const { return _cubuk; }
+
+protected:
+    // Builds the page; answers the column the screen puts its cards into.
+    template <class C>
+    QVBoxLayout* _kur(C* c, const QString& itemAdi, QList<QWidget*> ekEylemler = {})
+    {
+        auto* y = new QVBoxLayout(this);
+        y->setContentsMargins(0, 0, 0, 0);
+        y->setSpacing(0);
+        _cubuk = new EditBaslikCubugu([c] { c->onKapat(); }, [c] {
+            if (c->isDuzenleme.sessizDeger())
+                c->onGuncelle();
+            else
+                c->onEkle();
+        }, std::move(ekEylemler));
+        y->addWidget(_cubuk);
+        auto* alan = new QScrollArea(this);
+        alan->setWidgetResizable(true);
+        alan->setFrameShape(QFrame::NoFrame);
+        auto* ic = new QWidget;
+        auto* sutun = new QVBoxLayout(ic);
+        alan->setWidget(ic);
+        y->addWidget(alan, 1);
+        _loader = new Loader(this);
+        _loader->setGorunur(false);
+        new Gozlemci(this, [this, c, itemAdi] {
+            _cubuk->setBaslik(c->isDuzenleme.deger() ? itemAdi : DilGenel::inst().yeniItem(itemAdi));
+        });
+        new Gozlemci(this, [this, c] { _loader->setGorunur(c->isYukleniyor.deger()); });
+        c->kapat = [this](const QVariant& sonuc) {
+            if (gezgin())
+                gezgin()->pop(sonuc);
+        };
+        _argumanAl = [this, c] { _argumaniVer(c); };
+        return sutun;
+    }
+
+    // The form's fields: save checks them all (showing their messages), an
+    // add resets their messages.
+    template <class C>
+    void _formBagla(C* c, QList<FormAlani*> alanlar)
+    {
+        c->formGecerli = [alanlar] {
+            bool tamam = true;
+            for (FormAlani* f : alanlar)
+                tamam = f->dogrula() && tamam;
+            return tamam;
+        };
+        c->formuSifirla = [alanlar] {
+            for (FormAlani* f : alanlar)
+                f->sifirla();
+        };
+    }
+
+    void showEvent(QShowEvent* e) override
+    {
+        if (_argumanAl)
+            _argumanAl();
+        Sayfa::showEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        Sayfa::resizeEvent(e);
+        if (_loader && _loader->isVisible())
+            _loader->setGeometry(rect());
+    }
+
+private:
+    template <class C>
+    void _argumaniVer(C* c)
+    {
+        using A = typename decltype(c->arguman)::value_type;
+        if (!c->arguman && arguman().template canConvert<A>())
+            c->arguman = arguman().template value<A>();
+    }
+    EditBaslikCubugu* _cubuk = nullptr;
+    Loader* _loader = nullptr;
+    std::function<void()> _argumanAl;
+};

@@ -1,0 +1,45 @@
+#include "records/liste/SinifFiltreCubugu.h"
+
+#include "engine/state/Gozlemci.h"
+#include "languages/Dil.h"
+#include "shell/parts/Cerceve.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+SinifFiltreCubugu::SinifFiltreCubugu(Gozlenebilir<QList<AdDeger>>& secenekler, Gozlenebilir<AdDeger>& filtre,
+                                     std::function<void(const AdDeger&)> secildi, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sinifFiltreCubugu"));
+    auto* ic = new QWidget;
+    auto* y = new QHBoxLayout(ic);
+    y->setContentsMargins(8, 4, 8, 4);
+    y->addWidget(new QLabel(Dil::inst().sinif(), ic));
+    _kutu = new QComboBox(ic);
+    _kutu->setObjectName(QStringLiteral("sinifKutusu"));
+    _kutu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    y->addWidget(_kutu, 1);
+    auto* dis = new QHBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->addWidget(new Cerceve(ic));
+    connect(_kutu, &QComboBox::activated, this, [&secenekler, secildi](int i) {
+        const auto& liste = secenekler.sessizDeger();
+        if (i >= 0 && i < liste.size())
+            secildi(liste.at(i));
+    });
+    new Gozlemci(this, [this, &secenekler, &filtre] {
+        const auto& liste = secenekler.deger();
+        const QVariant deger = filtre.deger().deger;
+        const QSignalBlocker b(_kutu);
+        _kutu->clear();
+        int secili = -1;
+        for (int i = 0; i < liste.size(); ++i) {
+            _kutu->addItem(liste.at(i).ad);
+            if (deger.isValid() && liste.at(i).deger == deger)
+                secili = i;
+        }
+        _kutu->setCurrentIndex(secili);
+    });
+}
