@@ -1,6 +1,7 @@
 #include "languages/DilData.h"
 
 #include "languages/DilBase.h"
+#include "foundation/settings/GenelAyar.h"
 
 #include <utility>
 
@@ -200,4 +201,20 @@ std::optional<DilData> getDilData(const QString& languageCode, const std::option
     DilData kopya = secilen->getKopya();
     kopya.isDuzenlenmis = isDuzenlenmis;
     return kopya;
+}
+
+DilData getKullanimdakiDilData()
+{
+    const GenelAyar& ayar = GenelAyar::inst();
+    if (const auto kayitli = ayar.getKayitliDilAyar()) {
+        if (auto dil = getDilData(*kayitli))
+            return *dil;
+    }
+    const auto sistem = DilAyar::getFromLocale(ayar.locale());
+    std::optional<DilData> dil = getDilData(*sistem);
+    if (!dil)
+        dil = getDilData(QStringLiteral("en"), std::nullopt, std::nullopt, std::nullopt);
+    DilData sonuc = dil ? *dil : DilData();
+    sonuc.isSistem = true;
+    return sonuc;
 }

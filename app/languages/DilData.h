@@ -6,6 +6,7 @@
 #include "foundation/util/SayiSistemi.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -55,6 +56,8 @@ private:
     std::optional<QString> _etiket(QChar ayirici) const;
 };
 
+Q_DECLARE_METATYPE(DilData)
+
 // The 73 languages, in their fixed order, made on first use.
 const QList<DilData>& dilDataListe();
 
@@ -65,3 +68,7 @@ const QList<DilData>& dilDataListe();
 std::optional<DilData> getDilData(const std::optional<DilAyar>& dilAyar);
 std::optional<DilData> getDilData(const QString& languageCode, const std::optional<QString>& scriptCode,
                                   const std::optional<QString>& countryCode, std::optional<bool> isDuzenlenmis);
+
+// The entry of the language in use: that of the saved choice; with none, that
+// of the locale in use carrying the system flag ("en" when the list lacks it).
+DilData getKullanimdakiDilData();

@@ -1,11 +1,15 @@
 #include "languages/DilDuzenlemeServis.h"
 
 #include "languages/DilBase.h"
+#include "languages/DilGenel.h"
 #include "languages/DilOrtam.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtDebug>
 
 #include <exception>
@@ -125,4 +129,113 @@ std::optional<DilData> DilDuzenlemeServis::getMevcutDil(const DilData& dil) cons
             return mevcut;
     }
     return std::nullopt;
+}
+
+namespace {
+DilDuzenlemeServis::Yukleyici& yukleyici()
+{
+    static DilDuzenlemeServis::Yukleyici y;
+    return y;
+}
+} // namespace
+
+void DilDuzenlemeServis::setYukleyici(Yukleyici y)
+{
+    yukleyici() = std::move(y);
+}
+
+bool DilDuzenlemeServis::_yaz(const QString& yol, const QByteArray& icerik)
+{
+    // Written beside and renamed, so a crash leaves the old table or the new.
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(icerik) != icerik.size() || !dosya.commit()) {
+        DilOrtam::logEkle(yol + QStringLiteral(": ") + dosya.errorString(), QStringLiteral("DilDuzenlemeServis->_yaz"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<DilData> DilDuzenlemeServis::dilEkle(const std::optional<DilData>& secilen)
+{
+    if (!secilen)
+        return std::nullopt;
+    const std::optional<QString> localeMetni = secilen->getLocaleMetni();
+    if (!localeMetni)
+        return std::nullopt;
+    if (getMevcutDil(*secilen)) {
+        const DilGenel& g = DilGenel::inst();
+        Bildirim::uyari(g.itemZatenMevcut(g.dil()));
+        return std::nullopt;
+    }
+    DilData kaynak = secilen->getKopya();
+    kaynak.isDuzenlenmis = false;
+    const std::optional<DilHaritasi> genel = getDilMap(kaynak, true);
+    if (!genel || !_yaz(_getDuzenlenmisDildosyaYol(*localeMetni, true), genel->toJson()))
+        return std::nullopt;
+    const std::optional<DilHaritasi> uygulama = getDilMap(kaynak, false);
+    if (!uygulama || !_yaz(_getDuzenlenmisDildosyaYol(*localeMetni, false), uygulama->toJson()))
+        return std::nullopt;
+    DilData eklenen = secilen->getKopya();
+    eklenen.isDuzenlenmis = true;
+    eklenen.isSistem = false;
+    _liste << eklenen;
+    return eklenen;
+}
+
+bool DilDuzenlemeServis::dilSil(const DilData& dil)
+{
+    const DilGenel& g = DilGenel::inst();
+    const QString mesaj = g.itemSilinecek(g.dil()) + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
+    if (!Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal(),
+                            .ekOnaySayisi = 10}))
+        return false;
+    const std::optional<QString> localeMetni = dil.getLocaleMetni();
+    if (!localeMetni)
+        return false;
+    for (bool isGenel : {true, false}) {
+        QFile dosya(_getDuzenlenmisDildosyaYol(*localeMetni, isGenel));
+        if (!dosya.remove()) {
+            DilOrtam::logEkle(dosya.fileName() + QStringLiteral(": ") + dosya.errorString(),
+                              QStringLiteral("DilDuzenlemeServis->dilSil"));
+            return false;
+        }
+    }
+    _liste.removeIf([&](const DilData& d) { return d.getLocaleMetni() == localeMetni; });
+    return true;
+}
+
+bool DilDuzenlemeServis::onKaydet(const DilData& dil, const QList<Satir>& satirlar, std::function<void()> bitti)
+{
+    const std::optional<QString> localeMetni = dil.getLocaleMetni();
+    if (!localeMetni) {
+        if (bitti)
+            bitti();
+        return false;
+    }
+    DilHaritasi genel;
+    DilHaritasi uygulama;
+    for (const Satir& satir : satirlar)
+        (satir.isGenel ? genel : uygulama).ekle(satir.anahtar, satir.metin);
+    const QByteArray genelJson = genel.toJson();
+    const QByteArray uygulamaJson = uygulama.toJson();
+    // Failing to write is reported to the caller; nothing is sent then.
+    if (!_yaz(_getDuzenlenmisDildosyaYol(*localeMetni, true), genelJson)
+        || !_yaz(_getDuzenlenmisDildosyaYol(*localeMetni, false), uygulamaJson)) {
+        if (bitti)
+            bitti();
+        return false;
+    }
+    const Yukleyici& y = yukleyici();
+    if (!y) {
+        // Without a cloud client the local save is all there is.
+        if (bitti)
+            bitti();
+        return true;
+    }
+    y(QStringLiteral("genel_") + *localeMetni, genelJson, [](bool) {});
+    y(QStringLiteral("uygulama_") + *localeMetni, uygulamaJson, [bitti](bool) {
+        if (bitti)
+            bitti();
+    });
+    return true;
 }

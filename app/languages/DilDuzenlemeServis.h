@@ -3,11 +3,14 @@
 #include "languages/DilData.h"
 #include "languages/DilHaritasi.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The user's edited translation tables in the documents folder: the app table
@@ -41,8 +44,35 @@ public:
     // names first.
     static QStringList dosyaAdaylari(const QString& dilKod);
 
+    // Adds the chosen language as an edited one: its delivered tables are
+    // copied into new edited files. A language already edited is refused with
+    // a warning; none chosen, no locale or no delivered table adds nothing.
+    std::optional<DilData> dilEkle(const std::optional<DilData>& secilen);
+    // Deletes an edited language after the confirmation and its ten extra
+    // ones: the shared file, then the app file. False when refused or when a
+    // file could not be deleted.
+    bool dilSil(const DilData& dil);
+
+    // One edited text: the key, the text and the table it belongs to.
+    struct Satir
+    {
+        QString anahtar;
+        QString metin;
+        bool isGenel = false;
+    };
+    // Writes both edited tables of a language from the rows, in their order,
+    // then sends them to the maker. False when a file could not be written
+    // (the files keep their old content).
+    bool onKaydet(const DilData& dil, const QList<Satir>& satirlar, std::function<void()> bitti = {});
+
+    // Sends a language file to the maker (name, bytes, done with success).
+    using Yukleyici = std::function<void(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti)>;
+    static void setYukleyici(Yukleyici yukleyici);
+
 private:
     QList<DilData> _liste;
+
+    static bool _yaz(const QString& yol, const QByteArray& icerik);
 
     static QString _getDuzenlenmisKlasorYol(bool isGenel);
     static QString _getDuzenlenmisDildosyaYol(const QString& ad, bool isGenel);

@@ -46,6 +46,12 @@ EKRAN_KITI = ["shell/parts"]
 # The shell's own screens; they do not include help's screens.
 KABUK_EKRANLARI = ["shell/files", "shell/settings", "shell/tours", "shell/viewer"]
 
+# The language screens' controllers: logic, though only those screens use them.
+DIL_MANTIGI = ["languages/ayar"]
+
+# The language screens; the settings screen's language row is one of them.
+DIL_EKRANLARI = ["languages/ekran"]
+
 # The main screen and the root element put the program together: they open
 # the screens of every subsystem (help's among them), as nothing else does.
 KOK = ["shell/main", "shell/root"]
@@ -72,6 +78,8 @@ TABLO = {
     "host/*": MOTOR + ["host/*"],
     "foundation/*": ["foundation/*"] + MOTOR_CEKIRDEK + DIL_ARAYUZU,
     "languages": ["foundation/*"] + MOTOR_CEKIRDEK,
+    "languages/ayar": ["foundation/*", "languages", "engine/state"] + MOTOR_CEKIRDEK,
+    "languages/ekran": ["foundation/*", "languages", "languages/ayar"] + MOTOR + EKRAN_KITI,
     "cloud/*": MANTIK + MOTOR_CEKIRDEK,
     "plans/dagitim": MANTIK + MOTOR_CEKIRDEK,
     "reports/screens": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
@@ -84,7 +92,7 @@ TABLO = {
     "shell/startup": MANTIK + MOTOR_CEKIRDEK,
     "shell/parts": MANTIK + MOTOR,
     "shell/files": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
-    "shell/settings": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
+    "shell/settings": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + DIL_EKRANLARI,
     "shell/tours": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
@@ -135,7 +143,7 @@ def izinli(hedefKlasor, hedefYol, izinler):
 def mantikMi(kaynak):
     if any(fnmatch.fnmatchcase(kaynak, k) for k in RAPOR_EKRANLARI):
         return False
-    return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK)
+    return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK + DIL_MANTIGI)
 
 
 def denetle(kok, widgetBasliklari):

@@ -1,7 +1,7 @@
 #include "shell/settings/AyarlarEkran.h"
 
 #include "shell/parts/EkranParcalari.h"
-#include "shell/parts/EkranYok.h"
+#include "languages/ekran/DilAyarWidget.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/settings/DataIslemleriEkran.h"
@@ -48,10 +48,7 @@ void AyarlarEkran::_kur()
     };
 
     // The language row: its settings screen comes with the languages part.
-    auto* dil = new AyarSatiri(g.dil(), Ikon::dil, kart);
-    dil->setAltBaslik(g.dilAyarlari());
-    connect(dil, &AyarSatiri::tiklandi, this, [] { EkranYok::bildir(); });
-    ekle(dil, QStringLiteral("DilAyarWidget"), false);
+    ekle(new DilAyarWidget(kart), QStringLiteral("DilAyarWidget"), false);
 
     for (const AyarlarSatiri& s : AyarlarSatirlari::liste()) {
         MenuElemanListe secenekler;

@@ -1,0 +1,343 @@
+#include "support/SenaryoSunucu.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/settings/AyarBase.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "languages/Dil.h"
+#include "languages/DilBase.h"
+#include "languages/DilGenel.h"
+#include "languages/ekran/DilAyarEkrani.h"
+#include "languages/ekran/DilAyarWidget.h"
+#include "languages/ekran/DilListesi.h"
+#include "languages/ekran/DilSecimEkran.h"
+#include "shell/parts/AppBarArama.h"
+#include "shell/root/AnaUygulama.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const DilData& satir(const QString& kod, const std::optional<QString>& ulke = std::nullopt)
+{
+    for (const DilData& d : dilDataListe()) {
+        if (d.languageCode == kod && d.countryCode.value_or(QString()) == ulke.value_or(QString()))
+            return d;
+    }
+    throw std::runtime_error("no such row");
+}
+
+QString belge(const QString& ad)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(ad);
+}
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The delivered shared table's text of a key for a locale text.
+QString teslimMetni(const QString& locale, const char* anahtar)
+{
+    const auto harita = DilBase::getDosyaIcerik(locale, DilType::genel);
+    return harita ? harita->value(QString::fromLatin1(anahtar)).toString() : QString();
+}
+
+class DilAyarEkranTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(belge(QStringLiteral("ozel_dil"))).removeRecursively();
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(&Dil::inst(), {}, {});
+        GenelAyar::inst().setGenelDilTablosu(&DilGenel::inst());
+        GenelKutuServis::inst().dilAyar.temizle();
+        GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("en")));
+        GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
+        DialogSunucu::kur(&sunucu);
+        PlatformServis::kur(&platform);
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        kok = new AnaUygulama(gezgin, QColor::fromRgba(AnaUygulama::tohumRengi), gezgin);
+        gezgin->resize(420, 760);
+        gezgin->show();
+    }
+    void TearDown() override
+    {
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogSunucu::kur(nullptr);
+        PlatformServis::kur(nullptr);
+        GenelKutuServis::inst().dilAyar.temizle();
+        GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+        GenelAyar::inst().sifirla();
+        QDir(belge(QStringLiteral("ozel_dil"))).removeRecursively();
+    }
+
+    template <class E>
+    E* ac()
+    {
+        auto* e = new E;
+        gezgin->push(e);
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }));
+        return e;
+    }
+    // Lets the load started by a switch run.
+    static void bekle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+
+    static QStringList basliklar(DilListesi* liste)
+    {
+        QStringList sonuc;
+        for (DilSatiri* s : liste->satirlar())
+            sonuc << s->baslik();
+        return sonuc;
+    }
+
+    SenaryoSunucu sunucu;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    AnaUygulama* kok = nullptr;
+};
+
+TEST_F(DilAyarEkranTest, RowShowsTheSystemMarkUntilALanguageIsChosen)
+{
+    DilAyarWidget bos;
+    EXPECT_EQ(bos.baslik(), DilGenel::inst().dil());
+    EXPECT_EQ(bos.altBaslik(), DilGenel::inst().sistem() + QStringLiteral("-") + satir(QStringLiteral("en")).yerelAd);
+    EXPECT_TRUE(getKullanimdakiDilData().isSistem.value_or(false));
+
+    auto* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(satir(QStringLiteral("de")));
+    bekle();
+    DilAyarWidget secili;
+    EXPECT_EQ(secili.altBaslik(), satir(QStringLiteral("de")).yerelAd);
+    EXPECT_FALSE(getKullanimdakiDilData().isSistem.value_or(false));
+}
+
+TEST_F(DilAyarEkranTest, SwitchLoadsTheTablesOfTheChosenLanguage)
+{
+    struct Durum { QString kod; std::optional<QString> ulke; QString locale; };
+    const QList<Durum> durumlar = {
+        {QStringLiteral("fr"), QStringLiteral("CA"), QStringLiteral("fr_CA")},
+        // Brazilian Portuguese is the row "pt" without a country.
+        {QStringLiteral("pt"), std::nullopt, QStringLiteral("pt")},
+        {QStringLiteral("pt"), QStringLiteral("PT"), QStringLiteral("pt_PT")},
+        {QStringLiteral("iw"), std::nullopt, QStringLiteral("he")},
+        {QStringLiteral("en"), std::nullopt, QStringLiteral("en")},
+    };
+    auto* e = ac<DilAyarEkrani>();
+    for (const Durum& d : durumlar) {
+        const DilData& dil = satir(d.kod, d.ulke);
+        e->controller()->setDil(dil);
+        bekle();
+        EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(d.locale, "basarili")) << d.locale.toStdString();
+        EXPECT_FALSE(DilGenel::inst().basarili().isEmpty());
+        const auto kayit = GenelAyar::inst().getKayitliDilAyar();
+        ASSERT_TRUE(kayit);
+        EXPECT_EQ(kayit->languageCode, d.kod);
+        EXPECT_EQ(kayit->countryCode.value_or(QString()), d.ulke.value_or(QString()));
+        EXPECT_FALSE(kayit->isDuzenlenmis.value_or(false));
+    }
+    EXPECT_EQ(GenelKutuServis::inst().dilAyar.uzunluk(), 1);
+}
+
+TEST_F(DilAyarEkranTest, FirstChoiceAddsTheRecordLaterOnesResetTheTutorialCheck)
+{
+    AyarServis& ayar = GenelAyar::inst().ayarServis();
+    const int anahtar = int(AyarServis::Anahtar::ogreticiSonKontrolUtc);
+    ayar.setDeger(anahtar, 123, AyarGrup::genel);
+    auto* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(satir(QStringLiteral("de")));
+    EXPECT_EQ(ayar.ogreticiSonKontrolUtc(), 123);
+    e->controller()->setDil(satir(QStringLiteral("tr")));
+    EXPECT_EQ(ayar.ogreticiSonKontrolUtc(), 0);
+    bekle();
+}
+
+TEST_F(DilAyarEkranTest, SuccessToastIsWordedInThePreviousLanguage)
+{
+    auto* e = ac<DilAyarEkrani>();
+    const QString ingilizce = DilGenel::inst().basarili();
+    e->controller()->setDil(satir(QStringLiteral("tr")));
+    ASSERT_FALSE(sunucu.toastlar.isEmpty());
+    EXPECT_EQ(sunucu.toastlar.last(), ingilizce);
+    bekle();
+    EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("tr"), "basarili"));
+    EXPECT_NE(DilGenel::inst().basarili(), ingilizce);
+}
+
+TEST_F(DilAyarEkranTest, QuickSecondSwitchWins)
+{
+    auto* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(satir(QStringLiteral("tr")));
+    e->controller()->setDil(satir(QStringLiteral("de")));
+    bekle();
+    EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("de"), "basarili"));
+    EXPECT_EQ(GenelAyar::inst().getKayitliDilAyar()->languageCode, QStringLiteral("de"));
+}
+
+TEST_F(DilAyarEkranTest, RightToLeftLanguageMirrorsTheProgram)
+{
+    auto* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(satir(QStringLiteral("ar")));
+    bekle();
+    EXPECT_EQ(qApp->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(QTest::qWaitFor([e] { return e->layoutDirection() == Qt::RightToLeft; }));
+    e->controller()->setDil(satir(QStringLiteral("en")));
+    bekle();
+    EXPECT_EQ(qApp->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(DilAyarEkranTest, InUseMarkFollowsScriptAndCountry)
+{
+    auto* e = ac<DilAyarEkrani>();
+    DilAyarController* c = e->controller();
+    const DilData& pt = satir(QStringLiteral("pt"));
+    const DilData& ptPT = satir(QStringLiteral("pt"), QStringLiteral("PT"));
+    c->setDil(pt);
+    EXPECT_TRUE(c->isSecili(pt, false));
+    EXPECT_TRUE(c->isSecili(ptPT, false));
+    EXPECT_FALSE(c->isSecili(pt, true));
+    c->setDil(ptPT);
+    EXPECT_FALSE(c->isSecili(pt, false));
+    EXPECT_TRUE(c->isSecili(ptPT, false));
+    bekle();
+    // The rows on the screen carry the mark.
+    int isaretli = 0;
+    for (DilSatiri* s : e->standartListe()->satirlar())
+        isaretli += s->isSecili() ? 1 : 0;
+    EXPECT_EQ(isaretli, 1);
+}
+
+TEST_F(DilAyarEkranTest, SearchFiltersOnlyTheStandardList)
+{
+    auto* e = ac<DilAyarEkrani>();
+    EXPECT_EQ(e->standartListe()->satirlar().size(), 73);
+    QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("araDugmesi")), Qt::LeftButton);
+    QTest::keyClicks(e->baslikCubugu()->aramaAlani(), QStringLiteral("zzzq"));
+    EXPECT_TRUE(e->standartListe()->satirlar().isEmpty());
+    EXPECT_EQ(e->duzenlenmisListe()->findChild<QLabel*>(QStringLiteral("bosMetin")) != nullptr, true);
+}
+
+TEST_F(DilAyarEkranTest, PickerSearchFindsEnglishByCapitals)
+{
+    auto* e = ac<DilSecimEkran>();
+    EXPECT_EQ(e->liste()->satirlar().size(), 73);
+    QTest::mouseClick(e->findChild<QWidget*>(QStringLiteral("araDugmesi")), Qt::LeftButton);
+    QTest::keyClicks(e->baslikCubugu()->aramaAlani(), QStringLiteral("EN"));
+    bool english = false;
+    for (DilSatiri* s : e->liste()->satirlar())
+        english = english || s->dil().languageCode == QStringLiteral("en");
+    EXPECT_TRUE(english);
+    EXPECT_LT(e->liste()->satirlar().size(), 73);
+    e->baslikCubugu()->aramaAlani()->clear();
+    EXPECT_EQ(e->liste()->satirlar().size(), 73);
+    QTest::keyClicks(e->baslikCubugu()->aramaAlani(), QStringLiteral("qqqzz"));
+    EXPECT_TRUE(e->liste()->satirlar().isEmpty());
+}
+
+// Adds "de" through the real picker: the add text, then the row's click.
+DilAyarEkrani* deEkle(Gezgin* gezgin, DilAyarEkrani* e)
+{
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("ekleDugmesi")), Qt::LeftButton);
+    auto* secim = qobject_cast<DilSecimEkran*>(gezgin->sayfalar().last());
+    if (!secim)
+        return e;
+    QTest::qWaitFor([secim] { return secim->controller()->isYuklendi(); });
+    for (DilSatiri* s : secim->liste()->satirlar()) {
+        if (s->dil().languageCode == QStringLiteral("de")) {
+            QTest::mouseClick(s, Qt::LeftButton);
+            break;
+        }
+    }
+    return e;
+}
+
+TEST_F(DilAyarEkranTest, AddingCopiesTheDeliveredTablesAndSwitchesToThem)
+{
+    auto* e = ac<DilAyarEkrani>();
+    deEkle(gezgin, e);
+    EXPECT_EQ(gezgin->sayfalar().last(), e);
+    const QString genelYol = belge(QStringLiteral("ozel_dil/genel/de.json"));
+    const QString uygYol = belge(QStringLiteral("ozel_dil/de.json"));
+    EXPECT_EQ(oku(genelYol), DilBase::getDosyaIcerik(QStringLiteral("de"), DilType::genel)->toJson());
+    EXPECT_EQ(oku(uygYol), DilBase::getDosyaIcerik(QStringLiteral("de"), DilType::uygulama)->toJson());
+    ASSERT_EQ(e->controller()->duzenlenmisListe.sessizDeger().size(), 1);
+    EXPECT_TRUE(GenelAyar::inst().getKayitliDilAyar()->isDuzenlenmis.value_or(false));
+    bekle();
+
+    // The edited table is what the program shows.
+    DilHaritasi harita;
+    ASSERT_TRUE(DilHaritasi::fromJson(oku(genelYol), harita));
+    harita.ekle(QStringLiteral("basarili"), QStringLiteral("Prima gemacht"));
+    { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(harita.toJson()); }
+    e->controller()->setDil(e->controller()->duzenlenmisListe.sessizDeger().first(), true);
+    bekle();
+    EXPECT_EQ(DilGenel::inst().basarili(), QStringLiteral("Prima gemacht"));
+
+    // Adding it again is refused and leaves the files alone.
+    const QByteArray onceki = oku(genelYol);
+    sunucu.toastlar.clear();
+    deEkle(gezgin, e);
+    EXPECT_EQ(oku(genelYol), onceki);
+    ASSERT_FALSE(sunucu.toastlar.isEmpty());
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(DilGenel::inst().dil()));
+    EXPECT_EQ(e->controller()->duzenlenmisListe.sessizDeger().size(), 1);
+}
+
+TEST_F(DilAyarEkranTest, LeavingThePickerAddsNothing)
+{
+    auto* e = ac<DilAyarEkrani>();
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("ekleDugmesi")), Qt::LeftButton);
+    gezgin->pop();
+    EXPECT_TRUE(e->controller()->duzenlenmisListe.sessizDeger().isEmpty());
+    EXPECT_FALSE(QDir(belge(QStringLiteral("ozel_dil"))).exists(QStringLiteral("de.json")));
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+}
+
+TEST_F(DilAyarEkranTest, DeletingNeedsElevenConfirmations)
+{
+    auto* e = ac<DilAyarEkrani>();
+    deEkle(gezgin, e);
+    bekle();
+    auto silDugmesi = [e] { return e->duzenlenmisListe()->findChild<QPushButton*>(QStringLiteral("silDugmesi")); };
+    const QString uygYol = belge(QStringLiteral("ozel_dil/de.json"));
+
+    // Refusing the eleventh keeps the language.
+    sunucu.dialoglar.clear();
+    for (int i = 0; i < 10; ++i)
+        sunucu.cevaplar.enqueue(true);
+    sunucu.cevaplar.enqueue(false);
+    QTest::mouseClick(silDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(sunucu.dialoglar.size(), 11);
+    EXPECT_TRUE(QFile::exists(uygYol));
+    EXPECT_EQ(e->controller()->duzenlenmisListe.sessizDeger().size(), 1);
+
+    sunucu.dialoglar.clear();
+    QTest::mouseClick(silDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(sunucu.dialoglar.size(), 11);
+    EXPECT_FALSE(QFile::exists(uygYol));
+    EXPECT_FALSE(QFile::exists(belge(QStringLiteral("ozel_dil/genel/de.json"))));
+    EXPECT_TRUE(e->controller()->duzenlenmisListe.sessizDeger().isEmpty());
+
+    // The deleted language stays chosen; the next load finds no files and reads English.
+    EXPECT_TRUE(GenelAyar::inst().getKayitliDilAyar()->isDuzenlenmis.value_or(false));
+    GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
+    EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("en"), "basarili"));
+}
+
+} // namespace
