@@ -257,7 +257,8 @@ DilAyarEkrani* deEkle(Gezgin* gezgin, DilAyarEkrani* e)
     auto* secim = qobject_cast<DilSecimEkran*>(gezgin->sayfalar().last());
     if (!secim)
         return e;
-    QTest::qWaitFor([secim] { return secim->controller()->isYuklendi(); });
+    if (!QTest::qWaitFor([secim] { return secim->controller()->isYuklendi(); }))
+        return e;
     for (DilSatiri* s : secim->liste()->satirlar()) {
         if (s->dil().languageCode == QStringLiteral("de")) {
             QTest::mouseClick(s, Qt::LeftButton);
