@@ -5,7 +5,7 @@
 #include "foundation/log/LogHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
-#include "reports/fonts/FontServis.h"
+#include "reports/screens/FontEkranlari.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -47,17 +47,6 @@ MenuElemanListe secenekler(const QList<std::pair<int, QString>>& liste)
     for (const auto& [deger, metin] : liste)
         s.append(MenuEleman::yap(deger, metin));
     return s;
-}
-
-QString fontAdi()
-{
-    try {
-        if (const auto font = FontServis::inst().getFont())
-            return font->aile;
-    } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("FontAyarWidget->build"));
-    }
-    return {};
 }
 
 } // namespace
@@ -176,14 +165,7 @@ void RaporAyarEkran::_kur()
           {{3, g.cokKucuk()}, {1, g.kucuk()}, {0, g.normal()}, {2, g.buyuk()}, {4, g.cokBuyuk()}});
     bayrak(gorunum, RaporAnahtar::isAltBilgi, ayar.isAltBilgi(), d.sayfaAltBilgisi(), d.tarihVeSayfaSayisi(), Ikon::bilgi);
 
-    // The report font: the stored family's name; choosing another needs the
-    // font download, which this version does not offer yet.
-    auto* font = new AyarSatiri(g.font(), Ikon::dil);
-    font->setObjectName(QStringLiteral("font"));
-    const QString aile = fontAdi();
-    font->setAltBaslik(aile.isEmpty() ? std::nullopt : std::optional<QString>(aile));
-    connect(font, &AyarSatiri::tiklandi, this, [] { EkranYok::bildir(); });
-    gorunum->addWidget(font);
+    gorunum->addWidget(new FontAyarWidget);
 
     icY->addStretch();
     alan->setWidget(ic);
