@@ -102,6 +102,14 @@ bool DilBase::_diliYukle(const QString& dilKod, bool isDuzenlenmis)
         } else {
             harita = DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod(dilKod, tur == DilType::genel);
             const std::optional<DilHaritasi> varlik = getDosyaIcerik(dilKod, tur);
+            // A damaged edited table leaves the language's own delivered table
+            // in use rather than English; the log keeps why. (A deleted one
+            // falls back to English below.)
+            if (!harita && varlik && DilDuzenlemeServis::inst().isDuzenlenmisDosyaVar(dilKod, tur == DilType::genel)) {
+                DilOrtam::logEkle(QStringLiteral("edited table of %1 is damaged, delivered table used").arg(dilKod),
+                                  QStringLiteral("DilBase->_diliYukle"));
+                harita = varlik;
+            }
             // Keys added to the program after the copy was made come from the
             // delivered table; the user's texts win.
             if (harita && varlik && harita->size() != varlik->size()) {

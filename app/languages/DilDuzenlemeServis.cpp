@@ -30,19 +30,70 @@ QString DilDuzenlemeServis::_getDuzenlenmisDildosyaYol(const QString& ad, bool i
     return _getDuzenlenmisKlasorYol(isGenel) + u'/' + ad + QStringLiteral(".json");
 }
 
-QStringList DilDuzenlemeServis::dosyaAdaylari(const QString& dilKod)
+namespace {
+
+bool isYazi(const QString& parca)
+{
+    if (parca.size() != 4)
+        return false;
+    for (QChar c : parca) {
+        if (!c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+// Language, script and country of a code ("pt-PT", "sr_Latn", "zh_hant_TW"):
+// a four-letter part is a script, the other one a country.
+struct KodParcalari
+{
+    QString dil;
+    QString yazi;
+    QString ulke;
+};
+
+KodParcalari parcala(const QString& dilKod)
 {
     QString kod = dilKod;
     kod.replace(u'-', u'_');
     const QStringList parcalar = kod.split(u'_');
-    if (parcalar.size() == 3) {
-        const QString yazi = parcalar.at(1);
-        return {parcalar.at(0).toLower() + u'_' + yazi.left(1).toUpper() + yazi.mid(1).toLower(),
-                parcalar.at(0).toLower(), kod};
+    KodParcalari p{parcalar.at(0), {}, {}};
+    for (int i = 1; i < parcalar.size() && i < 3; ++i) {
+        const QString& parca = parcalar.at(i);
+        if (i == 1 && isYazi(parca))
+            p.yazi = parca.left(1).toUpper() + parca.mid(1).toLower();
+        else
+            p.ulke = parca;
     }
-    if (parcalar.size() == 2)
-        return {parcalar.at(0).toLower(), kod};
-    return {kod};
+    return p;
+}
+
+} // namespace
+
+QStringList DilDuzenlemeServis::dosyaAdaylari(const QString& dilKod)
+{
+    QString kod = dilKod;
+    kod.replace(u'-', u'_');
+    const KodParcalari p = parcala(kod);
+    const QString dil = p.dil.toLower();
+    QStringList adaylar;
+    auto ekle = [&adaylar](const QString& ad) {
+        if (!ad.isEmpty() && !adaylar.contains(ad))
+            adaylar << ad;
+    };
+    // The language's own file first: a regional or script file is never
+    // shadowed by the plain language's file.
+    QString tam = dil;
+    if (!p.yazi.isEmpty())
+        tam += u'_' + p.yazi;
+    if (!p.ulke.isEmpty())
+        tam += u'_' + p.ulke.toUpper();
+    ekle(tam);
+    if (!p.yazi.isEmpty())
+        ekle(dil + u'_' + p.yazi);
+    ekle(dil);
+    ekle(kod);
+    return adaylar;
 }
 
 std::optional<DilHaritasi> DilDuzenlemeServis::getDilMapDuzenlenmisFromDilKod(const QString& dilKod, bool isGenel) const
@@ -68,6 +119,15 @@ std::optional<DilHaritasi> DilDuzenlemeServis::getDilMapDuzenlenmisFromDilKod(co
     return std::nullopt;
 }
 
+bool DilDuzenlemeServis::isDuzenlenmisDosyaVar(const QString& dilKod, bool isGenel) const
+{
+    for (const QString& aday : dosyaAdaylari(dilKod)) {
+        if (QFileInfo::exists(_getDuzenlenmisDildosyaYol(aday, isGenel)))
+            return true;
+    }
+    return false;
+}
+
 std::optional<DilHaritasi> DilDuzenlemeServis::getDilMap(const DilData& dil, bool isGenel) const
 {
     const std::optional<QString> localeMetni = dil.getLocaleMetni();
@@ -80,29 +140,18 @@ std::optional<DilHaritasi> DilDuzenlemeServis::getDilMap(const DilData& dil, boo
 
 std::optional<DilData> DilDuzenlemeServis::getFromDosyaAd(const QString& dosyaAdi)
 {
-    QString ad = QFileInfo(dosyaAdi).completeBaseName();
-    ad.replace(u'-', u'_');
-    const QStringList parcalar = ad.split(u'_');
-    const QString dilKodu = parcalar.at(0);
-    if (dilKodu.isEmpty())
+    const KodParcalari p = parcala(QFileInfo(dosyaAdi).completeBaseName());
+    if (p.dil.isEmpty())
         return std::nullopt;
-    const QString yazi = parcalar.size() == 3 ? parcalar.at(1) : QString();
-    const QString ulke = parcalar.size() == 3 ? parcalar.at(2) : (parcalar.size() == 2 ? parcalar.at(1) : QString());
-
-    DilData dil(dilKodu, yazi, ulke, QString(), QString());
-    // Names from the language list: the row with the same script, else the
-    // first row of the language.
-    const DilData* ayniDil = nullptr;
-    const DilData* ayniYazi = nullptr;
-    for (const DilData& satir : dilDataListe()) {
-        if (satir.languageCode != dilKodu)
-            continue;
-        if (!ayniDil)
-            ayniDil = &satir;
-        if (!ayniYazi && satir.scriptCode == std::optional<QString>(yazi))
-            ayniYazi = &satir;
-    }
-    if (const DilData* satir = ayniYazi ? ayniYazi : ayniDil) {
+    DilData dil(p.dil, p.yazi, p.ulke, QString(), QString());
+    // Names from the language list: the row that matches best.
+    const std::optional<QString> yazi = p.yazi.isEmpty() ? std::nullopt : std::optional<QString>(p.yazi);
+    const std::optional<QString> ulke = p.ulke.isEmpty() ? std::nullopt : std::optional<QString>(p.ulke);
+    // Hebrew's file carries the current code; the list keeps the old one.
+    std::optional<DilData> satir = getDilData(p.dil, yazi, ulke, true);
+    if (!satir && p.dil == QStringLiteral("he"))
+        satir = getDilData(QStringLiteral("iw"), yazi, ulke, true);
+    if (satir) {
         dil.yerelAd = satir->yerelAd;
         dil.ingilizceAd = satir->ingilizceAd;
     }

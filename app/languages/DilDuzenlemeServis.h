@@ -27,6 +27,9 @@ public:
     // "pt_PT"), or none. `isGenel` picks the shared table.
     std::optional<DilHaritasi> getDilMapDuzenlenmisFromDilKod(const QString& dilKod, bool isGenel) const;
 
+    // Whether any file of the code's candidate names is in the table's folder.
+    bool isDuzenlenmisDosyaVar(const QString& dilKod, bool isGenel) const;
+
     // A language's table: the edited file for an edited language, the
     // delivered table otherwise; none for the system entry.
     std::optional<DilHaritasi> getDilMap(const DilData& dil, bool isGenel) const;

@@ -31,15 +31,20 @@ protected:
 
 } // namespace
 
-TEST_F(DuzenlenmisDosyalar, ShorterNamesAreReadFirst)
+TEST_F(DuzenlenmisDosyalar, EachCodeReadsItsOwnFileFirst)
 {
     yaz("ozel_dil/pt.json", R"({"ekle":"pt"})");
     yaz("ozel_dil/pt_PT.json", R"({"ekle":"pt_PT"})");
-    for (const QString& kod : {QStringLiteral("pt_PT"), QStringLiteral("pt-PT"), QStringLiteral("pt")}) {
+    yaz("ozel_dil/sr_Latn.json", R"({"ekle":"sr_Latn"})");
+    const QList<QPair<QString, QString>> durumlar = {
+        {"pt_PT", "pt_PT"}, {"pt-PT", "pt_PT"}, {"pt", "pt"}, {"pt-BR", "pt"}, {"sr-Latn", "sr_Latn"}, {"sr_latn", "sr_Latn"},
+    };
+    for (const auto& [kod, beklenen] : durumlar) {
         const auto harita = DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod(kod, false);
         ASSERT_TRUE(harita.has_value()) << kod.toStdString();
-        EXPECT_EQ(harita->value("ekle").toString(), QStringLiteral("pt"));
+        EXPECT_EQ(harita->value("ekle").toString(), beklenen) << kod.toStdString();
     }
+    EXPECT_FALSE(DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod("sr", false).has_value());
     // The shared table lives in its own folder.
     EXPECT_FALSE(DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod("pt", true).has_value());
 }
@@ -50,7 +55,7 @@ TEST_F(DuzenlenmisDosyalar, BrokenCandidatesArePassedOver)
     yaz("ozel_dil/genel/zh.json", "{broken");
     yaz("ozel_dil/genel/zh_hant_TW.json", R"({"tamam":"好"})");
     EXPECT_EQ(DilDuzenlemeServis::dosyaAdaylari("zh_hant_TW"),
-              QStringList({"zh_Hant", "zh", "zh_hant_TW"}));
+              QStringList({"zh_Hant_TW", "zh_Hant", "zh", "zh_hant_TW"}));
     const auto harita = DilDuzenlemeServis::inst().getDilMapDuzenlenmisFromDilKod("zh-hant-TW", true);
     ASSERT_TRUE(harita.has_value());
     EXPECT_EQ(harita->value("tamam").toString(), QStringLiteral("好"));
@@ -72,9 +77,11 @@ TEST_F(DuzenlenmisDosyalar, ListsEveryFileOfTheAppFolder)
         adaGore.insert(d.languageCode, d);
     ASSERT_TRUE(adaGore.contains("pt") && adaGore.contains("sr") && adaGore.contains("notes"));
     EXPECT_EQ(adaGore["pt"].countryCode, std::optional<QString>("PT"));
-    EXPECT_EQ(adaGore["pt"].yerelAd, QStringLiteral("Português (Brasil)"));
+    EXPECT_EQ(adaGore["pt"].yerelAd, QStringLiteral("Português (Portugal)"));
     EXPECT_EQ(adaGore["pt"].getLocaleMetni(), std::optional<QString>("pt_PT"));
-    EXPECT_EQ(adaGore["sr"].countryCode, std::optional<QString>("Latn"));
+    EXPECT_EQ(adaGore["sr"].scriptCode, std::optional<QString>("Latn"));
+    EXPECT_TRUE(adaGore["sr"].countryCode.value_or(QString()).isEmpty());
+    EXPECT_EQ(adaGore["sr"].yerelAd, QStringLiteral("Srpski (latinica)"));
     EXPECT_EQ(adaGore["sr"].getLocaleMetni(), std::optional<QString>("sr_Latn"));
     EXPECT_TRUE(adaGore["notes"].yerelAd.isEmpty());
     EXPECT_EQ(adaGore["pt"].isDuzenlenmis, std::optional<bool>(true));

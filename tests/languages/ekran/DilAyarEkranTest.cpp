@@ -7,6 +7,7 @@
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
+#include "languages/DilDuzenlemeServis.h"
 #include "languages/ekran/DilAyarEkrani.h"
 #include "languages/ekran/DilAyarWidget.h"
 #include "languages/ekran/DilListesi.h"
@@ -290,6 +291,12 @@ TEST_F(DilAyarEkranTest, AddingCopiesTheDeliveredTablesAndSwitchesToThem)
     bekle();
     EXPECT_EQ(DilGenel::inst().basarili(), QStringLiteral("Prima gemacht"));
 
+    // A damaged edited table gives the delivered one, not English.
+    { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("{\"basarili\":"); }
+    GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
+    EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("de"), "basarili"));
+    { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(harita.toJson()); }
+
     // Adding it again is refused and leaves the files alone.
     const QByteArray onceki = oku(genelYol);
     sunucu.toastlar.clear();
@@ -339,6 +346,72 @@ TEST_F(DilAyarEkranTest, DeletingNeedsElevenConfirmations)
     EXPECT_TRUE(GenelAyar::inst().getKayitliDilAyar()->isDuzenlenmis.value_or(false));
     GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
     EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("en"), "basarili"));
+}
+
+TEST_F(DilAyarEkranTest, ScriptAndRegionLanguagesListAsThemselves)
+{
+    const QList<DilData> eklenecek = {satir(QStringLiteral("pt"), QStringLiteral("PT")), dilDataListe().at(59),
+                                      dilDataListe().at(72), satir(QStringLiteral("iw"))};
+    DilDuzenlemeServis servis;
+    servis.getListe();
+    for (const DilData& dil : eklenecek)
+        ASSERT_TRUE(servis.dilEkle(dil).has_value()) << dil.yerelAd.toStdString();
+    for (const char* ad : {"pt_PT", "sr_Latn", "zh_Hant", "he"}) {
+        EXPECT_TRUE(QFile::exists(belge(QStringLiteral("ozel_dil/%1.json").arg(QLatin1String(ad))))) << ad;
+        EXPECT_TRUE(QFile::exists(belge(QStringLiteral("ozel_dil/genel/%1.json").arg(QLatin1String(ad))))) << ad;
+    }
+    DilDuzenlemeServis yeni;
+    const QList<DilData> liste = yeni.getListe();
+    ASSERT_EQ(liste.size(), eklenecek.size());
+    for (const DilData& dil : eklenecek) {
+        const std::optional<DilData> bulunan = yeni.getMevcutDil(dil);
+        ASSERT_TRUE(bulunan.has_value()) << dil.yerelAd.toStdString();
+        EXPECT_EQ(bulunan->yerelAd, dil.yerelAd);
+        EXPECT_EQ(bulunan->getLocaleMetni(), dil.getLocaleMetni());
+    }
+    // The edited Traditional Chinese reads its own file, not another's.
+    const auto harita = yeni.getDilMap(*yeni.getMevcutDil(dilDataListe().at(72)), true);
+    ASSERT_TRUE(harita.has_value());
+    EXPECT_EQ(harita->toJson(), DilBase::getDosyaIcerik(QStringLiteral("zh_Hant"), DilType::genel)->toJson());
+}
+
+TEST_F(DilAyarEkranTest, SavingWritesBothTablesAndSendsTheirBytes)
+{
+    DilData ptPT = satir(QStringLiteral("pt"), QStringLiteral("PT")).getKopya();
+    ptPT.isDuzenlenmis = true;
+    QList<QPair<QString, QByteArray>> gonderilen;
+    DilDuzenlemeServis::setYukleyici([&](const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti) {
+        gonderilen.append({ad, icerik});
+        bitti(false); // offline: the local save still holds
+    });
+    DilDuzenlemeServis servis;
+    bool bitti = false;
+    const QList<DilDuzenlemeServis::Satir> satirlar = {
+        {QStringLiteral("tamam"), QStringLiteral("Está bem ✓ ύ"), true},
+        {QStringLiteral("ekle"), QStringLiteral("Adicionar"), true},
+        {QStringLiteral("ekranHenuzHazirDegil"), QStringLiteral("Ainda não"), false},
+    };
+    EXPECT_TRUE(servis.onKaydet(ptPT, satirlar, [&] { bitti = true; }));
+    DilDuzenlemeServis::setYukleyici({});
+    EXPECT_TRUE(bitti);
+    const QByteArray genel = oku(belge(QStringLiteral("ozel_dil/genel/pt_PT.json")));
+    const QByteArray uyg = oku(belge(QStringLiteral("ozel_dil/pt_PT.json")));
+    EXPECT_EQ(genel, QStringLiteral(R"({"tamam":"Está bem ✓ ύ","ekle":"Adicionar"})").toUtf8());
+    EXPECT_EQ(uyg, QStringLiteral(R"({"ekranHenuzHazirDegil":"Ainda não"})").toUtf8());
+    ASSERT_EQ(gonderilen.size(), 2);
+    EXPECT_EQ(gonderilen.at(0).first, QStringLiteral("genel_pt_PT"));
+    EXPECT_EQ(gonderilen.at(0).second, genel);
+    EXPECT_EQ(gonderilen.at(1).first, QStringLiteral("uygulama_pt_PT"));
+    EXPECT_EQ(gonderilen.at(1).second, uyg);
+
+    // Without a cloud client the save still holds.
+    EXPECT_TRUE(servis.onKaydet(ptPT, satirlar));
+
+    // A table that cannot be written is reported and keeps the file as it was.
+    QFile::remove(belge(QStringLiteral("ozel_dil/genel/pt_PT.json")));
+    ASSERT_TRUE(QDir().mkpath(belge(QStringLiteral("ozel_dil/genel/pt_PT.json"))));
+    EXPECT_FALSE(servis.onKaydet(ptPT, {{QStringLiteral("ekranHenuzHazirDegil"), QStringLiteral("x"), false}}));
+    EXPECT_EQ(oku(belge(QStringLiteral("ozel_dil/pt_PT.json"))), uyg);
 }
 
 } // namespace
