@@ -91,7 +91,7 @@ TEST_F(RaporAyarEkranTest, OnePlanRunsIntoTheFileScreen)
     auto* dosyaEkran = qobject_cast<DosyaEkran*>(gezgin->ust());
     ASSERT_TRUE(dosyaEkran);
     QStringList adlar;
-    QTest::qWaitFor([&] { return dosyaEkran->controller()->tumDosyalar.size() == 6; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dosyaEkran->controller()->tumDosyalar.size() == 6; }, 5000));
     for (const auto& d : dosyaEkran->controller()->tumDosyalar)
         adlar << d->tamAd();
     adlar.sort();
