@@ -114,3 +114,14 @@ void CihazServis::cihazIdKaydet(qint64 cihazId)
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("CihazServis->cihazIdKaydet"));
     }
 }
+
+void CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti)
+{
+    if (Yapilandirma::inst().metin(QStringLiteral("bulut.adres")).isEmpty() || !_dosyaIstemcisi) {
+        qDebug("CihazServis->dildosyasiGonder: no cloud service, the file stays local");
+        if (bitti)
+            bitti(false);
+        return;
+    }
+    _dosyaIstemcisi(ad, icerik, std::move(bitti));
+}

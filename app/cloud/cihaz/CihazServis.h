@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,6 +27,12 @@ public:
     using KayitIstemcisi = std::function<void(std::function<void(std::optional<qint64> cihazId)> yanit)>;
     void setKayitIstemcisi(KayitIstemcisi istemci) { _istemci = std::move(istemci); }
 
+    // Sends an edited language file to the maker. Without a configured
+    // service address or a cloud client it answers false at once (offline).
+    using DosyaIstemcisi = std::function<void(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti)>;
+    void setDilDosyasiIstemcisi(DosyaIstemcisi istemci) { _dosyaIstemcisi = std::move(istemci); }
+    void dildosyasiGonder(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti);
+
     // Stores a device id given by the service (encrypted) and uses it for new ids.
     void cihazIdKaydet(qint64 cihazId);
 
@@ -37,5 +44,6 @@ private:
     void _yerelNoHazirla();
 
     KayitIstemcisi _istemci;
+    DosyaIstemcisi _dosyaIstemcisi;
     std::function<qint64()> _rastgele;
 };

@@ -22,6 +22,7 @@
 #include "help/sistem/VeritabaniSistem.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "languages/DilDuzenlemeServis.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedeklemeHelper.h"
 #include "shell/backup/YedekVeritabani.h"
@@ -79,7 +80,13 @@ bool tabloDolu(const QString& tablo)
 BaslangicServisleri programServisleri()
 {
     BaslangicServisleri s;
-    s.cihazServisInit = [] { CihazServis::inst().init(GenelAyar::inst().uygulamaId()); };
+    s.cihazServisInit = [] {
+        CihazServis::inst().init(GenelAyar::inst().uygulamaId());
+        // Edited language files go to the maker through the device service.
+        DilDuzenlemeServis::setYukleyici([](const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti) {
+            CihazServis::inst().dildosyasiGonder(ad, icerik, std::move(bitti));
+        });
+    };
     s.kaplamalariSifirla = [] {
         const AyarServis& ayar = GenelAyar::inst().ayarServis();
         PlatformServis::inst().sistemCubuklari(!ayar.isTamEkranAktif());

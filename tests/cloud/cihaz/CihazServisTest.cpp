@@ -116,3 +116,22 @@ TEST_F(CihazServisTest, WithoutAnAddressTheCheckSendsNothing)
     CihazServis::inst().init(6);
     EXPECT_FALSE(cagrildi);
 }
+
+TEST_F(CihazServisTest, LanguageFileGoesThroughTheClientOnlyWithAnAddress)
+{
+    QStringList gonderilen;
+    CihazServis::inst().setDilDosyasiIstemcisi([&](const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti) {
+        gonderilen << ad + u'=' + QString::fromUtf8(icerik);
+        bitti(true);
+    });
+    std::optional<bool> sonuc;
+    CihazServis::inst().dildosyasiGonder(QStringLiteral("genel_de"), "{}", [&](bool b) { sonuc = b; });
+    EXPECT_EQ(sonuc, std::optional<bool>(false));
+    EXPECT_TRUE(gonderilen.isEmpty());
+
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QStringLiteral("http://127.0.0.1:9"));
+    CihazServis::inst().dildosyasiGonder(QStringLiteral("genel_de"), "{}", [&](bool b) { sonuc = b; });
+    EXPECT_EQ(sonuc, std::optional<bool>(true));
+    EXPECT_EQ(gonderilen, QStringList{QStringLiteral("genel_de={}")});
+    CihazServis::inst().setDilDosyasiIstemcisi({});
+}
