@@ -66,18 +66,7 @@ void DilAyarEkrani::_kur()
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
 
-    auto* geri = AppBarOzel::ikonDugmesi(EkranParcalari::geriIkonu(Qt::white), g.geri());
-    connect(qobject_cast<QAbstractButton*>(geri), &QAbstractButton::clicked, this, EkranParcalari::geriDon(this));
-    auto* ara = AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::ara, Qt::white), g.ara());
-    ara->setObjectName(QStringLiteral("araDugmesi"));
-    connect(qobject_cast<QAbstractButton*>(ara), &QAbstractButton::clicked, this, [this] { _c->isAramaAcik.set(true); });
-    AppBarArama::Secenekler s;
-    s.ipucu = g.ara();
-    s.degisti = [this](const QString& metin) { _c->onAra(metin); };
-    s.bas = geri;
-    s.baslik = AppBarOzel::baslikYazisi(g.dilAyarlari());
-    s.eylemler = {ara};
-    _cubuk = new AppBarArama(_c->isAramaAcik, s, this);
+    _cubuk = DilListesi::aramaCubugu(this, _c->isAramaAcik, g.dilAyarlari(), [this](const QString& metin) { _c->onAra(metin); });
     y->addWidget(_cubuk);
 
     _duzenlenmis = new DilListesi([this](const DilData& dil, QWidget* ust) { return _duzenlenmisSatir(dil, ust); });
