@@ -15,8 +15,8 @@
 #include <QSet>
 
 // Checks the delivered translations against the English tables: one case per
-// row of the language list and table kind. A row whose language has no file of
-// its own yet is skipped; English is the reference and is not checked here.
+// row of the language list and table kind. Every language of the list must
+// deliver both tables of its own; English is the reference and is not checked here.
 
 namespace {
 
@@ -171,8 +171,7 @@ protected:
         if (DilBase::kanonikDilKodu(dil.languageCode) == u"en")
             GTEST_SKIP() << "English is the reference";
         yol = dilDosyasi(dil, d.tur);
-        if (yol.isEmpty())
-            GTEST_SKIP() << "no file yet for " << dil.languageCode.toStdString();
+        ASSERT_FALSE(yol.isEmpty()) << "no table delivered for " << dil.languageCode.toStdString();
         const std::optional<DilHaritasi> okunan = dosyaOku(yol);
         ASSERT_TRUE(okunan.has_value()) << "not a JSON object: " << yol.toStdString();
         ceviri = *okunan;
