@@ -180,3 +180,16 @@ TEST_F(AyarlarEkranTest, SayiSistemiOrnekGosterir)
 }
 
 } // namespace
+
+TEST_F(AyarlarEkranTest, LanguageRowOpensTheLanguageSettings)
+{
+    AyarlarEkran* e = ac();
+    AyarSatiri* dil = e->satir(QStringLiteral("DilAyarWidget"));
+    ASSERT_NE(dil, nullptr);
+    EXPECT_EQ(dil->baslik(), DilGenel::inst().dil());
+    EXPECT_TRUE(dil->altBaslik().value_or(QString()).startsWith(DilGenel::inst().sistem() + QStringLiteral("-")));
+    QTest::mouseClick(dil, Qt::LeftButton);
+    ASSERT_FALSE(gezgin->sayfalar().isEmpty());
+    EXPECT_EQ(gezgin->sayfalar().last()->ad(), QStringLiteral("DilAyarEkrani"));
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+}
