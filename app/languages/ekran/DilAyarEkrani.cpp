@@ -9,6 +9,7 @@
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/EkranParcalari.h"
+#include "shell/parts/EkranYok.h"
 #include "shell/parts/Ikonlar.h"
 
 #include <QHBoxLayout>
@@ -46,6 +47,8 @@ DilAyarEkrani::DilAyarEkrani()
         });
     };
 
+    // The translation editor comes later; until then say so.
+    _c->duzenleyici = [](const DilData&, DilDuzenlemeServis&) { EkranYok::bildir(); };
     _kur();
 }
 

@@ -297,6 +297,11 @@ TEST_F(DilAyarEkranTest, AddingCopiesTheDeliveredTablesAndSwitchesToThem)
     EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("de"), "basarili"));
     { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(harita.toJson()); }
 
+    // The edit text says the editor is not here yet.
+    sunucu.toastlar.clear();
+    QTest::mouseClick(e->duzenlenmisListe()->findChild<QPushButton*>(QStringLiteral("duzenleDugmesi")), Qt::LeftButton);
+    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ekranHenuzHazirDegil()});
+
     // Adding it again is refused and leaves the files alone.
     const QByteArray onceki = oku(genelYol);
     sunucu.toastlar.clear();
