@@ -8,6 +8,7 @@
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "languages/DilDuzenlemeServis.h"
+#include "languages/ayar/DilDuzenleController.h"
 #include "languages/ekran/DilAyarEkrani.h"
 #include "languages/ekran/DilAyarWidget.h"
 #include "languages/ekran/DilListesi.h"
@@ -417,6 +418,63 @@ TEST_F(DilAyarEkranTest, SavingWritesBothTablesAndSendsTheirBytes)
     ASSERT_TRUE(QDir().mkpath(belge(QStringLiteral("ozel_dil/genel/pt_PT.json"))));
     EXPECT_FALSE(servis.onKaydet(ptPT, {{QStringLiteral("ekranHenuzHazirDegil"), QStringLiteral("x"), false}}));
     EXPECT_EQ(oku(belge(QStringLiteral("ozel_dil/pt_PT.json"))), uyg);
+}
+
+TEST_F(DilAyarEkranTest, EditorRoundTripKeepsEditsAndExtraKeys)
+{
+    DilDuzenlemeServis servis;
+    servis.getListe();
+    const std::optional<DilData> de = servis.dilEkle(satir(QStringLiteral("de")));
+    ASSERT_TRUE(de.has_value());
+    // An extra key and an internal one in the edited shared table.
+    const QString genelYol = belge(QStringLiteral("ozel_dil/genel/de.json"));
+    DilHaritasi harita;
+    ASSERT_TRUE(DilHaritasi::fromJson(oku(genelYol), harita));
+    harita.ekle(QStringLiteral("benimAnahtar"), QStringLiteral("Mein Text"));
+    harita.ekle(QStringLiteral("ic__anahtar"), QStringLiteral("x"));
+    { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(harita.toJson()); }
+
+    auto yukle = [&](DilDuzenleController& c) {
+        c.arguman = DilDuzenleControllerArgument{*de, &servis};
+        c.yukle();
+    };
+    auto bul = [](const DilDuzenleController& c, const QString& anahtar) -> DilEditPtr {
+        for (const DilEditPtr& s : c.tumSatirlar) {
+            if (s->anahtar == anahtar)
+                return s;
+        }
+        return nullptr;
+    };
+    DilDuzenleController c;
+    yukle(c);
+    EXPECT_EQ(c.baslik.sessizDeger(), de->yerelAd);
+    ASSERT_NE(bul(c, QStringLiteral("benimAnahtar")), nullptr);
+    EXPECT_TRUE(bul(c, QStringLiteral("benimAnahtar"))->referansMetni.isEmpty());
+    EXPECT_EQ(bul(c, QStringLiteral("ic__anahtar")), nullptr);
+    const DilEditPtr basarili = bul(c, QStringLiteral("basarili"));
+    ASSERT_NE(basarili, nullptr);
+    EXPECT_EQ(basarili->referansMetni, teslimMetni(QStringLiteral("en"), "basarili"));
+    basarili->duzenlenenMetin = QStringLiteral("Prima");
+
+    // Search over the reference and the loaded texts.
+    c.onAra(teslimMetni(QStringLiteral("en"), "basarili").toUpper());
+    EXPECT_TRUE(c.gosterilenler.sessizDeger().contains(basarili));
+    c.onAra(QString());
+    EXPECT_EQ(c.gosterilenler.sessizDeger().size(), c.tumSatirlar.size());
+
+    EXPECT_TRUE(c.onKaydet());
+    DilDuzenleController sonra;
+    yukle(sonra);
+    ASSERT_NE(bul(sonra, QStringLiteral("basarili")), nullptr);
+    EXPECT_EQ(bul(sonra, QStringLiteral("basarili"))->yuklenenMetin, QStringLiteral("Prima"));
+    ASSERT_NE(bul(sonra, QStringLiteral("benimAnahtar")), nullptr);
+    EXPECT_EQ(sonra.tumSatirlar.size(), c.tumSatirlar.size());
+
+    // Chosen and restarted: the edited text is what the program shows.
+    DilAyarEkrani* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(*de, true);
+    bekle();
+    EXPECT_EQ(DilGenel::inst().basarili(), QStringLiteral("Prima"));
 }
 
 } // namespace
