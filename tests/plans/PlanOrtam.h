@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Sqlite3Sorgu.h"
+
 #include "support/AyarTestOrtam.h"
 #include "support/SenaryoSunucu.h"
 
@@ -12,7 +14,6 @@
 #include "languages/DilGenel.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QTemporaryDir>
 
 // A fresh exam data base, fresh settings, English texts and a scripted
@@ -47,13 +48,7 @@ protected:
     // A query answered by the sqlite3 tool, one line per row.
     QStringList sqlite3(const QString& sql) const
     {
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {yol(), sql});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-            ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
-            return {};
-        }
-        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return sqlite3Sorgu(yol(), sql);
     }
     int sayi(const QString& sql) const
     {

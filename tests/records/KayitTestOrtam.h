@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Sqlite3Sorgu.h"
+
 #include "support/SenaryoSunucu.h"
 #include "support/TestOrtam.h"
 
@@ -78,13 +80,7 @@ protected:
     // A query answered by the sqlite3 command-line tool, one line per row.
     QStringList sqlite3(const QString& sql) const
     {
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {yol(), sql});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-            ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
-            return {};
-        }
-        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return sqlite3Sorgu(yol(), sql);
     }
 
     // /usr/bin/python3 (with openpyxl) runs the script; its standard output.

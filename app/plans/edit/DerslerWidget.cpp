@@ -12,26 +12,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-DerslerWidget::DerslerWidget(PlanEditController* c, QWidget* parent) : QWidget(parent), _c(c)
+DerslerWidget::DerslerWidget(PlanEditController* c, QWidget* parent) : KaydirmaliSayfa(parent), _c(c)
 {
-    _duzen = new QVBoxLayout(this);
-    _duzen->setContentsMargins(0, 0, 0, 0);
     connect(_c, &PlanEditController::derslerSinyali, this, &DerslerWidget::yenile);
     yenile();
 }
 
 void DerslerWidget::yenile()
 {
-    if (_icerik) {
-        _icerik->hide();
-        _icerik->deleteLater();
-    }
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    _icerik = alan;
-    auto* govde = new QWidget;
-    auto* y = new QVBoxLayout(govde);
+    QVBoxLayout* y = _yeniGovde();
+    QWidget* govde = y->parentWidget();
     const Dil& d = Dil::inst();
     int kalan = int(_c->dersGruplari.size());
     for (const auto& [sinif, gruplar] : _c->dersGruplari) {
@@ -51,6 +41,4 @@ void DerslerWidget::yenile()
         }
     }
     y->addStretch();
-    alan->setWidget(govde);
-    _duzen->addWidget(alan);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "plans/edit/KaydirmaliSayfa.h"
 
 class PlanEditController;
-class QVBoxLayout;
 
 // The courses page: per grade a section with one selection group per course.
-class DerslerWidget : public QWidget
+class DerslerWidget : public KaydirmaliSayfa
 {
     Q_OBJECT
 public:
@@ -15,6 +14,4 @@ public:
 
 private:
     PlanEditController* _c;
-    QWidget* _icerik = nullptr;
-    QVBoxLayout* _duzen;
 };

@@ -451,7 +451,9 @@ void PlanEditController::dersPrograminaGoreYerlestir()
     sayfayaGit(0);
 }
 
-void PlanEditController::yedekGorevlereGoreYerlestir()
+// The halls of the rows in their present order (reserves give none) handed
+// out again after `sirala` arranged the rows or the halls.
+void PlanEditController::_yerleriYenidenDagit(const std::function<void(QList<std::optional<SalonEntity>>&)>& sirala)
 {
     if (std::none_of(gozetmenler.cbegin(), gozetmenler.cend(), [](const OgretmenData& d) { return bool(d.ogretmen); })) {
         Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().gozetmen()));
@@ -460,32 +462,32 @@ void PlanEditController::yedekGorevlereGoreYerlestir()
     QList<std::optional<SalonEntity>> yerler;
     for (const OgretmenData& d : std::as_const(gozetmenler))
         yerler.append(d.salon);
-    std::stable_sort(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& a, const OgretmenData& b) {
-        const int ya = a.ogretmen ? a.ogretmen->getYedekGorevSayisi() : 0;
-        const int yb = b.ogretmen ? b.ogretmen->getYedekGorevSayisi() : 0;
-        return ya < yb;
-    });
+    sirala(yerler);
     for (int i = 0; i < gozetmenler.size(); ++i)
         gozetmenler[i].salon = yerler.at(i);
     _gozetmenleriSirala();
     emit gozetmenlerSinyali();
 }
 
+// The teachers with the fewest stored reserve duties take the reserve places,
+// which stand first.
+void PlanEditController::yedekGorevlereGoreYerlestir()
+{
+    _yerleriYenidenDagit([this](QList<std::optional<SalonEntity>>&) {
+        std::stable_sort(gozetmenler.begin(), gozetmenler.end(), [](const OgretmenData& a, const OgretmenData& b) {
+            const int ya = a.ogretmen ? a.ogretmen->getYedekGorevSayisi() : 0;
+            const int yb = b.ogretmen ? b.ogretmen->getYedekGorevSayisi() : 0;
+            return ya < yb;
+        });
+    });
+}
+
 void PlanEditController::rastgeleYerlestir()
 {
-    if (std::none_of(gozetmenler.cbegin(), gozetmenler.cend(), [](const OgretmenData& d) { return bool(d.ogretmen); })) {
-        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().gozetmen()));
-        return;
-    }
-    QList<std::optional<SalonEntity>> yerler;
-    for (const OgretmenData& d : std::as_const(gozetmenler))
-        yerler.append(d.salon);
-    std::mt19937 uretec(rasgeleTohum ? *rasgeleTohum : QRandomGenerator::global()->generate());
-    std::shuffle(yerler.begin(), yerler.end(), uretec);
-    for (int i = 0; i < gozetmenler.size(); ++i)
-        gozetmenler[i].salon = yerler.at(i);
-    _gozetmenleriSirala();
-    emit gozetmenlerSinyali();
+    _yerleriYenidenDagit([this](QList<std::optional<SalonEntity>>& yerler) {
+        std::mt19937 uretec(rasgeleTohum ? *rasgeleTohum : QRandomGenerator::global()->generate());
+        std::shuffle(yerler.begin(), yerler.end(), uretec);
+    });
 }
 
 void PlanEditController::gozetmenEkle()
@@ -630,25 +632,38 @@ bool PlanEditController::dagit()
     return false;
 }
 
-void PlanEditController::onEkle()
+// Distributes from no seats (so a second save after a failed write never
+// holds two sets) and writes the plan; none when the run did not keep a
+// seating, else whether the write succeeded.
+std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
 {
     isYukleniyor.set(true);
-    // Every run starts from no seats, so a second save after a failed insert
-    // never holds two sets.
     plan.dagilimlar.clear();
     if (!dagit()) {
         isYukleniyor.set(false);
-        return;
+        return std::nullopt;
     }
-    bool eklendi = false;
+    bool yazildi = false;
     try {
-        eklendi = Veritabani::inst().plan().ekle(plan);
+        PlanDbTablo& tablo = Veritabani::inst().plan();
+        yazildi = isGuncelle ? tablo.guncelle(plan) : tablo.ekle(plan);
     } catch (const std::exception& e) {
-        _hata(QStringLiteral("onEkle"), e);
+        _hata(isGuncelle ? QStringLiteral("onGuncelle") : QStringLiteral("onEkle"), e);
     }
-    if (eklendi) {
+    if (yazildi) {
         isDegisti = true;
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+    }
+    isYukleniyor.set(false);
+    return yazildi;
+}
+
+void PlanEditController::onEkle()
+{
+    const auto sonuc = _dagitVeYaz(false);
+    if (!sonuc)
+        return;
+    if (*sonuc) {
         Bildirim::olumlu(DilGenel::inst().itemEklendi(Dil::inst().plan()));
         eklenenPlanlar.append(plan.getKopya());
         raporlariGoruntulemekIsterMisiniz(eklenenPlanlar.last(), [this] { _eklendi(); });
@@ -657,7 +672,6 @@ void PlanEditController::onEkle()
         plan.uid = 0;
         Bildirim::uyari(DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
     }
-    isYukleniyor.set(false);
 }
 
 // After an add the screen starts over with an empty plan on page 0.
@@ -673,32 +687,19 @@ void PlanEditController::_eklendi()
 
 void PlanEditController::onGuncelle()
 {
-    isYukleniyor.set(true);
-    plan.dagilimlar.clear();
-    if (!dagit()) {
-        isYukleniyor.set(false);
+    const auto sonuc = _dagitVeYaz(true);
+    if (!sonuc)
+        return;
+    if (!*sonuc) {
+        Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(Dil::inst().plan()));
         return;
     }
-    bool guncellendi = false;
-    try {
-        guncellendi = Veritabani::inst().plan().guncelle(plan);
-    } catch (const std::exception& e) {
-        _hata(QStringLiteral("onGuncelle"), e);
-    }
-    if (guncellendi) {
-        isDegisti = true;
-        EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-        Bildirim::olumlu(DilGenel::inst().itemGuncellendi(Dil::inst().plan()));
-        if (duzenlenenPlan)
-            duzenlenenPlan->setKopya(plan);
-        isGuncellendi = true;
-        isYukleniyor.set(false);
-        // The screen closes once the report screens it may open are done.
-        raporlariGoruntulemekIsterMisiniz(plan, [this] { onKapat(); });
-        return;
-    }
-    Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(Dil::inst().plan()));
-    isYukleniyor.set(false);
+    Bildirim::olumlu(DilGenel::inst().itemGuncellendi(Dil::inst().plan()));
+    if (duzenlenenPlan)
+        duzenlenenPlan->setKopya(plan);
+    isGuncellendi = true;
+    // The screen closes once the report screens it may open are done.
+    raporlariGoruntulemekIsterMisiniz(plan, [this] { onKapat(); });
 }
 
 void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit, std::function<void()> devam)

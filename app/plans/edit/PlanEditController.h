@@ -148,6 +148,8 @@ protected:
 private:
     void _gozetmenleriSirala();
     void _eklendi();
+    void _yerleriYenidenDagit(const std::function<void(QList<std::optional<SalonEntity>>&)>& sirala);
+    std::optional<bool> _dagitVeYaz(bool isGuncelle);
     void _alanlariDoldur();
     void _hata(const QString& konum, const std::exception& e);
 

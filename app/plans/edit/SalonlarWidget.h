@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "plans/edit/KaydirmaliSayfa.h"
 
 class PlanEditController;
-class QVBoxLayout;
 
 // The halls page: the one hall group with each hall's capacity.
-class SalonlarWidget : public QWidget
+class SalonlarWidget : public KaydirmaliSayfa
 {
     Q_OBJECT
 public:
@@ -15,6 +14,4 @@ public:
 
 private:
     PlanEditController* _c;
-    QWidget* _icerik = nullptr;
-    QVBoxLayout* _duzen;
 };
