@@ -74,16 +74,8 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     _alan->setFrameShape(QFrame::NoFrame);
     _alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* ic = new QWidget;
-    ic->setObjectName(QStringLiteral("satirlar"));
-    ic->setAttribute(Qt::WA_TranslucentBackground);
-    _satirDuzeni = new QVBoxLayout(ic);
-    _satirDuzeni->setContentsMargins(0, 6, 0, 6);
-    _satirDuzeni->setSpacing(0);
-    _satirDuzeni->addStretch(1);
-    _alan->setWidget(ic);
+    _icYap();
     _alan->viewport()->setAutoFillBackground(false);
-    ic->setAutoFillBackground(false);
     _katman->addWidget(_alan);
 
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
@@ -96,10 +88,38 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
 
 AnimasyonluListe::~AnimasyonluListe() = default;
 
+void AnimasyonluListe::_icYap()
+{
+    // The scroll area keeps one outer part; the rows live in a holder inside
+    // it that a long redraw swaps without reparenting (no restyling).
+    if (!_alan->widget()) {
+        auto* dis = new QWidget;
+        dis->setObjectName(QStringLiteral("satirlarDis"));
+        dis->setAttribute(Qt::WA_TranslucentBackground);
+        dis->setAutoFillBackground(false);
+        auto* l = new QVBoxLayout(dis);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        _alan->setWidget(dis);
+    }
+    QWidget* dis = _alan->widget();
+    auto* ic = new QWidget(dis);
+    ic->setObjectName(QStringLiteral("satirlar"));
+    ic->setAttribute(Qt::WA_TranslucentBackground);
+    ic->setAutoFillBackground(false);
+    _satirDuzeni = new QVBoxLayout(ic);
+    _satirDuzeni->setContentsMargins(0, 6, 0, 6);
+    _satirDuzeni->setSpacing(0);
+    _satirDuzeni->addStretch(1);
+    static_cast<QVBoxLayout*>(dis->layout())->addWidget(ic);
+    ic->show();
+    _ic = ic;
+}
+
 QWidget* AnimasyonluListe::buildItem(const KayitPtr& kayit)
 {
     QWidget* satir = _yapici ? _yapici(kayit) : new QWidget;
-    return new SatirKabi(satir, _alan->widget());
+    return new SatirKabi(satir, _ic);
 }
 
 QList<QWidget*> AnimasyonluListe::satirlar() const
@@ -147,6 +167,18 @@ void AnimasyonluListe::_hepsi(bool parcali)
     // Old rows leave the layout now and are deleted a batch per turn, so
     // that a long list does not hold up the first new rows.
     const bool bekletilen = _silinecekler.isEmpty();
+    if (parcali && _satirDuzeni->count() > ilkParca) {
+        // A long list is swapped for an empty holder. The old one is shrunk
+        // to nothing rather than hidden: hiding or unlaying thousands of rows
+        // costs tens of milliseconds per keystroke.
+        QWidget* eski = _ic;
+        _satirDuzeni->setEnabled(false);
+        _alan->widget()->layout()->removeWidget(eski);
+        eski->setGeometry(QRect());
+        eski->lower();
+        _silinecekler.append(eski);
+        _icYap();
+    }
     while (_satirDuzeni->count() > 1) {
         QLayoutItem* oge = _satirDuzeni->takeAt(0);
         if (QWidget* w = oge->widget()) {
@@ -187,8 +219,19 @@ void AnimasyonluListe::_parcaCiz(int adet, quint64 nesil)
 
 void AnimasyonluListe::_eskileriSil()
 {
-    for (int i = 0; i < sonrakiParca && !_silinecekler.isEmpty(); ++i)
-        delete _silinecekler.takeLast().data();
+    int butce = sonrakiParca;
+    while (butce > 0 && !_silinecekler.isEmpty()) {
+        QWidget* w = _silinecekler.last().data();
+        // An old holder loses its rows a batch at a time, then goes itself.
+        const auto kaplar = w ? w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>{};
+        for (qsizetype i = kaplar.size() - 1; i >= 0 && butce > 0; --i, --butce)
+            delete kaplar.at(i);
+        if (butce > 0) {
+            _silinecekler.removeLast();
+            delete w;
+            --butce;
+        }
+    }
     if (!_silinecekler.isEmpty())
         QTimer::singleShot(0, this, [this] { _eskileriSil(); });
 }

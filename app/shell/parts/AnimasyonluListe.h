@@ -41,12 +41,14 @@ private:
     void _parcaCiz(int adet, quint64 nesil);
     void _eskileriSil();
     void _bosGuncelle();
+    void _icYap();
 
     AnimasyonluListeState* _state;
     SatirYapici _yapici;
     QStackedLayout* _katman = nullptr;
     QScrollArea* _alan = nullptr;
     QVBoxLayout* _satirDuzeni = nullptr;
+    QWidget* _ic = nullptr; // holder of the rows of the current drawing
     QList<QWidget*> _kaplar; // one holder per shown record
     QWidget* _bos = nullptr;
     QList<QPointer<QWidget>> _silinecekler; // rows of an earlier drawing, deleted in batches
