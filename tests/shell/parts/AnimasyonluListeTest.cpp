@@ -304,3 +304,63 @@ TEST(AnimasyonluListeTest, RedrawOfAThousandRowsIsQuick)
 }
 
 } // namespace
+
+namespace {
+
+QLabel* etiket(QWidget* satir)
+{
+    return qobject_cast<QLabel*>(satir);
+}
+
+// Row labels alive under the list, drawn or waiting to be deleted.
+qsizetype satirEtiketleri(const AnimasyonluListe& liste)
+{
+    return liste.findChildren<QLabel*>().size() - liste.bosParca()->findChildren<QLabel*>().size();
+}
+
+// A filter on a long list swaps the drawn rows for the new ones at once; the
+// old rows must never show among them nor outlive the batches deleting them.
+TEST(AnimasyonluListeTest, LongFilterShowsTheNewRowsOnlyAndDropsTheOldOnes)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) { return new QLabel(static_cast<TestKayit*>(k.get())->ad); });
+    liste.resize(400, 600);
+    liste.show();
+    QList<KayitPtr> hepsi;
+    for (int i = 0; i < 500; ++i)
+        hepsi.append(TestKayit::yap(i, QStringLiteral("R%1").arg(i)));
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satirlar().size() == 500; }, 20000));
+
+    // Every third record, in reverse order: a long list (over 200 rows).
+    QList<KayitPtr> secilen;
+    for (qsizetype i = hepsi.size() - 1; i >= 0; i -= 2)
+        secilen.append(hepsi.at(i));
+    ASSERT_GT(secilen.size(), 200);
+    anahtar.state()->filtrele(secilen);
+    // The first rows are drawn at once, in the new order.
+    ASSERT_FALSE(liste.satirlar().isEmpty());
+    for (qsizetype i = 0; i < liste.satirlar().size(); ++i)
+        EXPECT_EQ(etiket(liste.satirlar().at(i))->text(), static_cast<TestKayit*>(secilen.at(i).get())->ad);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satirlar().size() == secilen.size(); }, 20000));
+    QStringList beklenen, gorulen;
+    for (qsizetype i = 0; i < secilen.size(); ++i) {
+        beklenen << static_cast<TestKayit*>(secilen.at(i).get())->ad;
+        gorulen << etiket(liste.satirlar().at(i))->text();
+        EXPECT_TRUE(liste.satirlar().at(i)->isVisible());
+    }
+    EXPECT_EQ(gorulen, beklenen);
+    // The old rows go in batches; afterwards only the shown ones are left.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == secilen.size(); }, 20000))
+        << satirEtiketleri(liste);
+
+    // A short filter after it: the small-list path still animates rows in.
+    bekle([&](Bitti b) { anahtar.state()->filtrele({hepsi.at(1), hepsi.at(0)}, b); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == 2; }, 20000))
+        << satirEtiketleri(liste);
+    ASSERT_EQ(liste.satirlar().size(), 2);
+    EXPECT_EQ(etiket(liste.satirlar().at(0))->text(), QStringLiteral("R1"));
+    EXPECT_EQ(etiket(liste.satirlar().at(1))->text(), QStringLiteral("R0"));
+}
+
+} // namespace
