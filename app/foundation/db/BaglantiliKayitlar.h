@@ -50,7 +50,8 @@ bool ekle(UniqTabloSqlite<L>& tablo, QList<L>& liste, const std::function<void(L
 
 // Fills the lists of all parents from one read of the linked table. A row
 // whose parent no longer exists is an orphan and is deleted (with a
-// deleted-record entry).
+// deleted-record entry). A row linked to parent 0 belongs to no parent on
+// purpose (a plan's hall duty without a proctor) and is left alone.
 template <class P, class L>
 void hizliBagla(QList<P>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std::function<qint64(const L&)>& ebeveynUid,
                 const std::function<QList<L>&(P&)>& liste)
@@ -65,6 +66,8 @@ void hizliBagla(QList<P>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std:
     // until the read has finished; orphans are deleted afterwards.
     bagliTablo.veritabani().sorgulaHer(bagliTablo.tabloAdi(), {}, {}, [&](const SqlSatir& s) {
         L satir = bagliTablo.getFromSqlMap(s);
+        if (ebeveynUid(satir) == 0)
+            return;
         const auto it = indeks.constFind(ebeveynUid(satir));
         if (it == indeks.constEnd())
             yetimler.append(std::move(satir));

@@ -358,7 +358,8 @@ TEST_F(BaglantiTest, OgretmenGorevleriPlanaGoreEsitlenir)
 }
 
 // Linked rows whose parent is gone are removed by the fast lists of the
-// teacher and hall tables too, each with its own entry.
+// teacher and hall tables too, each with its own entry; a hall duty without a
+// proctor (teacher 0) is no orphan and stays.
 TEST_F(BaglantiTest, OgretmenVeSalonHizliListesiYetimleriSiler)
 {
     OgretmenEntity t;
@@ -374,6 +375,9 @@ TEST_F(BaglantiTest, OgretmenVeSalonHizliListesiYetimleriSiler)
     SalonBlokEntity yetimBlok;
     yetimBlok.salonUid = 434343;
     ASSERT_TRUE(vt().salonBlok().ekle(yetimBlok));
+    OgretmenGorevEntity gozetmensiz = gorev(1, 0);
+    gozetmensiz.ogretmenUid = 0;
+    ASSERT_TRUE(vt().ogretmenGorev().ekle(gozetmensiz));
 
     dinleyici.sifirla();
     const auto ogretmenler = vt().ogretmen().listeleHizli();
@@ -386,7 +390,7 @@ TEST_F(BaglantiTest, OgretmenVeSalonHizliListesiYetimleriSiler)
     EXPECT_TRUE(vt().salon().listeleHizli().isEmpty());
     EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"l", yetimBlok.uid}}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT (SELECT count(*) FROM e) || ',' || (SELECT count(*) FROM f) || ',' || (SELECT count(*) FROM l)")),
-              QStringList{"1,1,0"});
+              QStringList{"2,1,0"});
 }
 
 TEST_F(BaglantiTest, KayitliOlmayanEbeveynSilinmezseBaglantilarKalir)

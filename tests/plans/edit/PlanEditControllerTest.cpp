@@ -296,15 +296,15 @@ TEST_F(PlanEdit, eklemeDagitirKaydederVeYeniPlanaGecer)
     EXPECT_EQ(sqlite3("SELECT c, e FROM g"), QStringList{"Midterm|1"});
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM h WHERE c=%1").arg(uid)), 10);
     EXPECT_EQ(sayi("SELECT COUNT(DISTINCT e) FROM h WHERE e<>0"), 10);
-    // The uncovered hall's duty has teacher 0; the teachers' fast list (run
-    // when the editor starts over) drops such rows as orphans.
+    // The uncovered hall's duty has teacher 0 and stays stored even after the
+    // teachers' fast list has run (the editor starts over with it).
     ASSERT_EQ(c.eklenenPlanlar[0].gorevler.size(), 2);
     EXPECT_EQ(c.eklenenPlanlar[0].gorevler[0].ogretmenUid, ayse.uid);
     EXPECT_EQ(c.eklenenPlanlar[0].gorevler[0].salonUid, hA.uid);
     EXPECT_EQ(c.eklenenPlanlar[0].gorevler[1].ogretmenUid, 0);
     EXPECT_EQ(c.eklenenPlanlar[0].gorevler[1].salonUid, hB.uid);
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, e FROM e WHERE d=%1").arg(uid)),
-              (QStringList{QStringLiteral("%1|%2").arg(ayse.uid).arg(hA.uid)}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, e FROM e WHERE d=%1 ORDER BY c DESC").arg(uid)),
+              (QStringList{QStringLiteral("%1|%2").arg(ayse.uid).arg(hA.uid), QStringLiteral("0|%1").arg(hB.uid)}));
     EXPECT_TRUE(sunucu.toastlar.contains(DilGenel::inst().itemEklendi(Dil::inst().plan())));
     EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().yeniEklemeIslemiYapabilirsiniz());
 
