@@ -2,6 +2,7 @@
 #include "host/EngineWindow.h"
 #include "host/KomutSatiri.h"
 #include "host/platform/Platform.h"
+#include "Surum.h"
 
 #include <QApplication>
 
@@ -45,6 +46,6 @@ int main(int argc, char** argv)
     QApplication uygulama(argc, argv);
     // No organisation: the application-support folder is ~/.local/share/virelsa.
     QCoreApplication::setApplicationName(QStringLiteral("virelsa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.1+23"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VIRELSA_SURUM));
     return wWinMain();
 }

@@ -20,6 +20,7 @@
 #include "shell/root/UygulamaBaslat.h"
 #include "shell/settings/AyarlarEkran.h"
 #include "shell/settings/DataIslemleriEkran.h"
+#include "Surum.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("VIRELSA_DATA_DIR"))
         qputenv("VIRELSA_DATA_DIR", QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/data")).toUtf8());
     QApplication::setApplicationName(QStringLiteral("virelsa"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.1"));
+    QApplication::setApplicationVersion(QStringLiteral(VIRELSA_SURUM));
     const QString cikti = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(cikti);
 
