@@ -16,5 +16,7 @@ run_tests() {
 
 bash scripts/build.sh build
 run_tests build "$@"
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVIRELSA_SANITIZE=ON -DVIRELSA_BUILD_BENCH=OFF
+# Line tables are enough for the sanitizers' reports and keep the build small.
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DVIRELSA_SANITIZE=ON -DVIRELSA_BUILD_BENCH=OFF
 run_tests build-asan "$@"

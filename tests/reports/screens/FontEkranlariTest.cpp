@@ -59,7 +59,8 @@ protected:
     template <class T>
     T* ust(int ms = 5000)
     {
-        QTest::qWaitFor([this] { return qobject_cast<T*>(gezgin->ust()) != nullptr; }, ms);
+        if (!QTest::qWaitFor([this] { return qobject_cast<T*>(gezgin->ust()) != nullptr; }, ms))
+            return nullptr;
         return qobject_cast<T*>(gezgin->ust());
     }
 
