@@ -7,7 +7,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/UniqIdHelper.h"
-#include "records/students/OgrenciExcel.h"
+#include "records/excel/OgrenciExcel.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 #include "shell/parts/AnimasyonluListe.h"
@@ -156,15 +156,15 @@ int main(int argc, char** argv)
     const QList<OgrenciEntity> hepsi = Veritabani::inst().ogrenci().listeleHizli();
     QElapsedTimer x;
     x.start();
-    const auto dosya = OgrenciExcel::_exceleKaydet(hepsi, QStringLiteral("ogrenciler"));
+    auto kayit = OgrenciExcel::_exceleKaydet(hepsi, QStringLiteral("ogrenciler"));
+    while (!kayit.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const std::optional<DosyaData> dosya = kayit.result();
     std::printf("%-48s %8.1f ms   (aim < 1000 ms)\n", "export 3000 students to a workbook (100 sheets)", x.nsecsElapsed() / 1e6);
     if (!dosya)
         return 1;
     x.restart();
-    QList<QList<QStringList>> sayfalar;
-    for (const ExcelOkuyucu::Sayfa& sf : ExcelOkuyucu::oku(*dosya->bytes, 2))
-        sayfalar.append(sf.satirlar);
-    const QList<OgrenciEntity> okunan = OgrenciExcel::satirlardanOku(sayfalar);
+    const QList<OgrenciEntity> okunan = OgrenciExcel::oku(ExcelOkuyucu::oku(*dosya->bytes, 2));
     const double okuma = x.nsecsElapsed() / 1e6;
     const bool tamam = OgrenciExcel::birlestir(okunan);
     std::printf("%-48s %8.1f ms   (aim < 1000 ms; reading %.1f ms, %lld rows, %s)\n", "import a 3000-row workbook",

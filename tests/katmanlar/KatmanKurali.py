@@ -40,6 +40,10 @@ MANTIK = [
     "shell/startup",
 ]
 
+# The records' workbook exchange: logic under the records' screens, which
+# only those screens use.
+KAYIT_MANTIGI = ["records/excel"]
+
 # The shell's screen kit every screen builds on.
 EKRAN_KITI = ["shell/parts"]
 
@@ -96,7 +100,8 @@ TABLO = {
     "shell/tours": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "shell/viewer": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI,
     "help/ekran": MANTIK + MOTOR + EKRAN_KITI,
-    "records/*": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
+    "records/excel": ["foundation/*", "languages", "reports/*"] + MOTOR_CEKIRDEK,
+    "records/*": MANTIK + KAYIT_MANTIGI + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
     "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/teachers", "records/students"],
     "plans/manual": MANTIK + MOTOR + EKRAN_KITI,
     "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI + ["records/liste"],
@@ -143,7 +148,7 @@ def izinli(hedefKlasor, hedefYol, izinler):
 def mantikMi(kaynak):
     if any(fnmatch.fnmatchcase(kaynak, k) for k in RAPOR_EKRANLARI):
         return False
-    return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK + DIL_MANTIGI)
+    return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK + DIL_MANTIGI + KAYIT_MANTIGI)
 
 
 def denetle(kok, widgetBasliklari):

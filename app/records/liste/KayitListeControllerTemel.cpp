@@ -9,6 +9,8 @@
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 
+#include <QPointer>
+
 QString KayitListeControllerTemel::baslikMetni() const
 {
     if (isSecimModu.deger())
@@ -76,4 +78,25 @@ void KayitListeControllerTemel::_hataBildir(const std::exception& e, const QStri
     const QString mesaj = QString::fromStdString(e.what());
     LogHelper::inst().ekle(mesaj, yer);
     Bildirim::hata(mesaj);
+}
+
+void KayitListeControllerTemel::_excelIsiniBekle(QFuture<void> is)
+{
+    _excelIsiniBekle(is.then([] { return false; }));
+}
+
+void KayitListeControllerTemel::_excelIsiniBekle(QFuture<bool> is)
+{
+    isYukleniyor.set(true);
+    QPointer<KayitListeControllerTemel> self(this);
+    is.then(this, [self](bool degisti) {
+        if (!self)
+            return;
+        if (degisti) {
+            self->isVeriDegisti = true;
+            EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+            self->yuklendi();
+        }
+        self->isYukleniyor.set(false);
+    });
 }

@@ -3,6 +3,7 @@
 #include "foundation/settings/ListeAyarBase.h"
 #include "shell/parts/ListeControllerBase.h"
 
+#include <QFuture>
 #include <QString>
 
 // What the four record lists share apart from their record type: titles,
@@ -54,6 +55,10 @@ protected:
     // Change event, then the success toast and sound, or the failure when
     // any record could not be deleted.
     void _silmeSonu(int silinen, int basarisiz);
+    // Busy until a workbook export or import ends; an import that changed
+    // stored records marks the data changed and reloads the list.
+    void _excelIsiniBekle(QFuture<void> is);
+    void _excelIsiniBekle(QFuture<bool> is);
     // Logs a failure of the table layer and tells the user.
     void _hataBildir(const std::exception& e, const QString& yer) const;
 };

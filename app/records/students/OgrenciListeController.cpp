@@ -162,25 +162,20 @@ void OgrenciListeController::exceleAktar(bool isSablon)
 {
     if (!excelAktarici)
         return;
-    isYukleniyor.set(true);
     std::optional<QList<OgrenciEntity>> liste;
     if (!isSablon) {
         liste.emplace();
         for (const KayitT& o : tumKayitlar)
             liste->append(*o);
     }
-    excelAktarici(liste);
-    isYukleniyor.set(false);
+    _excelIsiniBekle(excelAktarici(liste));
 }
 
 void OgrenciListeController::exceldenAl()
 {
     if (!excelAlici)
         return;
-    isYukleniyor.set(true);
-    excelAlici();
-    yuklendi();
-    isYukleniyor.set(false);
+    _excelIsiniBekle(excelAlici());
 }
 
 void OgrenciListeController::eokuldanAl()

@@ -4,6 +4,7 @@
 #include "foundation/util/AdDeger.h"
 #include "records/liste/KayitListeController.h"
 
+#include <QFuture>
 #include <QHash>
 
 // The student list: class filter, search, sort, delete, class renaming and
@@ -21,10 +22,10 @@ public:
     // Set by the screen: the renaming dialog over the sorted class texts;
     // answers the new text of every class, or nothing when cancelled.
     std::function<std::optional<QHash<QString, QString>>(const QStringList& siniflar)> sinifDialogu;
-    // Set by the screen: the workbook export and import (the import answers
-    // whether the stored students changed).
-    std::function<void(std::optional<QList<OgrenciEntity>> liste)> excelAktarici;
-    std::function<void()> excelAlici;
+    // Set by the screen: the workbook export (ends when its file screen
+    // closed) and import (answers whether the stored students changed).
+    std::function<QFuture<void>(std::optional<QList<OgrenciEntity>> liste)> excelAktarici;
+    std::function<QFuture<bool>()> excelAlici;
 
     void onSiniflariAyarla();
     // The drop-down's choice: filter by it with an empty search text.

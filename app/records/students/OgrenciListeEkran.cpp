@@ -6,10 +6,11 @@
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "languages/Dil.h"
+#include "records/excel/OgrenciExcel.h"
+#include "records/excel_ekran/ExcelEkranlari.h"
 #include "records/liste/SinifFiltreCubugu.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/students/OgrenciEditEkran.h"
-#include "records/students/OgrenciExcel.h"
 #include "records/students/OgrenciWidget.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -58,8 +59,10 @@ OgrenciListeEkran::OgrenciListeEkran()
         _filtre->setVisible(_c->ayar.isSinifFiltre());
     });
     _c->sinifDialogu = &OgrenciListeEkran::sinifDialogu;
-    _c->excelAktarici = &OgrenciExcel::exceleAktar;
-    _c->excelAlici = &OgrenciExcel::iceAktar;
+    _c->excelAktarici = [](std::optional<QList<OgrenciEntity>> liste) {
+        return OgrenciExcel::exceleAktar(liste, ExcelEkranlari::baglanti());
+    };
+    _c->excelAlici = [] { return QtFuture::makeReadyFuture(OgrenciExcel::iceAktar()); };
     _c->ekleEkraniAc = [this](OgrenciListeController::SonucGeriCagir cevap) {
         if (gezgin())
             gezgin()->push(new OgrenciEditEkran, {}, std::move(cevap));

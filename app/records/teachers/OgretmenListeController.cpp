@@ -63,26 +63,17 @@ void OgretmenListeController::exceleAktar(bool isSablon)
 {
     if (!excelAktarici)
         return;
-    isYukleniyor.set(true);
     QList<OgretmenEntity> liste;
     if (!isSablon) {
         for (const KayitT& o : tumKayitlar)
             liste.append(*o);
     }
-    excelAktarici(liste);
-    isYukleniyor.set(false);
+    _excelIsiniBekle(excelAktarici(liste));
 }
 
 void OgretmenListeController::exceldenAl()
 {
     if (!excelAlici)
         return;
-    isYukleniyor.set(true);
-    QPointer<OgretmenListeController> ben(this);
-    excelAlici([ben] {
-        if (!ben)
-            return;
-        ben->yuklendi();
-        ben->isYukleniyor.set(false);
-    });
+    _excelIsiniBekle(excelAlici());
 }

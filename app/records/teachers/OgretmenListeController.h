@@ -3,6 +3,7 @@
 #include "foundation/settings/OgretmenAyar.h"
 #include "records/liste/KayitListeController.h"
 
+#include <QFuture>
 #include <QMetaType>
 
 // The route argument that opens the teacher list to choose teachers.
@@ -25,9 +26,10 @@ public:
     std::optional<OgretmenListeControllerArgument> arguman;
     // Set by the screen: close with a result.
     std::function<void(const QVariant& sonuc)> kapat;
-    std::function<void(const QList<OgretmenEntity>& liste)> excelAktarici;
-    // The import; runs its argument when it has ended.
-    std::function<void(std::function<void()> bitti)> excelAlici;
+    // Set by the screen: the workbook export (ends when its file screen
+    // closed) and import (answers whether the stored teachers changed).
+    std::function<QFuture<void>(const QList<OgretmenEntity>& liste)> excelAktarici;
+    std::function<QFuture<bool>()> excelAlici;
 
     QString baslikMetni() const override;
     // Hands back the selected teachers in shown order; a warning with none.

@@ -4,9 +4,10 @@
 #include "engine/state/Gozlemci.h"
 #include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
+#include "records/excel/OgretmenExcel.h"
+#include "records/excel_ekran/ExcelEkranlari.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/teachers/OgretmenEditEkran.h"
-#include "records/teachers/OgretmenExcel.h"
 
 #include <QLabel>
 
@@ -34,12 +35,14 @@ OgretmenListeEkran::OgretmenListeEkran()
         if (gezgin())
             gezgin()->push(new OgretmenEditEkran, QVariant::fromValue(OgretmenEditControllerArgument{o}), std::move(cevap));
     };
-    _c->excelAktarici = &OgretmenExcel::exceleAktar;
-    _c->excelAlici = &OgretmenExcel::iceAktar;
     _c->kapat = [this](const QVariant& sonuc) {
         if (gezgin())
             gezgin()->pop(sonuc);
     };
+    _c->excelAktarici = [](const QList<OgretmenEntity>& liste) {
+        return OgretmenExcel::exceleAktar(liste, ExcelEkranlari::baglanti());
+    };
+    _c->excelAlici = [] { return OgretmenExcel::iceAktar(ExcelEkranlari::baglanti()); };
 }
 
 void OgretmenListeEkran::showEvent(QShowEvent* e)

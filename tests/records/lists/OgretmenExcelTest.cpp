@@ -2,7 +2,7 @@
 
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
-#include "records/teachers/OgretmenExcel.h"
+#include "records/excel/OgretmenExcel.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
 #include <QFile>
@@ -27,7 +27,9 @@ protected:
     }
     QString yaz(const ExcelSayfa& s, const QString& ad)
     {
-        const auto dosya = OgretmenExcel::_exceleKaydet(s);
+        auto f = OgretmenExcel::_exceleKaydet(s);
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isFinished(); }, 20000));
+        const std::optional<DosyaData> dosya = f.isFinished() ? f.result() : std::nullopt;
         EXPECT_TRUE(dosya);
         const QString yol = klasor.filePath(ad);
         QFile f(yol);
@@ -39,10 +41,15 @@ protected:
     {
         QFile f(yol);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QList<QList<QStringList>> sayfalar;
-        for (const ExcelOkuyucu::Sayfa& s : ExcelOkuyucu::oku(f.readAll(), ayar.ogretmenSatir))
-            sayfalar.append(s.satirlar);
-        return OgretmenExcel::satirlardanOku(sayfalar, ayar);
+        return OgretmenExcel::oku(ExcelOkuyucu::oku(f.readAll(), ayar.ogretmenSatir), ayar);
+    }
+    // Sheets of the given rows, as the reader answers them.
+    static QList<OgretmenEntity> satirlardanOku(const QList<QList<QStringList>>& sayfalar, const OgretmenExcelAyar& ayar)
+    {
+        ExcelOkuyucu::Sonuc sonuc;
+        for (const QList<QStringList>& satirlar : sayfalar)
+            sonuc.append({QString(), satirlar});
+        return OgretmenExcel::oku(sonuc, ayar);
     }
     static QString program(const OgretmenEntity& o)
     {
@@ -56,7 +63,7 @@ protected:
 TEST_F(OgretmenExcelTest, DokuzDersliKitapOpenpyxlIle)
 {
     const QList<OgretmenEntity> liste{ogretmen("Zehra", {{0, 9, "9A"}, {1, 1, "10B"}}), ogretmen("Ahmet", {{6, 2, "11C"}})};
-    const QString yol = yaz(OgretmenExcel::sayfa(liste, false), QStringLiteral("ogretmenler.xlsx"));
+    const QString yol = yaz(OgretmenExcel::sayfaOlustur(liste, false), QStringLiteral("ogretmenler.xlsx"));
     const QString cikti = python(QStringLiteral(R"(
 import sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1]); ws = wb.active
@@ -92,7 +99,7 @@ TEST_F(OgretmenExcelTest, AltiDersliSablon)
                 o.programlar.append(ogretmen("", {{gun, saat, ""}}).programlar.first());
         liste.append(o);
     }
-    const QString yol = yaz(OgretmenExcel::sayfa(liste, true), QStringLiteral("sablon.xlsx"));
+    const QString yol = yaz(OgretmenExcel::sayfaOlustur(liste, true), QStringLiteral("sablon.xlsx"));
     EXPECT_EQ(python(QStringLiteral(R"(
 import sys, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).active
@@ -116,7 +123,7 @@ TEST_F(OgretmenExcelTest, HucreMetinleriVeSinirlar)
     QStringList satir{QStringLiteral("1"), QStringLiteral("Ada"), QString()};
     for (int i = 0; i < 60; ++i)
         satir << QStringLiteral("9A");
-    const auto o = OgretmenExcel::satirlardanOku({{satir}}, OgretmenExcelAyar{});
+    const auto o = satirlardanOku({{satir}}, OgretmenExcelAyar{});
     ASSERT_EQ(o.size(), 1);
     EXPECT_EQ(o.first().programlar.size(), 56);
     EXPECT_EQ(o.first().programlar.last().gun, 6);
@@ -127,7 +134,7 @@ TEST_F(OgretmenExcelTest, HucreMetinleriVeSinirlar)
     ayar.dersSutun = 9;
     QStringList sagda(8);
     sagda << QStringLiteral(" Berk ") << QStringLiteral("10a");
-    const auto b = OgretmenExcel::satirlardanOku({{sagda, {QStringLiteral("kisa")}}}, ayar);
+    const auto b = satirlardanOku({{sagda, {QStringLiteral("kisa")}}}, ayar);
     ASSERT_EQ(b.size(), 1);
     EXPECT_EQ(b.first().adSoyad, QStringLiteral("Berk"));
     EXPECT_EQ(program(b.first()), QStringLiteral("0.1=10A"));

@@ -2,7 +2,7 @@
 
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
-#include "records/students/OgrenciExcel.h"
+#include "records/excel/OgrenciExcel.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
 #include <QFile>
@@ -53,10 +53,14 @@ wb.save(sys.argv[1])
     {
         QFile f(yol);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QList<QList<QStringList>> sayfalar;
-        for (const ExcelOkuyucu::Sayfa& s : ExcelOkuyucu::oku(f.readAll(), 2))
-            sayfalar.append(s.satirlar);
-        return OgrenciExcel::satirlardanOku(sayfalar);
+        return OgrenciExcel::oku(ExcelOkuyucu::oku(f.readAll(), 2));
+    }
+    // The workbook the background worker makes.
+    static std::optional<DosyaData> kaydet(const QList<OgrenciEntity>& liste, const QString& ad)
+    {
+        auto f = OgrenciExcel::_exceleKaydet(liste, ad);
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isFinished(); }, 20000));
+        return f.isFinished() ? f.result() : std::nullopt;
     }
 };
 
@@ -64,7 +68,7 @@ TEST_F(OgrenciExcelTest, YazilanKitabiOpenpyxlOkur)
 {
     const QList<OgrenciEntity> liste{ogrenci("Cem", 30, 10, "A", 1), ogrenci("Ada", 12, 9, "B", 2),
                                      ogrenci("Bora", 11, 9, "B", 1), ogrenci("Ece", 5, 9, "A"), ogrenci("Sifir", 0, 0, "")};
-    const auto dosya = OgrenciExcel::_exceleKaydet(liste, Dil::inst().ogrenciler());
+    const auto dosya = kaydet(liste, Dil::inst().ogrenciler());
     ASSERT_TRUE(dosya);
     EXPECT_EQ(dosya->uzanti, QStringLiteral("xlsx"));
     const QString yol = yaz(*dosya, QStringLiteral("ogrenciler.xlsx"));
@@ -100,7 +104,7 @@ print('zero', [c for c in wb['0'].iter_rows(min_row=3, values_only=True)])
 TEST_F(OgrenciExcelTest, SablonBinNumaraliBosSatir)
 {
     QList<OgrenciEntity> bos(1000);
-    const auto dosya = OgrenciExcel::_exceleKaydet(bos, QStringLiteral("sablon"));
+    const auto dosya = kaydet(bos, QStringLiteral("sablon"));
     ASSERT_TRUE(dosya);
     const QString yol = yaz(*dosya, QStringLiteral("sablon.xlsx"));
     EXPECT_EQ(python(QStringLiteral(R"(
@@ -198,7 +202,8 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
 
 TEST_F(OgrenciExcelTest, BozukKitapHicbirSeyiDegistirmez)
 {
-    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(*std::make_unique<OgrenciEntity>(ogrenci("Kalan", 1, 9, "A"))));
+    OgrenciEntity kalan = ogrenci("Kalan", 1, 9, "A");
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(kalan));
     const QString iyi = openpyxlKitap(QStringLiteral("iyi.xlsx"), {QStringLiteral("A|1,9,A,#:2,Yeni,E")});
     const QString bozuk = klasor.filePath(QStringLiteral("bozuk.xlsx"));
     QFile f(bozuk);

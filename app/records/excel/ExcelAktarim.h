@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/db/TemelTabloSqlite.h"
+#include "foundation/files/DosyaData.h"
+#include "foundation/util/ListeKiyaslama.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// The steps the student and teacher workbooks share.
+class ExcelAktarim
+{
+public:
+    // Logs a failure at its place and shows it in an error toast.
+    static void hataGoster(const std::exception& e, const QString& yer);
+
+    // Every file's sheets, leaving out `atla` rows of each. A file that is no
+    // readable workbook stops the reading: the user is told which file and
+    // why, and nothing is answered, so no import goes on with part of its files.
+    static std::optional<QList<ExcelOkuyucu::Sonuc>> kitaplariOku(const QList<DosyaData>& dosyalar, int atla,
+                                                                 const QString& yer);
+
+    // Asks whether the stored records without a match go, then deletes them
+    // (when confirmed), inserts the unmatched read ones and updates the
+    // matched stored ones, all in one transaction. `aktar` copies what the
+    // workbook holds from a read record into its stored match. True when
+    // written; false after a failure, which is rolled back and shown.
+    template <class T>
+    static bool birlestir(TemelTabloSqlite<T>& tablo, const ListeKiyaslama<T>& kiyas,
+                          const std::function<void(T& kayitli, const T& okunan)>& aktar, const QString& yer)
+    {
+        try {
+            const bool sil = !kiyas.silinecekler.isEmpty() && silinsinMi();
+            QList<T> eklenecekler = kiyas.eklenecekler;
+            QList<T> guncellenecekler;
+            guncellenecekler.reserve(kiyas.eslesmeler.size());
+            for (const auto& [e, n] : kiyas.eslesmeler) {
+                T kayitli = kiyas.mevcutlar().at(e);
+                aktar(kayitli, kiyas.yeniler().at(n));
+                guncellenecekler.append(std::move(kayitli));
+            }
+            IslemKapsami islem(tablo.veritabani());
+            if (sil)
+                tablo.silToplu(kiyas.silinecekler);
+            tablo.ekleToplu(eklenecekler);
+            tablo.guncelleToplu(guncellenecekler);
+            islem.tamam();
+            return true;
+        } catch (const std::exception& e) {
+            hataGoster(e, yer);
+            return false;
+        }
+    }
+
+private:
+    // The question whether the records missing from the workbook go.
+    static bool silinsinMi();
+};

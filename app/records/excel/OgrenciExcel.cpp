@@ -1,0 +1,285 @@
+#include "records/excel/OgrenciExcel.h"
+
+#include "records/excel/ExcelAktarim.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/files/FileHelper.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/SesHelper.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "reports/documents/workers/ArkaplanExcel.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPromise>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString olumluSes = QStringLiteral("assets/_standart/ses/olumlu.mp3");
+
+QString sayiDil(qint64 sayi)
+{
+    return GenelAyar::inst().toStringDil(QString::number(sayi));
+}
+
+bool isTurkce()
+{
+    return GenelAyar::inst().isInit() && GenelAyar::inst().isTurkce();
+}
+
+bool isRtl()
+{
+    return GenelAyar::inst().textDirection() == Qt::RightToLeft;
+}
+
+} // namespace
+
+const DokumanTema& OgrenciExcel::tema()
+{
+    static const DokumanTema t{0xFF4E38B0, 0xFFFFFFFF, 0xFFD8E6F9, 0xFFA8E6C7, 0xFFF4F4F4, 0xFF303D5C, 0xFF0B1B40};
+    return t;
+}
+
+QString OgrenciExcel::erkekHarfi()
+{
+    return isTurkce() ? QStringLiteral("E") : QStringLiteral("M");
+}
+
+QString OgrenciExcel::kizHarfi()
+{
+    return isTurkce() ? QStringLiteral("K") : QStringLiteral("F");
+}
+
+QString OgrenciExcel::sinifAnahtari(const OgrenciEntity& ogrenci)
+{
+    return QString::number(ogrenci.sinif) + ogrenci.sube;
+}
+
+qint64 OgrenciExcel::tamSayiOku(const QString& hucre)
+{
+    // Digits of any script count, so a workbook written with other numerals
+    // keeps its numbers.
+    QString metin = hucre.trimmed();
+    for (QChar& c : metin) {
+        if (c.isDigit() && c.digitValue() >= 0)
+            c = QChar(u'0' + c.digitValue());
+    }
+    bool ok = false;
+    const double sayi = metin.toDouble(&ok);
+    if (!ok || !std::isfinite(sayi) || std::fabs(sayi) >= 9.0e15)
+        return 0;
+    return static_cast<qint64>(std::trunc(sayi));
+}
+
+qint64 OgrenciExcel::cinsiyetOku(const QString& hucre)
+{
+    if (hucre.isEmpty())
+        return 0;
+    // Both languages' letters, so a workbook reads whatever language wrote it.
+    const QChar harf = hucre.at(0).toUpper();
+    if (harf == u'E' || harf == u'M')
+        return 1;
+    if (harf == u'K' || harf == u'F')
+        return 2;
+    return 0;
+}
+
+DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
+{
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+
+    QStringList anahtarlar;
+    QHash<QString, QList<const OgrenciEntity*>> siniflar;
+    for (const OgrenciEntity& o : ogrenciler) {
+        const QString a = sinifAnahtari(o);
+        auto it = siniflar.find(a);
+        if (it == siniflar.end()) {
+            anahtarlar.append(a);
+            it = siniflar.insert(a, {});
+        }
+        it->append(&o);
+    }
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(),
+                     [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
+
+    const QString cinsiyetBaslik = g.cinsiyet() + QStringLiteral(" (") + g.kiz() + QStringLiteral(":") + kizHarfi()
+                                   + QStringLiteral(" , ") + g.erkek() + QStringLiteral(":") + erkekHarfi()
+                                   + QStringLiteral(")");
+    const QStringList baslik{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), cinsiyetBaslik};
+
+    QList<TabloData> tablolar;
+    tablolar.reserve(anahtarlar.size());
+    for (const QString& anahtar : anahtarlar) {
+        QList<const OgrenciEntity*> liste = siniflar.value(anahtar);
+        std::stable_sort(liste.begin(), liste.end(),
+                         [](const OgrenciEntity* a, const OgrenciEntity* b) { return a->numara < b->numara; });
+        TabloData tablo;
+        tablo.baslikEkle(d.sinif(), anahtar);
+        tablo.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::orta,
+                             HizalamaType::orta, HizalamaType::sol, HizalamaType::sol};
+        tablo.satirlar.reserve(liste.size() + 1);
+        tablo.satirlar.append(baslik);
+        int sira = 0;
+        for (const OgrenciEntity* o : liste) {
+            QString cinsiyet;
+            if (o->cinsiyet == 1)
+                cinsiyet = erkekHarfi();
+            else if (o->cinsiyet == 2)
+                cinsiyet = kizHarfi();
+            tablo.satirlar.append({sayiDil(++sira), o->sinif == 0 ? QString() : sayiDil(o->sinif), o->sube,
+                                   o->numara == 0 ? QString() : sayiDil(o->numara), o->adSoyad, cinsiyet});
+        }
+        tablolar.append(std::move(tablo));
+    }
+    return DokumanData(g.sayfa(), 0, 0, std::nullopt, isRtl(), 0, tablolar, tema());
+}
+
+QFuture<std::optional<DosyaData>> OgrenciExcel::_exceleKaydet(const QList<OgrenciEntity>& ogrenciler,
+                                                               const QString& dosyaAdi)
+{
+    auto isci = std::make_shared<ArkaplanExcel>();
+    return isci->getFile(dokumanOlustur(ogrenciler))
+        .then(qApp, [isci, dosyaAdi](const ArkaplanIsci::Cevap& cevap) -> std::optional<DosyaData> {
+            isci->kill();
+            if (!cevap)
+                return std::nullopt;
+            return DosyaData::fromByteArray(dosyaAdi, *cevap, QStringLiteral("xlsx"));
+        });
+}
+
+QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>>& liste, const ExcelBaglanti& baglanti)
+{
+    const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+    auto bitti = std::make_shared<QPromise<void>>();
+    bitti->start();
+    QFuture<void> sonuc = bitti->future();
+    try {
+        if (liste && liste->isEmpty()) {
+            Bildirim::uyari(g.itemBulunmuyor(d.ogrenci()));
+            bitti->finish();
+            return sonuc;
+        }
+        QList<OgrenciEntity> ogrenciler;
+        QString dosyaAdi = d.ogrenciler();
+        if (liste) {
+            ogrenciler = *liste;
+        } else {
+            ogrenciler.resize(1000);
+            dosyaAdi = ListeExtension::toDizDil({d.ogrenci(), g.bosSablon()});
+        }
+        _exceleKaydet(ogrenciler, dosyaAdi).then(qApp, [bitti, baglanti](const std::optional<DosyaData>& dosya) {
+            try {
+                if (!dosya) {
+                    Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+                    bitti->finish();
+                    return;
+                }
+                SesHelper::cal(olumluSes);
+                if (!baglanti.dosyaEkraniAc) {
+                    bitti->finish();
+                    return;
+                }
+                baglanti.dosyaEkraniAc({*dosya}, Dil::inst().ogrenciler()).then(qApp, [bitti] { bitti->finish(); });
+            } catch (const std::exception& e) {
+                ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->exceleAktar"));
+                bitti->finish();
+            }
+        });
+    } catch (const std::exception& e) {
+        ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->exceleAktar"));
+        bitti->finish();
+    }
+    return sonuc;
+}
+
+QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
+{
+    QList<OgrenciEntity> sonuc;
+    for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
+        for (const QStringList& satir : sayfa.satirlar) {
+            const auto hucre = [&satir](int i) { return i < satir.size() ? satir.at(i) : QString(); };
+            OgrenciEntity o;
+            o.adSoyad = hucre(4);
+            if (o.adSoyad.trimmed().isEmpty())
+                continue;
+            o.sinif = tamSayiOku(hucre(1));
+            o.sube = hucre(2);
+            o.sube.remove(QLatin1Char('\\'));
+            o.sube.remove(QLatin1Char('/'));
+            o.numara = tamSayiOku(hucre(3));
+            if (satir.size() >= 6)
+                o.cinsiyet = cinsiyetOku(satir.at(5));
+            sonuc.append(std::move(o));
+        }
+    }
+    return sonuc;
+}
+
+std::optional<QList<OgrenciEntity>> OgrenciExcel::exceldenAl()
+{
+    const DilGenel& g = DilGenel::inst();
+    if (!Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.uygulamaExcelSablonunuSecin(), .olumluYazi = g.tamam(),
+                            .olumsuzYazi = g.iptal()}))
+        return std::nullopt;
+    const QList<DosyaData> dosyalar = FileHelper::dosyaDataSecDialog(true);
+    if (dosyalar.isEmpty())
+        return std::nullopt;
+    // A workbook that cannot be read stops the whole import: merging the
+    // files before it would offer to delete every student not yet read.
+    const auto kitaplar = ExcelAktarim::kitaplariOku(dosyalar, 2, QStringLiteral("OgrenciExcel->exceldenAl"));
+    if (!kitaplar)
+        return std::nullopt;
+    QList<OgrenciEntity> sonuc;
+    for (const ExcelOkuyucu::Sonuc& sayfalar : *kitaplar)
+        sonuc.append(oku(sayfalar));
+    return sonuc;
+}
+
+bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
+{
+    const DilGenel& g = DilGenel::inst();
+    if (okunanlar.isEmpty()) {
+        Bildirim::uyari(g.islemGerceklestirilemedi());
+        return false;
+    }
+    try {
+        OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
+        // Number 0 means "no number": such rows pair with no stored student.
+        const ListeKiyaslama<OgrenciEntity> kiyas(tablo.listeleHizli(), okunanlar,
+                                                  [](const OgrenciEntity& a, const OgrenciEntity& b) {
+                                                      return a.numara != 0 && a.numara == b.numara;
+                                                  });
+        // Photo, flags and course links stay as stored.
+        return ExcelAktarim::birlestir<OgrenciEntity>(
+            tablo, kiyas,
+            [](OgrenciEntity& o, const OgrenciEntity& yeni) {
+                o.sinif = yeni.sinif;
+                o.sube = yeni.sube;
+                o.numara = yeni.numara;
+                o.adSoyad = yeni.adSoyad;
+                o.cinsiyet = yeni.cinsiyet;
+            },
+            QStringLiteral("OgrenciExcel->birlestir"));
+    } catch (const std::exception& e) {
+        ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->birlestir"));
+        return false;
+    }
+}
+
+bool OgrenciExcel::iceAktar()
+{
+    const auto okunanlar = exceldenAl();
+    if (!okunanlar)
+        return false;
+    return birlestir(*okunanlar);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/entities/OgrenciEntity.h"
+#include "records/excel/ExcelBaglanti.h"
+#include "reports/documents/DokumanData.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
+
+#include <QFuture>
+#include <QList>
+#include <optional>
+
+// Students to and from workbooks: one sheet per class, a header row, one
+// student per row (position, grade, branch, number, name, gender letter).
+class OgrenciExcel
+{
+public:
+    // Writes the students (nothing: the empty template) and shows the file
+    // screen; the future ends when that screen closed or the export stopped.
+    static QFuture<void> exceleAktar(const std::optional<QList<OgrenciEntity>>& liste, const ExcelBaglanti& baglanti);
+    // The workbook as a file record, or nothing when the worker made none.
+    static QFuture<std::optional<DosyaData>> _exceleKaydet(const QList<OgrenciEntity>& ogrenciler, const QString& dosyaAdi);
+    // The document the workbook is made from.
+    static DokumanData dokumanOlustur(const QList<OgrenciEntity>& ogrenciler);
+
+    // Asks for workbooks and reads them. Nothing when the user stopped or a
+    // workbook could not be read (the user was told why).
+    static std::optional<QList<OgrenciEntity>> exceldenAl();
+    // The students of the sheets' rows (the two top rows already left out).
+    static QList<OgrenciEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar);
+    // Merges what was read into the stored students in one transaction.
+    // True when stored students changed.
+    static bool birlestir(const QList<OgrenciEntity>& okunanlar);
+    // The list's import command: read, then merge. True when stored students changed.
+    static bool iceAktar();
+
+    // "9A"; a student with grade 0 and no branch gives "0".
+    static QString sinifAnahtari(const OgrenciEntity& ogrenci);
+    // A cell read as a decimal and cut to its whole part; 0 when no number.
+    static qint64 tamSayiOku(const QString& hucre);
+    // 1 boy, 2 girl, 0 otherwise; the letters of both languages are read.
+    static qint64 cinsiyetOku(const QString& hucre);
+    static QString erkekHarfi();
+    static QString kizHarfi();
+    static const DokumanTema& tema();
+};

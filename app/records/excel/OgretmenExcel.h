@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/entities/OgretmenEntity.h"
+#include "records/excel/ExcelBaglanti.h"
+#include "records/excel/OgretmenExcelAyar.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
+#include "reports/documents/excel/ExcelSayfa.h"
+
+#include <QFuture>
+#include <QList>
+#include <optional>
+
+// Teachers and their weekly timetables to and from workbooks: one row per
+// teacher, one column per lesson of each day, Monday first.
+class OgretmenExcel
+{
+public:
+    // Writes the teachers (an empty list: asks for the lessons a day and
+    // writes the template) and shows the file screen; the future ends when
+    // that screen closed or the export stopped.
+    static QFuture<void> exceleAktar(const QList<OgretmenEntity>& liste, const ExcelBaglanti& baglanti);
+    // The sheet of the teachers; a template leaves the cell counts out and
+    // keeps the fixed column widths.
+    static ExcelSayfa sayfaOlustur(const QList<OgretmenEntity>& ogretmenler, bool isSablon);
+    // The workbook of one sheet as a file record, or nothing when the worker made none.
+    static QFuture<std::optional<DosyaData>> _exceleKaydet(const ExcelSayfa& sayfa);
+    // 50 nameless teachers with an empty cell for every lesson of the week.
+    static QList<OgretmenEntity> sablonOgretmenleri(int gunlukDersSayisi);
+
+    // Asks for workbooks and where their data is, then reads them. Nothing
+    // when the user stopped or a workbook could not be read (the user was told why).
+    static QFuture<std::optional<QList<OgretmenEntity>>> exceldenAl(const ExcelBaglanti& baglanti);
+    // The teachers of the sheets' rows (the rows before the first teacher already left out).
+    static QList<OgretmenEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
+    // A lesson cell's class: its first line without blanks, dashes,
+    // underscores and slashes, in upper case.
+    static QString sinifMetni(const QString& hucre);
+    // Merges what was read into the stored teachers in one transaction.
+    // True when stored teachers changed.
+    static bool birlestir(const std::optional<QList<OgretmenEntity>>& okunanlar);
+    // The list's import command: read, then merge. The future answers
+    // whether stored teachers changed.
+    static QFuture<bool> iceAktar(const ExcelBaglanti& baglanti);
+};

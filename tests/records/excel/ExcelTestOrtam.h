@@ -1,0 +1,72 @@
+#pragma once
+
+#include "../KayitTestOrtam.h"
+
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "records/excel/ExcelBaglanti.h"
+
+#include <QFile>
+#include <QFuture>
+#include <QTest>
+
+// The record test set-up with a file screen that keeps what it was given
+// and helpers to hand workbooks between us and openpyxl.
+class ExcelTestOrtam : public KayitTestOrtam
+{
+protected:
+    ExcelBaglanti baglanti()
+    {
+        ExcelBaglanti b;
+        b.dosyaEkraniAc = [this](const QList<DosyaData>& d, const QString& baslik) {
+            dosyalar = d;
+            dosyaBasligi = baslik;
+            return QtFuture::makeReadyFuture();
+        };
+        b.ogretmenExcelAyarSor = [this] { return QtFuture::makeReadyFuture(ayarCevabi); };
+        return b;
+    }
+
+    template <class T>
+    static void bitir(const QFuture<T>& f)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isFinished(); }, 20000));
+    }
+
+    // The one workbook the file screen got, written to a file.
+    QString kitapYolu(const QString& ad)
+    {
+        if (dosyalar.size() != 1 || !dosyalar.first().bytes) {
+            ADD_FAILURE() << "no workbook reached the file screen";
+            return {};
+        }
+        return yaz(ad, *dosyalar.first().bytes);
+    }
+
+    QString yaz(const QString& ad, const QByteArray& bytes)
+    {
+        const QString yol = klasor.filePath(ad);
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return yol;
+    }
+
+    // Runs an openpyxl script (sys.argv[1:] are the arguments) and answers its output.
+    QString py(const QString& betik, const QStringList& argumanlar) const
+    {
+        return python(QStringLiteral("import sys, openpyxl\n") + betik, argumanlar);
+    }
+
+    // The answers the next confirmation dialogs get.
+    static void cevapla(SenaryoSunucu& s, std::initializer_list<bool> cevaplar)
+    {
+        s.cevaplar.clear();
+        for (const bool c : cevaplar)
+            s.cevaplar.enqueue(c);
+    }
+
+    QList<DosyaData> dosyalar;
+    QString dosyaBasligi;
+    std::optional<OgretmenExcelAyar> ayarCevabi = OgretmenExcelAyar{};
+};

@@ -1,0 +1,266 @@
+#include "ExcelTestOrtam.h"
+
+#include "foundation/store/Locale.h"
+#include "records/excel/OgrenciExcel.h"
+
+namespace {
+
+OgrenciEntity ogrenci(qint64 sinif, const QString& sube, qint64 numara, const QString& ad, qint64 cinsiyet = 0)
+{
+    OgrenciEntity o;
+    o.sinif = sinif;
+    o.sube = sube;
+    o.numara = numara;
+    o.adSoyad = ad;
+    o.cinsiyet = cinsiyet;
+    return o;
+}
+
+// Every sheet as "name: B|C|D|E|F / ..." from row 3, A checked to count from 1.
+const char* sayfalarBetigi = R"(
+wb = openpyxl.load_workbook(sys.argv[1])
+for ws in wb.worksheets:
+    rows = []
+    for i, r in enumerate(ws.iter_rows(min_row=3, values_only=True), 1):
+        assert r[0] == i, (ws.title, r[0], i)
+        rows.append('|'.join('' if v is None else str(v) for v in r[1:6]))
+    print(ws.title + ': ' + ' / '.join(rows))
+)";
+
+} // namespace
+
+class OgrenciExcelTest : public ExcelTestOrtam
+{
+protected:
+    QString disaAktar(const std::optional<QList<OgrenciEntity>>& liste, const QString& ad)
+    {
+        bitir(OgrenciExcel::exceleAktar(liste, baglanti()));
+        return kitapYolu(ad);
+    }
+    // The stored students as "number name grade branch gender", by number and name.
+    QStringList kayitlar()
+    {
+        return sqlite3(QStringLiteral("SELECT c||' '||f||' '||d||e||' '||g FROM c ORDER BY c, f"));
+    }
+};
+
+TEST_F(OgrenciExcelTest, SheetsPerClassInNaturalOrderSortedByNumber)
+{
+    const QString yol = disaAktar(QList<OgrenciEntity>{ogrenci(10, "A", 7, "Can", 1), ogrenci(9, "B", 3, "Ece", 2),
+                                                       ogrenci(9, "A", 12, "Ali", 1), ogrenci(9, "A", 4, "Ayla", 2),
+                                                       ogrenci(0, "", 0, "Numarasız")},
+                                  QStringLiteral("siniflar.xlsx"));
+    EXPECT_EQ(dosyalar.first().ad, Dil::inst().ogrenciler());
+    EXPECT_EQ(dosyalar.first().uzanti, QStringLiteral("xlsx"));
+    EXPECT_EQ(dosyaBasligi, Dil::inst().ogrenciler());
+    EXPECT_EQ(py(QString::fromUtf8(sayfalarBetigi), {yol}).split(u'\n'),
+              (QStringList{QStringLiteral("0: |||Numarasız|"), QStringLiteral("9A: 9|A|4|Ayla|F / 9|A|12|Ali|M"),
+                           QStringLiteral("9B: 9|B|3|Ece|F"), QStringLiteral("10A: 10|A|7|Can|M")}));
+}
+
+TEST_F(OgrenciExcelTest, HeaderRowStyleAndGenderLegendFollowTheLanguage)
+{
+    const char* betik = R"(
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+h = [ws.cell(2, c) for c in range(1, 7)]
+print(h[0].fill.fgColor.rgb[-6:], h[0].font.color.rgb[-6:], int(h[0].font.sz), h[0].alignment.horizontal, h[4].alignment.horizontal)
+print(ws.cell(3, 1).fill.fill_type, ws.cell(3, 6).value)
+print(h[5].value)
+)";
+    const DilGenel& g = DilGenel::inst();
+    for (const bool turkce : {false, true}) {
+        if (turkce)
+            GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("tr"), QStringLiteral("TR")));
+        ASSERT_EQ(GenelAyar::inst().isTurkce(), turkce);
+        const QString kiz = turkce ? QStringLiteral("K") : QStringLiteral("F");
+        const QString erkek = turkce ? QStringLiteral("E") : QStringLiteral("M");
+        const QString yol = disaAktar(QList<OgrenciEntity>{ogrenci(9, "A", 1, "Ayla", 2)}, QStringLiteral("stil.xlsx"));
+        EXPECT_EQ(py(QString::fromUtf8(betik), {yol}).split(u'\n'),
+                  (QStringList{QStringLiteral("4E38B0 FFFFFF 14 center left"), QStringLiteral("None ") + kiz,
+                               g.cinsiyet() + QStringLiteral(" (") + g.kiz() + u':' + kiz + QStringLiteral(" , ")
+                                   + g.erkek() + u':' + erkek + u')'}));
+    }
+}
+
+TEST_F(OgrenciExcelTest, TemplateHasOneSheetOfThousandNumberedRowsAndReadsNothing)
+{
+    const QString yol = disaAktar(std::nullopt, QStringLiteral("sablon.xlsx"));
+    EXPECT_EQ(dosyalar.first().ad, Dil::inst().ogrenci() + u' ' + DilGenel::inst().bosSablon());
+    const char* betik = R"(
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+rows = list(ws.iter_rows(min_row=3, values_only=True))
+print(wb.sheetnames, len(rows), [r[0] for r in rows] == list(range(1, 1001)), all(v is None for r in rows for v in r[1:]))
+)";
+    EXPECT_EQ(py(QString::fromUtf8(betik), {yol}), QStringLiteral("['0'] 1000 True True"));
+
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali");
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    platform.dosyalar = {yol};
+    EXPECT_FALSE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 0")});
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+}
+
+TEST_F(OgrenciExcelTest, EmptyListOnlyWarns)
+{
+    bitir(OgrenciExcel::exceleAktar(QList<OgrenciEntity>{}, baglanti()));
+    EXPECT_TRUE(dosyalar.isEmpty());
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci())});
+}
+
+// Cells as openpyxl writes them, whatever the interface language.
+TEST_F(OgrenciExcelTest, ReadsCellsWrittenByOpenpyxl)
+{
+    const char* betik = R"(
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = 'Liste'
+ws.append(['baslik'])
+ws.append(['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet'])
+ws.append([1, 9.0, 'a/b', 15, 'Ayşe Kaya', 'kız'])
+ws.append([2, ' 9 ', 'B\\', '16.7', 'Fatma', 'F'])
+ws.append([3, 'IX', 'C', None, 'Numarasız', 'e'])
+ws.append([4, 10, 'D', 17, '   ', 'E'])
+ws.append([5, 11, 'E', 18, 'Mehmet', 'm'])
+ws.append([6, 11, 'E', 19, 'Bilinmez', 'X'])
+ws2 = wb.create_sheet('Bes')
+ws2.append([])
+ws2.append([])
+ws2.append([1, 12, 'F', 20, 'Beş Sütun'])
+wb.save(sys.argv[1])
+)";
+    const QString yol = klasor.filePath(QStringLiteral("openpyxl.xlsx"));
+    py(QString::fromUtf8(betik), {yol});
+    for (const bool turkce : {false, true}) {
+        if (turkce)
+            GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("tr"), QStringLiteral("TR")));
+        platform.dosyalar = {yol};
+        const auto okunan = OgrenciExcel::exceldenAl();
+        ASSERT_TRUE(okunan.has_value());
+        QStringList metin;
+        for (const OgrenciEntity& o : *okunan)
+            metin << QStringLiteral("%1|%2|%3|%4|%5").arg(o.sinif).arg(o.sube).arg(o.numara).arg(o.adSoyad).arg(o.cinsiyet);
+        EXPECT_EQ(metin, (QStringList{QStringLiteral("9|ab|15|Ayşe Kaya|2"), QStringLiteral("9|B|16|Fatma|2"),
+                                      QStringLiteral("0|C|0|Numarasız|1"), QStringLiteral("11|E|18|Mehmet|1"),
+                                      QStringLiteral("11|E|19|Bilinmez|0"), QStringLiteral("12|F|20|Beş Sütun|0")}))
+            << "turkish: " << turkce;
+    }
+}
+
+TEST_F(OgrenciExcelTest, NumbersAndGenderCells)
+{
+    const struct { const char* hucre; qint64 sayi; } sayilar[] = {
+        {"9", 9}, {"9.0", 9}, {" 9 ", 9}, {"9.9", 9}, {"IX", 0}, {"", 0}, {"abc", 0}, {"inf", 0}, {"1e30", 0},
+        {"\u0669", 9}, {"\u06F1\u06F2", 12},
+    };
+    for (const auto& s : sayilar)
+        EXPECT_EQ(OgrenciExcel::tamSayiOku(QString::fromUtf8(s.hucre)), s.sayi) << s.hucre;
+    const struct { const char* hucre; qint64 cinsiyet; } cinsiyetler[] = {
+        {"E", 1}, {"erkek", 1}, {"M", 1}, {"male", 1}, {"K", 2}, {"kız", 2}, {"F", 2}, {"female", 2}, {"", 0}, {"X", 0},
+    };
+    for (const auto& c : cinsiyetler)
+        EXPECT_EQ(OgrenciExcel::cinsiyetOku(QString::fromUtf8(c.hucre)), c.cinsiyet) << c.hucre;
+}
+
+// A re-import updates the five columns, keeps photo, flags and course links,
+// never pairs rows without a number and offers the missing for deletion.
+TEST_F(OgrenciExcelTest, ReimportKeepsPhotoFlagsAndLinks)
+{
+    DersEntity ders;
+    ders.ad = QStringLiteral("Matematik");
+    ders.sinif = 9;
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ali.fotograf = QByteArray("\xff\xd8jpeg", 6);
+    ali.setIsUyariNotuEkle(true);
+    ali.setIsSinavlardaSabit(true);
+    DersOgrenciEntity bag;
+    bag.dersUid = ders.uid;
+    ali.dersler = {bag};
+    OgrenciEntity numarasiz = ogrenci(9, "A", 0, "Eski Numarasız");
+    OgrenciEntity gidecek = ogrenci(9, "B", 3, "Gidecek");
+    for (OgrenciEntity* o : {&ali, &numarasiz, &gidecek})
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(*o));
+
+    const QString yol = disaAktar(Veritabani::inst().ogrenci().listeleHizli(), QStringLiteral("geri.xlsx"));
+    const char* betik = R"(
+wb = openpyxl.load_workbook(sys.argv[1])
+a = wb['9A']
+a.cell(3, 5).value = 'Yeni Numarasız'
+a.cell(4, 2).value = 10
+a.cell(4, 5).value = 'Ali Veli'
+a.cell(4, 6).value = 'E'
+wb.remove(wb['9B'])
+a.append([3, 9, 'A', 1, 'Ali İkinci', 'E'])
+a.append([4, 9, 'C', 8, 'Yeni', 'K'])
+a.append([5, 9, 'C', 8, 'Yeni İkiz', 'K'])
+wb.save(sys.argv[1])
+)";
+    py(QString::fromUtf8(betik), {yol});
+    platform.dosyalar = {yol};
+    cevapla(sunucu, {true, false}); // take the workbook, keep the missing
+    ASSERT_TRUE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(sunucu.mesajlar.last(), DilGenel::inst().yeniListedeOlmayanlariSilmekIsterMisiniz());
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("0 Eski Numarasız 9A 0"), QStringLiteral("0 Yeni Numarasız 9A 0"),
+                                       QStringLiteral("1 Ali Veli 10A 1"), QStringLiteral("3 Gidecek 9B 0"),
+                                       QStringLiteral("8 Yeni 9C 2"), QStringLiteral("8 Yeni İkiz 9C 2")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT hex(k), h, l FROM c WHERE a=%1").arg(ali.uid)),
+              QStringList{QStringLiteral("FFD86A706567|1|1")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b WHERE d=%1 AND c=%2").arg(ali.uid).arg(ders.uid)),
+              QStringList{QStringLiteral("1")});
+
+    // Second run: the missing are deleted this time.
+    platform.dosyalar = {yol};
+    cevapla(sunucu, {true, true});
+    ASSERT_TRUE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c WHERE f IN ('Gidecek', 'Eski Numarasız')")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT hex(k), h, l FROM c WHERE a=%1").arg(ali.uid)),
+              QStringList{QStringLiteral("FFD86A706567|1|1")});
+}
+
+// A file that is no workbook stops the import before anything is written,
+// even after a good file was read.
+TEST_F(OgrenciExcelTest, BrokenWorkbookChangesNothing)
+{
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    const char* betik = R"(
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append([])
+ws.append([])
+ws.append([1, 9, 'A', 2, 'Başka', 'K'])
+wb.save(sys.argv[1])
+)";
+    const QString iyi = klasor.filePath(QStringLiteral("iyi.xlsx"));
+    py(QString::fromUtf8(betik), {iyi});
+    QByteArray yarim = [&] {
+        QFile f(iyi);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    yarim.truncate(yarim.size() / 2);
+    const QString bozuk = yaz(QStringLiteral("bozuk.xlsx"), yarim);
+    const QString metin = yaz(QStringLiteral("liste.xlsx"), "no workbook here");
+    for (const QString& kotu : {bozuk, metin}) {
+        platform.dosyalar = {iyi, kotu};
+        sunucu.dialoglar.clear();
+        sunucu.toastlar.clear();
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question, no deletion question";
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_TRUE(sunucu.toastlar.first().startsWith(QFileInfo(kotu).fileName())) << sunucu.toastlar.first().toStdString();
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+    }
+}
+
+TEST_F(OgrenciExcelTest, StoppedImportsChangeNothing)
+{
+    cevapla(sunucu, {false});
+    EXPECT_FALSE(OgrenciExcel::exceldenAl().has_value());
+    platform.dosyalar = {};
+    EXPECT_FALSE(OgrenciExcel::exceldenAl().has_value());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+}

@@ -1,0 +1,293 @@
+#include "ExcelTestOrtam.h"
+
+#include "foundation/util/ZamanHelper.h"
+#include "records/excel/OgretmenExcel.h"
+#include "records/excel_ekran/ExcelEkranlari.h"
+#include "records/excel_ekran/OgretmenExcelAyarEkran.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+OgretmenProgramEntity ders(qint64 gun, qint64 saat, const QString& sinif)
+{
+    OgretmenProgramEntity p;
+    p.gun = gun;
+    p.saat = saat;
+    p.sinifSube = sinif;
+    return p;
+}
+
+OgretmenEntity ogretmen(const QString& ad, QList<OgretmenProgramEntity> programlar = {})
+{
+    OgretmenEntity o;
+    o.adSoyad = ad;
+    o.programlar = std::move(programlar);
+    return o;
+}
+
+// A presenter that answers the count dialog.
+class AdetSunucu : public SenaryoSunucu
+{
+public:
+    std::optional<int> adet;
+    std::optional<int> adetSor(AdedDialogModel&) override { return adet; }
+};
+
+} // namespace
+
+class OgretmenExcelTest : public ExcelTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        ExcelTestOrtam::SetUp();
+        DialogSunucu::kur(&adetSunucu);
+    }
+
+    // The stored teachers as "name: day/lesson=class ..." by name.
+    QStringList kayitlar()
+    {
+        return sqlite3(QStringLiteral("SELECT d.c||':'||ifnull((SELECT group_concat(x, ' ') FROM (SELECT f.d||'/'||f.e||'='||f.f AS x "
+                                      "FROM f WHERE f.c=d.a ORDER BY f.d, f.e)), '') FROM d ORDER BY d.c"));
+    }
+
+    // Reads a workbook that openpyxl makes from rows given as Python lists.
+    std::optional<QList<OgretmenEntity>> okuSatirlar(const QString& satirlar, const OgretmenExcelAyar& ayar)
+    {
+        const QString yol = klasor.filePath(QStringLiteral("ogretmen.xlsx"));
+        py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in %1:\n    ws.append(r)\nwb.save(sys.argv[1])\n")
+               .arg(satirlar),
+           {yol});
+        platform.dosyalar = {yol};
+        ayarCevabi = ayar;
+        auto f = OgretmenExcel::exceldenAl(baglanti());
+        bitir(f);
+        return f.result();
+    }
+
+    static QString metin(const QList<OgretmenEntity>& liste)
+    {
+        QStringList s;
+        for (const OgretmenEntity& o : liste) {
+            QStringList p;
+            for (const auto& d : o.programlar)
+                p << QStringLiteral("%1/%2=%3").arg(d.gun).arg(d.saat).arg(d.sinifSube);
+            s << o.adSoyad + u':' + p.join(u' ');
+        }
+        return s.join(QStringLiteral(" | "));
+    }
+
+    AdetSunucu adetSunucu;
+};
+
+TEST_F(OgretmenExcelTest, ExportLaysOutDaysAndLessons)
+{
+    bitir(OgretmenExcel::exceleAktar({ogretmen("Zeynep", {ders(0, 1, "9A"), ders(1, 9, "10B")}),
+                                      ogretmen("Ahmet", {ders(6, 2, "11C")})},
+                                     baglanti()));
+    const QString yol = kitapYolu(QStringLiteral("ogretmenler.xlsx"));
+    EXPECT_EQ(dosyalar.first().ad, Dil::inst().ogretmenler());
+    EXPECT_EQ(dosyaBasligi, Dil::inst().ogretmenler());
+    const char* betik = R"(
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+print(ws.title)
+print(sorted(str(r) for r in ws.merged_cells.ranges)[:3], ws['D1'].value, ws['M1'].value, ws['D1'].font.b)
+print([ws.cell(2, c).value for c in range(1, 5)], ws['L2'].value, ws['M2'].value, ws['A2'].font.b)
+for r in ws.iter_rows(min_row=3, max_row=4):
+    print([(c.coordinate, c.value) for c in r if c.value is not None])
+)";
+    const DilGenel& g = DilGenel::inst();
+    EXPECT_EQ(py(QString::fromUtf8(betik), {yol}).split(u'\n'),
+              (QStringList{Dil::inst().ogretmenler(),
+                           QStringLiteral("['AE1:AM1', 'AN1:AV1', 'AW1:BE1'] %1 %2 True")
+                               .arg(ZamanHelper::getGunAd(1), ZamanHelper::getGunAd(2)),
+                           QStringLiteral("['%1', '%2', '%3', 1] 9 1 True").arg(g.sira(), g.adSoyad(), g.saat()),
+                           QStringLiteral("[('A3', 1), ('B3', 'Ahmet'), ('C3', 1), ('BG3', '11C')]"),
+                           QStringLiteral("[('A4', 2), ('B4', 'Zeynep'), ('C4', 2), ('D4', '9A'), ('U4', '10B')]")}));
+
+    // Read back with the import's defaults but 9 lessons a day.
+    platform.dosyalar = {yol};
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = 9;
+    ayarCevabi = ayar;
+    auto f = OgretmenExcel::exceldenAl(baglanti());
+    bitir(f);
+    ASSERT_TRUE(f.result().has_value());
+    EXPECT_EQ(metin(*f.result()), QStringLiteral("Ahmet:6/2=11C | Zeynep:0/1=9A 1/9=10B"));
+}
+
+TEST_F(OgretmenExcelTest, TemplateForSixLessons)
+{
+    adetSunucu.adet = 6;
+    bitir(OgretmenExcel::exceleAktar({}, baglanti()));
+    const QString yol = kitapYolu(QStringLiteral("sablon.xlsx"));
+    const char* betik = R"(
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+rows = list(ws.iter_rows(min_row=3))
+print(len(rows), [r[0].value for r in rows] == list(range(1, 51)), all(c.value is None for r in rows for c in r[1:]))
+print(ws.max_column, ws.column_dimensions['A'].width, ws.column_dimensions['B'].width, ws.column_dimensions['D'].width)
+)";
+    EXPECT_EQ(py(QString::fromUtf8(betik), {yol}).split(u'\n'),
+              (QStringList{QStringLiteral("50 True True"), QStringLiteral("45 4.7109375 20.7109375 3.7109375")}));
+
+    OgretmenEntity kalan = ogretmen("Kalan");
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
+    platform.dosyalar = {yol};
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_FALSE(f.result());
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:")});
+    EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+}
+
+TEST_F(OgretmenExcelTest, TemplateWithoutCountOnlyWarns)
+{
+    for (const std::optional<int> adet : {std::optional<int>(), std::optional<int>(0)}) {
+        adetSunucu.adet = adet;
+        dosyalar.clear();
+        bitir(OgretmenExcel::exceleAktar({}, baglanti()));
+        EXPECT_TRUE(dosyalar.isEmpty());
+        EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().itemSecmediniz(Dil::inst().gunlukDersSayisi()));
+    }
+}
+
+TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
+{
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = 2;
+    const auto okunan = okuSatirlar(
+        QStringLiteral("[[], [], [1, ' Ali ', None, '9-a', '9 A', 'x_y/z\\\\w', '10B\\nMat', '-', None, 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X'],"
+                       " [2, '   ', None, '9A'], [3, 'Veli']]"),
+        ayar);
+    ASSERT_TRUE(okunan.has_value());
+    // Two lessons a day: D, E Monday ... P, Q Sunday; R is past the week.
+    EXPECT_EQ(metin(*okunan),
+              QStringLiteral("Ali:0/1=9A 0/2=9A 1/1=XYZW 1/2=10B 3/1=P 3/2=Q 4/1=R 4/2=S 5/1=T 5/2=U 6/1=V 6/2=W | Veli:"));
+
+    // Names from column I, lessons from column J, one row skipped.
+    ayar = OgretmenExcelAyar{};
+    ayar.ogretmenSatir = 1;
+    ayar.ogretmenSutun = 8;
+    ayar.dersSutun = 9;
+    const auto okunan2 = okuSatirlar(QStringLiteral("[[], ['', 'B', '', '', '', '', '', '', 'Ayşe', '7c']]"), ayar);
+    ASSERT_TRUE(okunan2.has_value());
+    EXPECT_EQ(metin(*okunan2), QStringLiteral("Ayşe:0/1=7C"));
+
+    // A name column past the sheet's last column reads no name, no failure.
+    ayar.ogretmenSutun = 20;
+    const auto okunan3 = okuSatirlar(QStringLiteral("[[], ['x', 'y']]"), ayar);
+    ASSERT_TRUE(okunan3.has_value());
+    EXPECT_TRUE(okunan3->isEmpty());
+}
+
+TEST_F(OgretmenExcelTest, EightLessonsStopAfterSunday)
+{
+    const auto okunan = okuSatirlar(QStringLiteral("[[], [], [1, 'Ali', None] + ['K%d' % i for i in range(60)]]"), OgretmenExcelAyar{});
+    ASSERT_TRUE(okunan.has_value());
+    ASSERT_EQ(okunan->size(), 1);
+    const auto& p = okunan->first().programlar;
+    ASSERT_EQ(p.size(), 56);
+    EXPECT_EQ(QStringLiteral("%1/%2=%3").arg(p.last().gun).arg(p.last().saat).arg(p.last().sinifSube), QStringLiteral("6/8=K55"));
+}
+
+// Matches by name in any letter case: the workbook's name and timetable
+// win, the proctor duties stay; two rows of one name: the first one counts.
+TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
+{
+    OgretmenEntity ayse = ogretmen("ayşe yılmaz", {ders(0, 1, "9A"), ders(2, 3, "10B")});
+    OgretmenGorevEntity gorev;
+    gorev.planUid = 77;
+    gorev.salonUid = 5;
+    ayse.gorevler = {gorev};
+    OgretmenEntity gidecek = ogretmen("Gidecek");
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ayse));
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(gidecek));
+
+    const QString yol = klasor.filePath(QStringLiteral("birlesim.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\n"
+                      "for r in [[], [], [1, 'AYŞE YILMAZ', None, '11C'], [2, 'Ayşe Yılmaz', None, '12D'], [3, 'Yeni', None, None, '9B'], [4, 'Yeni']]:\n"
+                      "    ws.append(r)\nwb.save(sys.argv[1])\n"),
+       {yol});
+    platform.dosyalar = {yol};
+    cevapla(adetSunucu, {false}); // keep the one not in the workbook
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    ASSERT_TRUE(f.result());
+    EXPECT_EQ(adetSunucu.mesajlar, QStringList{DilGenel::inst().yeniListedeOlmayanlariSilmekIsterMisiniz()});
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Gidecek:"),
+                                       QStringLiteral("Yeni:0/2=9B"), QStringLiteral("Yeni:")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(ayse.uid)), QStringList{QStringLiteral("77|5")});
+}
+
+TEST_F(OgretmenExcelTest, BrokenWorkbookOrClosedSettingsChangeNothing)
+{
+    OgretmenEntity kalan = ogretmen("Kalan", {ders(0, 1, "9A")});
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
+    const QString iyi = klasor.filePath(QStringLiteral("iyi.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in [[], [], [1, 'Yeni']]:\n    ws.append(r)\nwb.save(sys.argv[1])\n"), {iyi});
+    const QString bozuk = yaz(QStringLiteral("bozuk.xlsx"), "PK\x03\x04 not really");
+
+    struct Durum { QStringList dosyalar; bool ayarVar; };
+    for (const Durum& d : {Durum{{iyi, bozuk}, true}, Durum{{iyi}, false}, Durum{{}, true}}) {
+        platform.dosyalar = d.dosyalar;
+        ayarCevabi = d.ayarVar ? std::optional<OgretmenExcelAyar>(OgretmenExcelAyar{}) : std::nullopt;
+        adetSunucu.dialoglar.clear();
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        EXPECT_FALSE(f.result());
+        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
+        EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
+    }
+}
+
+// The settings screen on real widgets: the field, the drop-downs and the
+// two ways to close it.
+TEST_F(OgretmenExcelTest, SettingsScreen)
+{
+    gezginAc();
+    gezgin->push(new Sayfa);
+    for (const bool tamam : {true, false}) {
+        auto f = ExcelEkranlari::ogretmenExcelAyarSor();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<OgretmenExcelAyarEkran*>(gezgin->ust()); }, 5000));
+        auto* ekran = qobject_cast<OgretmenExcelAyarEkran*>(gezgin->ust());
+        ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }, 5000));
+        QLineEdit* alan = ekran->dersSayisiAlani();
+        EXPECT_EQ(alan->text(), QStringLiteral("8"));
+        using Alan = OgretmenExcelAyarController::Alan;
+        EXPECT_EQ(ekran->secimKutusu(Alan::ogretmenSatir)->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(ekran->secimKutusu(Alan::ogretmenSutun)->currentText(), QStringLiteral("B"));
+        EXPECT_EQ(ekran->secimKutusu(Alan::dersSutun)->currentText(), QStringLiteral("D"));
+
+        alan->selectAll();
+        QTest::keyClick(alan, Qt::Key_Delete);
+        const auto hatalar = ekran->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(hatalar.begin(), hatalar.end(), [](QLabel* l) {
+            return l->isVisible() && l->text() == DilGenel::inst().bosBirakmayiniz();
+        }));
+        QTest::keyClicks(alan, QStringLiteral("6x"));
+        EXPECT_EQ(alan->text(), QStringLiteral("6"));
+        QComboBox* sutun = ekran->secimKutusu(Alan::ogretmenSutun);
+        sutun->setCurrentIndex(8);
+        emit sutun->activated(8);
+
+        auto* dugme = ekran->findChild<QToolButton*>(tamam ? QStringLiteral("tamamDugmesi") : QStringLiteral("kapatDugmesi"));
+        ASSERT_TRUE(dugme);
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        bitir(f);
+        if (tamam) {
+            ASSERT_TRUE(f.result().has_value());
+            OgretmenExcelAyar beklenen;
+            beklenen.gunlukDersSayisi = 6;
+            beklenen.ogretmenSutun = 8;
+            EXPECT_EQ(*f.result(), beklenen);
+        } else {
+            EXPECT_FALSE(f.result().has_value());
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
+    }
+}
