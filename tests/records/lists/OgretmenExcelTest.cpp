@@ -27,9 +27,9 @@ protected:
     }
     QString yaz(const ExcelSayfa& s, const QString& ad)
     {
-        auto f = OgretmenExcel::_exceleKaydet(s);
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isFinished(); }, 20000));
-        const std::optional<DosyaData> dosya = f.isFinished() ? f.result() : std::nullopt;
+        auto kayit = OgretmenExcel::_exceleKaydet(s);
+        EXPECT_TRUE(QTest::qWaitFor([&kayit] { return kayit.isFinished(); }, 20000));
+        const std::optional<DosyaData> dosya = kayit.isFinished() ? kayit.result() : std::nullopt;
         EXPECT_TRUE(dosya);
         const QString yol = klasor.filePath(ad);
         QFile f(yol);
