@@ -88,4 +88,7 @@
     ADET(adetOgrenciArkaArkayaGeldi, yok) \
     ADET(adetOgrenciCaprazGeldi, yok) \
     METIN(sabitYapma) \
-    METIN(ekranHenuzHazirDegil)
+    METIN(ekranHenuzHazirDegil) \
+    METIN(dersOzelKagitTanimliDegil) \
+    ITEM(itemPdfAcilamadi, yok) \
+    ITEM(itemSinavKagidiCizilemedi, yok)

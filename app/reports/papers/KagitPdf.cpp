@@ -1,0 +1,8 @@
+#include "reports/papers/KagitPdf.h"
+
+#include <QFileInfo>
+
+QString KagitPdf::ad() const
+{
+    return QFileInfo(yol).completeBaseName();
+}

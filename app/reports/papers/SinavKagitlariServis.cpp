@@ -1,0 +1,326 @@
+#include "reports/papers/SinavKagitlariServis.h"
+
+#include "foundation/db/Veritabani.h"
+#include "foundation/files/FileHelper.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "reports/papers/KagitCizici.h"
+#include "reports/papers/KagitUretimi.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <memory>
+
+namespace {
+SinavKagitlariServis::Arayuz& arayuz()
+{
+    static SinavKagitlariServis::Arayuz a;
+    return a;
+}
+
+const QString kPdf = QStringLiteral("pdf");
+
+// Entries of a folder in name order, so that every machine deals the same
+// versions in the same order.
+QFileInfoList girdiler(const QString& klasor, QDir::Filters filtre)
+{
+    return QDir(klasor).entryInfoList(filtre | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool isPdf(const QFileInfo& bilgi)
+{
+    return bilgi.isFile() && bilgi.suffix() == kPdf;
+}
+
+QString sinifAdi(const OgrenciEntity& o)
+{
+    return QString::number(o.sinif) + o.sube;
+}
+
+QFuture<void> bitti()
+{
+    return QtFuture::makeReadyFuture();
+}
+} // namespace
+
+void SinavKagitlariServis::setArayuz(Arayuz a)
+{
+    arayuz() = std::move(a);
+}
+
+SinavKagitlariServis::SinavKagitlariServis()
+    : _pdfIscisi(std::make_unique<ArkaplanPdf>())
+{
+}
+
+SinavKagitlariServis::~SinavKagitlariServis() = default;
+
+void SinavKagitlariServis::init(const PlanEntity& yeniPlan)
+{
+    plan = yeniPlan;
+    dagilimlar.clear();
+    dersler.clear();
+    Veritabani& vt = Veritabani::inst();
+    dagilimlar = vt.planDagilim().listeleFromPlan(plan.uid);
+    QSet<qint64> dersIdleri;
+    for (const PlanDagilimEntity& d : dagilimlar)
+        dersIdleri.insert(d.dersUid);
+    ogrenciler = vt.ogrenci().listele(false);
+    for (const DersEntity& d : vt.ders().listele(false))
+        if (dersIdleri.contains(d.uid))
+            dersler.append(d);
+    std::stable_sort(dersler.begin(), dersler.end(), [](const DersEntity& a, const DersEntity& b) {
+        if (a.sinif != b.sinif)
+            return a.sinif < b.sinif;
+        return a.ad < b.ad;
+    });
+    initKagitlar();
+}
+
+void SinavKagitlariServis::initKagitlar()
+{
+    planKagitlari.kagitlar.clear();
+    for (const DersEntity& ders : dersler) {
+        auto genel = std::make_shared<DersKagitlari>();
+        genel->ders = ders;
+        planKagitlari.kagitlar.append(genel);
+        const QString klasor = getDersKlasor(ders.uid);
+        for (const QFileInfo& bilgi : girdiler(klasor, QDir::Files | QDir::Dirs)) {
+            if (isPdf(bilgi))
+                genel->kagitlar.append(KagitPdf{bilgi.absoluteFilePath(), {}});
+            else if (bilgi.isDir())
+                _ozelKlasorOku(bilgi.absoluteFilePath(), ders);
+        }
+    }
+}
+
+void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntity& ders)
+{
+    DersOzelKagit ozel;
+    ozel.klasorYol = klasor;
+    ozel.oku();
+    auto kayit = std::make_shared<DersKagitlari>();
+    kayit->ders = ders;
+    kayit->dersOzelKagit = ozel;
+    for (const QFileInfo& bilgi : girdiler(klasor, QDir::Files))
+        if (isPdf(bilgi))
+            kayit->kagitlar.append(KagitPdf{bilgi.absoluteFilePath(), {}});
+    planKagitlari.kagitlar.append(kayit);
+}
+
+QString SinavKagitlariServis::getDersKlasor(qint64 dersId, bool isOzelDersKlasor) const
+{
+    QString ad = FileHelper::sinavKagitlari + QLatin1Char('/') + QString::number(plan.uid) + QLatin1Char('/')
+                 + QString::number(dersId);
+    if (isOzelDersKlasor)
+        ad += QLatin1Char('/') + QString::number(UniqIdHelper::getUniqueInt());
+    return FileHelper::getKlasor(ad);
+}
+
+QString SinavKagitlariServis::getYazilmisKagitlarKlasor() const
+{
+    return FileHelper::getKlasor(FileHelper::sinavKagitlari + QLatin1Char('/') + QString::number(plan.uid)
+                                 + QStringLiteral("/kagitlar"));
+}
+
+QFuture<void> SinavKagitlariServis::kagitEkle(const DersKagitlariPtr& kayit)
+{
+    if (!kayit)
+        return bitti();
+    const QString dersKlasor = getDersKlasor(kayit->ders.uid);
+    if (kayit->dersOzelKagit)
+        return _dosyalariEkle(kayit->dersOzelKagit->klasorYol);
+
+    std::optional<int> secim;
+    if (arayuz().secimYap)
+        secim = arayuz().secimYap(DilGenel::inst().itemSec(Dil::inst().sinavKagitlari()),
+                                  {{1, DilGenel::inst().genel()},
+                                   {2, Dil::inst().sinifaOzel()},
+                                   {3, Dil::inst().ogrenciyeOzel()}},
+                                  DilGenel::inst().iptal());
+    if (!secim || (*secim != 1 && *secim != 2 && *secim != 3))
+        return bitti();
+    if (*secim == 1)
+        return _dosyalariEkle(dersKlasor);
+
+    if (!arayuz().ozelKagitDuzenle)
+        return bitti();
+    DersOzelKagit yeni;
+    yeni.isSinif = *secim == 2;
+    const DersEntity ders = kayit->ders;
+    return arayuz()
+        .ozelKagitDuzenle(yeni, ders, *this)
+        .then(QCoreApplication::instance(),
+              [this, yeni, ders](std::optional<DersOzelKagit> cevap) mutable {
+                  if (!cevap)
+                      return bitti();
+                  yeni.setKopya(*cevap);
+                  yeni.klasorYol = getDersKlasor(ders.uid, true);
+                  yeni.kaydet();
+                  initKagitlar();
+                  return _dosyalariEkle(yeni.klasorYol);
+              })
+        .unwrap();
+}
+
+QFuture<void> SinavKagitlariServis::_dosyalariEkle(const QString& hedefKlasor)
+{
+    const auto uyar = [] {
+        Dialoglar::goster({.baslik = DilGenel::inst().uyari(),
+                           .mesaj = Dil::inst().sinavKagidiNasilOlmaliUyari(),
+                           .olumluYazi = DilGenel::inst().tamam()});
+    };
+    if (!_isUyariGosterildi) {
+        _isUyariGosterildi = true;
+        uyar();
+    }
+    const QStringList secilenler = FileHelper::dosyaSecDialog(DosyaType::custom, true, {kPdf});
+    for (const QString& yol : secilenler) {
+        const QFileInfo bilgi(yol);
+        const QString taban = bilgi.completeBaseName();
+        const QString uzanti = DosyaData::getDosyaUzantiNoktasiz(yol);
+        if (uzanti != kPdf) {
+            uyar();
+            return bitti();
+        }
+        // An uploaded file is untrusted: one the rasteriser cannot open would
+        // only fail later, at print time.
+        QString neden;
+        if (!KagitCizici::acilabilir(yol, &neden)) {
+            LogHelper::inst().ekle(neden, QStringLiteral("SinavKagitlariServis->kagitEkle"));
+            Dialoglar::goster({.baslik = DilGenel::inst().uyari(),
+                               .mesaj = Dil::inst().itemPdfAcilamadi(bilgi.fileName()),
+                               .olumluYazi = DilGenel::inst().tamam()});
+            return bitti();
+        }
+        try {
+            FileHelper::kopyala(yol, QDir(hedefKlasor).filePath(taban + QLatin1Char('.') + uzanti));
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitEkle"));
+            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + bilgi.fileName()
+                           + QLatin1Char(')'));
+            break;
+        }
+    }
+    initKagitlar();
+    return bitti();
+}
+
+bool SinavKagitlariServis::_silOnayi(const QString& ad) const
+{
+    return Dialoglar::goster({.baslik = DilGenel::inst().uyari(),
+                              .mesaj = DilGenel::inst().itemSilinecek(QLatin1Char('"') + ad + QLatin1Char('"'))
+                                       + QStringLiteral(". ")
+                                       + DilGenel::inst().devamEtmekIstediginizdenEminMisiniz(),
+                              .olumluYazi = DilGenel::inst().sil(),
+                              .olumsuzYazi = DilGenel::inst().iptal()});
+}
+
+void SinavKagitlariServis::kagitSil(const KagitPdf& kagit)
+{
+    if (!_silOnayi(kagit.ad()))
+        return;
+    try {
+        FileHelper::silDosya(kagit.yol);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitSil"));
+        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+    }
+    initKagitlar();
+}
+
+void SinavKagitlariServis::onOzelDersSil(const DersKagitlariPtr& kayit)
+{
+    if (!kayit || !kayit->dersOzelKagit) {
+        Bildirim::hata(Dil::inst().dersOzelKagitTanimliDegil());
+        return;
+    }
+    if (!_silOnayi(kayit->dersOzelKagit->ad))
+        return;
+    try {
+        FileHelper::klasoruBosalt(kayit->dersOzelKagit->klasorYol, false);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->onOzelDersSil"));
+        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+    }
+    initKagitlar();
+}
+
+QFuture<void> SinavKagitlariServis::onOzelDersGuncelle(const DersKagitlariPtr& kayit)
+{
+    if (!kayit || !kayit->dersOzelKagit) {
+        Bildirim::hata(Dil::inst().dersOzelKagitTanimliDegil());
+        return bitti();
+    }
+    if (!arayuz().ozelKagitDuzenle)
+        return bitti();
+    return arayuz()
+        .ozelKagitDuzenle(*kayit->dersOzelKagit, kayit->ders, *this)
+        .then(QCoreApplication::instance(), [this, kayit](std::optional<DersOzelKagit> cevap) {
+            if (!cevap)
+                return;
+            kayit->dersOzelKagit->setKopya(*cevap);
+            kayit->dersOzelKagit->kaydet();
+            initKagitlar();
+        });
+}
+
+QList<OgrenciEntity> SinavKagitlariServis::getDersOgrencileri(const DersEntity& ders) const
+{
+    QHash<qint64, qsizetype> dizin;
+    for (qsizetype i = 0; i < ogrenciler.size(); ++i)
+        dizin.insert(ogrenciler[i].uid, i);
+    QList<OgrenciEntity> liste;
+    QSet<qint64> eklenen;
+    for (const PlanDagilimEntity& d : dagilimlar) {
+        if (d.dersUid != ders.uid || eklenen.contains(d.ogrenciUid))
+            continue;
+        const auto it = dizin.constFind(d.ogrenciUid);
+        if (it == dizin.constEnd())
+            continue;
+        eklenen.insert(d.ogrenciUid);
+        liste.append(ogrenciler[*it]);
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.numara < b.numara; });
+    return liste;
+}
+
+QStringList SinavKagitlariServis::getDersSiniflari(const DersEntity& ders) const
+{
+    QStringList siniflar;
+    for (const OgrenciEntity& o : getDersOgrencileri(ders))
+        if (!siniflar.contains(sinifAdi(o)))
+            siniflar.append(sinifAdi(o));
+    std::stable_sort(siniflar.begin(), siniflar.end(),
+                     [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
+    return siniflar;
+}
+
+bool SinavKagitlariServis::isCiftYon(const QList<PlanDagilimEntity>& salonDagilimlari) const
+{
+    QSet<qint64> dersIdleri;
+    for (const PlanDagilimEntity& d : salonDagilimlari)
+        dersIdleri.insert(d.dersUid);
+    for (qint64 id : dersIdleri)
+        for (const DersKagitlariPtr& k : planKagitlari.getDersKagitlari(id))
+            for (const KagitPdf& pdf : k->kagitlar)
+                if (pdf.sayfalar.size() >= 2)
+                    return true;
+    return false;
+}
+
+QFuture<QList<DosyaData>> SinavKagitlariServis::kagitlariOlustur(std::function<void(const QString&)> ilerleme,
+                                                                 std::function<bool()> isMesgul)
+{
+    auto* uretim = new KagitUretimi(*this, std::move(ilerleme), std::move(isMesgul));
+    return uretim->baslat();
+}

@@ -1,0 +1,334 @@
+#include "KagitTestOrtam.h"
+#include "RaporTestAraclari.h"
+
+#include "foundation/log/LogHelper.h"
+#include "foundation/util/StringExtension.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "reports/papers/KagitUretimi.h"
+#include "reports/settings/RaporAyar.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace RaporTestAraclari;
+
+namespace {
+
+QString koltuklarMetni(const QList<PlanDagilimEntity>& koltuklar)
+{
+    QStringList parcalar;
+    for (const PlanDagilimEntity& k : koltuklar)
+        parcalar << QStringLiteral("%1:%2").arg(k.sira).arg(k.blok);
+    return parcalar.join(QLatin1Char(' '));
+}
+
+PlanDagilimEntity yer(qint64 sira, qint64 blok)
+{
+    PlanDagilimEntity k;
+    k.sira = sira;
+    k.blok = blok;
+    return k;
+}
+
+// The page images of a file: per page, a letter per distinct large image in
+// order of first appearance ("-" for a page without one), and the count of
+// small images (photos).
+struct Resimler
+{
+    QString desen;
+    int fotograf = 0;
+};
+Resimler resimler(const QString& yol, int sayfaSayisi)
+{
+    const Sonuc s = calistir("pdfimages", {"-list", yol});
+    QMap<int, QString> sayfaResmi;
+    QMap<QString, QChar> harfler;
+    Resimler r;
+    for (const QString& satir : QString::fromUtf8(s.cikti).split('\n').mid(2)) {
+        const QStringList a = satir.simplified().split(' ');
+        if (a.size() < 12 || a[2] != "image")
+            continue;
+        if (a[3].toInt() < 200) {
+            ++r.fotograf;
+            continue;
+        }
+        const QString nesne = a[10];
+        if (!harfler.contains(nesne))
+            harfler.insert(nesne, QChar(char16_t(u'A' + harfler.size())));
+        sayfaResmi[a[0].toInt()] += harfler[nesne];
+    }
+    for (int i = 1; i <= sayfaSayisi; ++i)
+        r.desen += sayfaResmi.value(i, "-");
+    return r;
+}
+
+// The first line of every page (the student line) and its last (the page number).
+QStringList satirlar(const QString& yol)
+{
+    QStringList sonuc;
+    for (const QString& sayfa : pdfSayfaMetinleri(yol)) {
+        const QStringList s = sayfa.split('\n', Qt::SkipEmptyParts);
+        QStringList temiz;
+        for (const QString& x : s)
+            if (!x.trimmed().isEmpty())
+                temiz << x.simplified();
+        // pdftotext may drop the narrow blanks of "- 1 -".
+        if (!temiz.isEmpty() && temiz.last().startsWith('-'))
+            temiz.last().remove(' ');
+        sonuc << temiz.join(" | ");
+    }
+    return sonuc;
+}
+
+class KagitUretimiTest : public KagitTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        KagitTestOrtam::SetUp();
+        ogrenciNo = 0;
+    }
+    // A seated student of the given course; answers the student's line start.
+    qint64 oturt(qint64 salon, qint64 sira, qint64 blok, qint64 ders, qint64 sinif, const QString& sube)
+    {
+        ++ogrenciNo;
+        ogrenci(5000 + ogrenciNo, ogrenciNo, sinif, sube, QStringLiteral("S%1").arg(ogrenciNo));
+        koltuk(salon, sira, blok, 5000 + ogrenciNo, ders);
+        return ogrenciNo;
+    }
+    QList<DosyaData> olustur(SinavKagitlariServis& s, std::function<bool(const QString&)> devam = {})
+    {
+        auto mesgul = std::make_shared<bool>(true);
+        auto ilerleme = [devam, mesgul, this](const QString& metin) {
+            ilerlemeler << metin;
+            if (devam && !devam(metin))
+                *mesgul = false;
+        };
+        return bekle(s.kagitlariOlustur(ilerleme, [mesgul] { return *mesgul; }));
+    }
+    static QStringList adlar(const QList<DosyaData>& dosyalar)
+    {
+        QStringList a;
+        for (const DosyaData& d : dosyalar)
+            a << d.ad;
+        return a;
+    }
+    QString kagitlarKlasoru() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               + QStringLiteral("/sinav_kagitlari/77/kagitlar/");
+    }
+    int ogrenciNo = 0;
+    QStringList ilerlemeler;
+};
+
+} // namespace
+
+TEST(KagitSirasi, ServesBlockPairsInTurn)
+{
+    struct Durum
+    {
+        const char* ad;
+        QList<PlanDagilimEntity> koltuklar;
+        qint64 siralama;
+        QString beklenen;
+    };
+    const QList<PlanDagilimEntity> dortBlok = {yer(0, 0), yer(1, 0), yer(0, 1), yer(1, 1),
+                                               yer(0, 2), yer(1, 2), yer(0, 3), yer(1, 3)};
+    const QList<Durum> durumlar = {
+        {"serpentine", dortBlok, 0, "0:0 0:1 1:0 1:1 1:3 1:2 0:3 0:2"},
+        {"front to back", dortBlok, 1, "0:0 0:1 1:0 1:1 0:2 0:3 1:2 1:3"},
+        {"pair of block 4 first", {yer(0, 4), yer(0, 0), yer(1, 5), yer(0, 2), yer(0, 1), yer(1, 3)}, 0,
+         "0:4 1:5 0:0 0:1 1:3 0:2"},
+        {"pair of block 4 first, front to back", {yer(1, 4), yer(0, 5), yer(0, 0), yer(0, 3), yer(1, 2)}, 2,
+         "0:5 1:4 0:0 0:3 1:2"},
+        {"teacher desk where it first occurs", {yer(0, 0), yer(-1, -1), yer(0, 2), yer(0, 1)}, 0,
+         "0:0 0:1 -1:-1 0:2"},
+        {"seat on hold is pair 0", {yer(-2, -2), yer(1, 0), yer(0, 0)}, 0, "-2:-2 0:0 1:0"},
+        {"pairs 3 and 4", {yer(0, 6), yer(2, 7), yer(0, 7), yer(1, 4), yer(0, 4)}, 0,
+         "2:7 0:7 0:6 0:4 1:4"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(koltuklarMetni(KagitUretimi::dagitimSirasi(d.koltuklar, d.siralama)), d.beklenen);
+    }
+}
+
+TEST_F(KagitUretimiTest, PrintsEveryHallInSeatOrderWithRotationAndBlankBacks)
+{
+    salon(2, 10, "A");
+    salon(1, 9, "A");
+    salon(3, 11, "B/C");
+    salon(4, 12, "A");
+    ders(10, "Math", 9);
+    ders(20, "Art", 9);
+    ders(30, "Physics", 10);
+    // Hall 9A: Math in blocks 0 to 3, rows 0 and 1, listed block by block, and an empty seat.
+    QStringList beklenen9A;
+    QMap<QString, qint64> no;
+    for (qint64 blok = 0; blok < 4; ++blok)
+        for (qint64 sira = 0; sira < 2; ++sira)
+            no[QStringLiteral("%1:%2").arg(sira).arg(blok)] = oturt(1, sira, blok, 10, 9, "A");
+    koltuk(1, 2, 0, 0, 0);
+    for (const char* k : {"0:0", "0:1", "1:0", "1:1", "1:3", "1:2", "0:3", "0:2"})
+        beklenen9A << QStringLiteral("9A %1 S%1").arg(no[k]);
+    // Hall 10A: Math, Art (two pages: double-sided), Math.
+    const qint64 m1 = oturt(2, 0, 0, 10, 9, "B");
+    const qint64 a1 = oturt(2, 0, 1, 20, 9, "B");
+    const qint64 m2 = oturt(2, 1, 0, 10, 9, "B");
+    // Hall 11B/C: one Physics student with a three-page paper.
+    const qint64 p1 = oturt(3, 0, 0, 30, 10, "A");
+    // A student waiting for a seat belongs to no hall.
+    oturt(0, -2, -2, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "b.pdf", {"MATH B"});
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH A"});
+    kagitYap(dersKlasoru(20) + "art.pdf", {"ART 1", "ART 2"});
+    kagitYap(dersKlasoru(30) + "p.pdf", {"PHY 1", "PHY 2", "PHY 3"});
+    // Student photo of the Art student: only on the first page of the paper.
+    {
+        QImage foto(40, 40, QImage::Format_RGB32);
+        foto.fill(Qt::blue);
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        foto.save(&buf, "JPG");
+        OgrenciEntity o = *Veritabani::inst().ogrenci().getirFromPrimaryKey(5000 + a1);
+        o.fotograf = b;
+        Veritabani::inst().ogrenci().guncelle(o);
+    }
+
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QList<DosyaData> dosyalar = olustur(s);
+    const QString kagit = Dil::inst().sinavKagitlari();
+    const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    ASSERT_EQ(adlar(dosyalar), (QStringList{"9A " + kagit, "10A " + kagit, "11B-C " + kagit, yonerge}));
+    EXPECT_TRUE(QFile::exists(kagitlarKlasoru() + "11B-C " + kagit + ".pdf"));
+
+    struct Salon
+    {
+        QString yol;
+        QStringList satirlar;
+        QString desen;
+        int fotograf;
+    };
+    const auto s10 = [&](qint64 n) { return QStringLiteral("9B %1 S%1").arg(n); };
+    const QList<Salon> salonlar = {
+        {*dosyalar[0].yol, beklenen9A, "ABABABAB", 0},
+        {*dosyalar[1].yol, {s10(m1), s10(m1), s10(a1), s10(a1), s10(m2), s10(m2)}, "A-BC" "D-", 1},
+        {*dosyalar[2].yol, QStringList(4, "10A " + QString::number(p1) + " S" + QString::number(p1)), "ABC-", 0},
+    };
+    for (const Salon& salon : salonlar) {
+        SCOPED_TRACE(salon.yol.toStdString());
+        const int n = salon.satirlar.size();
+        EXPECT_EQ(pdfBilgi(salon.yol, "Pages").toInt(), n);
+        QStringList beklenen;
+        for (int i = 0; i < n; ++i)
+            beklenen << salon.satirlar[i] + QStringLiteral(" | -%1-").arg(i + 1);
+        EXPECT_EQ(satirlar(salon.yol), beklenen);
+        const Resimler r = resimler(salon.yol, n);
+        // Each distinct page image once per file however many students get it.
+        EXPECT_EQ(r.desen, salon.desen);
+        EXPECT_EQ(r.fotograf, salon.fotograf);
+    }
+
+    const QString tablo = QString::fromUtf8(dosyalar[3].bytes.value());
+    const QString yonergeYol = dosyaYaz("yonerge.pdf", *dosyalar[3].bytes);
+    const QString metin = pdfMetni(yonergeYol, false).simplified();
+    EXPECT_TRUE(metin.contains(DilGenel::inst().yazdirirkenSayfayaSigdirin().simplified()));
+    const QString tek = Dil::inst().yazdirTekYon(), cift = Dil::inst().yazdirCiftYon();
+    EXPECT_LT(metin.indexOf("1 9A " + tek), metin.indexOf("2 10A " + cift)) << metin.toStdString();
+    EXPECT_GE(metin.indexOf("3 11B/C " + cift), 0) << metin.toStdString();
+    EXPECT_FALSE(metin.contains("12A"));
+    EXPECT_EQ(ilerlemeler.first(), "9A " + StringExtension::cumleninIlkHarfiniBuyut(kagit));
+}
+
+TEST_F(KagitUretimiTest, SettingsChangeTheStudentLineAndPageNumbers)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    const qint64 n = oturt(1, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    const RaporAyar ayar;
+    ayar.setIsSinavKagidiSalonAdi(true);
+    ayar.setIsSinavKagidiSayfaNumarasi(false);
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QList<DosyaData> dosyalar = olustur(s);
+    ASSERT_EQ(dosyalar.size(), 2);
+    EXPECT_EQ(satirlar(*dosyalar[0].yol),
+              QStringList{QStringLiteral("9A %1 S%1 %2 : 9A").arg(n).arg(Dil::inst().salon())});
+}
+
+TEST_F(KagitUretimiTest, CancelDuringTheThirdHallKeepsTheFirstTwo)
+{
+    ders(10, "Math", 9);
+    for (int i = 1; i <= 4; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        oturt(i, 0, 0, 10, 9, "A");
+        oturt(i, 0, 1, 10, 9, "A");
+    }
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH 1", "MATH 2"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QList<DosyaData> dosyalar = olustur(s, [](const QString& metin) { return !metin.startsWith("9C "); });
+    const QString kagit = Dil::inst().sinavKagitlari();
+    EXPECT_EQ(adlar(dosyalar), (QStringList{"9A " + kagit, "9B " + kagit}));
+    EXPECT_FALSE(QFile::exists(kagitlarKlasoru() + "9C " + kagit + ".pdf"));
+}
+
+TEST_F(KagitUretimiTest, ADamagedPaperStopsTheRunAndNamesCourseAndVersion)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    bozukKagitYap(dersKlasoru(10) + "b.pdf");
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_TRUE(olustur(s).isEmpty());
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_TRUE(sunucu.toastlar[0].endsWith(Dil::inst().itemSinavKagidiCizilemedi("Math / b")));
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
+}
+
+TEST_F(KagitUretimiTest, NoRenderedPageMakesNoFileAtAll)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    yaz();
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_TRUE(olustur(s).isEmpty());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    EXPECT_FALSE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
+}
+
+TEST_F(KagitUretimiTest, AHallWithoutPapersStillGetsItsRowAndFile)
+{
+    salon(1, 9, "A");
+    salon(2, 9, "B");
+    ders(10, "Math", 9);
+    ders(20, "Art", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    oturt(2, 0, 0, 20, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QList<DosyaData> dosyalar = olustur(s);
+    ASSERT_EQ(dosyalar.size(), 3);
+    EXPECT_EQ(satirlar(*dosyalar[1].yol).join("").trimmed(), QString());
+    const QString metin = pdfMetni(dosyaYaz("y.pdf", *dosyalar[2].bytes), false).simplified();
+    EXPECT_GE(metin.indexOf("2 9B " + Dil::inst().yazdirTekYon()), 0) << metin.toStdString();
+}

@@ -1,0 +1,367 @@
+#include "KagitTestOrtam.h"
+
+#include "foundation/log/LogHelper.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "reports/papers/DersOzelKagit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+void metinYaz(const QString& yol, const QByteArray& metin)
+{
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(metin);
+}
+
+QStringList surumAdlari(const DersKagitlariPtr& k)
+{
+    QStringList adlar;
+    for (const KagitPdf& pdf : k->kagitlar)
+        adlar << QFileInfo(pdf.yol).fileName();
+    return adlar;
+}
+
+QString kayitAdi(const DersKagitlariPtr& k)
+{
+    return k->isGenel() ? QStringLiteral("general") : k->dersOzelKagit->ad;
+}
+
+class SinavKagitlariServisTest : public KagitTestOrtam
+{
+protected:
+    void okul()
+    {
+        salon(1, 9, QStringLiteral("A"));
+        ders(10, QStringLiteral("Math"), 9);
+        ders(20, QStringLiteral("Art"), 9);
+        ders(30, QStringLiteral("Biology"), 8);
+        ogrenci(101, 5, 9, QStringLiteral("A"), QStringLiteral("Ada"));
+        ogrenci(102, 3, 9, QStringLiteral("B"), QStringLiteral("Bora"));
+        ogrenci(103, 4, 10, QStringLiteral("A"), QStringLiteral("Cem"));
+        ogrenci(104, 9, 9, QStringLiteral("A"), QStringLiteral("Deniz"));
+        koltuk(1, 0, 0, 101, 10);
+        koltuk(1, 0, 1, 102, 10);
+        koltuk(1, 1, 0, 103, 10);
+        koltuk(1, 1, 1, 104, 20);
+        koltuk(1, 2, 0, 0, 0);
+        yaz();
+    }
+    QString ozelKlasor(qint64 dersId, const QString& ad, const QByteArray& dataDat)
+    {
+        const QString yol = dersKlasoru(dersId) + ad;
+        metinYaz(yol + QStringLiteral("/data.dat"), dataDat);
+        return yol;
+    }
+    DersKagitlariPtr kayit(SinavKagitlariServis& s, qint64 dersId, const QString& ad)
+    {
+        for (const DersKagitlariPtr& k : s.planKagitlari.kagitlar)
+            if (k->ders.uid == dersId && kayitAdi(k) == ad)
+                return k;
+        return nullptr;
+    }
+    static void bekle(QFuture<void> gelecek)
+    {
+        while (!gelecek.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
+
+} // namespace
+
+TEST_F(SinavKagitlariServisTest, LoadsThePlanCoursesByGradeAndName)
+{
+    okul();
+    SinavKagitlariServis s;
+    s.init(plan);
+    QStringList adlar;
+    for (const DersEntity& d : s.dersler)
+        adlar << d.ad;
+    // Only seated courses, grade first, then name; the course id 0 of the empty seat finds no course.
+    EXPECT_EQ(adlar, (QStringList{"Art", "Math"}));
+    EXPECT_EQ(s.dagilimlar.size(), 5);
+    // One general record per course, folders made.
+    ASSERT_EQ(s.planKagitlari.kagitlar.size(), 2);
+    EXPECT_TRUE(QFileInfo(dersKlasoru(10)).isDir());
+    EXPECT_TRUE(s.planKagitlari.kagitlar[1]->kagitlar.isEmpty());
+}
+
+TEST_F(SinavKagitlariServisTest, ScansVersionsInNameOrderAndIgnoresOtherFiles)
+{
+    okul();
+    const QString k = dersKlasoru(10);
+    for (const char* ad : {"b.pdf", "a.pdf", "c.PDF", "notes.txt", "pdf", "d.pdf.bak"})
+        metinYaz(k + QString::fromLatin1(ad), "x");
+    ozelKlasor(10, QStringLiteral("900"), R"({"a":"B paper","b":true,"c":["9a"],"d":[]})");
+    ozelKlasor(10, QStringLiteral("800"), R"({"a":"A paper","b":false,"c":[],"d":[104]})");
+    metinYaz(k + QStringLiteral("900/v2.pdf"), "x");
+    metinYaz(k + QStringLiteral("900/v1.pdf"), "x");
+    metinYaz(k + QStringLiteral("900/deeper/v3.pdf"), "x");
+    metinYaz(k + QStringLiteral("900/readme.md"), "x");
+
+    SinavKagitlariServis s;
+    s.init(plan);
+    // Store order: the general record, then special folders in name order.
+    QStringList sira;
+    for (const DersKagitlariPtr& r : s.planKagitlari.kagitlar)
+        if (r->ders.uid == 10)
+            sira << kayitAdi(r);
+    EXPECT_EQ(sira, (QStringList{"general", "A paper", "B paper"}));
+    EXPECT_EQ(surumAdlari(kayit(s, 10, "general")), (QStringList{"a.pdf", "b.pdf"}));
+    EXPECT_EQ(surumAdlari(kayit(s, 10, "B paper")), (QStringList{"v1.pdf", "v2.pdf"}));
+    EXPECT_EQ(kayit(s, 10, "B paper")->dersOzelKagit->siniflar, QStringList{"9A"});
+
+    // Special records by name, the general one last.
+    QStringList ders;
+    for (const DersKagitlariPtr& r : s.planKagitlari.getDersKagitlari(10))
+        ders << kayitAdi(r);
+    EXPECT_EQ(ders, (QStringList{"A paper", "B paper", "general"}));
+    EXPECT_EQ(kayitAdi(s.planKagitlari.getGenelDersKagitlari(10)), QStringLiteral("general"));
+    EXPECT_EQ(s.planKagitlari.getGenelDersKagitlari(999), nullptr);
+}
+
+TEST_F(SinavKagitlariServisTest, DealsVersionsInTurnAndHonoursSpecialPapers)
+{
+    okul();
+    const QString k = dersKlasoru(10);
+    metinYaz(k + "a.pdf", "x");
+    metinYaz(k + "b.pdf", "x");
+    // For classes, but naming a student too: the flag is not consulted.
+    ozelKlasor(10, "500", R"({"a":"Class paper","b":true,"c":["10a"],"d":[102]})");
+    metinYaz(k + "500/only.pdf", "x");
+    // A special paper without versions gives its student no paper at all.
+    ozelKlasor(20, "600", R"({"a":"Empty","b":false,"d":[104]})");
+    metinYaz(dersKlasoru(20) + "art.pdf", "x");
+
+    SinavKagitlariServis s;
+    s.init(plan);
+    const auto ogr = [&](qint64 uid) {
+        for (const OgrenciEntity& o : s.ogrenciler)
+            if (o.uid == uid)
+                return o;
+        return OgrenciEntity();
+    };
+    const auto verilen = [&](qint64 ders, qint64 uid) {
+        const KagitPdf* pdf = s.planKagitlari.getOgrenciKagit(ders, ogr(uid));
+        return pdf ? QFileInfo(pdf->yol).fileName() : QStringLiteral("-");
+    };
+    // Student 101 (9A) and 104 (9A) take the general paper in turn: a, b, a.
+    EXPECT_EQ(verilen(10, 101), "a.pdf");
+    EXPECT_EQ(verilen(10, 104), "b.pdf");
+    EXPECT_EQ(verilen(10, 101), "a.pdf");
+    // 102 is named in the class paper's student list; 103 is in class 10A.
+    EXPECT_EQ(verilen(10, 102), "only.pdf");
+    EXPECT_EQ(verilen(10, 103), "only.pdf");
+    // One version never moves the counter.
+    EXPECT_EQ(kayit(s, 10, "Class paper")->sayac, 0);
+    EXPECT_EQ(verilen(20, 104), "-");
+    EXPECT_EQ(verilen(20, 101), "art.pdf");
+    // A rescan starts the rotation again.
+    s.initKagitlar();
+    EXPECT_EQ(verilen(10, 104), "a.pdf");
+}
+
+TEST_F(SinavKagitlariServisTest, ReadsDataFilesStrictlyAndLogsBadOnes)
+{
+    struct Durum
+    {
+        const char* metin;
+        bool hata;
+        QString ad;
+        bool isSinif;
+        QStringList siniflar;
+        QList<qint64> ogrenciler;
+    };
+    const QString yok = DilGenel::inst().itemBulunmuyor(DilGenel::inst().ad());
+    const QList<Durum> durumlar = {
+        {R"({"a":"P","b":false,"c":["9a",10],"d":[1,2]})", false, "P", false, {"9A", "10"}, {1, 2}},
+        {R"({"a":null,"b":null})", false, yok, true, {}, {}},
+        {R"({"c":"9A","d":{"x":1}})", false, yok, true, {}, {}},
+        {R"({"d":[175000000012345678]})", false, yok, true, {}, {175000000012345678}},
+        {R"({"a":5})", true, "", true, {}, {}},
+        {R"({"b":"yes"})", true, "", true, {}, {}},
+        {R"({"d":[1.5]})", true, "", true, {}, {}},
+        {R"([1,2])", true, "", true, {}, {}},
+        {"not json", true, "", true, {}, {}},
+        {nullptr, true, "", true, {}, {}},
+    };
+    int i = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.metin ? d.metin : "missing file");
+        const QString klasor = this->klasor.filePath(QStringLiteral("ozel%1").arg(i++));
+        QDir().mkpath(klasor);
+        if (d.metin)
+            metinYaz(klasor + "/data.dat", d.metin);
+        const QByteArray onceki = LogHelper::inst().getLoglarMetni();
+        DersOzelKagit k;
+        k.klasorYol = klasor;
+        k.oku();
+        const QByteArray sonraki = LogHelper::inst().getLoglarMetni();
+        EXPECT_EQ(sonraki.size() > onceki.size() && sonraki.contains("DersOzelKagit->getDersOzelKagit"), d.hata);
+        EXPECT_EQ(k.ad, d.ad);
+        EXPECT_EQ(k.isSinif, d.isSinif);
+        EXPECT_EQ(k.siniflar, d.siniflar);
+        EXPECT_EQ(k.ogrenciler, d.ogrenciler);
+    }
+}
+
+TEST_F(SinavKagitlariServisTest, WritesDataFileThatReadsBackWithFullIds)
+{
+    DersOzelKagit k;
+    k.klasorYol = klasor.filePath("yaz");
+    QDir().mkpath(k.klasorYol);
+    k.ad = QStringLiteral("Ünite 3 ğ");
+    k.isSinif = false;
+    k.ogrenciler = {UniqIdHelper::getUniqueInt(), 175000000012345679};
+    k.kaydet();
+    DersOzelKagit okunan;
+    okunan.klasorYol = k.klasorYol;
+    okunan.oku();
+    EXPECT_EQ(okunan.ad, k.ad);
+    EXPECT_FALSE(okunan.isSinif);
+    EXPECT_EQ(okunan.ogrenciler, k.ogrenciler);
+    // The copy takes everything but the folder.
+    DersOzelKagit kopya;
+    kopya.klasorYol = "elsewhere";
+    kopya.setKopya(k);
+    EXPECT_EQ(kopya.klasorYol, "elsewhere");
+    EXPECT_EQ(kopya.ogrenciler, k.ogrenciler);
+}
+
+TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)
+{
+    okul();
+    SinavKagitlariServis s;
+    s.init(plan);
+    QStringList numaralar;
+    for (const OgrenciEntity& o : s.getDersOgrencileri(s.dersler[1]))
+        numaralar << QString::number(o.numara);
+    EXPECT_EQ(numaralar, (QStringList{"3", "4", "5"}));
+    EXPECT_EQ(s.getDersSiniflari(s.dersler[1]), (QStringList{"9A", "9B", "10A"}));
+    DersEntity yok;
+    yok.uid = 12345;
+    EXPECT_TRUE(s.getDersSiniflari(yok).isEmpty());
+}
+
+TEST_F(SinavKagitlariServisTest, UploadsGeneralVersionsAndRefusesWhatCannotBePrinted)
+{
+    okul();
+    SinavKagitlariServis s;
+    s.init(plan);
+    QList<QString> basliklar;
+    SinavKagitlariServis::setArayuz({.secimYap = [&](const QString& baslik, const auto&, const QString&) {
+        basliklar << baslik;
+        return std::optional<int>(1);
+    }, .ozelKagitDuzenle = {}});
+    platform.dosyalar = {kagitYap(kaynak + "/first.pdf", {"F"}), bozukKagitYap(kaynak + "/broken.pdf"),
+                         kagitYap(kaynak + "/after.pdf", {"A"})};
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    // The once-per-visit warning, then the refusal that names the file.
+    ASSERT_EQ(sunucu.mesajlar.size(), 2);
+    EXPECT_EQ(sunucu.mesajlar[0], Dil::inst().sinavKagidiNasilOlmaliUyari());
+    EXPECT_EQ(sunucu.mesajlar[1], Dil::inst().itemPdfAcilamadi("broken.pdf"));
+    EXPECT_TRUE(QFile::exists(dersKlasoru(10) + "first.pdf"));
+    EXPECT_FALSE(QFile::exists(dersKlasoru(10) + "broken.pdf"));
+    EXPECT_FALSE(QFile::exists(dersKlasoru(10) + "after.pdf"));
+
+    // A capital extension stops with the warning again; nothing else is copied.
+    platform.dosyalar = {kagitYap(kaynak + "/Upper.PDF", {"U"})};
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    EXPECT_EQ(sunucu.mesajlar.size(), 3);
+    EXPECT_EQ(sunucu.mesajlar[2], Dil::inst().sinavKagidiNasilOlmaliUyari());
+    EXPECT_FALSE(QFile::exists(dersKlasoru(10) + "Upper.PDF"));
+
+    platform.dosyalar = {kagitYap(kaynak + "/second.pdf", {"S"})};
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    EXPECT_EQ(sunucu.mesajlar.size(), 3); // no second warning in one visit
+    EXPECT_EQ(surumAdlari(kayit(s, 10, "general")), (QStringList{"first.pdf", "second.pdf"}));
+
+    // Cancelling the choice leaves the tree as it was.
+    SinavKagitlariServis::setArayuz({.secimYap = [](const QString&, const auto&, const QString&) {
+        return std::optional<int>();
+    }, .ozelKagitDuzenle = {}});
+    platform.dosyalar = {kagitYap(kaynak + "/third.pdf", {"T"})};
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    EXPECT_FALSE(QFile::exists(dersKlasoru(10) + "third.pdf"));
+}
+
+TEST_F(SinavKagitlariServisTest, AddsEditsAndDeletesSpecialPapersThroughTheEditor)
+{
+    okul();
+    SinavKagitlariServis s;
+    s.init(plan);
+    std::optional<DersOzelKagit> editorCevabi;
+    QList<bool> acilanlar;
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [&](const DersOzelKagit& k, const DersEntity& d, SinavKagitlariServis&) {
+             acilanlar << k.isSinif;
+             EXPECT_EQ(d.uid, 10);
+             return QtFuture::makeReadyFuture(editorCevabi);
+         }});
+    // Closed without saving: nothing is written.
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    EXPECT_EQ(acilanlar, QList<bool>{false});
+    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
+
+    DersOzelKagit cevap;
+    cevap.ad = "Only Bora";
+    cevap.isSinif = false;
+    cevap.ogrenciler = {102};
+    editorCevabi = cevap;
+    platform.dosyalar = {kagitYap(kaynak + "/bora.pdf", {"B"})};
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    const DersKagitlariPtr ozel = kayit(s, 10, "Only Bora");
+    ASSERT_NE(ozel, nullptr);
+    EXPECT_EQ(ozel->dersOzelKagit->ogrenciler, QList<qint64>{102});
+    EXPECT_EQ(surumAdlari(ozel), QStringList{"bora.pdf"});
+    EXPECT_TRUE(QFile::exists(ozel->dersOzelKagit->dosyaYol()));
+
+    // Editing writes the new name; the folder stays.
+    cevap.ad = "Bora again";
+    editorCevabi = cevap;
+    const QString klasor = ozel->dersOzelKagit->klasorYol;
+    bekle(s.onOzelDersGuncelle(ozel));
+    ASSERT_NE(kayit(s, 10, "Bora again"), nullptr);
+    EXPECT_EQ(kayit(s, 10, "Bora again")->dersOzelKagit->klasorYol, klasor);
+
+    // A general record has no special paper to edit or delete.
+    sunucu.toastlar.clear();
+    bekle(s.onOzelDersGuncelle(kayit(s, 10, "general")));
+    s.onOzelDersSil(kayit(s, 10, "general"));
+    ASSERT_EQ(sunucu.toastlar.size(), 2);
+    EXPECT_TRUE(sunucu.toastlar[0].endsWith(Dil::inst().dersOzelKagitTanimliDegil()));
+
+    // Deleting asks first; "no" keeps the folder, "yes" removes it.
+    sunucu.cevaplar.enqueue(false);
+    s.onOzelDersSil(kayit(s, 10, "Bora again"));
+    EXPECT_TRUE(QFileInfo(klasor).isDir());
+    EXPECT_TRUE(sunucu.mesajlar.last().contains("\"Bora again\"", Qt::CaseInsensitive)) << sunucu.mesajlar.last().toStdString();
+    s.onOzelDersSil(kayit(s, 10, "Bora again"));
+    EXPECT_FALSE(QFileInfo(klasor).exists());
+    EXPECT_EQ(s.planKagitlari.getDersKagitlari(10).size(), 1);
+}
+
+TEST_F(SinavKagitlariServisTest, DeletesAVersionOnlyWhenConfirmed)
+{
+    okul();
+    kagitYap(dersKlasoru(10) + "v1.pdf", {"1"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const KagitPdf surum = kayit(s, 10, "general")->kagitlar.first();
+    sunucu.cevaplar.enqueue(false);
+    s.kagitSil(surum);
+    EXPECT_TRUE(QFile::exists(surum.yol));
+    EXPECT_EQ(sunucu.mesajlar.last(), DilGenel::inst().itemSilinecek("\"v1\"") + ". "
+                                          + DilGenel::inst().devamEtmekIstediginizdenEminMisiniz());
+    s.kagitSil(surum);
+    EXPECT_FALSE(QFile::exists(surum.yol));
+    EXPECT_TRUE(kayit(s, 10, "general")->kagitlar.isEmpty());
+}
