@@ -39,7 +39,8 @@ public:
     QStringList getAltBilgi() const;
 
     // The hall models of a plan, sorted by hall name in natural order. Seat
-    // rows of halls that are not among `salonlar` are left out.
+    // rows of halls that are not among `salonlar` are left out. The models
+    // point into the given lists: keep them alive while the models are used.
     static QList<OturmaPlani> olustur(const PlanEntity& plan, bool isOgretmenBakisi,
                                       const QList<SalonEntity>& salonlar, const QList<OgrenciEntity>& ogrenciler,
                                       const QList<DersEntity>& dersler, const QList<OgretmenEntity>& ogretmenler);

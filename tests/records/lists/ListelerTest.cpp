@@ -290,9 +290,12 @@ TEST_F(ListelerTest, SilinenKayitlarPlanlariOkunurBirakir)
     const auto okunan = Veritabani::inst().plan().getirFromUid(plan.uid);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(okunan->dagilimlar.size(), 3) << "seats stay";
-    const auto planlar = OturmaPlani::olustur(*okunan, true, Veritabani::inst().salon().listele(),
-                                              Veritabani::inst().ogrenci().listele(), Veritabani::inst().ders().listele(),
-                                              Veritabani::inst().ogretmen().listele());
+    // The hall models point into these lists, so they must outlive the models.
+    const auto salonlar = Veritabani::inst().salon().listele();
+    const auto ogrenciler = Veritabani::inst().ogrenci().listele();
+    const auto dersler = Veritabani::inst().ders().listele();
+    const auto ogretmenler = Veritabani::inst().ogretmen().listele();
+    const auto planlar = OturmaPlani::olustur(*okunan, true, salonlar, ogrenciler, dersler, ogretmenler);
     ASSERT_EQ(planlar.size(), 1) << "the deleted hall's seats are left out";
     EXPECT_EQ(planlar.first().salon->ad(), QStringLiteral("9A"));
     EXPECT_EQ(planlar.first().ogretmen, nullptr);
