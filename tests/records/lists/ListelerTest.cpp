@@ -291,11 +291,12 @@ TEST_F(ListelerTest, SilinenKayitlarPlanlariOkunurBirakir)
     ASSERT_TRUE(okunan);
     EXPECT_EQ(okunan->dagilimlar.size(), 3) << "seats stay";
     // The hall models point into these lists, so they must outlive the models.
-    const auto salonlar = Veritabani::inst().salon().listele();
-    const auto ogrenciler = Veritabani::inst().ogrenci().listele();
-    const auto dersler = Veritabani::inst().ders().listele();
-    const auto ogretmenler = Veritabani::inst().ogretmen().listele();
-    const auto planlar = OturmaPlani::olustur(*okunan, true, salonlar, ogrenciler, dersler, ogretmenler);
+    const auto kalanSalonlar = Veritabani::inst().salon().listele();
+    const auto kalanOgrenciler = Veritabani::inst().ogrenci().listele();
+    const auto kalanDersler = Veritabani::inst().ders().listele();
+    const auto kalanOgretmenler = Veritabani::inst().ogretmen().listele();
+    const auto planlar =
+        OturmaPlani::olustur(*okunan, true, kalanSalonlar, kalanOgrenciler, kalanDersler, kalanOgretmenler);
     ASSERT_EQ(planlar.size(), 1) << "the deleted hall's seats are left out";
     EXPECT_EQ(planlar.first().salon->ad(), QStringLiteral("9A"));
     EXPECT_EQ(planlar.first().ogretmen, nullptr);
