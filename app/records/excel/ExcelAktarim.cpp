@@ -3,13 +3,37 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/SesHelper.h"
 #include "languages/DilGenel.h"
+
+#include <QCoreApplication>
 
 void ExcelAktarim::hataGoster(const std::exception& e, const QString& yer)
 {
     const QString mesaj = QString::fromUtf8(e.what());
     LogHelper::inst().ekle(mesaj, yer);
     Bildirim::hata(mesaj);
+}
+
+void ExcelAktarim::aktarildi(const std::optional<DosyaData>& dosya, const std::shared_ptr<QPromise<void>>& bitti,
+                             const ExcelBaglanti& baglanti, const QString& baslik, const QString& yer)
+{
+    try {
+        if (!dosya) {
+            Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+            bitti->finish();
+            return;
+        }
+        SesHelper::cal(QStringLiteral("assets/_standart/ses/olumlu.mp3"));
+        if (!baglanti.dosyaEkraniAc) {
+            bitti->finish();
+            return;
+        }
+        baglanti.dosyaEkraniAc({*dosya}, baslik).then(qApp, [bitti] { bitti->finish(); });
+    } catch (const std::exception& e) {
+        hataGoster(e, yer);
+        bitti->finish();
+    }
 }
 
 std::optional<QList<ExcelOkuyucu::Sonuc>> ExcelAktarim::kitaplariOku(const QList<DosyaData>& dosyalar, int atla,

@@ -3,12 +3,15 @@
 #include "foundation/db/TemelTabloSqlite.h"
 #include "foundation/files/DosyaData.h"
 #include "foundation/util/ListeKiyaslama.h"
+#include "records/excel/ExcelBaglanti.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <QPromise>
 #include <stdexcept>
 
 // The steps the student and teacher workbooks share.
@@ -17,6 +20,12 @@ class ExcelAktarim
 public:
     // Logs a failure at its place and shows it in an error toast.
     static void hataGoster(const std::exception& e, const QString& yer);
+
+    // Ends an export once the worker has answered: a warning when no file was
+    // made, otherwise the success sound and the file screen titled `baslik`.
+    // `bitti` is finished whatever happens.
+    static void aktarildi(const std::optional<DosyaData>& dosya, const std::shared_ptr<QPromise<void>>& bitti,
+                          const ExcelBaglanti& baglanti, const QString& baslik, const QString& yer);
 
     // Every file's sheets, leaving out `atla` rows of each. A file that is no
     // readable workbook stops the reading: the user is told which file and

@@ -7,7 +7,6 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
-#include "foundation/ui/SesHelper.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
@@ -22,8 +21,6 @@
 #include <memory>
 
 namespace {
-
-const QString olumluSes = QStringLiteral("assets/_standart/ses/olumlu.mp3");
 
 QString sayiDil(qint64 sayi)
 {
@@ -178,22 +175,7 @@ QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>
             dosyaAdi = ListeExtension::toDizDil({d.ogrenci(), g.bosSablon()});
         }
         _exceleKaydet(ogrenciler, dosyaAdi).then(qApp, [bitti, baglanti](const std::optional<DosyaData>& dosya) {
-            try {
-                if (!dosya) {
-                    Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
-                    bitti->finish();
-                    return;
-                }
-                SesHelper::cal(olumluSes);
-                if (!baglanti.dosyaEkraniAc) {
-                    bitti->finish();
-                    return;
-                }
-                baglanti.dosyaEkraniAc({*dosya}, Dil::inst().ogrenciler()).then(qApp, [bitti] { bitti->finish(); });
-            } catch (const std::exception& e) {
-                ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->exceleAktar"));
-                bitti->finish();
-            }
+            ExcelAktarim::aktarildi(dosya, bitti, baglanti, Dil::inst().ogrenciler(), QStringLiteral("OgrenciExcel->exceleAktar"));
         });
     } catch (const std::exception& e) {
         ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->exceleAktar"));

@@ -6,7 +6,6 @@
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
-#include "foundation/ui/SesHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-const QString olumluSes = QStringLiteral("assets/_standart/ses/olumlu.mp3");
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
 
@@ -129,22 +127,7 @@ QFuture<void> OgretmenExcel::exceleAktar(const QList<OgretmenEntity>& liste, con
         }
         _exceleKaydet(sayfaOlustur(ogretmenler, isSablon))
             .then(qApp, [bitti, baglanti](const std::optional<DosyaData>& dosya) {
-                try {
-                    if (!dosya) {
-                        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
-                        bitti->finish();
-                        return;
-                    }
-                    SesHelper::cal(olumluSes);
-                    if (!baglanti.dosyaEkraniAc) {
-                        bitti->finish();
-                        return;
-                    }
-                    baglanti.dosyaEkraniAc({*dosya}, Dil::inst().ogretmenler()).then(qApp, [bitti] { bitti->finish(); });
-                } catch (const std::exception& e) {
-                    ExcelAktarim::hataGoster(e, QStringLiteral("OgretmenExcel->exceleAktar"));
-                    bitti->finish();
-                }
+                ExcelAktarim::aktarildi(dosya, bitti, baglanti, Dil::inst().ogretmenler(), QStringLiteral("OgretmenExcel->exceleAktar"));
             });
     } catch (const std::exception& e) {
         ExcelAktarim::hataGoster(e, QStringLiteral("OgretmenExcel->exceleAktar"));
