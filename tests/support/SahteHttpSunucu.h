@@ -25,6 +25,16 @@ public:
         int durum = 200;
         QByteArray govde;
         QByteArray tur = "application/octet-stream";
+        QList<std::pair<QByteArray, QByteArray>> basliklar{};   // further header lines, repeats allowed
+        bool cevapVerme = false;   // keep the connection open and never answer (a hung service)
+    };
+    // One field of a multipart form as the server received it.
+    struct FormAlani
+    {
+        QByteArray ad;
+        QByteArray dosyaAdi;   // empty for a plain field
+        QByteArray tur;
+        QByteArray deger;
     };
     using Isleyici = std::function<Yanit(const Istek&)>;
 
@@ -48,6 +58,52 @@ public:
     }
     // Stops listening: later calls find nobody (as when offline).
     void kapat() { _sunucu.close(); }
+
+    // The fields of a "multipart/form-data" request, in order.
+    static QList<FormAlani> multipartAlanlari(const Istek& istek)
+    {
+        QList<FormAlani> alanlar;
+        const QByteArray tur = istek.basliklar.value("content-type");
+        const qsizetype b = tur.indexOf("boundary=");
+        if (b < 0)
+            return alanlar;
+        QByteArray sinir = tur.mid(b + 9).trimmed();
+        if (sinir.startsWith('"'))
+            sinir = sinir.mid(1, sinir.size() - 2);
+        const QByteArray ayrac = "--" + sinir;
+        qsizetype konum = istek.govde.indexOf(ayrac);
+        while (konum >= 0) {
+            const qsizetype bas = konum + ayrac.size();
+            if (istek.govde.mid(bas, 2) == "--")
+                break;
+            const qsizetype sonraki = istek.govde.indexOf(ayrac, bas);
+            if (sonraki < 0)
+                break;
+            const QByteArray parca = istek.govde.mid(bas + 2, sonraki - bas - 4);   // without the CRLFs around it
+            const qsizetype ayir = parca.indexOf("\r\n\r\n");
+            FormAlani alan;
+            for (const QByteArray& satir : parca.left(ayir).split('\n')) {
+                const QByteArray s = satir.trimmed();
+                if (s.toLower().startsWith("content-type:"))
+                    alan.tur = s.mid(13).trimmed();
+                if (!s.toLower().startsWith("content-disposition:"))
+                    continue;
+                auto deger = [&s](const QByteArray& ad) {
+                    const qsizetype i = s.indexOf("; " + ad + "=\"");
+                    if (i < 0)
+                        return QByteArray();
+                    const qsizetype ilk = i + ad.size() + 4;
+                    return s.mid(ilk, s.indexOf('"', ilk) - ilk);
+                };
+                alan.ad = deger("name");
+                alan.dosyaAdi = deger("filename");
+            }
+            alan.deger = parca.mid(ayir + 4);
+            alanlar << alan;
+            konum = sonraki;
+        }
+        return alanlar;
+    }
 
     QList<Istek> istekler;
 
@@ -83,8 +139,14 @@ private:
             istekler << istek;
             const auto it = _yollar.constFind(istek.yontem + ' ' + istek.yol);
             const Yanit y = it != _yollar.constEnd() ? (*it)(istek) : Yanit{404, "not found", "text/plain"};
+            if (y.cevapVerme)
+                return;
+            QByteArray ekler;
+            for (const auto& [ad, deger] : y.basliklar)
+                ekler += ad + ": " + deger + "\r\n";
             QByteArray cevap = "HTTP/1.1 " + QByteArray::number(y.durum) + " X\r\nContent-Type: " + y.tur
-                + "\r\nContent-Length: " + QByteArray::number(y.govde.size()) + "\r\nConnection: close\r\n\r\n" + y.govde;
+                + "\r\nContent-Length: " + QByteArray::number(y.govde.size()) + "\r\n" + ekler
+                + "Connection: close\r\n\r\n" + y.govde;
             s->write(cevap);
             s->disconnectFromHost();
         });

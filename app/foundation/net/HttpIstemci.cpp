@@ -1,12 +1,16 @@
 #include "foundation/net/HttpIstemci.h"
 
 #include <QCoreApplication>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPromise>
+
+#include <map>
 
 namespace {
 
@@ -19,28 +23,66 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
 };
 
-QFuture<HttpCevap> bekle(QNetworkReply* yanit)
+HttpCevap basarisiz(const QString& hata)
 {
-    auto soz = std::make_shared<QPromise<HttpCevap>>();
-    QFuture<HttpCevap> gelecek = soz->future();
-    soz->start();
-    QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, soz] {
-        HttpCevap cevap;
-        cevap.durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        cevap.govde = yanit->readAll();
-        for (const auto& [ad, deger] : yanit->rawHeaderPairs())
-            cevap.basliklar.insert(ad.toLower(), deger);
-        // An HTTP error status still came as an answer; anything else failed.
-        if (yanit->error() != QNetworkReply::NoError && cevap.durum == 0)
-            cevap.hata = yanit->errorString();
-        soz->addResult(cevap);
-        soz->finish();
-        yanit->deleteLater();
-    });
-    return gelecek;
+    HttpCevap c;
+    c.hata = hata;
+    return c;
+}
+
+HttpCevap iptalCevabi()
+{
+    HttpCevap c = basarisiz(QStringLiteral("Cancelled"));
+    c.iptalEdildi = true;
+    return c;
+}
+
+bool adresGecerli(const QUrl& adres) { return adres.isValid() && !adres.isEmpty(); }
+
+// Quotes a multipart parameter; a quote or line break would end it early.
+QByteArray tirnakla(const QString& metin)
+{
+    QByteArray b = metin.toUtf8();
+    b.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
+    return '"' + b + '"';
 }
 
 } // namespace
+
+struct HttpIptal::Durum
+{
+    bool iptal = false;
+    int sonNo = 0;
+    std::map<int, std::function<void()>> dinleyiciler;
+};
+
+HttpIptal::HttpIptal() : _d(std::make_shared<Durum>()) {}
+
+void HttpIptal::iptalEt()
+{
+    if (_d->iptal)
+        return;
+    _d->iptal = true;
+    auto dinleyiciler = std::move(_d->dinleyiciler);
+    _d->dinleyiciler.clear();
+    for (auto& [no, eylem] : dinleyiciler)
+        eylem();
+}
+
+bool HttpIptal::isIptalEdildi() const { return _d->iptal; }
+
+int HttpIptal::dinle(std::function<void()> eylem) const
+{
+    if (_d->iptal) {
+        eylem();
+        return 0;
+    }
+    const int no = ++_d->sonNo;
+    _d->dinleyiciler.emplace(no, std::move(eylem));
+    return no;
+}
+
+void HttpIptal::birak(int no) const { _d->dinleyiciler.erase(no); }
 
 QString HttpCevap::hataMetni() const
 {
@@ -49,6 +91,16 @@ QString HttpCevap::hataMetni() const
     if (durum < 200 || durum >= 300)
         return QStringLiteral("HTTP %1").arg(durum);
     return {};
+}
+
+QList<QByteArray> HttpCevap::basliklarHepsi(const QByteArray& ad) const
+{
+    const QByteArray kucuk = ad.toLower();
+    QList<QByteArray> degerler;
+    for (const auto& [baslik, deger] : tumBasliklar)
+        if (baslik == kucuk)
+            degerler << deger;
+    return degerler;
 }
 
 HttpIstemci::HttpIstemci() = default;
@@ -75,18 +127,134 @@ QNetworkRequest HttpIstemci::_istek(const QUrl& adres, const Secenekler& secenek
     return istek;
 }
 
+QFuture<HttpCevap> HttpIstemci::_baslat(const Secenekler& secenekler, const std::function<QNetworkReply*()>& gonder)
+{
+    if (secenekler.iptal.isIptalEdildi())
+        return QtFuture::makeReadyFuture(iptalCevabi());
+
+    QNetworkReply* yanit = gonder();
+    auto soz = std::make_shared<QPromise<HttpCevap>>();
+    QFuture<HttpCevap> gelecek = soz->future();
+    soz->start();
+
+    // Set when the caller cancelled, so that Qt's "operation canceled" is
+    // told apart from the time limit.
+    auto iptalEdildi = std::make_shared<bool>(false);
+    const HttpIptal iptal = secenekler.iptal;
+    QPointer<QNetworkReply> korunan(yanit);
+    const int dinleyici = iptal.dinle([korunan, iptalEdildi] {
+        *iptalEdildi = true;
+        if (korunan)
+            korunan->abort();
+    });
+
+    if (secenekler.gonderimIlerlemesi) {
+        // Qt reports (0, 0) once the upload is over; callers get real steps only.
+        QObject::connect(yanit, &QNetworkReply::uploadProgress, yanit,
+                         [ilerleme = secenekler.gonderimIlerlemesi](qint64 gecen, qint64 toplam) {
+                             if (toplam > 0)
+                                 ilerleme(gecen, toplam);
+                         });
+    }
+    if (secenekler.alimIlerlemesi)
+        QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit, secenekler.alimIlerlemesi);
+
+    QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, soz, iptal, dinleyici, iptalEdildi] {
+        iptal.birak(dinleyici);
+        HttpCevap cevap;
+        if (*iptalEdildi) {
+            cevap = iptalCevabi();
+        } else {
+            cevap.durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (yanit->isOpen())
+                cevap.govde = yanit->readAll();
+            for (const auto& [ad, deger] : yanit->rawHeaderPairs()) {
+                const QByteArray kucuk = ad.toLower();
+                cevap.basliklar.insert(kucuk, deger);
+                // Qt joins repeated Set-Cookie lines with a line feed.
+                for (const QByteArray& parca : deger.split('\n'))
+                    cevap.tumBasliklar.append({kucuk, parca});
+            }
+            const QNetworkReply::NetworkError hata = yanit->error();
+            // An HTTP error status still came as an answer; a broken
+            // connection, the time limit and the like did not.
+            if (hata != QNetworkReply::NoError && (cevap.durum == 0 || hata < QNetworkReply::ContentAccessDenied)) {
+                cevap.zamanAsimi = hata == QNetworkReply::OperationCanceledError || hata == QNetworkReply::TimeoutError;
+                cevap.hata = cevap.zamanAsimi ? QStringLiteral("No answer within the time limit") : yanit->errorString();
+            }
+        }
+        soz->addResult(cevap);
+        soz->finish();
+        yanit->deleteLater();
+    });
+    return gelecek;
+}
+
 QFuture<HttpCevap> HttpIstemci::get(const QUrl& adres, const Secenekler& secenekler)
 {
-    if (!adres.isValid() || adres.isEmpty())
-        return QtFuture::makeReadyFuture(HttpCevap{0, {}, QStringLiteral("No address"), {}});
-    return bekle(_ag().get(_istek(adres, secenekler)));
+    if (!adresGecerli(adres))
+        return QtFuture::makeReadyFuture(basarisiz(QStringLiteral("No address")));
+    return _baslat(secenekler, [&] { return _ag().get(_istek(adres, secenekler)); });
 }
 
 QFuture<HttpCevap> HttpIstemci::postJson(const QUrl& adres, const JsonDeger& govde, const Secenekler& secenekler)
 {
-    if (!adres.isValid() || adres.isEmpty())
-        return QtFuture::makeReadyFuture(HttpCevap{0, {}, QStringLiteral("No address"), {}});
-    QNetworkRequest istek = _istek(adres, secenekler);
-    istek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-    return bekle(_ag().post(istek, govde.yaz()));
+    return post(adres, govde.yaz(), "application/json; charset=utf-8", secenekler);
+}
+
+QFuture<HttpCevap> HttpIstemci::post(const QUrl& adres, const QByteArray& govde, const QByteArray& tur,
+                                     const Secenekler& secenekler)
+{
+    if (!adresGecerli(adres))
+        return QtFuture::makeReadyFuture(basarisiz(QStringLiteral("No address")));
+    return _baslat(secenekler, [&] {
+        QNetworkRequest istek = _istek(adres, secenekler);
+        istek.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(tur));
+        return _ag().post(istek, govde);
+    });
+}
+
+QByteArray HttpIstemci::formGovdesi(const QList<std::pair<QString, QString>>& alanlar)
+{
+    auto kodla = [](const QString& metin) {
+        // Blanks as "+", everything but the unreserved characters escaped.
+        return QUrl::toPercentEncoding(metin, " ").replace(' ', '+');
+    };
+    QByteArray govde;
+    for (const auto& [ad, deger] : alanlar) {
+        if (!govde.isEmpty())
+            govde += '&';
+        govde += kodla(ad) + '=' + kodla(deger);
+    }
+    return govde;
+}
+
+QFuture<HttpCevap> HttpIstemci::postForm(const QUrl& adres, const QList<std::pair<QString, QString>>& alanlar,
+                                         const Secenekler& secenekler)
+{
+    return post(adres, formGovdesi(alanlar), "application/x-www-form-urlencoded", secenekler);
+}
+
+QFuture<HttpCevap> HttpIstemci::postMultipart(const QUrl& adres, const QList<MultipartAlan>& alanlar,
+                                              const Secenekler& secenekler)
+{
+    if (!adresGecerli(adres))
+        return QtFuture::makeReadyFuture(basarisiz(QStringLiteral("No address")));
+    return _baslat(secenekler, [&] {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const MultipartAlan& alan : alanlar) {
+            QHttpPart parca;
+            QByteArray tanim = "form-data; name=" + tirnakla(alan.ad);
+            if (!alan.dosyaAdi.isEmpty()) {
+                tanim += "; filename=" + tirnakla(alan.dosyaAdi);
+                parca.setRawHeader("Content-Type", alan.tur.isEmpty() ? QByteArray("application/octet-stream") : alan.tur);
+            }
+            parca.setRawHeader("Content-Disposition", tanim);
+            parca.setBody(alan.deger);
+            form->append(parca);
+        }
+        QNetworkReply* yanit = _ag().post(_istek(adres, secenekler), form);
+        form->setParent(yanit);
+        return yanit;
+    });
 }

@@ -5,39 +5,85 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QNetworkAccessManager;
 class QNetworkRequest;
+class QNetworkReply;
 
 // One answer of the HTTP client: the status and body, or the failure text
-// (no connection, time limit, broken transfer). A status outside 200-299 is
-// an answer, not a failure; `isBasarili` tells both apart.
+// (no connection, time limit, broken transfer, cancelled). A status outside
+// 200-299 is an answer, not a failure; `isBasarili` tells both apart.
 struct HttpCevap
 {
     int durum = 0;
     QByteArray govde;
     QString hata;
-    QHash<QByteArray, QByteArray> basliklar;   // lower-case names
+    QHash<QByteArray, QByteArray> basliklar;   // lower-case names; a repeated header keeps one value
+    // Every header line as it came, names in lower case, repeated ones each on their own.
+    QList<std::pair<QByteArray, QByteArray>> tumBasliklar;
+    bool iptalEdildi = false;                   // the caller cancelled the call
+    bool zamanAsimi = false;                    // no byte came within the time limit
 
     bool isBasarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // The failure text, or "HTTP <status>" for an unsuccessful status.
     QString hataMetni() const;
+    // Every value of a header (lower-case name), e.g. each "set-cookie" line.
+    QList<QByteArray> basliklarHepsi(const QByteArray& ad) const;
+};
+
+// Cancels the calls it was handed to. Copies share one state, so the caller
+// keeps a copy and cancels while the call runs; a call started with a
+// cancelled token ends at once. Interface thread only.
+class HttpIptal
+{
+public:
+    HttpIptal();
+    void iptalEt();
+    bool isIptalEdildi() const;
+
+    // Runs `eylem` once when cancelled (at once when already cancelled);
+    // answers a number that `birak` takes back.
+    int dinle(std::function<void()> eylem) const;
+    void birak(int no) const;
+
+private:
+    struct Durum;
+    std::shared_ptr<Durum> _d;
+};
+
+// One field of a multipart form: a plain value, or a file when `dosyaAdi`
+// is given.
+struct MultipartAlan
+{
+    QString ad;
+    QByteArray deger;
+    QString dosyaAdi{};
+    QByteArray tur{};   // the file part's content type; "application/octet-stream" when empty
 };
 
 // The program's one HTTP client over Qt Network: every call is asynchronous
 // on the interface thread and always answers, with a time limit and a
-// redirect policy of its own. It keeps no cookies.
+// redirect policy of its own. It keeps no cookies: a caller that needs a
+// session reads "set-cookie" from the answer and sends "cookie" itself.
 class HttpIstemci
 {
 public:
+    using Ilerleme = std::function<void(qint64 gecen, qint64 toplam)>;
+
     struct Secenekler
     {
         int zamanAsimiMs = 30000;      // no byte for this long ends the call
         bool yonlendirmeyiIzle = true; // follow redirects (same security level)
         QHash<QByteArray, QByteArray> basliklar;
+        HttpIptal iptal;               // cancels the call
+        Ilerleme gonderimIlerlemesi;   // bytes sent so far and the total
+        Ilerleme alimIlerlemesi;       // bytes received so far and the total (-1 when unknown)
     };
 
     HttpIstemci();
@@ -50,10 +96,21 @@ public:
     // The JSON text in its own key order, as "application/json; charset=utf-8".
     QFuture<HttpCevap> postJson(const QUrl& adres, const JsonDeger& govde, const Secenekler& secenekler);
     QFuture<HttpCevap> postJson(const QUrl& adres, const JsonDeger& govde) { return postJson(adres, govde, Secenekler()); }
+    // Any body with its content type (e.g. a JSON text made elsewhere).
+    QFuture<HttpCevap> post(const QUrl& adres, const QByteArray& govde, const QByteArray& tur, const Secenekler& secenekler);
+    // A web form as "application/x-www-form-urlencoded", fields in the given order.
+    QFuture<HttpCevap> postForm(const QUrl& adres, const QList<std::pair<QString, QString>>& alanlar,
+                                const Secenekler& secenekler);
+    // A "multipart/form-data" form, fields in the given order.
+    QFuture<HttpCevap> postMultipart(const QUrl& adres, const QList<MultipartAlan>& alanlar, const Secenekler& secenekler);
+
+    // The form body as postForm sends it.
+    static QByteArray formGovdesi(const QList<std::pair<QString, QString>>& alanlar);
 
 private:
     QNetworkRequest _istek(const QUrl& adres, const Secenekler& secenekler) const;
     QNetworkAccessManager& _ag();
+    QFuture<HttpCevap> _baslat(const Secenekler& secenekler, const std::function<QNetworkReply*()>& gonder);
 
     std::unique_ptr<QNetworkAccessManager> _agYoneticisi;
 };

@@ -4,6 +4,7 @@
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "cloud/esitleme/EsitlemeServis.h"
 #include "cloud/mesaj/MesajServis.h"
+#include "cloud/servis/RestApiBase.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/platform/FirebaseHelper.h"
@@ -16,6 +17,7 @@
 #include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/UniqIdHelper.h"
+#include "help/ekran/BiziTakipEdinWidget.h"
 #include "help/servis/KullanimServis.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/servis/YardimServis.h"
@@ -158,6 +160,8 @@ void servisleriBagla()
         return ana;
     };
     KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;
+    // The service-unavailable dialog's "write to us" opens the follow-us sheet.
+    RestApiBase::setMesajYazEylemi([] { BiziTakipEdinWidget::dialog(); });
     uniqIdUyarisiniBagla();
 }
 

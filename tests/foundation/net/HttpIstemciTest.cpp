@@ -3,6 +3,13 @@
 #include "foundation/net/HttpIstemci.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,4 +54,152 @@ TEST(HttpIstemciTest, GetPostStatusesAndFailures)
     const HttpCevap kapali = bekle(istemci.get(sunucu.adres("/a")));
     EXPECT_FALSE(kapali.isBasarili());
     EXPECT_FALSE(kapali.hata.isEmpty());
+}
+
+TEST(HttpIstemciTest, FormFieldsKeepTheirOrderAndAreEscaped)
+{
+    SahteHttpSunucu sunucu;
+    sunucu.yol("POST", "/f", SahteHttpSunucu::Yanit{200, "ok"});
+    HttpIstemci istemci;
+    HttpIstemci::Secenekler s;
+    s.basliklar.insert("Referer", "http://127.0.0.1/giris");
+    const QList<std::pair<QString, QString>> alanlar{
+        {QStringLiteral("z"), QStringLiteral("1")},
+        {QStringLiteral("__VIEWSTATE"), QStringLiteral("a+b/c=d&e")},
+        {QStringLiteral("ad"), QStringLiteral("Ayşe Öz")}};
+    EXPECT_TRUE(bekle(istemci.postForm(sunucu.adres("/f"), alanlar, s)).isBasarili());
+    const auto& istek = sunucu.istekler.last();
+    EXPECT_EQ(istek.basliklar.value("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(istek.basliklar.value("referer"), "http://127.0.0.1/giris");
+    EXPECT_EQ(istek.govde, "z=1&__VIEWSTATE=a%2Bb%2Fc%3Dd%26e&ad=Ay%C5%9Fe+%C3%96z");
+}
+
+TEST(HttpIstemciTest, MultipartUploadReportsProgressAndKeepsFields)
+{
+    SahteHttpSunucu sunucu;
+    sunucu.yol("POST", "/yukle", SahteHttpSunucu::Yanit{200, "{}"});
+    HttpIstemci istemci;
+    QByteArray icerik(200000, 'x');
+    icerik[0] = '\0';
+    qint64 son = 0, toplam = 0;
+    int adim = 0;
+    HttpIstemci::Secenekler s;
+    s.gonderimIlerlemesi = [&](qint64 g, qint64 t) {
+        EXPECT_GE(g, son);
+        son = g;
+        toplam = t;
+        ++adim;
+    };
+    const HttpCevap c = bekle(istemci.postMultipart(
+        sunucu.adres("/yukle"),
+        {{QStringLiteral("talep"), "{\"s\":1}"}, {QStringLiteral("file"), icerik, QStringLiteral("genel_pt_PT")}}, s));
+    EXPECT_TRUE(c.isBasarili());
+    EXPECT_GE(adim, 1);
+    EXPECT_GT(toplam, icerik.size());
+    EXPECT_EQ(son, toplam);
+    const auto alanlar = SahteHttpSunucu::multipartAlanlari(sunucu.istekler.last());
+    ASSERT_EQ(alanlar.size(), 2);
+    EXPECT_EQ(alanlar[0].ad, "talep");
+    EXPECT_EQ(alanlar[0].deger, "{\"s\":1}");
+    EXPECT_TRUE(alanlar[0].dosyaAdi.isEmpty());
+    EXPECT_EQ(alanlar[1].ad, "file");
+    EXPECT_EQ(alanlar[1].deger, icerik);
+    EXPECT_EQ(alanlar[1].dosyaAdi, "genel_pt_PT");
+    EXPECT_EQ(alanlar[1].tur, "application/octet-stream");
+}
+
+TEST(HttpIstemciTest, DownloadProgressAndRepeatedHeaders)
+{
+    SahteHttpSunucu sunucu;
+    const QByteArray veri(300000, '\x7f');
+    SahteHttpSunucu::Yanit y{200, veri};
+    y.basliklar = {{"Set-Cookie", "ASP.NET_SessionId=abc; path=/"}, {"Set-Cookie", "oturum=xyz; HttpOnly"}, {"X-Bir", "1"}};
+    sunucu.yol("GET", "/indir", y);
+    HttpIstemci istemci;
+    qint64 son = 0;
+    HttpIstemci::Secenekler s;
+    s.alimIlerlemesi = [&](qint64 g, qint64) { son = g; };
+    const HttpCevap c = bekle(istemci.get(sunucu.adres("/indir"), s));
+    ASSERT_TRUE(c.isBasarili());
+    EXPECT_EQ(c.govde, veri);
+    EXPECT_EQ(son, veri.size());
+    EXPECT_EQ(c.basliklarHepsi("Set-Cookie"),
+              (QList<QByteArray>{"ASP.NET_SessionId=abc; path=/", "oturum=xyz; HttpOnly"}));
+    EXPECT_EQ(c.basliklarHepsi("x-bir"), QList<QByteArray>{"1"});
+    EXPECT_TRUE(c.basliklarHepsi("x-yok").isEmpty());
+}
+
+TEST(HttpIstemciTest, CancelAndTimeLimitEndTheCallAsFailures)
+{
+    SahteHttpSunucu sunucu;
+    SahteHttpSunucu::Yanit asili;
+    asili.cevapVerme = true;
+    sunucu.yol("GET", "/asili", asili);
+    HttpIstemci istemci;
+
+    HttpIstemci::Secenekler s;
+    auto gelecek = istemci.get(sunucu.adres("/asili"), s);
+    while (sunucu.istekler.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    s.iptal.iptalEt();
+    const HttpCevap iptal = bekle(gelecek);
+    EXPECT_TRUE(iptal.iptalEdildi);
+    EXPECT_FALSE(iptal.isBasarili());
+    EXPECT_FALSE(iptal.zamanAsimi);
+
+    // A token that is already cancelled sends nothing.
+    const qsizetype once = sunucu.istekler.size();
+    EXPECT_TRUE(bekle(istemci.get(sunucu.adres("/asili"), s)).iptalEdildi);
+    EXPECT_EQ(sunucu.istekler.size(), once);
+
+    HttpIstemci::Secenekler kisa;
+    kisa.zamanAsimiMs = 300;
+    const HttpCevap zaman = bekle(istemci.get(sunucu.adres("/asili"), kisa));
+    EXPECT_TRUE(zaman.zamanAsimi);
+    EXPECT_FALSE(zaman.iptalEdildi);
+    EXPECT_FALSE(zaman.isBasarili());
+    EXPECT_FALSE(zaman.hata.isEmpty());
+}
+
+TEST(HttpIstemciTest, ServerWithUntrustedCertificateIsRefused)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    QTemporaryDir klasor;
+    const QString anahtar = klasor.filePath(QStringLiteral("k.pem"));
+    const QString sertifika = klasor.filePath(QStringLiteral("c.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                              QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                                              anahtar, QStringLiteral("-out"), sertifika, QStringLiteral("-days"),
+                                              QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl could not make a certificate";
+
+    QFile k(anahtar), c(sertifika);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
+    tls.setLocalCertificate(QSslCertificate(c.readAll()));
+    QSslServer sunucu;
+    sunucu.setSslConfiguration(tls);
+    int cevaplanan = 0;
+    QObject::connect(&sunucu, &QSslServer::pendingConnectionAvailable, &sunucu, [&] {
+        while (QTcpSocket* s = sunucu.nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &cevaplanan] {
+                ++cevaplanan;
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                s->disconnectFromHost();
+            });
+        }
+    });
+    QObject::connect(&sunucu, &QSslServer::errorOccurred, &sunucu, [](QSslSocket*, QAbstractSocket::SocketError) {});
+    ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost, 0));
+
+    HttpIstemci istemci;
+    const HttpCevap cevap = bekle(istemci.get(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(sunucu.serverPort()))));
+    EXPECT_FALSE(cevap.isBasarili());
+    EXPECT_FALSE(cevap.hata.isEmpty());
+    EXPECT_EQ(cevaplanan, 0) << cevap.hata.toStdString();
+    EXPECT_TRUE(cevap.hata.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << cevap.hata.toStdString();
 }

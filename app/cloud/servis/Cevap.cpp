@@ -1,0 +1,73 @@
+#include "cloud/servis/Cevap.h"
+
+#include "foundation/ui/Bildirim.h"
+#include "languages/DilGenel.h"
+
+#include <QCoreApplication>
+#include <QJsonValue>
+#include <cmath>
+
+namespace {
+
+std::function<QFuture<void>()>& oturumSonlandirici()
+{
+    static std::function<QFuture<void>()> s;
+    return s;
+}
+
+} // namespace
+
+void Cevap::setOturumSonlandirici(std::function<QFuture<void>()> sonlandirici)
+{
+    oturumSonlandirici() = std::move(sonlandirici);
+}
+
+Cevap Cevap::getFromMap(const QJsonObject& map)
+{
+    Cevap c;
+    const QJsonValue m = map.value(QStringLiteral("m"));
+    if (!m.isUndefined()) {
+        const double sayi = m.toDouble();
+        if (!m.isDouble() || std::floor(sayi) != sayi)
+            throw CevapHatasi("The reply's code \"m\" is not an integer");
+        c.m = static_cast<int>(sayi);
+    }
+    const QJsonValue d = map.value(QStringLiteral("d"));
+    if (d.isString())
+        c.d = d.toString();
+    else if (!d.isUndefined() && !d.isNull())
+        throw CevapHatasi("The reply's payload \"d\" is not a text");
+    return c;
+}
+
+QFuture<bool> Cevap::isBasarili(const std::optional<Cevap>& cevap)
+{
+    DilGenel& g = DilGenel::inst();
+    auto uyar = [](const QString& metin) {
+        Bildirim::uyari(metin);
+        return QtFuture::makeReadyFuture(false);
+    };
+    const int kod = cevap ? cevap->m : 0;
+    switch (kod) {
+    case 0:
+        return uyar(g.islemGerceklestirilemedi());
+    case 3:
+        return uyar(g.islemIcinYetkinizYok());
+    case 4: {
+        if (!oturumSonlandirici())
+            return uyar(g.oturumAcmanizGerekiyor());
+        return oturumSonlandirici()().then(QCoreApplication::instance(), [] {
+            Bildirim::uyari(DilGenel::inst().oturumAcmanizGerekiyor());
+            return false;
+        });
+    }
+    case 5:
+        return uyar(g.itemBulunamadi(g.kullanici()));
+    case 6:
+        return uyar(g.destekEkibiIleIletisimeGecin());
+    case 7:
+        return uyar(g.itemBulunamadi(g.kayit()));
+    default:
+        return QtFuture::makeReadyFuture(true);
+    }
+}

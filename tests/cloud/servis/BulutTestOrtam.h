@@ -1,0 +1,75 @@
+#pragma once
+
+#include "support/AyarTestOrtam.h"
+#include "support/SahteHttpSunucu.h"
+#include "support/SenaryoSunucu.h"
+
+#include "cloud/servis/HalvorenServis.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/store/GenelKutuServis.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// A fake cloud service on 127.0.0.1 behind the configured address, a
+// scripted dialog presenter and a clock for the unavailable dialog.
+class BulutTestOrtam : public AyarTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        AyarTestOrtam::SetUp();
+        DialogSunucu::kur(&sunum);
+        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), sunucu.adres().toString());
+        HalvorenServis::inst().baglantiNoktasiniSifirla();
+        RestApiBase::servisKullanilamiyorSifirla();
+        RestApiBase::setSaatKaynagi([this] { return saat; });
+    }
+    void TearDown() override
+    {
+        RestApiBase::setSaatKaynagi({});
+        RestApiBase::servisKullanilamiyorSifirla();
+        HalvorenServis::inst().baglantiNoktasiniSifirla();
+        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
+        DialogSunucu::kur(nullptr);
+        AyarTestOrtam::TearDown();
+    }
+
+    template<typename T>
+    static T bekle(QFuture<T> f)
+    {
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return f.result();
+    }
+    static void olaylariIsle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Answers the envelope path with a JSON reply built by the test.
+    void islem(std::function<SahteHttpSunucu::Yanit(const QJsonObject& talep)> yanit)
+    {
+        sunucu.yol("POST", "/servis/islem", [yanit](const SahteHttpSunucu::Istek& i) {
+            return yanit(QJsonDocument::fromJson(i.govde).object());
+        });
+    }
+    static SahteHttpSunucu::Yanit json(const QByteArray& govde, int durum = 200)
+    {
+        return SahteHttpSunucu::Yanit{durum, govde, "application/json"};
+    }
+    QStringList loglar() const
+    {
+        QStringList l;
+        for (const auto& k : GenelKutuServis::inst().log.degerler())
+            l << k->mesaj;
+        return l;
+    }
+
+    SahteHttpSunucu sunucu;
+    SenaryoSunucu sunum;
+    qint64 saat = 1000000;
+};
