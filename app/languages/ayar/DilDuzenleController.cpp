@@ -3,6 +3,9 @@
 #include "languages/DilGenel.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+
+#include <QPointer>
 
 DilDuzenleController::DilDuzenleController() : baslik(DilGenel::inst().duzenle())
 {
@@ -19,18 +22,61 @@ void DilDuzenleController::yuklendi()
     init();
 }
 
-void DilDuzenleController::init()
+void DilDuzenleController::kapatildi()
+{
+    aramaMetni.clear();
+}
+
+void DilDuzenleController::init(bool isSectir, std::function<void()> bitti)
 {
     isMesgul.set(true);
     tumSatirlar.clear();
-    _referansDiliYukle();
-    _diliYukle(true);
-    _diliYukle(false);
-    gosterilenler.set(tumSatirlar);
-    isMesgul.set(false);
+    _goster({});
+    QPointer<DilDuzenleController> ben(this);
+    _referansDiliYukle(isSectir, [ben, bitti] {
+        if (!ben)
+            return;
+        ben->_diliYukle(true);
+        ben->_diliYukle(false);
+        // A search still typed in the field keeps filtering the new rows.
+        ben->onAra(ben->aramaMetni);
+        ben->isMesgul.set(false);
+        if (bitti)
+            bitti();
+    });
 }
 
-void DilDuzenleController::_referansDiliYukle()
+void DilDuzenleController::_referansDiliYukle(bool isSectir, std::function<void()> bitti)
+{
+    QPointer<DilDuzenleController> ben(this);
+    auto devam = [ben, bitti](const std::optional<DilData>& secilen) {
+        if (!ben)
+            return;
+        if (secilen) {
+            // The picked language's delivered tables are the reference.
+            DilData referans = secilen->getKopya();
+            referans.isDuzenlenmis = false;
+            ben->referansDil = referans;
+        }
+        ben->_referansHaritalariniDoldur();
+        if (bitti)
+            bitti();
+    };
+    if (!isSectir) {
+        devam(std::nullopt);
+        return;
+    }
+    const DilGenel& g = DilGenel::inst();
+    // The notice only explains the picker that follows; either answer opens it.
+    Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.kaynakDiliSecin(), .olumluYazi = g.tamam(), .olumsuzYazi = g.iptal()});
+    if (!dilSecici) {
+        devam(std::nullopt);
+        return;
+    }
+    dilSecici(devam);
+}
+
+void DilDuzenleController::_referansHaritalariniDoldur()
 {
     if (!referansDil) {
         const std::optional<QString> kod = GenelAyar::inst().kullanimdakiDilKodu();
@@ -80,10 +126,16 @@ void DilDuzenleController::_diliYukle(bool isGenel)
     }
 }
 
+void DilDuzenleController::_goster(QList<DilEditPtr> satirlar)
+{
+    gosterilenler.guncelle([&](QList<DilEditPtr>& l) { l = std::move(satirlar); });
+}
+
 void DilDuzenleController::onAra(const QString& metin)
 {
+    aramaMetni = metin;
     if (metin.isEmpty()) {
-        gosterilenler.set(tumSatirlar);
+        _goster(tumSatirlar);
         return;
     }
     const QString aranan = metin.toLower();
@@ -92,14 +144,30 @@ void DilDuzenleController::onAra(const QString& metin)
         if (satir->referansMetni.toLower().contains(aranan) || satir->yuklenenMetin.toLower().contains(aranan))
             sonuc << satir;
     }
-    gosterilenler.set(sonuc);
+    _goster(std::move(sonuc));
 }
 
-bool DilDuzenleController::onKaydet()
+void DilDuzenleController::onKaydet(std::function<void(bool)> bitti)
 {
-    if (!dilDuzenlemeServis)
-        return false;
+    QPointer<DilDuzenleController> ben(this);
+    auto bitir = [ben, bitti](bool tamam) {
+        const DilGenel& g = DilGenel::inst();
+        if (tamam) {
+            Bildirim::olumlu(g.itemKaydedildi(g.dil()));
+            GenelAyar::inst().dilCevirileriniYukle();
+        } else {
+            Bildirim::uyari(g.islemGerceklestirilemedi());
+        }
+        if (ben)
+            ben->isMesgul.set(false);
+        if (bitti)
+            bitti(tamam);
+    };
     isMesgul.set(true);
+    if (!dilDuzenlemeServis) {
+        bitir(false);
+        return;
+    }
     QList<DilDuzenlemeServis::Satir> satirlar;
     for (const DilEditPtr& satir : tumSatirlar) {
         // An emptied text, or one that lost its placeholders, goes back to what was loaded.
@@ -108,14 +176,25 @@ bool DilDuzenleController::onKaydet()
             satir->duzenlenenMetin = satir->yuklenenMetin;
         satirlar.append({satir->anahtar, satir->duzenlenenMetin, satir->isGenel});
     }
-    const bool tamam = dilDuzenlemeServis->onKaydet(dilData, satirlar);
-    const DilGenel& g = DilGenel::inst();
-    if (tamam) {
-        Bildirim::olumlu(g.itemKaydedildi(g.dil()));
-        GenelAyar::inst().dilCevirileriniYukle();
-    } else {
-        Bildirim::uyari(g.islemGerceklestirilemedi());
-    }
-    isMesgul.set(false);
-    return tamam;
+    // The service may answer before it returns (nothing to upload) or later,
+    // once the app table's upload has answered.
+    auto sonuc = std::make_shared<std::optional<bool>>();
+    auto yuklendiMi = std::make_shared<bool>(false);
+    const bool tamam = dilDuzenlemeServis->onKaydet(dilData, satirlar, [sonuc, yuklendiMi, bitir] {
+        *yuklendiMi = true;
+        if (*sonuc)
+            bitir(**sonuc);
+    });
+    *sonuc = tamam;
+    if (*yuklendiMi)
+        bitir(tamam);
+}
+
+void DilDuzenleController::kaydetVeReferansSec()
+{
+    QPointer<DilDuzenleController> ben(this);
+    onKaydet([ben](bool) {
+        if (ben)
+            ben->init(true);
+    });
 }

@@ -1,14 +1,5 @@
 #include "languages/ekran/DilListesi.h"
 
-#include "engine/state/Gozlenebilir.h"
-#include "engine/state/Sayfa.h"
-#include "languages/DilGenel.h"
-#include "shell/parts/AppBarArama.h"
-#include "shell/parts/AppBarOzel.h"
-#include "shell/parts/EkranParcalari.h"
-#include "shell/parts/Ikonlar.h"
-
-#include <QAbstractButton>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,23 +35,4 @@ QList<DilSatiri*> DilListesi::satirlar() const
             sonuc << s;
     }
     return sonuc;
-}
-
-AppBarArama* DilListesi::aramaCubugu(Sayfa* sayfa, Gozlenebilir<bool>& isAramaAcik, const QString& baslik,
-                                     std::function<void(const QString&)> degisti)
-{
-    const DilGenel& g = DilGenel::inst();
-    auto* geri = AppBarOzel::ikonDugmesi(EkranParcalari::geriIkonu(Qt::white), g.geri());
-    QObject::connect(qobject_cast<QAbstractButton*>(geri), &QAbstractButton::clicked, sayfa, EkranParcalari::geriDon(sayfa));
-    auto* ara = AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::ara, Qt::white), g.ara());
-    ara->setObjectName(QStringLiteral("araDugmesi"));
-    QObject::connect(qobject_cast<QAbstractButton*>(ara), &QAbstractButton::clicked, sayfa,
-                     [&isAramaAcik] { isAramaAcik.set(true); });
-    AppBarArama::Secenekler s;
-    s.ipucu = g.ara();
-    s.degisti = std::move(degisti);
-    s.bas = geri;
-    s.baslik = AppBarOzel::baslikYazisi(baslik);
-    s.eylemler = {ara};
-    return new AppBarArama(isAramaAcik, s, sayfa);
 }

@@ -4,15 +4,8 @@
 #include "engine/state/Gozlemci.h"
 #include "languages/DilGenel.h"
 #include "languages/ekran/DilListesi.h"
-#include "shell/parts/AppBarArama.h"
-#include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Cerceve.h"
-#include "shell/parts/EkranParcalari.h"
-#include "shell/parts/Ikonlar.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 DilSecimEkran::DilSecimEkran()
@@ -23,45 +16,37 @@ DilSecimEkran::DilSecimEkran()
         if (gezgin())
             gezgin()->pop(QVariant::fromValue(dil));
     };
-
-    _kur();
+    kur({&_c->isAramaAcik, [this](const QString& metin) { _c->onAra(metin); }});
 }
 
-void DilSecimEkran::yenidenKur()
+void DilSecimEkran::sec(Sayfa* sayfa, std::function<void(const std::optional<DilData>&)> yanit)
 {
-    EkranParcalari::sayfayiTemizle(this);
-    // The search field is made anew, empty: show every row again.
-    _c->isAramaAcik.set(false);
-    if (_c->isYuklendi())
-        _c->onAra(QString());
-    _kur();
+    Gezgin* gezgin = sayfa ? sayfa->gezgin() : nullptr;
+    if (!gezgin) {
+        yanit(std::nullopt);
+        return;
+    }
+    gezgin->push(new DilSecimEkran, {}, [yanit](const QVariant& sonuc) {
+        yanit(sonuc.canConvert<DilData>() ? std::optional<DilData>(sonuc.value<DilData>()) : std::nullopt);
+    });
 }
 
-void DilSecimEkran::_kur()
+QString DilSecimEkran::baslikMetni() const
 {
     const DilGenel& g = DilGenel::inst();
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
+    return g.itemSec(g.dil());
+}
 
-    _cubuk = DilListesi::aramaCubugu(this, _c->isAramaAcik, g.itemSec(g.dil()), [this](const QString& metin) { _c->onAra(metin); });
-    y->addWidget(_cubuk);
-
+void DilSecimEkran::govdeKur(QVBoxLayout* y)
+{
     _liste = new DilListesi([this](const DilData& dil, QWidget* ust) {
         auto* satir = new DilSatiri(dil, false, ust);
         connect(satir, &DilSatiri::tiklandi, this, [this, dil] { _c->onKapat(dil); });
         return satir;
     });
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
-    icY->addWidget(new Cerceve(_liste, g.standartDiller()));
-    icY->addStretch(1);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+    QVBoxLayout* ic = kaydirmaliAlan(y);
+    ic->addWidget(new Cerceve(_liste, DilGenel::inst().standartDiller()));
+    ic->addStretch(1);
 
     new Gozlemci(this, [this] { _liste->doldur(_c->liste.deger()); });
 }

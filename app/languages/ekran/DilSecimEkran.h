@@ -1,30 +1,30 @@
 #pragma once
 
-#include "engine/state/Sayfa.h"
 #include "languages/ayar/DilSecimController.h"
+#include "languages/ekran/DilAramaSayfasi.h"
 
-class AppBarArama;
 class DilListesi;
 
 // The language picker: the 73 languages with a search; pops with the tapped
 // DilData, or with nothing when left with the back button.
-class DilSecimEkran : public Sayfa
+class DilSecimEkran : public DilAramaSayfasi
 {
     Q_OBJECT
 public:
     DilSecimEkran();
 
     DilSecimController* controller() const { return _c; }
-    AppBarArama* baslikCubugu() const { return _cubuk; }
     DilListesi* liste() const { return _liste; }
 
-    // Builds the page again in the texts and direction in use.
-    Q_INVOKABLE void yenidenKur();
+    // Opens the picker over `sayfa` and answers the chosen language, or
+    // nothing when it was left without a choice (or cannot open).
+    static void sec(Sayfa* sayfa, std::function<void(const std::optional<DilData>&)> yanit);
+
+protected:
+    QString baslikMetni() const override;
+    void govdeKur(QVBoxLayout* y) override;
 
 private:
-    void _kur();
-
     DilSecimController* _c;
-    AppBarArama* _cubuk;
-    DilListesi* _liste;
+    DilListesi* _liste = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/AyarBase.h"
+#include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "languages/Dil.h"
@@ -11,6 +12,8 @@
 #include "languages/ayar/DilDuzenleController.h"
 #include "languages/ekran/DilAyarEkrani.h"
 #include "languages/ekran/DilAyarWidget.h"
+#include "languages/ekran/DilDuzenleEkran.h"
+#include "languages/ekran/DilItemWidget.h"
 #include "languages/ekran/DilListesi.h"
 #include "languages/ekran/DilSecimEkran.h"
 #include "shell/parts/AppBarArama.h"
@@ -21,6 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,10 +304,15 @@ TEST_F(DilAyarEkranTest, AddingCopiesTheDeliveredTablesAndSwitchesToThem)
     EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("de"), "basarili"));
     { QFile f(genelYol); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(harita.toJson()); }
 
-    // The edit text says the editor is not here yet.
-    sunucu.toastlar.clear();
+    // The edit text opens the editor for the language; back returns here.
     QTest::mouseClick(e->duzenlenmisListe()->findChild<QPushButton*>(QStringLiteral("duzenleDugmesi")), Qt::LeftButton);
-    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().ekranHenuzHazirDegil()});
+    auto* editor = qobject_cast<DilDuzenleEkran*>(gezgin->sayfalar().last());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->controller()->isYuklendi(); }));
+    EXPECT_EQ(editor->controller()->dilData.languageCode, QStringLiteral("de"));
+    EXPECT_EQ(editor->controller()->dilDuzenlemeServis, &e->controller()->servis());
+    gezgin->pop();
+    EXPECT_EQ(gezgin->sayfalar().last(), e);
 
     // Adding it again is refused and leaves the files alone.
     const QByteArray onceki = oku(genelYol);
@@ -462,7 +473,9 @@ TEST_F(DilAyarEkranTest, EditorRoundTripKeepsEditsAndExtraKeys)
     c.onAra(QString());
     EXPECT_EQ(c.gosterilenler.sessizDeger().size(), c.tumSatirlar.size());
 
-    EXPECT_TRUE(c.onKaydet());
+    bool kaydedildi = false;
+    c.onKaydet([&](bool tamam) { kaydedildi = tamam; });
+    EXPECT_TRUE(kaydedildi);
     DilDuzenleController sonra;
     yukle(sonra);
     ASSERT_NE(bul(sonra, QStringLiteral("basarili")), nullptr);
@@ -475,6 +488,275 @@ TEST_F(DilAyarEkranTest, EditorRoundTripKeepsEditsAndExtraKeys)
     e->controller()->setDil(*de, true);
     bekle();
     EXPECT_EQ(DilGenel::inst().basarili(), QStringLiteral("Prima"));
+}
+
+void dosyaYaz(const QString& yol, const QByteArray& icerik)
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << yol.toStdString();
+    f.write(icerik);
+}
+
+// The editor over a small edited "de" whose texts are known, with delivered
+// tables of its own: English and Turkish as shipped, the English shared table
+// with one key left empty.
+class DilDuzenleTest : public DilAyarEkranTest
+{
+protected:
+    void SetUp() override
+    {
+        _eskiVeri = qEnvironmentVariable("VIRELSA_DATA_DIR");
+        for (const char* kod : {"en", "tr"}) {
+            for (DilType tur : {DilType::genel, DilType::uygulama}) {
+                const QString goreli = DilBase::varlikKlasoru(tur) + QLatin1String(kod) + QStringLiteral(".json");
+                DilHaritasi harita;
+                ASSERT_TRUE(DilHaritasi::fromJson(oku(Yapilandirma::varlik(goreli)), harita));
+                if (tur == DilType::genel && QLatin1String(kod) == QLatin1String("en"))
+                    harita.ekle(QStringLiteral("bosAnahtar"), QString());
+                dosyaYaz(QDir(_veri.path()).filePath(goreli), harita.toJson());
+            }
+        }
+        qputenv("VIRELSA_DATA_DIR", _veri.path().toUtf8());
+        DilAyarEkranTest::SetUp();
+        dosyaYaz(genelYol, R"({"tamam":"Gut","bosAnahtar":"Leer","ic__x":"z","fremd":"Extra","sil":"Löschen"})");
+        dosyaYaz(uygYol, R"({"yer":"_item Dateien","zwei":"_adet Stück"})");
+        de = satir(QStringLiteral("de")).getKopya();
+        servis.getListe();
+    }
+    void TearDown() override
+    {
+        DilDuzenlemeServis::setYukleyici({});
+        qputenv("VIRELSA_DATA_DIR", _eskiVeri.toUtf8());
+        DilAyarEkranTest::TearDown();
+    }
+
+    void yukle(DilDuzenleController& c)
+    {
+        c.arguman = DilDuzenleControllerArgument{de, &servis};
+        c.yukle();
+    }
+    static QStringList anahtarlar(const QList<DilEditPtr>& satirlar)
+    {
+        QStringList sonuc;
+        for (const DilEditPtr& s : satirlar)
+            sonuc << s->anahtar;
+        return sonuc;
+    }
+    static DilEditPtr bul(const DilDuzenleController& c, const QString& anahtar)
+    {
+        for (const DilEditPtr& s : c.tumSatirlar) {
+            if (s->anahtar == anahtar)
+                return s;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir _veri;
+    QString _eskiVeri;
+    const QString genelYol = belge(QStringLiteral("ozel_dil/genel/de.json"));
+    const QString uygYol = belge(QStringLiteral("ozel_dil/de.json"));
+    DilData de;
+    DilDuzenlemeServis servis;
+};
+
+TEST_F(DilDuzenleTest, RowsFollowTheFilesAndSavingAppliesTheRules)
+{
+    DilDuzenleController c;
+    yukle(c);
+    EXPECT_FALSE(c.isMesgul.sessizDeger());
+    // Shared rows first, in file order; the empty reference and the internal key are left out.
+    EXPECT_EQ(anahtarlar(c.tumSatirlar), (QStringList{"tamam", "fremd", "sil", "yer", "zwei"}));
+    EXPECT_EQ(anahtarlar(c.gosterilenler.sessizDeger()), anahtarlar(c.tumSatirlar));
+    EXPECT_TRUE(bul(c, "tamam")->isGenel);
+    EXPECT_FALSE(bul(c, "yer")->isGenel);
+    EXPECT_EQ(bul(c, "tamam")->referansMetni, teslimMetni(QStringLiteral("en"), "tamam"));
+    EXPECT_TRUE(bul(c, "fremd")->referansMetni.isEmpty());
+
+    struct Duzenleme { const char* anahtar; QString yazilan; QString kaydedilen; };
+    const QList<Duzenleme> duzenlemeler = {
+        {"tamam", QStringLiteral("Prima"), QStringLiteral("Prima")},
+        {"sil", QString(), QStringLiteral("Löschen")},                         // emptied: the loaded text
+        {"yer", QStringLiteral("Dateien"), QStringLiteral("_item Dateien")},   // placeholder lost
+        {"zwei", QStringLiteral("_item Stück"), QStringLiteral("_item Stück")}, // another placeholder is kept
+    };
+    for (const Duzenleme& d : duzenlemeler)
+        bul(c, d.anahtar)->duzenlenenMetin = d.yazilan;
+    const QString kaydedildi = DilGenel::inst().itemKaydedildi(DilGenel::inst().dil());
+    std::optional<bool> sonuc;
+    c.onKaydet([&](bool tamam) { sonuc = tamam; });
+    ASSERT_EQ(sonuc, true);
+    EXPECT_EQ(sunucu.toastlar.last(), kaydedildi);
+    EXPECT_EQ(oku(genelYol), QStringLiteral(R"({"tamam":"Prima","fremd":"Extra","sil":"Löschen"})").toUtf8());
+    EXPECT_EQ(oku(uygYol), QStringLiteral(R"({"yer":"_item Dateien","zwei":"_item Stück"})").toUtf8());
+    for (const Duzenleme& d : duzenlemeler)
+        EXPECT_EQ(bul(c, d.anahtar)->duzenlenenMetin, d.kaydedilen) << d.anahtar;
+    // Resetting after a save still goes back to what was loaded before it.
+    EXPECT_EQ(bul(c, "tamam")->yuklenenMetin, QStringLiteral("Gut"));
+}
+
+TEST_F(DilDuzenleTest, SearchLooksAtReferenceAndLoadedTextsOnly)
+{
+    DilDuzenleController c;
+    yukle(c);
+    bul(c, "fremd")->duzenlenenMetin = QStringLiteral("Zauberwort");
+    struct Durum { QString aranan; QStringList bulunan; };
+    const QList<Durum> durumlar = {
+        {QStringLiteral("EXTRA"), {"fremd"}},
+        {QStringLiteral("dateien"), {"yer"}},
+        {teslimMetni(QStringLiteral("en"), "tamam").toUpper(), {"tamam"}},
+        {QStringLiteral("zauberwort"), {}},
+        {QStringLiteral("tamam"), {}}, // keys are not searched
+        {QString(), {"tamam", "fremd", "sil", "yer", "zwei"}},
+    };
+    for (const Durum& d : durumlar) {
+        c.onAra(d.aranan);
+        EXPECT_EQ(anahtarlar(c.gosterilenler.sessizDeger()), d.bulunan) << d.aranan.toStdString();
+    }
+    // The shown rows are the same objects as the full list's.
+    c.onAra(QStringLiteral("extra"));
+    c.gosterilenler.sessizDeger().first()->duzenlenenMetin = QStringLiteral("x");
+    EXPECT_EQ(bul(c, "fremd")->duzenlenenMetin, QStringLiteral("x"));
+}
+
+TEST_F(DilDuzenleTest, ReferenceFollowsTheInterfaceLanguageUntilAnotherIsPicked)
+{
+    {
+        DilDuzenleController c;
+        yukle(c);
+        EXPECT_EQ(c.referansDil->languageCode, QStringLiteral("en"));
+    }
+    DilAyarEkrani* e = ac<DilAyarEkrani>();
+    e->controller()->setDil(satir(QStringLiteral("tr")));
+    bekle();
+    DilDuzenleController c;
+    yukle(c);
+    EXPECT_EQ(c.referansDil->languageCode, QStringLiteral("tr"));
+    EXPECT_EQ(bul(c, "tamam")->referansMetni, teslimMetni(QStringLiteral("tr"), "tamam"));
+    // The key left empty only in the English table is listed with a Turkish reference.
+    EXPECT_NE(bul(c, "bosAnahtar"), nullptr);
+
+    // Save, then pick: the notice comes first and even "cancel" opens the picker.
+    QList<DilDuzenleController::Yanit> secimler;
+    c.dilSecici = [&](DilDuzenleController::Yanit y) { secimler << y; };
+    sunucu.dialoglar.clear();
+    sunucu.toastlar.clear();
+    sunucu.cevaplar.enqueue(false);
+    c.kaydetVeReferansSec();
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemKaydedildi(DilGenel::inst().dil())});
+    EXPECT_EQ(sunucu.dialoglar, QStringList{DilGenel::inst().uyari()});
+    EXPECT_EQ(sunucu.mesajlar.last(), DilGenel::inst().kaynakDiliSecin());
+    ASSERT_EQ(secimler.size(), 1);
+    EXPECT_TRUE(c.isMesgul.sessizDeger());
+    // Leaving the picker keeps the reference; the rows come again from the saved files.
+    secimler.takeFirst()(std::nullopt);
+    EXPECT_FALSE(c.isMesgul.sessizDeger());
+    EXPECT_EQ(c.referansDil->languageCode, QStringLiteral("tr"));
+    EXPECT_EQ(anahtarlar(c.tumSatirlar), (QStringList{"tamam", "bosAnahtar", "fremd", "sil", "yer", "zwei"}));
+
+    c.kaydetVeReferansSec();
+    ASSERT_EQ(secimler.size(), 1);
+    secimler.takeFirst()(satir(QStringLiteral("en")));
+    EXPECT_EQ(c.referansDil->languageCode, QStringLiteral("en"));
+    EXPECT_EQ(bul(c, "tamam")->referansMetni, teslimMetni(QStringLiteral("en"), "tamam"));
+    // Now the English empty text drops the key; the next save leaves it out of the file.
+    EXPECT_EQ(bul(c, "bosAnahtar"), nullptr);
+    c.onKaydet();
+    EXPECT_FALSE(oku(genelYol).contains("bosAnahtar"));
+}
+
+TEST_F(DilDuzenleTest, FailedSaveWarnsAndKeepsTheEdits)
+{
+    DilDuzenleController c;
+    yukle(c);
+    bul(c, "tamam")->duzenlenenMetin = QStringLiteral("Prima");
+    QFile::remove(genelYol);
+    ASSERT_TRUE(QDir().mkpath(genelYol));
+    std::optional<bool> sonuc;
+    c.onKaydet([&](bool tamam) { sonuc = tamam; });
+    EXPECT_EQ(sonuc, false);
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+    EXPECT_FALSE(c.isMesgul.sessizDeger());
+    EXPECT_EQ(bul(c, "tamam")->duzenlenenMetin, QStringLiteral("Prima"));
+    // Saving again once the file can be written holds.
+    ASSERT_TRUE(QDir(genelYol).removeRecursively());
+    c.onKaydet([&](bool tamam) { sonuc = tamam; });
+    EXPECT_EQ(sonuc, true);
+    EXPECT_TRUE(oku(genelYol).contains("Prima"));
+}
+
+TEST_F(DilDuzenleTest, SaveStaysBusyUntilTheAppTableIsSent)
+{
+    QList<QPair<QString, std::function<void(bool)>>> gonderimler;
+    DilDuzenlemeServis::setYukleyici([&](const QString& ad, const QByteArray&, std::function<void(bool)> bitti) {
+        gonderimler.append({ad, bitti});
+    });
+    DilDuzenleController c;
+    yukle(c);
+    std::optional<bool> sonuc;
+    sunucu.toastlar.clear();
+    c.onKaydet([&](bool tamam) { sonuc = tamam; });
+    ASSERT_EQ(gonderimler.size(), 2);
+    EXPECT_TRUE(c.isMesgul.sessizDeger());
+    EXPECT_FALSE(sonuc.has_value());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    // A failed upload does not turn the local save into a failure.
+    gonderimler.at(1).second(false);
+    EXPECT_EQ(sonuc, true);
+    EXPECT_FALSE(c.isMesgul.sessizDeger());
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemKaydedildi(DilGenel::inst().dil())});
+}
+
+TEST_F(DilDuzenleTest, ScreenBuildsRowsOnDemandAndEditsGoIntoThem)
+{
+    // Enough rows that a screen cannot hold them all.
+    DilHaritasi buyuk;
+    for (int i = 0; i < 400; ++i)
+        buyuk.ekle(QStringLiteral("anahtar%1").arg(i), QStringLiteral("Text %1").arg(i));
+    dosyaYaz(uygYol, buyuk.toJson());
+    auto* e = new DilDuzenleEkran;
+    gezgin->push(e, QVariant::fromValue(DilDuzenleControllerArgument{de, &servis}));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->baslikYazisi()->text(), de.yerelAd);
+    const int toplam = int(e->controller()->tumSatirlar.size());
+    EXPECT_EQ(toplam, 403);
+    EXPECT_GT(e->satirlar().size(), 0);
+    EXPECT_LT(e->satirlar().size(), toplam);
+
+    // A search numbers its rows from one.
+    QTest::keyClicks(e->aramaAlani(), QStringLiteral("text 39"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e->satirlar().size(), 11);
+    EXPECT_EQ(e->satirlar().first()->findChild<QLabel*>(QStringLiteral("numara"))->text(), QStringLiteral("1"));
+
+    DilItemWidget* w = e->satirlar().first();
+    const DilEditPtr s = w->satir();
+    w->alan()->selectAll();
+    QTest::keyClicks(w->alan(), QStringLiteral("Neu"));
+    EXPECT_EQ(s->duzenlenenMetin, QStringLiteral("Neu"));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("sifirlaDugmesi")), Qt::LeftButton);
+    EXPECT_EQ(w->alan()->toPlainText(), s->yuklenenMetin);
+    EXPECT_EQ(s->duzenlenenMetin, s->yuklenenMetin);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("temizleDugmesi")), Qt::LeftButton);
+    EXPECT_TRUE(w->alan()->toPlainText().isEmpty());
+    EXPECT_TRUE(s->duzenlenenMetin.isEmpty());
+    QTest::keyClicks(w->alan(), QStringLiteral("a"));
+    EXPECT_FALSE(w->isUyariGorunur());
+    QTest::keyClick(w->alan(), Qt::Key_Backspace);
+    EXPECT_TRUE(w->isUyariGorunur());
+
+    // The clear icon shows every row again.
+    e->aramaAlani()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->controller()->gosterilenler.sessizDeger().size(), toplam);
+}
+
+TEST_F(DilDuzenleTest, OpenedWithoutArgumentShowsNothing)
+{
+    auto* e = ac<DilDuzenleEkran>();
+    EXPECT_EQ(e->baslikYazisi()->text(), DilGenel::inst().duzenle());
+    EXPECT_TRUE(e->satirlar().isEmpty());
 }
 
 } // namespace
