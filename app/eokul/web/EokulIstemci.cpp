@@ -9,6 +9,7 @@
 struct EokulIstemci::Ic
 {
     HttpIstemci http;
+    HttpIptal iptal;
     bool kapali = false;
     QList<std::shared_ptr<QPromise<HttpCevap>>> bekleyenler;
 };
@@ -27,29 +28,6 @@ HttpCevap hataCevabi(const QString& metin)
     HttpCevap c;
     c.hata = metin;
     return c;
-}
-
-// Until the network layer offers raw and form posts to every caller, the
-// same calls are made through whatever the client has.
-template <class H>
-QFuture<HttpCevap> hamPost(H& http, const QUrl& adres, const QByteArray& govde, const QByteArray& tur,
-                           const HttpIstemci::Secenekler& s)
-{
-    if constexpr (requires { http.post(adres, govde, tur, s); })
-        return http.post(adres, govde, tur, s);
-    else
-        return QtFuture::makeReadyFuture(hataCevabi(QStringLiteral("Posting this body is not supported")));
-}
-
-// Every value of a header; Qt joins repeated Set-Cookie lines with a line
-// feed where the client keeps only one value per name.
-template <class C>
-QList<QByteArray> tumDegerler(const C& cevap, const QByteArray& ad)
-{
-    if constexpr (requires { cevap.basliklarHepsi(ad); })
-        return cevap.basliklarHepsi(ad);
-    else
-        return cevap.basliklar.value(ad).split('\n');
 }
 
 } // namespace
@@ -93,7 +71,7 @@ QString EokulIstemci::cookieBirlestir(const QStringList& cookieler)
 
 QList<QByteArray> EokulIstemci::setCookieler(const HttpCevap& cevap)
 {
-    const QList<QByteArray> l = tumDegerler(cevap, QByteArrayLiteral("set-cookie"));
+    const QList<QByteArray> l = cevap.basliklarHepsi(QByteArrayLiteral("set-cookie"));
     QList<QByteArray> sonuc;
     for (const QByteArray& s : l)
         for (const QByteArray& satir : s.split('\n'))
@@ -107,6 +85,7 @@ void EokulIstemci::kapat()
     if (!_ic || _ic->kapali)
         return;
     _ic->kapali = true;
+    _ic->iptal.iptalEt();
     const auto bekleyenler = std::exchange(_ic->bekleyenler, {});
     for (const auto& soz : bekleyenler) {
         if (soz->future().isFinished())
@@ -147,6 +126,7 @@ QFuture<HttpCevap> EokulIstemci::get(const QUrl& adres)
         s.zamanAsimiMs = zamanAsimiMs;
         s.yonlendirmeyiIzle = false;
         s.basliklar = baslikVer(url);
+        s.iptal = ic->iptal;
         auto devam = zayif.lock();
         ic->http.get(url, s).then(QtFuture::Launch::Sync, [ic, url, kalan, bitir, devam](const HttpCevap& c) {
             if (ic->kapali)
@@ -174,7 +154,8 @@ QFuture<HttpCevap> EokulIstemci::postJson(const QUrl& adres, const QByteArray& j
     s.basliklar = basliklar(adres);
     if (_ic->kapali)
         return QtFuture::makeReadyFuture(iptalCevabi());
-    return hamPost(_ic->http, adres, json, QByteArrayLiteral("application/json"), s);
+    s.iptal = _ic->iptal;
+    return _ic->http.post(adres, json, QByteArrayLiteral("application/json"), s);
 }
 
 QFuture<HttpCevap> EokulIstemci::postBos(const QUrl& adres)
@@ -191,11 +172,9 @@ QFuture<HttpCevap> EokulIstemci::postForm(const QUrl& adres, const SiraliHarita&
     s.basliklar.insert("Origin", EokulAdresleri::ikinci().toUtf8());
     if (_ic->kapali)
         return QtFuture::makeReadyFuture(iptalCevabi());
-    QByteArray govde;
-    for (const auto& [ad, deger] : alanlar.ciftler()) {
-        if (!govde.isEmpty())
-            govde += '&';
-        govde += QUrl::toPercentEncoding(ad) + '=' + QUrl::toPercentEncoding(deger);
-    }
-    return hamPost(_ic->http, adres, govde, QByteArrayLiteral("application/x-www-form-urlencoded"), s);
+    s.iptal = _ic->iptal;
+    QList<std::pair<QString, QString>> l;
+    for (const auto& [ad, deger] : alanlar.ciftler())
+        l.append({ad, deger});
+    return _ic->http.postForm(adres, l, s);
 }

@@ -75,24 +75,49 @@ TEST(WebOturumTest, TheCookieNeverLeavesEokulsHosts)
     EokulTestOrtam o;
     SahteHttpSunucu baska;
     o.setOturum(QStringLiteral("ASP.NET_SessionId=gizli"));
-    o.eokul.yol("GET", "/Main.aspx", [&baska](const SahteHttpSunucu::Istek&) {
+    const QByteArray disari = baska.adres(QStringLiteral("/disari")).toEncoded();
+    o.eokul.yol("GET", "/Main.aspx", [disari](const SahteHttpSunucu::Istek&) {
         SahteHttpSunucu::Yanit y{302, "", "text/html"};
-        y.govde = "moved";
+        y.basliklar = {{"Location", disari}};
         return y;
     });
-    // The redirect target is named through the second server's route: a
-    // server that is not e-Okul gets the request without the cookie.
+    o.eokul.yol("GET", "/ic", [](const SahteHttpSunucu::Istek&) {
+        SahteHttpSunucu::Yanit y{302, "", "text/html"};
+        y.basliklar = {{"Location", "/Main2.aspx"}};
+        return y;
+    });
+    o.eokul.yol("GET", "/Main2.aspx", EokulTestOrtam::html("<p id=mdlIOO></p>"));
+    baska.yol("GET", "/disari", EokulTestOrtam::html("<p id=mdlOOK></p>"));
     EokulBaseController c;
+    // Redirected within e-Okul the cookie goes along; to another host it does not.
     std::shared_ptr<EokulIstemci> dio = calistir(c.getDio());
-    const QUrl disari = baska.adres(QStringLiteral("/disari"));
-    baska.yol("GET", "/disari", EokulTestOrtam::html("<p>dis</p>"));
-    EXPECT_TRUE(dio->basliklar(disari).value("Cookie").isEmpty());
-    EXPECT_EQ(dio->basliklar(o.ikinci.adres(QStringLiteral("/x"))).value("Cookie"), "ASP.NET_SessionId=gizli");
-    bekleBitsin(dio->get(disari));
+    QFuture<HttpCevap> f = dio->get(o.eokul.adres(QStringLiteral("/ic")));
+    bekleBitsin(f);
+    EXPECT_EQ(f.result().durum, 200);
+    EXPECT_EQ(o.eokul.istekler.last().basliklar.value("cookie"), "ASP.NET_SessionId=gizli");
+    EXPECT_TRUE(calistir(c.isGirisYapilmis()));
     ASSERT_EQ(baska.istekler.size(), 1);
     EXPECT_FALSE(baska.istekler[0].basliklar.contains("cookie"));
+    EXPECT_EQ(dio->basliklar(o.ikinci.adres(QStringLiteral("/x"))).value("Cookie"), "ASP.NET_SessionId=gizli");
     EXPECT_TRUE(EokulAdresleri::isEokulAdresi(o.eokul.adres(QStringLiteral("/a?b=c"))));
     EXPECT_FALSE(EokulAdresleri::isEokulAdresi(QUrl(QStringLiteral("https://127.0.0.1.evil.example/"))));
+    EXPECT_EQ(EokulIstemci::cookieBirlestir({QStringLiteral("a=1"), QStringLiteral("b=2")}), "a=1; b=2");
+}
+
+TEST(WebOturumTest, ALoopOfRedirectsEnds)
+{
+    EokulTestOrtam o;
+    o.eokul.yol("GET", "/dongu", [](const SahteHttpSunucu::Istek&) {
+        SahteHttpSunucu::Yanit y{302, "", "text/html"};
+        y.basliklar = {{"Location", "/dongu"}};
+        return y;
+    });
+    EokulIstemci dio(std::nullopt);
+    QFuture<HttpCevap> f = dio.get(o.eokul.adres(QStringLiteral("/dongu")));
+    bekleBitsin(f);
+    EXPECT_FALSE(f.result().isBasarili());
+    EXPECT_EQ(o.eokul.istekler.size(), EokulIstemci::enFazlaYonlendirme + 1);
+    EXPECT_FALSE(o.eokul.istekler.last().basliklar.contains("cookie"));
 }
 
 TEST(WebOturumTest, StoredSessionIdReadAndWrite)
