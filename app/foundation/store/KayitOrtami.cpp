@@ -21,7 +21,8 @@ bool isResimDosyasi(const std::optional<QString>& dosyaAdi)
         return _resimTesti(dosyaAdi);
     if (!dosyaAdi)
         return false;
-    static const QStringList uzantilar = {"jpg", "jpeg", "png", "gif", "bmp", "webp"};
+    // The file helpers' rule, until they install theirs.
+    static const QStringList uzantilar = {"jpg", "jpeg", "png", "bmp"};
     return uzantilar.contains(QFileInfo(*dosyaAdi).suffix().toLower());
 }
 

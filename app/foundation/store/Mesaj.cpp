@@ -22,9 +22,12 @@ std::shared_ptr<Mesaj> Mesaj::oku(const KayitOkuyucu& okuyucu)
     return std::make_shared<Mesaj>(okuyucu.tamsayi(0), okuyucu.metin(1), okuyucu.metinYoksa(2), okuyucu.metinYoksa(3), okuyucu.tamsayi(4), okuyucu.tamsayi(5), okuyucu.tamsayi(6), okuyucu.tamsayiYoksa(7));
 }
 
+#include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/KayitOrtami.h"
 
 #include <QDateTime>
+
+#include <limits>
 
 namespace {
 qint64 simdi() { return QDateTime::currentSecsSinceEpoch(); }
@@ -53,6 +56,20 @@ std::shared_ptr<Mesaj> Mesaj::dosya(const QString& dosyaAdi)
 bool Mesaj::isArsivlenmis() const { return okunmaUtc != 0 && simdi() - okunmaUtc > 604800; }
 
 bool Mesaj::isResim() const { return KayitOrtami::isResimDosyasi(dosyaAdi); }
+
+std::optional<quint32> Mesaj::dosyaAnahtari() const
+{
+    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return quint32(id);
+}
+
+bool Mesaj::isDosyaMevcut() const
+{
+    const auto anahtar = dosyaAnahtari();
+    const auto& kutu = GenelKutuServis::inst().mesajDosya;
+    return anahtar && kutu.isAcik() && kutu.getir(*anahtar) != nullptr;
+}
 
 QString Mesaj::mesajGorunecek() const
 {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class DosyaData;
+
 // Record type 2: one support message of box "ms".
 class Mesaj : public KutuKaydi
 {
@@ -38,6 +40,16 @@ public:
     bool isArsivlenmis() const;
     bool isDosya() const { return dosyaAdi && !dosyaAdi->isEmpty(); }
     bool isResim() const;
+    // The attachment is stored in box "md" under the message id.
+    bool isDosyaMevcut() const;
+    // The stored attachment as a file record: the file name without folder
+    // and extension, its extension without the dot and the stored bytes.
+    // Nothing without a file name or a stored attachment. Defined with the
+    // file records (foundation/files), which this layer does not know.
+    std::optional<DosyaData> getDosyaData() const;
+    // The key of the attachment in box "md": the message id, when it fits a
+    // box key (1 to 2^32 - 1).
+    std::optional<quint32> dosyaAnahtari() const;
     // The text to show: the translation for a message from the other side.
     QString mesajGorunecek() const;
     // Copies the eight stored fields (stores nothing).

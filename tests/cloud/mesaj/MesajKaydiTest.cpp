@@ -1,0 +1,81 @@
+#include "support/AyarTestOrtam.h"
+
+#include "foundation/files/DosyaData.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/Mesaj.h"
+
+#include <gtest/gtest.h>
+
+class MesajKaydiTest : public AyarTestOrtam
+{
+protected:
+    std::shared_ptr<Mesaj> ekli(qint64 id, const QString& ad, const QByteArray& bytes)
+    {
+        auto m = Mesaj::dosya(ad);
+        m->id = id;
+        GenelKutuServis::inst().mesajDosya.koy(quint32(id), std::make_shared<MesajDosya>(bytes));
+        return m;
+    }
+};
+
+TEST_F(MesajKaydiTest, ResimTestiDosyaYardimcisininKurali)
+{
+    const QList<std::pair<QString, bool>> tablo = {
+        {"ekran.png", true}, {"foto.JPG", true}, {"a.jpeg", true}, {"b.bmp", true},
+        {"hareketli.gif", false}, {"c.webp", false}, {"rapor.pdf", false}, {"png", false}};
+    for (const auto& [ad, resim] : tablo)
+        EXPECT_EQ(Mesaj::dosya(ad)->isResim(), resim) << ad.toStdString();
+    auto metin = Mesaj::mesaj(QStringLiteral("merhaba"));
+    EXPECT_FALSE(metin->isResim());
+    EXPECT_FALSE(metin->isDosya());
+}
+
+TEST_F(MesajKaydiTest, DosyaMevcutVeDosyaData)
+{
+    auto m = ekli(42, QStringLiteral("rapor.v2.pdf"), "%PDF");
+    EXPECT_TRUE(m->isDosyaMevcut());
+    const auto d = m->getDosyaData();
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->ad, QStringLiteral("rapor.v2"));
+    EXPECT_EQ(d->uzanti, QStringLiteral("pdf"));
+    EXPECT_EQ(d->bytes, QByteArray("%PDF"));
+
+    auto yok = Mesaj::dosya(QStringLiteral("a.png"));
+    yok->id = 43;
+    EXPECT_FALSE(yok->isDosyaMevcut());
+    EXPECT_FALSE(yok->getDosyaData().has_value());
+    // A message without a file name has no file, even with a stored record.
+    auto metin = ekli(44, QStringLiteral("x"), "y");
+    metin->dosyaAdi.reset();
+    EXPECT_FALSE(metin->getDosyaData().has_value());
+    // Ids that name no box key (not yet given, or too large) have no file.
+    for (qint64 id : {qint64(0), qint64(-5), qint64(1) << 33}) {
+        auto k = Mesaj::dosya(QStringLiteral("a.png"));
+        k->id = id;
+        EXPECT_FALSE(k->isDosyaMevcut());
+        EXPECT_FALSE(k->getDosyaData().has_value());
+    }
+}
+
+TEST_F(MesajKaydiTest, DisaridanGelenAdGuvenli)
+{
+    // Names from the service never reach outside the folder they are written to.
+    const QList<std::tuple<QString, QString, QString>> tablo = {
+        {"../../.bashrc", "bashrc", ""},
+        {"..", "_", ""},
+        {"C:\\Windows\\evil.exe", "evil", "exe"},
+        {"/etc/passwd", "passwd", ""},
+        {"a\nb\u0007.txt", "ab", "txt"},
+        {"notlar.txt", "notlar", "txt"},
+    };
+    qint64 id = 100;
+    for (const auto& [ad, govde, uzanti] : tablo) {
+        auto m = ekli(++id, ad, "x");
+        const auto d = m->getDosyaData();
+        ASSERT_TRUE(d.has_value()) << ad.toStdString();
+        EXPECT_EQ(d->ad, govde) << ad.toStdString();
+        EXPECT_EQ(d->uzanti, uzanti) << ad.toStdString();
+        EXPECT_FALSE(d->tamAd().contains(u'/'));
+        EXPECT_FALSE(d->tamAd().contains(u'\\'));
+    }
+}
