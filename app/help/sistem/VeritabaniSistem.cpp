@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QSet>
+
 #include <exception>
 
 
@@ -129,4 +131,84 @@ void VeritabaniSistem::testIcinKapat()
     _ogreticiAdim.reset();
     _ogreticiResim.reset();
     _baglanti.reset();
+}
+
+namespace {
+
+// True when two records of the list carry the same uid (a uid below 1 gets a
+// new local one and so never collides).
+template <class T>
+bool isCiftUid(const QList<T>& liste)
+{
+    QSet<qint64> gorulen;
+    gorulen.reserve(liste.size());
+    for (const T& k : liste) {
+        if (k.uid < 1)
+            continue;
+        if (gorulen.contains(k.uid))
+            return true;
+        gorulen.insert(k.uid);
+    }
+    return false;
+}
+
+// Queues the reply's records of one table: inserts for new uids in the
+// reply's order, then updates for stored uids in the order of the stored rows.
+template <class Tablo, class T>
+void esitle(Tablo& tablo, QList<T> yeniler, SqlBatch& batch)
+{
+    const QList<T> mevcutlar = tablo.listele(false);
+    QSet<qint64> mevcutUidler;
+    mevcutUidler.reserve(mevcutlar.size());
+    for (const T& m : mevcutlar)
+        mevcutUidler.insert(m.uid);
+    QHash<qint64, qsizetype> guncellenecek;
+    for (qsizetype i = 0; i < yeniler.size(); ++i) {
+        T& k = yeniler[i];
+        if (k.uid >= 1 && mevcutUidler.contains(k.uid))
+            guncellenecek.insert(k.uid, i);
+        else
+            tablo.ekleBase(k, &batch);
+    }
+    for (const T& m : mevcutlar) {
+        const auto yer = guncellenecek.constFind(m.uid);
+        if (yer != guncellenecek.cend())
+            tablo.guncelleBase(yeniler[*yer], &batch);
+    }
+}
+
+} // namespace
+
+bool VeritabaniSistem::ogreticileriEsitle(const OgreticiKontrolCevapDto& cevap)
+{
+    if (isCiftUid(cevap.ogreticiler) || isCiftUid(cevap.adimlar) || isCiftUid(cevap.gruplar) || isCiftUid(cevap.resimler))
+        return false;
+    try {
+        OgreticiDbTablo& ogreticiT = ogretici();
+        OgreticiAdimDbTablo& adimT = ogreticiAdim();
+        OgreticiGrupDbTablo& grupT = ogreticiGrup();
+        OgreticiResimDbTablo& resimT = ogreticiResim();
+        SqlBatch batch(*_baglanti);
+        esitle(ogreticiT, cevap.ogreticiler, batch);
+        esitle(adimT, cevap.adimlar, batch);
+        esitle(grupT, cevap.gruplar, batch);
+        esitle(resimT, cevap.resimler, batch);
+        batch.commit();
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (const OgreticiSilinenDto& s : cevap.silinenler) {
+        // A failing delete does not change the result.
+        try {
+            switch (s.tur) {
+            case OgreticiSilinenDto::ogretici: ogretici().silFromUid(s.uid); break;
+            case OgreticiSilinenDto::adim: ogreticiAdim().silFromUid(s.uid); break;
+            case OgreticiSilinenDto::grup: ogreticiGrup().silFromUid(s.uid); break;
+            case OgreticiSilinenDto::resim: ogreticiResim().silFromUid(s.uid); break;
+            default: break;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return true;
 }

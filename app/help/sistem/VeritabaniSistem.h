@@ -5,6 +5,7 @@
 #include "help/sistem/OgreticiAdimDbTablo.h"
 #include "help/sistem/OgreticiDbTablo.h"
 #include "help/sistem/OgreticiGrupDbTablo.h"
+#include "help/sistem/OgreticiKontrolCevapDto.h"
 #include "help/sistem/OgreticiResimDbTablo.h"
 
 #include <QString>
@@ -38,6 +39,13 @@ public:
     OgreticiDbTablo& ogretici();
     OgreticiAdimDbTablo& ogreticiAdim();
     OgreticiResimDbTablo& ogreticiResim();
+
+    // Stores a tutorial check reply: rows whose uid is new are inserted, rows
+    // whose uid is stored are rewritten, all four tables in one transaction;
+    // then the deleted rows go, one by one. False (and nothing of the reply
+    // stored) when a write fails or a list names one uid twice; rows the
+    // reply does not carry stay.
+    bool ogreticileriEsitle(const OgreticiKontrolCevapDto& cevap);
 
     // The create statements in the order a new file runs them (b, c, a, d).
     static const QStringList& semaKomutlari();
