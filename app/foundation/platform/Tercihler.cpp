@@ -27,4 +27,37 @@ void setFlag(const QString& anahtar, bool deger)
     s.sync();
 }
 
+std::optional<double> sayi(const QString& anahtar)
+{
+    const QVariant v = QSettings(dosya(), QSettings::IniFormat).value(anahtar);
+    if (!v.isValid())
+        return std::nullopt;
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    if (!tamam)
+        return std::nullopt;
+    return d;
+}
+
+bool setSayi(const QString& anahtar, double deger)
+{
+    QSettings s(dosya(), QSettings::IniFormat);
+    s.setValue(anahtar, deger);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QString metin(const QString& anahtar)
+{
+    return QSettings(dosya(), QSettings::IniFormat).value(anahtar).toString();
+}
+
+bool setMetin(const QString& anahtar, const QString& deger)
+{
+    QSettings s(dosya(), QSettings::IniFormat);
+    s.setValue(anahtar, deger);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 } // namespace Tercihler

@@ -1,5 +1,25 @@
 #include "help/servis/OgreticiKontrolServis.h"
 
+#include "foundation/device/CihazData.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/platform/Tercihler.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/util/ZamanHelper.h"
+#include "help/sistem/VeritabaniSistem.h"
+#include "languages/DilGenel.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+const QString YER = QStringLiteral("OgreticiKontrolServis->kontrolEt");
+}
 
 OgreticiKontrolServis& OgreticiKontrolServis::inst()
 {
@@ -15,8 +35,129 @@ void OgreticiKontrolServis::setYenilikSayisi(int sayi)
     emit yenilikSayisiDegisti(sayi);
 }
 
-void OgreticiKontrolServis::kontrolEt()
+OgreticiKontrolTalepDto OgreticiKontrolServis::getOgreticiKontrolTalepDto(bool isTumunuGetir) const
 {
-    // No cloud client in this build: the check is unreachable and ends at
-    // once; the stored tutorials and the count stay as they are.
+    OgreticiKontrolTalepDto t;
+    GenelAyar& ayar = GenelAyar::inst();
+    t.sonKontrol = isTumunuGetir || !ayar.isInit() ? 0 : ayar.ayarServis().ogreticiSonKontrolUtc();
+    t.uygulamaId = ayar.uygulamaId();
+    const CihazData& cihaz = CihazData::inst();
+    t.platform = cihaz.cihazType;
+    t.dil = cihaz.dil;
+    t.surum = cihaz.surum;
+    return t;
+}
+
+void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(bool)> bitti)
+{
+    auto bitir = [bitti](bool sonuc) {
+        if (bitti)
+            bitti(sonuc);
+    };
+    if (!_kontrolIstemcisi || !InternetHelper::internetVar(false))
+        return bitir(false);
+    QByteArray talep;
+    try {
+        talep = getOgreticiKontrolTalepDto(isTumunuGetir).getJson();
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), YER);
+        return bitir(false);
+    }
+    QPointer<OgreticiKontrolServis> ben(this);
+    _kontrolIstemcisi(talep, [ben, bitir](std::optional<Yanit> yanit) {
+        bitir(ben && ben->cevabiIsle(yanit));
+    });
+}
+
+bool OgreticiKontrolServis::cevabiIsle(const std::optional<Yanit>& yanit)
+{
+    if (!yanit || yanit->kod != 1) {
+        const QString mesaj = yanit && yanit->veri ? *yanit->veri : DilGenel::inst().islemGerceklestirilemedi();
+        Bildirim::hata(mesaj);
+        return false;
+    }
+    bool sonuc = false;
+    try {
+        const OgreticiKontrolCevapDto cevap = OgreticiKontrolCevapDto::getFromJson(yanit->veri);
+        sonuc = VeritabaniSistem::inst().ogreticileriEsitle(cevap);
+        if (sonuc && GenelAyar::inst().isInit())
+            GenelAyar::inst().ayarServis().setOgreticiSonKontrolUtc(ZamanHelper::getTimeStamp());
+        gorulmeUyarilariniKontrolEt();
+    } catch (const std::exception& e) {
+        // An unreadable payload: setting 20 and the count stay as they were.
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), YER);
+        return false;
+    }
+    return sonuc;
+}
+
+void OgreticiKontrolServis::gorulmeUyarilariniKontrolEt()
+{
+    const QString surum = CihazData::inst().surum;
+    if (Tercihler::metin(QString::fromLatin1(YENILIK_GORULEN_SURUM)) == surum)
+        return;
+    const qsizetype adet = VeritabaniSistem::inst().ogretici().listeleFromSurum(surum).size();
+    if (adet > 0)
+        setYenilikSayisi(int(adet));
+}
+
+void OgreticiKontrolServis::yeniliklerGoruldu()
+{
+    Tercihler::setMetin(QString::fromLatin1(YENILIK_GORULEN_SURUM), CihazData::inst().surum);
+    setYenilikSayisi(0);
+}
+
+namespace {
+
+// The cached picture, or none (also when the cache is not open).
+std::optional<QByteArray> onbellekten(const QString& anahtar)
+{
+    try {
+        const TipliKutu<OgreticiResim>& kutu = GenelKutuServis::inst().ogreticiResim;
+        if (!kutu.isAcik())
+            return std::nullopt;
+        if (const auto kayit = kutu.getir(anahtar))
+            return kayit->veri;
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("OgreticiKontrolServis->getOgreticiResim"));
+    }
+    return std::nullopt;
+}
+
+// Downloaded bytes are kept only when they are a picture the program can
+// read, so an error page is fetched again next time instead of kept for ever.
+bool isResim(const QByteArray& bytes)
+{
+    QBuffer tampon;
+    tampon.setData(bytes);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
+    return okuyucu.canRead();
+}
+
+} // namespace
+
+void OgreticiKontrolServis::getOgreticiResim(qint64 uid, std::function<void(std::optional<QByteArray>)> bitti)
+{
+    const QString dil = CihazData::inst().dil;
+    const QString anahtar = OgreticiResim::getHivId(dil, uid);
+    if (auto bytes = onbellekten(anahtar))
+        return bitti(bytes);
+    if (!_resimIstemcisi)
+        return bitti(std::nullopt);
+    OgreticiResimDosyaDto talep;
+    talep.uid = uid;
+    talep.dil = dil;
+    _resimIstemcisi(talep.getJson(), [anahtar, bitti](std::optional<QByteArray> bytes) {
+        if (!bytes || bytes->isEmpty() || !isResim(*bytes))
+            return bitti(std::nullopt);
+        try {
+            const TipliKutu<OgreticiResim>& kutu = GenelKutuServis::inst().ogreticiResim;
+            if (kutu.isAcik())
+                kutu.koy(anahtar, std::make_shared<OgreticiResim>(*bytes));
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("OgreticiKontrolServis->getOgreticiResim"));
+        }
+        bitti(bytes);
+    });
 }

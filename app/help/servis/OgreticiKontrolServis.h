@@ -1,20 +1,60 @@
 #pragma once
 
-#include <QObject>
+#include "help/sistem/OgreticiKontrolTalepDto.h"
 
-// The tutorial check with the cloud service and the what's-new count that
-// the main screen's menu button shows.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Keeps the tutorial data base in line with the maker's cloud service (the
+// check), counts the tutorials new in the running version (what's new) and
+// fetches the step pictures into the picture cache, box "ogr".
 class OgreticiKontrolServis : public QObject
 {
     Q_OBJECT
 public:
     static OgreticiKontrolServis& inst();
 
+    // The preference that holds the version whose what's-new items were opened.
+    static constexpr const char* YENILIK_GORULEN_SURUM = "yenilik_gorulen_surum";
+
+    // A reply of the service: its result code and payload text.
+    struct Yanit
+    {
+        int kod = 0;
+        std::optional<QString> veri;
+    };
+    // How the service is reached: the check (service 13, operation 1, no
+    // pop-ups) and the picture download (service 13, operation 2). Nothing
+    // means the exchange did not come through. Without a client the service
+    // counts as unreachable.
+    using KontrolIstemcisi = std::function<void(const QByteArray& talep, std::function<void(std::optional<Yanit>)>)>;
+    using ResimIstemcisi = std::function<void(const QByteArray& talep, std::function<void(std::optional<QByteArray>)>)>;
+    void setKontrolIstemcisi(KontrolIstemcisi istemci) { _kontrolIstemcisi = std::move(istemci); }
+    void setResimIstemcisi(ResimIstemcisi istemci) { _resimIstemcisi = std::move(istemci); }
+
     int yenilikSayisi() const { return _yenilikSayisi; }
     void setYenilikSayisi(int sayi);
 
-    // Without a reachable service nothing is stored and the count stays.
-    void kontrolEt();
+    // The check; `bitti` gets true when a reply was received and stored.
+    // Offline it ends at once with false and shows nothing.
+    void kontrolEt(bool isTumunuGetir = false, std::function<void(bool)> bitti = {});
+    // The request as it would be sent now.
+    OgreticiKontrolTalepDto getOgreticiKontrolTalepDto(bool isTumunuGetir) const;
+    // Handles a reply (steps 4 to 8 of the check); true when it was stored.
+    bool cevabiIsle(const std::optional<Yanit>& yanit);
+
+    // Recounts the what's-new items unless the running version was marked seen.
+    void gorulmeUyarilariniKontrolEt();
+    // Marks the running version's what's-new items seen: the count becomes 0.
+    void yeniliklerGoruldu();
+
+    // The picture bytes from the cache, else downloaded and cached; none
+    // when they cannot be had (nothing is cached then).
+    void getOgreticiResim(qint64 uid, std::function<void(std::optional<QByteArray>)> bitti);
 
 signals:
     void yenilikSayisiDegisti(int sayi);
@@ -22,4 +62,6 @@ signals:
 private:
     OgreticiKontrolServis() = default;
     int _yenilikSayisi = 0;
+    KontrolIstemcisi _kontrolIstemcisi;
+    ResimIstemcisi _resimIstemcisi;
 };
