@@ -4,7 +4,10 @@
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 
+#include "shell/parts/Ikonlar.h"
+
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QScrollBar>
 
 QPointer<Asistan> Asistan::keyAsistan;
@@ -13,10 +16,15 @@ Asistan::Asistan(QWidget* ust)
     : QToolButton(ust)
 {
     setObjectName(QStringLiteral("asistan"));
-    setText(QStringLiteral("?"));
+    setIcon(Ikonlar::al(Ikon::destek, QColor(0x00, 0xBC, 0xD4), 26));
+    setIconSize(QSize(26, 26));
     setToolTip(DilGenel::inst().asistan());
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(28, 64);
+    setFixedSize(40, 52);
+    // Drawn faint, so it hides nothing of the screen beneath.
+    auto* soluk = new QGraphicsOpacityEffect(this);
+    soluk->setOpacity(0.4);
+    setGraphicsEffect(soluk);
     connect(this, &QToolButton::clicked, this, [] { YuzenDugmeServis::inst().ogreticiAsistanGoster(); });
     ust->installEventFilter(this);
     keyAsistan = this;
@@ -62,11 +70,11 @@ void Asistan::yerlestir()
     const QString kose = sagda ? QStringLiteral("border-top-left-radius:14px;border-bottom-left-radius:14px;")
                                : QStringLiteral("border-top-right-radius:14px;border-bottom-right-radius:14px;");
     const QString stil = EkranParcalari::olcekle(
-        QStringLiteral("QToolButton{background:#434397;color:white;font-size:18px;font-weight:700;border:none;%1}").arg(kose));
+        QStringLiteral("QToolButton{background:#434397;border:none;%1}").arg(kose));
     if (styleSheet() != stil)
         setStyleSheet(stil);
     const int pay = _kaydirmaCubuguPayi(sagda);
-    move(sagda ? ust->width() - width() - pay : pay, (ust->height() - height()) * 2 / 3);
+    move(sagda ? ust->width() - width() - pay : pay, ust->height() / 2);
     raise();
 }
 

@@ -12,6 +12,7 @@
 #include "help/ekran/HakkindaEkran.h"
 #include "shell/parts/EkranYok.h"
 #include "help/ekran/KullanimEkran.h"
+#include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -86,7 +87,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     ly->setSpacing(0);
     QList<Girdi> yardimGirdileri = {
         {g.mesajYazin(), Ikon::gonder, [] { EkranYok::bildir(); }},
-        {g.ogreticiler(), std::nullopt, [] { EkranYok::bildir(); }},
+        {g.ogreticiler(), std::nullopt, [] { OgreticiEkranlari::ogreticilerEkraniAc(); }},
         {g.simdiOgren(), std::nullopt, [] {
              if (Gezgin* gz = Gezgin::aktif())
                  gz->push(new KullanimEkran);
@@ -94,7 +95,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     };
     _yardim = _blok(Ikon::destek, g.yardim(), yardimGirdileri, &_yardimRozet);
     ly->addWidget(_yardim);
-    QList<Girdi> hakkindaGirdileri = {{g.yenilikler(), std::nullopt, [] { EkranYok::bildir(); }}};
+    QList<Girdi> hakkindaGirdileri = {{g.yenilikler(), std::nullopt, [] { OgreticiEkranlari::yeniliklerEkraniAc(); }}};
     if (!GenelAyar::inst().kullanimVideolariUrl().isEmpty())
         hakkindaGirdileri.append({g.videolariIzleyin(), std::nullopt,
                                   [] { InternetHelper::webSayfasiniAc(GenelAyar::inst().kullanimVideolariUrl()); }});

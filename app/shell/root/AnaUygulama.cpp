@@ -4,13 +4,20 @@
 #include "engine/state/Sayfa.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
+#include "help/ekran/OgreticiAsistanWidget.h"
+#include "help/ekran/OgreticiEkranlari.h"
+#include "help/ekran/YuzenDugme.h"
+#include "help/servis/DistanKaydirmaListener.h"
 #include "shell/parts/EkranYok.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "shell/settings/AsistanAyarWidget.h"
 #include "shell/parts/Tema.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 AnaUygulama* gecerli = nullptr;
@@ -21,9 +28,9 @@ AnaUygulama::AnaUygulama(Gezgin* gezgin, QColor tohum, QObject* parent)
 {
     gecerli = this;
     GenelAyar::inst().setArayuzYenileyici([this] { yenidenCiz(); });
-    connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumDegisti, this, &AnaUygulama::katmanlariGuncelle);
-    // The assistant panel comes with a later part of the program.
-    connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::asistanAcilsin, this, [] { EkranYok::bildir(); });
+    connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumAkisi, this, &AnaUygulama::katmanlariGuncelle);
+    _ekranlariBagla();
+    qApp->installEventFilter(this);
     // The desktop's own choice shows in the palette it gave the program at start.
     const bool sistemKoyu = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
     GenelAyar::inst().setSistemParlakligiKaynagi([sistemKoyu] { return sistemKoyu ? Parlaklik::koyu : Parlaklik::acik; });
@@ -123,15 +130,64 @@ void AnaUygulama::yenidenCiz()
     emit yenidenCizildi();
 }
 
+void AnaUygulama::_ekranlariBagla()
+{
+    YuzenDugmeServis::Ekranlar& e = YuzenDugmeServis::inst().ekranlar;
+    // The support messages' screen comes with the messages part.
+    e.mesajEkrani = [](double) { EkranYok::bildir(); };
+    e.ogreticilerEkrani = [] { OgreticiEkranlari::ogreticilerEkraniAc(); };
+    e.ogreticiDetayEkrani = [](const OgreticiEntity& o, int adim) { OgreticiEkranlari::detayEkraniAc(o, adim); };
+    e.asistanPaneli = [](std::function<void()> kapandi) { OgreticiAsistanKatmani::ac(std::move(kapandi)); };
+    e.ustRotayiKapat = [] { OgreticiAsistanKatmani::kapat(); };
+    e.asistanAyar = [] { AsistanAyarWidget::ayarDialog(); };
+}
+
+bool AnaUygulama::eventFilter(QObject* nesne, QEvent* olay)
+{
+    // The edge swipe that opens the assistant, while it is kept outside the
+    // screen (general setting 22 = 1): every drag move over the window.
+    if (olay->type() != QEvent::MouseMove || !_gezgin || !GenelAyar::inst().isInit()
+        || GenelAyar::inst().ayarServis().asistan() != 1)
+        return QObject::eventFilter(nesne, olay);
+    // Seen once per move, as the window receives it, before any widget.
+    auto* fare = static_cast<QMouseEvent*>(olay);
+    QWidget* pencere = _gezgin->window();
+    if (!(fare->buttons() & Qt::LeftButton) || !pencere->windowHandle() || nesne != pencere->windowHandle())
+        return QObject::eventFilter(nesne, olay);
+    const QPointF yer = fare->position();
+    if (DistanKaydirmaListener::isIkiParmakKaydirildi({qint64(fare->timestamp()), yer}, pencere->width())) {
+        YuzenDugmeServis::inst().init();
+        YuzenDugmeServis::inst().ogreticiAsistanGoster();
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
 void AnaUygulama::katmanlariGuncelle()
 {
     if (!_gezgin)
         return;
     YuzenDugmeServis& d = YuzenDugmeServis::inst();
     d.init();
+    // The floating buttons, below the edge tab.
+    auto dugme = [this](QPointer<QWidget>& yer, int tur, bool goster) {
+        if (goster && !yer) {
+            auto* b = new YuzenDugme(tur, _gezgin);
+            yer = b;
+            connect(_gezgin, &Gezgin::degisti, b, &YuzenDugme::yerlestir);
+            b->show();
+        } else if (!goster && yer) {
+            // It may be the button whose click hid it.
+            yer->hide();
+            yer->deleteLater();
+            yer = nullptr;
+        }
+        if (yer)
+            static_cast<YuzenDugme*>(yer.data())->yerlestir();
+    };
+    dugme(_mesajDugme, 1, d.mesajDugmeGorunur);
+    dugme(_ogreticiDugme, 2, d.ogreticiDugmeGorunur);
     const int asistanAyari = GenelAyar::inst().isInit() ? GenelAyar::inst().ayarServis().asistan() : 0;
-    const bool goster = d.asistanGoster && !d.ogreticilerEkraniAcik && !d.grupOgreticiEkraniAcik
-        && !d.ogreticiDetayEkraniAcik && asistanAyari == 0;
+    const bool goster = d.isAsistanSekmesiGorunur(asistanAyari);
     if (goster && !_asistan) {
         auto* asistan = new Asistan(_gezgin);
         _asistan = asistan;
@@ -139,7 +195,9 @@ void AnaUygulama::katmanlariGuncelle()
         connect(_gezgin, &Gezgin::degisti, asistan, &Asistan::yerlestir);
         asistan->show();
     } else if (!goster && _asistan) {
-        delete _asistan;
+        _asistan->hide();
+        _asistan->deleteLater();
+        _asistan = nullptr;
     }
     if (_asistan)
         static_cast<Asistan*>(_asistan.data())->yerlestir();

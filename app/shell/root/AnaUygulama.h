@@ -40,17 +40,28 @@ public:
     static QColor anaRenk();
     static bool isKoyu();
 
-    // The overlays over every screen: the assistant's edge tab while the
+    // The overlays over every screen: the floating message and tutorial
+    // buttons while the service shows them, and the assistant's edge tab while the
     // floating-button service shows it, no tutorial screen is open and
     // general setting 22 is 0. Rebuilt on every change of that service.
     void katmanlariGuncelle();
     QWidget* asistan() const { return _asistan; }
 
+    QWidget* mesajDugme() const { return _mesajDugme; }
+    QWidget* ogreticiDugme() const { return _ogreticiDugme; }
+
 signals:
     void yenidenCizildi();
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
+    // The screens the floating-button service opens.
+    void _ekranlariBagla();
     QPointer<QWidget> _asistan;
+    QPointer<QWidget> _mesajDugme;
+    QPointer<QWidget> _ogreticiDugme;
     QPointer<Gezgin> _gezgin;
     QColor _tohum;
     QFont _sistemFontu;

@@ -72,7 +72,7 @@ bool AyarlarSatiri::sec(int yeni) const
         Bildirim::uyari(DilGenel::inst().uygulamayiTamamenKapatipYenidenAcmalisiniz());
         break;
     case Sonra::asistan:
-        YuzenDugmeServis::inst().durumDegistir();
+        YuzenDugmeServis::inst().durumDegisti();
         break;
     }
     return true;

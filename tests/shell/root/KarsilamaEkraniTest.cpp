@@ -142,7 +142,7 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
     const struct { int ayar; bool sekme; } durumlar[] = {{0, true}, {1, false}, {2, false}, {0, true}};
     for (const auto& d : durumlar) {
         GenelAyar::inst().ayarServis().setAsistan(d.ayar);
-        YuzenDugmeServis::inst().durumDegistir();
+        YuzenDugmeServis::inst().durumDegisti();
         EXPECT_EQ(kok.asistan() != nullptr, d.sekme) << d.ayar;
     }
     EXPECT_EQ(Asistan::keyAsistan.data(), kok.asistan());
@@ -163,7 +163,7 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiUstteKenardaVeKaydirmaCubugunuKapatmaz
         gezgin.setLayoutDirection(yon);
         gezgin.resize(400, 600);
         AnaUygulama kok(&gezgin);
-        YuzenDugmeServis::inst().durumDegistir();
+        YuzenDugmeServis::inst().durumDegisti();
         gezgin.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&gezgin));
         auto* sekme = qobject_cast<Asistan*>(kok.asistan());

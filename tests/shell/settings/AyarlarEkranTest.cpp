@@ -145,7 +145,7 @@ TEST_F(AyarlarEkranTest, GorunumDegisinceEkranYenidenKurulur)
 TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
 {
     AyarlarEkran* e = ac();
-    QSignalSpy degisti(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumDegisti);
+    QSignalSpy degisti(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumAkisi);
     secilecek = 2;
     sunucu.cevaplar.enqueue(false);
     satir(e, "AsistanAyarWidget")->sec();

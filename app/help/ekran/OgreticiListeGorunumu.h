@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class OgreticiAramaController;
+class QLineEdit;
+class QVBoxLayout;
+
+// The sections of the tutorial list, group screen and assistant panel,
+// redrawn after every listing of their controller: topics, popular
+// tutorials and all tutorials as chips.
+class OgreticiListeGorunumu : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Konular { konularYok, konularHep, konularVarsa };
+    OgreticiListeGorunumu(OgreticiAramaController& c, Konular konular, QWidget* parent = nullptr);
+
+    // The search field bound to the controller's search text: a label, the
+    // field and a clear button at its end.
+    static QWidget* aramaAlani(OgreticiAramaController& c, QWidget* parent, QLineEdit** alan = nullptr);
+
+    void ciz();
+
+private:
+    OgreticiAramaController& _c;
+    Konular _konular;
+    QVBoxLayout* _y;
+};

@@ -1,0 +1,276 @@
+#include "support/AyarTestOrtam.h"
+#include "support/SenaryoSunucu.h"
+
+#include "engine/state/Gezgin.h"
+#include "foundation/device/CihazData.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "help/ekran/OgreticiAsistanController.h"
+#include "help/ekran/OgreticiAsistanWidget.h"
+#include "help/ekran/OgreticiDetayController.h"
+#include "help/ekran/OgreticiDetayEkran.h"
+#include "help/ekran/OgreticiSayfalari.h"
+#include "help/ekran/OgreticilerController.h"
+#include "help/ekran/OgreticilerEkran.h"
+#include "help/ekran/YeniliklerController.h"
+#include "help/ekran/YeniliklerEkran.h"
+#include "help/servis/OgreticiKontrolServis.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "help/sistem/VeritabaniSistem.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QByteArray png(QColor renk)
+{
+    QImage resim(40, 30, QImage::Format_RGB32);
+    resim.fill(renk);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "PNG");
+    return bytes;
+}
+
+QStringList yazilar(const QList<QPushButton*>& l)
+{
+    QStringList y;
+    for (const QPushButton* b : l)
+        y << b->text();
+    return y;
+}
+
+class OgreticiEkranlariTest : public AyarTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        AyarTestOrtam::SetUp();
+        DialogSunucu::kur(&sunucu);
+        UniqIdHelper::setCihazNo(42);
+        VeritabaniSistem::inst().testIcinKapat();
+        VeritabaniSistem::inst().init(klasor.filePath(QStringLiteral("sistem.db")));
+        CihazData::inst().dil = QStringLiteral("tr");
+        CihazData::inst().surum = QStringLiteral("2.4.0");
+        ASSERT_TRUE(VeritabaniSistem::inst().ogreticileriEsitle(OgreticiKontrolCevapDto::getFromJson(QString::fromUtf8(R"({
+            "a":[{"a":1,"f":7,"g":"Salon eklemek","k":"2.3.0","n":1},
+                 {"a":2,"f":7,"g":"Plan yazdirmak","k":"2.4.0","n":4,"l":"https://video.example/plan"},
+                 {"a":3,"f":8,"g":"Yeni ozellik","k":"9.0.0"},
+                 {"a":4,"f":8,"g":"Ogrenci aktarmak","k":"2.4.10","o":"excel"}],
+            "b":[{"a":100,"f":"Birinci adim"},{"a":101,"f":"Ikinci adim"},{"a":103,"f":"Ucuncu adim"}],
+            "c":[{"a":10,"f":2,"g":101,"h":2},{"a":11,"f":2,"g":100,"h":1},{"a":12,"f":2,"g":102,"h":3},{"a":13,"f":2,"g":103,"h":4}],
+            "d":[{"a":7,"f":"Planlar","g":2},{"a":8,"f":"Kayitlar","g":1}],
+            "e":[]})"))));
+        OgreticiKontrolServis::inst().setResimIstemcisi([this](const QByteArray& talep, std::function<void(std::optional<QByteArray>)> bitti) {
+            const qint64 uid = talep.mid(5, 3).toLongLong();
+            ++indirilen;
+            bitti(uid == 103 ? std::nullopt : std::optional<QByteArray>(png(uid == 100 ? Qt::red : Qt::blue)));
+        });
+        YuzenDugmeServis::inst().ekranlar = {};
+        YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
+        YuzenDugmeServis::inst().sonOgretici.reset();
+        YuzenDugmeServis::inst().asistanGorunur = true;
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(800, 600);
+        gezgin->show();
+        gezgin->push(new Sayfa);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+    }
+    void TearDown() override
+    {
+        OgreticiAsistanKatmani::kapat();
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        YuzenDugmeServis::inst().ekranlar = {};
+        OgreticiKontrolServis::inst().setResimIstemcisi({});
+        VeritabaniSistem::inst().testIcinKapat();
+        CihazData::inst().sifirla();
+        DialogSunucu::kur(nullptr);
+        AyarTestOrtam::TearDown();
+    }
+    template <class T>
+    T* ustSayfa()
+    {
+        return qobject_cast<T*>(gezgin->ust());
+    }
+
+    QTemporaryDir klasor;
+    SenaryoSunucu sunucu;
+    Gezgin* gezgin = nullptr;
+    int indirilen = 0;
+};
+
+TEST_F(OgreticiEkranlariTest, ListeEkraniAramaylaSuzulur)
+{
+    auto* ekran = new OgreticilerEkran;
+    gezgin->push(ekran);
+    OgreticilerController* c = ekran->controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isYuklendi(); }));
+    EXPECT_TRUE(YuzenDugmeServis::inst().ogreticilerEkraniAcik);
+    auto cipler = [&](const char* cerceve) {
+        QWidget* w = ekran->findChild<QWidget*>(QString::fromLatin1(cerceve));
+        return w ? yazilar(w->findChildren<QPushButton*>(QStringLiteral("cip"))) : QStringList{QStringLiteral("-")};
+    };
+    QTest::qWait(0);
+    EXPECT_EQ(cipler("konular"), (QStringList{QStringLiteral("Kayitlar"), QStringLiteral("Planlar")}));
+    EXPECT_EQ(cipler("populer"), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
+    EXPECT_EQ(cipler("tumu"), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
+
+    QTest::keyClicks(ekran->aramaAlani(), QStringLiteral("SALON"));
+    QTest::qWait(0);
+    EXPECT_EQ(cipler("tumu"), QStringList{QStringLiteral("Salon eklemek")});
+    EXPECT_EQ(cipler("konular"), QStringList{}) << "no topic holds the text";
+    gezgin->pop();
+    QTest::qWait(0);
+    EXPECT_FALSE(YuzenDugmeServis::inst().ogreticilerEkraniAcik);
+}
+
+// A data base error ends the listing with a toast and frees the busy marker,
+// so the next search lists again.
+TEST_F(OgreticiEkranlariTest, VeritabaniHatasiMesgulIsaretiniBirakir)
+{
+    OgreticilerController c;
+    VeritabaniSistem::inst().testIcinKapat();
+    c.listele();
+    EXPECT_FALSE(c.mesgul.sessizDeger());
+    EXPECT_EQ(sunucu.toastlar.size(), 1);
+    VeritabaniSistem::inst().init(klasor.filePath(QStringLiteral("sistem.db")));
+    QSignalSpy degisti(&c, &OgreticiAramaController::degisti);
+    c.listele();
+    EXPECT_EQ(degisti.size(), 1);
+    EXPECT_EQ(c.liste().tumu.size(), 2);
+}
+
+TEST_F(OgreticiEkranlariTest, GrupEkraniArgumansizGeriDoner)
+{
+    const int derinlik = gezgin->derinlik();
+    gezgin->push(new GrupOgreticileriEkran);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->derinlik() == derinlik; }));
+    EXPECT_EQ(sunucu.toastlar, QStringList{QStringLiteral("GrupOgreticileriControllerArgument null")});
+
+    OgreticiGrupEntity grup;
+    grup.uid = 8;
+    grup.ad = QStringLiteral("Kayitlar");
+    auto* ekran = new GrupOgreticileriEkran;
+    gezgin->push(ekran, QVariant::fromValue(GrupOgreticileriControllerArgument{grup}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isYuklendi(); }));
+    // Only the group's tutorials; 2.4.10 and 9.0.0 need a newer app than 2.4.0.
+    EXPECT_TRUE(ekran->controller()->liste().tumu.isEmpty());
+    CihazData::inst().surum = QStringLiteral("2.5.0");
+    ekran->controller()->listele();
+    EXPECT_EQ(ekran->controller()->liste().tumu.size(), 1);
+}
+
+// The steps in their order, the one without a picture row left out, the
+// pictures fetched one by one; the third page's exit-full-screen button
+// hands the tutorial and the page to the floating button.
+TEST_F(OgreticiEkranlariTest, DetayEkraniAdimlariGosterir)
+{
+    OgreticiEntity o = *VeritabaniSistem::inst().ogretici().getirFromUid(2);
+    auto* ekran = new OgreticiDetayEkran;
+    gezgin->push(ekran, QVariant::fromValue(OgreticiDetayControllerArgument{o, 0}));
+    OgreticiDetayController* c = ekran->controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isHazir(); }));
+    EXPECT_TRUE(YuzenDugmeServis::inst().ogreticiDetayEkraniAcik);
+    ASSERT_EQ(c->adimlar.size(), 3);
+    EXPECT_EQ(c->resimler[0].aciklama, QStringLiteral("Birinci adim"));
+    EXPECT_EQ(c->resimler[1].aciklama, QStringLiteral("Ikinci adim"));
+    EXPECT_EQ(c->resimler[2].aciklama, QStringLiteral("Ucuncu adim"));
+    EXPECT_EQ(indirilen, 3);
+    EXPECT_FALSE(c->resimBytes.value(103).has_value()) << "a failed picture is an empty page";
+    EXPECT_EQ(ekran->noktalar().size(), 3);
+    EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("videoIzle"))->isVisible());
+
+    OgreticiSayfalari* sayfalar = ekran->sayfalar();
+    EXPECT_EQ(sayfalar->sayfaSayisi(), 3);
+    EXPECT_FALSE(sayfalar->notAlani().isNull()) << "notes are shown at first";
+    QTest::mouseClick(sayfalar, Qt::LeftButton, {}, sayfalar->rect().topLeft() + QPoint(15, 15));
+    EXPECT_FALSE(c->notlarGoster.sessizDeger());
+    QTest::keyClick(sayfalar, Qt::Key_Right);
+    QTest::keyClick(sayfalar, Qt::Key_Right);
+    QTest::keyClick(sayfalar, Qt::Key_Right);
+    EXPECT_EQ(c->sayfa.sessizDeger(), 2);
+    EXPECT_TRUE(ekran->noktalar().at(2)->property("gecerli").toBool());
+
+    ekran->findChild<QToolButton*>(QStringLiteral("tamEkrandanCik"))->click();
+    QTest::qWait(0);
+    YuzenDugmeServis& d = YuzenDugmeServis::inst();
+    EXPECT_TRUE(d.ogreticiDugmeGorunur);
+    ASSERT_TRUE(d.sonOgretici);
+    EXPECT_EQ(d.sonOgretici->uid, 2);
+    EXPECT_EQ(d.sonOgreticiAdim, 2);
+    EXPECT_FALSE(d.ogreticiDetayEkraniAcik);
+
+    // Pictures come from the cache the second time.
+    auto* ikinci = new OgreticiDetayEkran;
+    gezgin->push(ikinci, QVariant::fromValue(OgreticiDetayControllerArgument{o, d.sonOgreticiAdim}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikinci->controller()->isHazir(); }));
+    EXPECT_EQ(indirilen, 4) << "only the failed one again";
+    EXPECT_EQ(ikinci->sayfalar()->gecerli(), 2);
+}
+
+TEST_F(OgreticiEkranlariTest, DahaYeniSurumIcinGuncellemeSorulurVeGosterilir)
+{
+    OgreticiEntity o = *VeritabaniSistem::inst().ogretici().getirFromUid(3);
+    sunucu.cevaplar.enqueue(true);
+    auto* ekran = new OgreticiDetayEkran;
+    gezgin->push(ekran, QVariant::fromValue(OgreticiDetayControllerArgument{o, 0}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isHazir(); }));
+    EXPECT_EQ(sunucu.dialoglar.size(), 1);
+    EXPECT_EQ(gezgin->ust(), ekran) << "no store page on the desktop: the tutorial shows";
+}
+
+TEST_F(OgreticiEkranlariTest, YeniliklerAcilincaSayiSifirlanir)
+{
+    OgreticiKontrolServis::inst().setYenilikSayisi(3);
+    auto* ekran = new YeniliklerEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isYuklendi(); }));
+    EXPECT_EQ(OgreticiKontrolServis::inst().yenilikSayisi(), 0);
+    QStringList cizim;
+    for (const SurumOgreticiData& s : ekran->controller()->gruplar())
+        cizim << s.surum;
+    EXPECT_EQ(cizim, (QStringList{QStringLiteral("2.4.0"), QStringLiteral("2.3.0")}));
+}
+
+// The panel lists, filters as the user types, and a chip closes it and
+// opens the tutorial.
+TEST_F(OgreticiEkranlariTest, AsistanPaneliAraVeAc)
+{
+    YuzenDugmeServis& d = YuzenDugmeServis::inst();
+    d.ekranlar.asistanPaneli = [](std::function<void()> k) { OgreticiAsistanKatmani::ac(std::move(k)); };
+    d.ekranlar.ustRotayiKapat = [] { OgreticiAsistanKatmani::kapat(); };
+    d.ogreticiAsistanGoster();
+    OgreticiAsistanKatmani* katman = OgreticiAsistanKatmani::acik();
+    ASSERT_NE(katman, nullptr);
+    EXPECT_FALSE(d.asistanGorunur);
+    OgreticiAsistanWidget* panel = katman->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->controller()->isYuklendi(); }));
+    QTest::qWait(0);
+    auto tumu = [&] { return yazilar(panel->findChild<QWidget*>(QStringLiteral("tumu"))->findChildren<QPushButton*>(QStringLiteral("cip"))); };
+    EXPECT_EQ(tumu(), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
+    QTest::keyClicks(panel->aramaAlani(), QStringLiteral("PLAN"));
+    QTest::qWait(0);
+    EXPECT_EQ(tumu(), QStringList{QStringLiteral("Plan yazdirmak")});
+    ASSERT_NE(panel->findChild<QWidget*>(QStringLiteral("konular")), nullptr) << "the topic Planlar matches";
+
+    panel->findChild<QWidget*>(QStringLiteral("tumu"))->findChild<QPushButton*>(QStringLiteral("cip"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<OgreticiDetayEkran*>(gezgin->ust()) != nullptr; }));
+    EXPECT_EQ(OgreticiAsistanKatmani::acik(), nullptr);
+    QTest::qWait(0);
+    EXPECT_TRUE(d.asistanGorunur);
+    OgreticiDetayController* detay = qobject_cast<OgreticiDetayEkran*>(gezgin->ust())->controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detay->isYuklendi(); }));
+    EXPECT_EQ(detay->ogretici.sessizDeger().uid, 2);
+}
+
+} // namespace
