@@ -1,6 +1,10 @@
 #include "cloud/cihaz/CihazServis.h"
 
-#include "foundation/config/Yapilandirma.h"
+#include "cloud/cihaz/CihazDto.h"
+#include "cloud/cihaz/CihazKontrolCevapDto.h"
+#include "cloud/cihaz/CihazKontrolTalepDto.h"
+#include "cloud/servis/HalvorenServis.h"
+#include "cloud/servis/JsonOku.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
@@ -9,24 +13,23 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+#include <QPromise>
 #include <QRandomGenerator>
 
 namespace {
 
 constexpr auto YER_INIT = "CihazServis->init";
+constexpr int SERVIS = 1;
+constexpr int KAYIT = 1;
+constexpr int KONTROL = 2;
+constexpr int DIL_DOSYASI = 12;
 
-qint64 kayitliCihazId(const std::shared_ptr<Cihaz>& cihaz)
+QObject* anaIs() { return QCoreApplication::instance(); }
+
+void bitir(const std::shared_ptr<QPromise<bool>>& soz, bool sonuc)
 {
-    if (!cihaz)
-        return 0;
-    try {
-        bool tamam = false;
-        const qint64 id = Sifreleme::sifreCozAES(cihaz->sifreliCihazId).toLongLong(&tamam);
-        return tamam && id > 0 ? id : 0;
-    } catch (const SifrelemeHatasi&) {
-        return 0;
-    }
+    soz->addResult(sonuc);
+    soz->finish();
 }
 
 } // namespace
@@ -44,22 +47,24 @@ void CihazServis::init(int uygulamaId)
     UniqIdHelper::setCihazNoKaynagi([] { return CihazData::inst().cihazNo(); });
     try {
         data.uygulamaId = uygulamaId;
-        data.cihazType = CihazType::windows; // every desktop takes the Windows branch
         data.uid = CihazData::getCihazId();
         data.platformDil = CihazData::getCihazDil();
         const auto locale = GenelAyar::inst().locale();
         data.dil = locale ? locale->toLanguageTag(QStringLiteral("_")) : data.platformDil;
         data.surum = QCoreApplication::applicationVersion();
+        // The desktop has no push-messaging service to ask for a token.
+        LogHelper::inst().ekle(QStringLiteral("No push-messaging token on the desktop"), QString::fromLatin1(YER_INIT));
+        data.cihazType = CihazType::windows; // every desktop takes the Windows branch
         data.cihazDetay = CihazData::getCihazDetay();
+        data.id = _getLocaldeKayitliCihazId();
 
         const auto cihaz = GenelKutuServis::inst().cihaz.ilk();
-        data.id = kayitliCihazId(cihaz);
         data.yerelNo = cihaz ? cihaz->yerelCihazNo.value_or(0) : 0;
         _yerelNoHazirla();
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QString::fromLatin1(YER_INIT));
     }
-    kontrolEt();
+    _baslangicKontrolu = kontrolEt();
 }
 
 void CihazServis::_yerelNoHazirla()
@@ -80,48 +85,104 @@ void CihazServis::_yerelNoHazirla()
     data.yerelNo = no;
 }
 
-void CihazServis::kontrolEt()
+qint64 CihazServis::_getLocaldeKayitliCihazId() const
 {
-    // No address is this build's normal state: nothing to report.
-    if (Yapilandirma::inst().metin(QStringLiteral("bulut.adres")).isEmpty()) {
-        qDebug("CihazServis->kontrolEt: no cloud service address is configured");
-        return;
+    const auto cihaz = GenelKutuServis::inst().cihaz.ilk();
+    if (!cihaz)
+        return 0;
+    try {
+        bool tamam = false;
+        const qint64 id = Sifreleme::sifreCozAES(cihaz->sifreliCihazId).toLongLong(&tamam);
+        return tamam ? id : 0;
+    } catch (const SifrelemeHatasi&) {
+        return 0;
     }
-    if (!_istemci) {
-        LogHelper::inst().ekle(QStringLiteral("The cloud service is unreachable"), QStringLiteral("CihazServis->kontrolEt"));
-        return;
-    }
-    _istemci([this](std::optional<qint64> cihazId) {
-        if (cihazId && *cihazId > 0 && *cihazId != CihazData::inst().id)
-            cihazIdKaydet(*cihazId);
+}
+
+std::optional<QString> CihazServis::getLocaldeKayitliCihazUid() const
+{
+    const auto cihaz = GenelKutuServis::inst().cihaz.ilk();
+    if (!cihaz)
+        return std::nullopt;
+    return cihaz->uid;
+}
+
+QFuture<bool> CihazServis::kontrolEt()
+{
+    const CihazData& data = CihazData::inst();
+    if (data.id <= 0 || getLocaldeKayitliCihazUid() != data.uid)
+        return _cihaziEkle();
+
+    auto soz = std::make_shared<QPromise<bool>>();
+    soz->start();
+    BulutJsonSecenekleri s;
+    s.data = CihazKontrolTalepDto::getCihazKontrolDto().getJson();
+    HalvorenServis::inst().postJson(KONTROL, SERVIS, s).then(anaIs(), [this, soz](const std::optional<Cevap>& c) {
+        if (c && c->d) {
+            if (c->m == 11) {
+                // The service ended this device's session: sign out and start over.
+                auto cikis = _hesap.cikisYapVeriAktarmadan ? _hesap.cikisYapVeriAktarmadan() : QtFuture::makeReadyFuture();
+                cikis.then(anaIs(), [soz] {
+                    GenelAyar::inst().karsilamaEkraninaGit();
+                    bitir(soz, true);
+                });
+                return;
+            }
+            if (c->m != 10) {
+                bitir(soz, true);
+                return;
+            }
+        }
+        _cihaziEkle().then(anaIs(), [soz](bool sonuc) { bitir(soz, sonuc); });
+    });
+    return soz->future();
+}
+
+QFuture<bool> CihazServis::_cihaziEkle()
+{
+    BulutJsonSecenekleri s;
+    s.data = CihazDto::getLocalCihazDto().getJson();
+    return HalvorenServis::inst().postJson(KAYIT, SERVIS, s).then(anaIs(), [this](const std::optional<Cevap>& c) {
+        if (!c || !c->d)
+            return false;
+        try {
+            const CihazKontrolCevapDto cevap = CihazKontrolCevapDto::getFromMap(JsonOku::nesne(*c->d));
+            CihazData::inst().id = cevap.a;
+            _kaydetLocal();
+            return true;
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("CihazServis->_cihaziEkle"));
+            return false;
+        }
     });
 }
 
-void CihazServis::cihazIdKaydet(qint64 cihazId)
+void CihazServis::_kaydetLocal()
 {
-    try {
-        const QString sifreli = Sifreleme::sifreleAES(QString::number(cihazId));
-        auto& kutu = GenelKutuServis::inst().cihaz;
-        if (auto cihaz = kutu.ilk()) {
-            cihaz->sifreliCihazId = sifreli;
-            cihaz->uid = CihazData::inst().uid;
-            cihaz->kaydet();
-        } else {
-            kutu.ekle(std::make_shared<Cihaz>(sifreli, CihazData::inst().uid));
-        }
-        CihazData::inst().id = cihazId;
-    } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("CihazServis->cihazIdKaydet"));
+    const QString sifreli = Sifreleme::sifreleAES(QString::number(CihazData::inst().id));
+    auto& kutu = GenelKutuServis::inst().cihaz;
+    if (auto cihaz = kutu.ilk()) {
+        cihaz->sifreliCihazId = sifreli;
+        cihaz->uid = CihazData::inst().uid;
+        cihaz->kaydet();
+    } else {
+        kutu.ekle(std::make_shared<Cihaz>(sifreli, CihazData::inst().uid));
     }
 }
 
-void CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti)
+QFuture<bool> CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes)
 {
-    if (Yapilandirma::inst().metin(QStringLiteral("bulut.adres")).isEmpty() || !_dosyaIstemcisi) {
-        qDebug("CihazServis->dildosyasiGonder: no cloud service, the file stays local");
+    CihazDto dto = CihazDto::getLocalCihazDto();
+    dto.a = CihazData::inst().id;
+    return HalvorenServis::inst()
+        .postDosya(ad, DIL_DOSYASI, SERVIS, dto.getJson(), bytes)
+        .then(anaIs(), [](const std::optional<Cevap>& c) { return c && c->d && c->m == 1; });
+}
+
+void CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes, std::function<void(bool)> bitti)
+{
+    dildosyasiGonder(ad, bytes).then(anaIs(), [bitti = std::move(bitti)](bool sonuc) {
         if (bitti)
-            bitti(false);
-        return;
-    }
-    _dosyaIstemcisi(ad, icerik, std::move(bitti));
+            bitti(sonuc);
+    });
 }

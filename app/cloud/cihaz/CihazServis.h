@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <functional>
 #include <optional>
 
-// The device identity at start-up: fills CihazData, reads the stored device
-// id from box "ch", makes sure the device has a number for unique ids (a local
-// one while the cloud service has given none) and starts the device check.
+// The device identity and its registration with the cloud service: fills
+// CihazData at every start, reads the stored device id from box "ch", makes
+// sure the device has a number for unique ids (a local one while the
+// service has given none), and checks or registers the device.
 class CihazServis
 {
 public:
@@ -15,26 +17,34 @@ public:
 
     static constexpr qint64 EN_BUYUK_YEREL_NO = 99999999;
 
-    // Never throws: its own failures go to the log ("CihazServis->init").
+    // Fills the identity and starts the check without waiting for it. Never
+    // throws: its own failures go to the log ("CihazServis->init").
     void init(int uygulamaId);
+    // The check that the last init started.
+    QFuture<bool> baslangicKontrolu() const { return _baslangicKontrolu; }
 
-    // The device check with the cloud service. Without a configured service
-    // address, or without a cloud client, it fails at once as unreachable.
-    void kontrolEt();
+    // Checks this device with the service, or registers it when it has no
+    // stored id for this uid or the service asks for it. True when the
+    // service knows the device afterwards.
+    QFuture<bool> kontrolEt();
 
-    // The cloud client's registration: given the device data, answers the
-    // service's device id (0 or none: not registered, or unreachable).
-    using KayitIstemcisi = std::function<void(std::function<void(std::optional<qint64> cihazId)> yanit)>;
-    void setKayitIstemcisi(KayitIstemcisi istemci) { _istemci = std::move(istemci); }
+    // Uploads an edited language file; true when the service took it.
+    QFuture<bool> dildosyasiGonder(const QString& ad, const QByteArray& bytes);
+    void dildosyasiGonder(const QString& ad, const QByteArray& bytes, std::function<void(bool)> bitti);
 
-    // Sends an edited language file to the maker. Without a configured
-    // service address or a cloud client it answers false at once (offline).
-    using DosyaIstemcisi = std::function<void(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti)>;
-    void setDilDosyasiIstemcisi(DosyaIstemcisi istemci) { _dosyaIstemcisi = std::move(istemci); }
-    void dildosyasiGonder(const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti);
+    // The uid of the stored device record; none when there is none.
+    std::optional<QString> getLocaldeKayitliCihazUid() const;
 
-    // Stores a device id given by the service (encrypted) and uses it for new ids.
-    void cihazIdKaydet(qint64 cihazId);
+    // What the device service needs of the account, installed by the account
+    // service: the signed-in user's id, and the sign-out without the device
+    // check that the service can ask for.
+    struct HesapBaglantisi
+    {
+        std::function<qint64()> kullaniciId;
+        std::function<QFuture<void>()> cikisYapVeriAktarmadan;
+    };
+    void setHesapBaglantisi(HesapBaglantisi baglanti) { _hesap = std::move(baglanti); }
+    qint64 kullaniciId() const { return _hesap.kullaniciId ? _hesap.kullaniciId() : 0; }
 
     // Answers a random local number 1..99,999,999 (tests replace it).
     void setRastgeleKaynagi(std::function<qint64()> kaynak) { _rastgele = std::move(kaynak); }
@@ -42,8 +52,11 @@ public:
 private:
     CihazServis() = default;
     void _yerelNoHazirla();
+    QFuture<bool> _cihaziEkle();
+    void _kaydetLocal();
+    qint64 _getLocaldeKayitliCihazId() const;
 
-    KayitIstemcisi _istemci;
-    DosyaIstemcisi _dosyaIstemcisi;
+    HesapBaglantisi _hesap;
+    QFuture<bool> _baslangicKontrolu;
     std::function<qint64()> _rastgele;
 };

@@ -1,11 +1,10 @@
 #include "cloud/servis/Cevap.h"
 
+#include "cloud/servis/JsonOku.h"
 #include "foundation/ui/Bildirim.h"
 #include "languages/DilGenel.h"
 
 #include <QCoreApplication>
-#include <QJsonValue>
-#include <cmath>
 
 namespace {
 
@@ -25,18 +24,8 @@ void Cevap::setOturumSonlandirici(std::function<QFuture<void>()> sonlandirici)
 Cevap Cevap::getFromMap(const QJsonObject& map)
 {
     Cevap c;
-    const QJsonValue m = map.value(QStringLiteral("m"));
-    if (!m.isUndefined()) {
-        const double sayi = m.toDouble();
-        if (!m.isDouble() || std::floor(sayi) != sayi)
-            throw CevapHatasi("The reply's code \"m\" is not an integer");
-        c.m = static_cast<int>(sayi);
-    }
-    const QJsonValue d = map.value(QStringLiteral("d"));
-    if (d.isString())
-        c.d = d.toString();
-    else if (!d.isUndefined() && !d.isNull())
-        throw CevapHatasi("The reply's payload \"d\" is not a text");
+    c.m = static_cast<int>(JsonOku::tamsayi(map, QStringLiteral("m")));
+    c.d = JsonOku::metinVeyaNull(map, QStringLiteral("d"));
     return c;
 }
 

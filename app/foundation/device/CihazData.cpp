@@ -36,27 +36,56 @@ std::optional<QString> CihazData::languageCodeOf(const QString& ad)
 }
 
 namespace {
-double bellekGb()
+qint64 bellekMb()
 {
 #if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES)
     const long sayfa = ::sysconf(_SC_PHYS_PAGES);
     const long boyut = ::sysconf(_SC_PAGE_SIZE);
     if (sayfa > 0 && boyut > 0)
-        return double(sayfa) * double(boyut) / (1024.0 * 1024.0) / 1000.0;
+        return qint64(double(sayfa) * double(boyut) / (1024.0 * 1024.0));
 #elif defined(Q_OS_WIN)
     MEMORYSTATUSEX durum;
     durum.dwLength = sizeof(durum);
     if (GlobalMemoryStatusEx(&durum))
-        return double(durum.ullTotalPhys) / (1024.0 * 1024.0) / 1000.0;
+        return qint64(durum.ullTotalPhys / (1024ull * 1024ull));
 #endif
     return 0;
 }
 } // namespace
 
+namespace CihazType {
+
+QString adi(int tip)
+{
+    switch (tip) {
+    case android: return QStringLiteral("android");
+    case ios: return QStringLiteral("ios");
+    case huawei: return QStringLiteral("huawei");
+    case web: return QStringLiteral("web");
+    case windows: return QStringLiteral("windows");
+    case macos: return QStringLiteral("macos");
+    case linux_: return QStringLiteral("linux");
+    case androidPlayDisi: return QStringLiteral("android play dışı");
+    default: return QStringLiteral("bilinmiyor");
+    }
+}
+
+QString getCihazType() { return adi(CihazData::inst().cihazType); }
+
+} // namespace CihazType
+
+QString CihazData::detayMetni(const QString& urun, int spAna, int spAlt, qint64 megabayt)
+{
+    QString bellek = QString::number(double(megabayt) / 1000.0, 'f', QLocale::FloatingPointShortest);
+    if (!bellek.contains(QLatin1Char('.')))
+        bellek += QStringLiteral(".0");
+    return QStringLiteral("OS:%1 SP:%2.%3 MEM:%4").arg(urun).arg(spAna).arg(spAlt).arg(bellek);
+}
+
 QString CihazData::getCihazDetay()
 {
     // No service packs outside old Windows versions.
-    return QStringLiteral("OS:%1 SP:0.0 MEM:%2").arg(QSysInfo::prettyProductName()).arg(bellekGb());
+    return detayMetni(QSysInfo::prettyProductName(), 0, 0, bellekMb());
 }
 
 qint64 CihazData::getSurumSayi() const

@@ -3,13 +3,20 @@
 #include <QString>
 #include <optional>
 
-// The device types of the cloud service's device records.
+// The platform numbers of the cloud service's device records.
 namespace CihazType {
 constexpr int android = 1;
 constexpr int ios = 2;
-constexpr int web = 3;
-constexpr int macos = 4;
+constexpr int huawei = 3;
+constexpr int web = 4;
 constexpr int windows = 5;
+constexpr int macos = 6;
+constexpr int linux_ = 7;
+constexpr int androidPlayDisi = 8;
+// The name of a platform number; "bilinmiyor" for any other.
+QString adi(int tip);
+// The name of the platform number of CihazData::inst().
+QString getCihazType();
 } // namespace CihazType
 
 // This installation as the maker's cloud service knows it. Empty (0 and empty
@@ -52,6 +59,9 @@ public:
     static std::optional<QString> languageCodeOf(const QString& platformDil);
     // "OS:<product> SP:<major>.<minor> MEM:<megabytes / 1000>".
     static QString getCihazDetay();
+    // The same text from its parts; the memory as the shortest decimal with
+    // at least one digit after the point (16384 gives 16.384, 16000 gives 16.0).
+    static QString detayMetni(const QString& urun, int spAna, int spAlt, qint64 megabayt);
     // All digits of the version joined as one number (1.2.10 gives 1210).
     qint64 getSurumSayi() const;
 

@@ -3,6 +3,7 @@
 #include "cloud/cihaz/CihazServis.h"
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "cloud/esitleme/EsitlemeServis.h"
+#include "cloud/kullanici/KullaniciServis.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/RestApiBase.h"
 #include "engine/state/Gezgin.h"
@@ -83,6 +84,8 @@ BaslangicServisleri programServisleri()
 {
     BaslangicServisleri s;
     s.cihazServisInit = [] {
+        // The account first: the device records carry its user id.
+        KullaniciServis::inst().kur();
         CihazServis::inst().init(GenelAyar::inst().uygulamaId());
         // Edited language files go to the maker through the device service.
         DilDuzenlemeServis::setYukleyici([](const QString& ad, const QByteArray& icerik, std::function<void(bool)> bitti) {

@@ -1,4 +1,4 @@
-#include "BulutTestOrtam.h"
+#include "support/BulutTestOrtam.h"
 
 #include "cloud/servis/Cevap.h"
 #include "cloud/servis/Talep.h"

@@ -7,20 +7,31 @@
 #include "cloud/servis/HalvorenServis.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
 
 #include <QCoreApplication>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// A fake cloud service on 127.0.0.1 behind the configured address, a
-// scripted dialog presenter and a clock for the unavailable dialog.
+// A fake cloud service on 127.0.0.1 behind the configured address (the client
+// reaches it at "/servis/islem", "/servis/DosyaYukle" and "/servis/DosyaIndir"),
+// English texts, a scripted dialog presenter and a clock for the unavailable
+// dialog.
 class BulutTestOrtam : public AyarTestOrtam
 {
 protected:
     void SetUp() override
     {
         AyarTestOrtam::SetUp();
+        // Real English texts, so that a test tells one message from another.
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(&Dil::inst(), {QColor(Qt::white), QColor(0xEEEEEE)}, {QColor(Qt::white), QColor(0x222222)},
+                               [this] { ++yenidenBaslatma; });
+        GenelAyar::inst().setGenelDilTablosu(&DilGenel::inst());
+        GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("en")));
+        GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
         DialogSunucu::kur(&sunum);
         Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), sunucu.adres().toString());
         HalvorenServis::inst().baglantiNoktasiniSifirla();
