@@ -38,6 +38,7 @@ MANTIK = [
     "shell/backup",
     "shell/kullanim",
     "shell/startup",
+    "eokul/veri",
 ]
 
 # The records' workbook exchange: logic under the records' screens, which
@@ -95,6 +96,10 @@ TABLO = {
     "cloud/cizim": MANTIK + MOTOR + EKRAN_KITI,
     "cloud/mesaj_ekran": MANTIK + MOTOR + EKRAN_KITI,
     "cloud/*": MANTIK + MOTOR_CEKIRDEK,
+    "eokul/veri": ["foundation/*"] + MOTOR_CEKIRDEK,
+    "eokul/mobil": MANTIK + MOTOR + EKRAN_KITI,
+    "eokul/secim": MANTIK + MOTOR + EKRAN_KITI,
+    "eokul/giris": MANTIK + MOTOR + EKRAN_KITI + ["eokul/mobil", "eokul/secim"],
     "plans/dagitim": MANTIK + MOTOR_CEKIRDEK,
     "reports/screens": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAGIT_EKRANLARI,
     "reports/papers_ekran": MANTIK + MOTOR + EKRAN_KITI,
