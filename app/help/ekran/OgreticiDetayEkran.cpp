@@ -31,6 +31,9 @@ QToolButton* cubukDugmesi(Ikon ikon, const QString& ipucu, const QString& ad, QW
     d->setToolTip(ipucu);
     d->setAutoRaise(true);
     d->setCursor(Qt::PointingHandCursor);
+    // The icon itself shows the state, not a pressed-down frame.
+    d->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;padding:4px;}"
+                                    "QToolButton:hover{background:rgba(255,255,255,40);border-radius:6px;}"));
     return d;
 }
 
