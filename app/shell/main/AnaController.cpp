@@ -3,6 +3,7 @@
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"
+#include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/startup/IlkAcilisSirasi.h"
@@ -40,6 +41,9 @@ void AnaController::yuklendi()
     sira->solTurGosterildi = [this] { return ogreticiSol.isGosterildi(); };
     sira->anaTurBaslat = [this] {
         ogreticiAna.bitisEylemi = [] {
+            // The tour points at the tab: the panel opens, and the dialog
+            // over it says what it is for.
+            YuzenDugmeServis::inst().ogreticiAsistanGoster();
             const DilGenel& g = DilGenel::inst();
             DialogArgumanlari a;
             a.baslik = g.asistan();

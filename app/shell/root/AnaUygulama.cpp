@@ -149,12 +149,19 @@ bool AnaUygulama::eventFilter(QObject* nesne, QEvent* olay)
     if (olay->type() != QEvent::MouseMove || !_gezgin || !GenelAyar::inst().isInit()
         || GenelAyar::inst().ayarServis().asistan() != 1)
         return QObject::eventFilter(nesne, olay);
-    // Seen once per move, as the window receives it, before any widget.
     auto* fare = static_cast<QMouseEvent*>(olay);
     QWidget* pencere = _gezgin->window();
-    if (!(fare->buttons() & Qt::LeftButton) || !pencere->windowHandle() || nesne != pencere->windowHandle())
+    auto* w = qobject_cast<QWidget*>(nesne);
+    const bool bizim = (pencere->windowHandle() && nesne == pencere->windowHandle()) || (w && w->window() == pencere);
+    if (!(fare->buttons() & Qt::LeftButton) || !bizim)
         return QObject::eventFilter(nesne, olay);
-    const QPointF yer = fare->position();
+    // One move reaches the window and then each widget it passes through:
+    // it counts once.
+    const std::pair<quint64, QPointF> hareket{fare->timestamp(), fare->globalPosition()};
+    if (hareket == _sonHareket)
+        return QObject::eventFilter(nesne, olay);
+    _sonHareket = hareket;
+    const QPointF yer = pencere->mapFromGlobal(fare->globalPosition());
     if (DistanKaydirmaListener::isIkiParmakKaydirildi({qint64(fare->timestamp()), yer}, pencere->width())) {
         YuzenDugmeServis::inst().init();
         YuzenDugmeServis::inst().ogreticiAsistanGoster();

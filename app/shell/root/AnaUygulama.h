@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QObject>
 #include <QPalette>
+#include <QPointF>
 #include <QPointer>
+
+#include <utility>
 
 class Gezgin;
 class QWidget;
@@ -61,6 +64,7 @@ private:
     void _ekranlariBagla();
     QPointer<QWidget> _asistan;
     QPointer<QWidget> _mesajDugme;
+    std::pair<quint64, QPointF> _sonHareket;
     QPointer<QWidget> _ogreticiDugme;
     QPointer<Gezgin> _gezgin;
     QColor _tohum;

@@ -18,7 +18,8 @@ bool AsistanAyarWidget::ayarDialog()
             secenekler.append(e);
         }
         const MenuElemanPtr secilen = ListeDialog::radioDialog(satir.baslik, secenekler, std::nullopt, false, secili);
-        if (!secilen)
+        // A dismissed dialog answers the preselected choice: nothing changes.
+        if (!secilen || secilen == secili)
             return false;
         return satir.sec(secilen->deger.toInt());
     }

@@ -3,6 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "shell/settings/AsistanAyarWidget.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/ListeDialog.h"
@@ -159,6 +160,38 @@ TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
     EXPECT_EQ(ayar().asistan(), 2);
     EXPECT_EQ(degisti.count(), 1);
     EXPECT_EQ(sunucu.dialoglar.size(), 3) << "question, question again, then where to turn it on";
+}
+
+// The same choice from the assistant panel: the stored value comes
+// preselected, a dismissed dialog stores nothing, turning it off asks first.
+TEST_F(AyarlarEkranTest, AsistanAyarDialogSatirinAdimlariniIzler)
+{
+    ayar().setAsistan(1);
+    QSignalSpy degisti(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumAkisi);
+    std::optional<int> onSecili;
+    ListeDialog::setGosterici([&](ListeDialogModel& model) -> std::optional<bool> {
+        for (const MenuElemanPtr& e : model.elemanlar)
+            if (model.isSecili(e))
+                onSecili = e->deger.toInt();
+        if (!secilecek)
+            return std::nullopt;
+        for (const MenuElemanPtr& e : model.elemanlar)
+            if (e->deger.toInt() == *secilecek)
+                return model.sec(e) ? std::optional<bool>(true) : std::nullopt;
+        return std::nullopt;
+    });
+    secilecek.reset();
+    EXPECT_FALSE(AsistanAyarWidget::ayarDialog());
+    EXPECT_EQ(onSecili, 1);
+    EXPECT_EQ(ayar().asistan(), 1);
+    secilecek = 2;
+    sunucu.cevaplar.enqueue(false);
+    EXPECT_FALSE(AsistanAyarWidget::ayarDialog());
+    EXPECT_EQ(ayar().asistan(), 1);
+    secilecek = 0;
+    EXPECT_TRUE(AsistanAyarWidget::ayarDialog());
+    EXPECT_EQ(ayar().asistan(), 0);
+    EXPECT_EQ(degisti.count(), 1);
 }
 
 TEST_F(AyarlarEkranTest, ArkaplanIslemleriSadeceYazarVeUyarir)

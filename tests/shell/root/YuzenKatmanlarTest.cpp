@@ -1,0 +1,106 @@
+#include "shell/root/AnaUygulama.h"
+
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
+#include "foundation/settings/GenelAyar.h"
+#include "help/ekran/OgreticiAsistanWidget.h"
+#include "help/servis/DistanKaydirmaListener.h"
+#include "help/servis/YuzenDugmeServis.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+class YuzenKatmanlarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GenelAyar::inst().sifirla();
+        GenelAyar::inst().init(nullptr, {}, {});
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tercihler.ini"));
+        YuzenDugmeServis& d = YuzenDugmeServis::inst();
+        d.mesajDugmeGorunur = d.ogreticiDugmeGorunur = false;
+        d.asistanGorunur = true;
+        d.sonOgretici.reset();
+        DistanKaydirmaListener::sifirla();
+        gezgin.resize(1000, 700);
+        kok = new AnaUygulama(&gezgin);
+        gezgin.push(new Sayfa);
+        gezgin.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gezgin));
+        Gezgin::setAktif(&gezgin);
+    }
+    void TearDown() override
+    {
+        OgreticiAsistanKatmani::kapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Gezgin::setAktif(nullptr);
+        delete kok;
+        YuzenDugmeServis::inst().ekranlar = {};
+        YuzenDugmeServis::inst().mesajDugmeGorunur = YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
+        YuzenDugmeServis::inst().asistanGorunur = true;
+        GenelAyar::inst().sifirla();
+    }
+    Gezgin gezgin;
+    AnaUygulama* kok = nullptr;
+};
+
+// The buttons come and go with the service's flags, stand at their default
+// places, and a drag past the edge is pulled back and kept.
+TEST_F(YuzenKatmanlarTest, DugmelerBayraklaraGoreVeSurukleninceYerKalir)
+{
+    YuzenDugmeServis& d = YuzenDugmeServis::inst();
+    d.mesajDugmeGoster(false);
+    d.ogreticiDugmeGoster();
+    ASSERT_NE(kok->mesajDugme(), nullptr);
+    ASSERT_NE(kok->ogreticiDugme(), nullptr);
+    EXPECT_EQ(kok->mesajDugme()->pos(), QPoint(920, 250));
+    EXPECT_EQ(kok->ogreticiDugme()->pos(), QPoint(920, 390));
+
+    QWidget* b = kok->ogreticiDugme();
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(36, 36));
+    QTest::mouseMove(b, QPoint(20, 36));
+    QTest::mouseMove(b, QPoint(-2000, 5000));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-2000, 5000));
+    EXPECT_EQ(b->pos(), QPoint(20, 620));
+    EXPECT_EQ(d.ogreticiDugmeX, 20.0);
+    EXPECT_EQ(d.ogreticiDugmeY, 620.0);
+    EXPECT_TRUE(d.ogreticiDugmeGorunur) << "a drag is no click";
+
+    // A click on the red mark hides it.
+    QTest::mouseClick(kok->mesajDugme(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d.mesajDugmeGorunur);
+    EXPECT_EQ(kok->mesajDugme(), nullptr);
+}
+
+// With the assistant kept outside the screen, a drag in from the right edge
+// opens the panel at its seventh move; at 0 the same drag does nothing.
+TEST_F(YuzenKatmanlarTest, KenardanKaydirmaPaneliAcar)
+{
+    int acilan = 0;
+    YuzenDugmeServis::inst().ekranlar.asistanPaneli = [&](std::function<void()>) { ++acilan; };
+    QWidget* pencere = gezgin.window();
+    auto surukle = [&] {
+        DistanKaydirmaListener::sifirla();
+        QTest::mousePress(pencere, Qt::LeftButton, {}, QPoint(995, 300));
+        for (int i = 0; i <= 7; ++i)
+            QTest::mouseMove(pencere, QPoint(995 - i * 8, 300 + i));
+        QTest::mouseRelease(pencere, Qt::LeftButton, {}, QPoint(939, 307));
+    };
+    GenelAyar::inst().ayarServis().setAsistan(0);
+    surukle();
+    EXPECT_EQ(acilan, 0);
+    GenelAyar::inst().ayarServis().setAsistan(1);
+    YuzenDugmeServis::inst().durumDegisti();
+    EXPECT_EQ(kok->asistan(), nullptr) << "no tab while the swipe is on";
+    surukle();
+    EXPECT_EQ(acilan, 1) << "one panel for one drag";
+}
+
+} // namespace
