@@ -76,8 +76,8 @@ RAPOR_EKRANLARI = ["reports/screens"]
 # the plan list opens both.
 PLAN_EKRANLARI = ["plans/edit", "plans/manual"]
 
-# The course-special paper editor: the screen kit over the exam papers'
-# logic; the report settings screen opens it.
+# The course-special paper editor: the screen kit and the records' form
+# fields over the exam papers' logic; the report settings screen opens it.
 KAGIT_EKRANLARI = ["reports/papers_ekran"]
 
 # The support-message screens and the picture drawing screen: the screen kit
@@ -102,7 +102,7 @@ TABLO = {
     "eokul/giris": MANTIK + MOTOR + EKRAN_KITI + ["eokul/mobil", "eokul/secim"],
     "plans/dagitim": MANTIK + MOTOR_CEKIRDEK,
     "reports/screens": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAGIT_EKRANLARI,
-    "reports/papers_ekran": MANTIK + MOTOR + EKRAN_KITI,
+    "reports/papers_ekran": MANTIK + MOTOR + EKRAN_KITI + ["records/liste"],
     "reports/*": MANTIK + MOTOR_CEKIRDEK,
     "help/kullanim": MANTIK + MOTOR_CEKIRDEK,
     "help/servis": MANTIK + MOTOR_CEKIRDEK,

@@ -4,6 +4,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "languages/DilGenel.h"
+#include "reports/papers/SinavKagitlariServis.h"
 #include "reports/run/RaporServis.h"
 #include "reports/screens/RaporAyarEkran.h"
 #include "shell/files/DosyaEkran.h"
@@ -53,6 +54,25 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
         a.dosyalar = dosyalar;
         gezgin->push(new DosyaEkran, QVariant::fromValue(a), [soz](const QVariant&) { soz->finish(); });
         return kapandi;
+    };
+    // Each plan's papers come from a store of their own, kept until its
+    // generation has answered; the loader's cancel stops it too.
+    b.sinavKagitlari = [c](const PlanEntity& plan) -> QFuture<QList<DosyaData>> {
+        auto kagitlar = std::make_shared<SinavKagitlariServis>();
+        try {
+            kagitlar->init(plan);
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->sinavKagitlari"));
+            return QtFuture::makeReadyFuture(QList<DosyaData>());
+        }
+        return kagitlar
+            ->kagitlariOlustur(
+                [c](const QString& metin) {
+                    if (c->loader)
+                        c->loader->setDetay(metin);
+                },
+                [c] { return c->isMesgul; })
+            .then(QCoreApplication::instance(), [kagitlar](QList<DosyaData> dosyalar) { return dosyalar; });
     };
     c->servis = std::make_unique<RaporServis>(planlar, b);
     const auto son = [c, bitti](bool calisti) {

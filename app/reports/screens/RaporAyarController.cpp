@@ -1,6 +1,21 @@
 #include "reports/screens/RaporAyarController.h"
 
+#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+
+#include <exception>
+
+RaporAyarController::RaporAyarController()
+    : isSinavKagitlari(RaporAyar().isSinavKagitlari())
+    , sinavKagitlariServis(std::make_unique<SinavKagitlariServis>())
+{
+}
+
+RaporAyarController::~RaporAyarController() = default;
 
 void RaporAyarController::yuklendi()
 {
@@ -11,6 +26,14 @@ void RaporAyarController::yuklendi()
         return;
     plan.set(*a.plan);
     isTekPlan.set(true);
+    try {
+        sinavKagitlariServis->init(*a.plan);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAyarController->yuklendi"));
+        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+        return;
+    }
+    emit kagitlarDegisti(true);
 }
 
 void RaporAyarController::onKapat(bool sonuc)
@@ -18,4 +41,61 @@ void RaporAyarController::onKapat(bool sonuc)
     Bildirim::hepsiniKapat();
     if (kapatici)
         kapatici(sonuc ? QVariant(true) : QVariant());
+}
+
+void RaporAyarController::setSinavKagitlari(bool deger)
+{
+    raporAyar.setIsSinavKagitlari(deger);
+    isSinavKagitlari.set(deger);
+}
+
+void RaporAyarController::setSinavKagidiGoruntuKalitesi(int kod)
+{
+    if (kod < 1 || kod > 3)
+        Dialoglar::goster({.baslik = DilGenel::inst().uyari(),
+                           .mesaj = StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagidiGoruntuKalitesiUyari()),
+                           .olumluYazi = DilGenel::inst().tamam()});
+    raporAyar.setSinavKagidiGoruntuKalitesi(kod);
+}
+
+void RaporAyarController::_islem(const QString& yer, const std::function<QFuture<void>()>& islem)
+{
+    const auto hata = [yer](const QString& mesaj) {
+        LogHelper::inst().ekle(mesaj, QStringLiteral("RaporAyarController->") + yer);
+        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+    };
+    try {
+        islem()
+            .then(this, [this] { emit kagitlarDegisti(true); })
+            .onFailed(this, [hata](const std::exception& e) { hata(QString::fromUtf8(e.what())); });
+    } catch (const std::exception& e) {
+        hata(QString::fromUtf8(e.what()));
+    }
+}
+
+void RaporAyarController::kagitEkle(const DersKagitlariPtr& kayit)
+{
+    _islem(QStringLiteral("kagitEkle"), [this, kayit] { return sinavKagitlariServis->kagitEkle(kayit); });
+}
+
+void RaporAyarController::kagitSil(const KagitPdf& kagit)
+{
+    _islem(QStringLiteral("kagitSil"), [this, kagit] {
+        sinavKagitlariServis->kagitSil(kagit);
+        return QtFuture::makeReadyFuture();
+    });
+}
+
+void RaporAyarController::onOzelDersSil(const DersKagitlariPtr& kayit)
+{
+    _islem(QStringLiteral("onOzelDersSil"), [this, kayit] {
+        sinavKagitlariServis->onOzelDersSil(kayit);
+        return QtFuture::makeReadyFuture();
+    });
+}
+
+void RaporAyarController::onOzelDersGuncelle(const DersKagitlariPtr& kayit)
+{
+    _islem(QStringLiteral("onOzelDersGuncelle"),
+           [this, kayit] { return sinavKagitlariServis->onOzelDersGuncelle(kayit); });
 }

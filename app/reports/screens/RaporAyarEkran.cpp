@@ -1,10 +1,14 @@
 #include "reports/screens/RaporAyarEkran.h"
 
 #include "engine/state/Gezgin.h"
+#include "engine/state/Gozlemci.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/ListeExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "reports/papers_ekran/KagitArayuzu.h"
 #include "reports/screens/FontEkranlari.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
@@ -16,6 +20,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <exception>
@@ -41,6 +47,27 @@ void resimEkle(AyarSatiri* satir, const QString& varlik)
         satirDuzeni->insertWidget(0, resim, 0, Qt::AlignVCenter);
 }
 
+// The box that groups the rows of one paper record.
+QFrame* soruCerceve(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QStringLiteral("soruCerceve"));
+    f->setStyleSheet(QStringLiteral("QFrame#soruCerceve{border:1px solid %1;border-radius:4px;background:%2;}")
+                         .arg(Tema::bolucu().name(), Tema::arkaPlan().name()));
+    auto* y = new QVBoxLayout(f);
+    y->setContentsMargins(8, 2, 4, 2);
+    y->setSpacing(0);
+    return f;
+}
+
+QFrame* ayrac(QWidget* parent)
+{
+    auto* a = new QFrame(parent);
+    a->setFrameShape(QFrame::HLine);
+    a->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::bolucu().name()));
+    return a;
+}
+
 MenuElemanListe secenekler(const QList<std::pair<int, QString>>& liste)
 {
     MenuElemanListe s;
@@ -55,6 +82,7 @@ RaporAyarEkran::RaporAyarEkran()
 {
     setAd(QStringLiteral("RaporAyarEkran"));
     _c = controllerEkle(new RaporAyarController);
+    KagitArayuzu::kur();
     _c->kapatici = [this](const QVariant& sonuc) {
         if (gezgin())
             gezgin()->pop(sonuc);
@@ -146,6 +174,53 @@ void RaporAyarEkran::_kur()
               QStringLiteral("assets/_standart/images/optik.png"));
     resimEkle(bayrak(turler, RaporAnahtar::isZip, ayar.isZip(), QStringLiteral("Zip"), {}, {}), QStringLiteral("assets/_standart/svg/zip.svg"));
 
+    QVBoxLayout* kagitlar = cerceve(g.itemAyarlari(d.sinavKagitlari()));
+    auto* kagitSatiri = new SwitchAyarWidget(_c->isSinavKagitlari.sessizDeger(), d.sinavKagitlariniOlustur(), {},
+                                             [this](bool deger) { _c->setSinavKagitlari(deger); }, Ikon::dosya);
+    kagitSatiri->setObjectName(satirAdi(RaporAnahtar::isSinavKagitlari));
+    kagitlar->addWidget(kagitSatiri);
+    auto* secenekAlani = new QWidget;
+    secenekAlani->setObjectName(QStringLiteral("kagitSecenekleri"));
+    auto* sy = new QVBoxLayout(secenekAlani);
+    sy->setContentsMargins(0, 0, 0, 0);
+    sy->setSpacing(0);
+    bayrak(sy, RaporAnahtar::isSinavKagidiFotograf, ayar.isSinavKagidiFotograf(), d.ogrenciFotografiniYerlestir(), {},
+           Ikon::resim);
+    const auto yonlu = [](const QString& a, const QString& b) {
+        return ListeExtension::toDizDil({a, QStringLiteral("-"), b});
+    };
+    secim(sy, RaporAnahtar::sinavKagidiSiralamaType, ayar.sinavKagidiSiralamaType(), d.sinavKagidiSiralama(),
+          Ikon::sirala,
+          {{0, yonlu(d.ondenArkaya(), d.arkadanOne())}, {1, yonlu(d.ondenArkaya(), d.ondenArkaya())}});
+    auto* kalite = GoruntuKaliteWidget(int(ayar.sinavKagidiGoruntuKalitesi()),
+                                       [this](int kod) { _c->setSinavKagidiGoruntuKalitesi(kod); });
+    kalite->setObjectName(satirAdi(RaporAnahtar::sinavKagidiGoruntuKalitesi));
+    sy->addWidget(kalite);
+    secim(sy, RaporAnahtar::fontSizeTypeSinavKagidi, ayar.fontSizeTypeSinavKagidi(), g.fontBoyutu(), Ikon::metinBuyut,
+          {{3, g.cokKucuk()}, {1, g.kucuk()}, {0, g.normal()}, {2, g.buyuk()}, {4, g.cokBuyuk()}});
+    secim(sy, RaporAnahtar::sinavKagidiMarginType, ayar.sinavKagidiMarginType(), g.kenarBosluk(), Ikon::tamEkran,
+          {{0, g.dar()}, {1, g.normal()}, {2, g.genis()}});
+    bayrak(sy, RaporAnahtar::isSinavKagidiSayfaNumarasi, ayar.isSinavKagidiSayfaNumarasi(), d.sayfaNumarasi(), {},
+           Ikon::sayi);
+    bayrak(sy, RaporAnahtar::isSinavKagidiSalonAdi, ayar.isSinavKagidiSalonAdi(), g.itemAd(d.salon()), {},
+           Ikon::klasor);
+    kagitlar->addWidget(secenekAlani);
+
+    auto* liste = new QWidget;
+    _kagitListesi = new QVBoxLayout(liste);
+    _kagitListesi->setContentsMargins(0, 0, 0, 0);
+    _kagitListesi->setSpacing(4);
+    auto* listeCercevesi = new Cerceve(liste, d.sinavKagitlari());
+    listeCercevesi->setObjectName(QStringLiteral("kagitListesi"));
+    icY->addWidget(listeCercevesi);
+    _kagitListesiniCiz();
+    connect(_c, &RaporAyarController::kagitlarDegisti, this, [this] { _kagitListesiniCiz(); });
+    new Gozlemci(this, [this, secenekAlani, listeCercevesi] {
+        const bool gorunur = _c->isTekPlan.deger() && _c->isSinavKagitlari.deger();
+        secenekAlani->setVisible(gorunur);
+        listeCercevesi->setVisible(gorunur);
+    });
+
     QVBoxLayout* kart = cerceve(g.itemAyarlari(d.oturmaPlani()));
     bayrak(kart, RaporAnahtar::isOgrenciNo, ayar.isOgrenciNo(), g.ogrenciNumara(), {}, Ikon::sayi);
     bayrak(kart, RaporAnahtar::isAdSoyad, ayar.isAdSoyad(), g.adSoyad(), {}, Ikon::hesap);
@@ -170,4 +245,109 @@ void RaporAyarEkran::_kur()
     icY->addStretch();
     alan->setWidget(ic);
     y->addWidget(alan, 1);
+}
+
+void RaporAyarEkran::_kagitListesiniCiz()
+{
+    while (QLayoutItem* o = _kagitListesi->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    QWidget* ebeveyn = _kagitListesi->parentWidget();
+    const SinavKagitlariServis& servis = *_c->sinavKagitlariServis;
+    const QColor vurgu = Tema::ana();
+
+    // One row per version: its name and a red button that removes it.
+    const auto surumSatiri = [this, ebeveyn, vurgu](QVBoxLayout* hedef, const KagitPdf& kagit) {
+        auto* satir = new QWidget(ebeveyn);
+        auto* y = new QHBoxLayout(satir);
+        y->setContentsMargins(0, 0, 0, 0);
+        auto* ad = new QLabel(kagit.ad(), satir);
+        ad->setObjectName(QStringLiteral("surumAdi"));
+        QPalette p = ad->palette();
+        p.setColor(QPalette::WindowText, vurgu);
+        ad->setPalette(p);
+        y->addWidget(ad, 1);
+        auto* sil = new QToolButton(satir);
+        sil->setObjectName(QStringLiteral("surumSil"));
+        sil->setIcon(Ikonlar::al(Ikon::kapat, QColor(0xF4, 0x43, 0x36), 20));
+        sil->setFixedSize(28, 28);
+        sil->setAutoRaise(true);
+        sil->setToolTip(DilGenel::inst().sil());
+        connect(sil, &QToolButton::clicked, this, [this, kagit] { _c->kagitSil(kagit); });
+        y->addWidget(sil);
+        hedef->addWidget(satir);
+    };
+
+    bool ilk = true;
+    for (const DersEntity& ders : servis.dersler) {
+        const DersKagitlariPtr genel = servis.planKagitlari.getGenelDersKagitlari(ders.uid);
+        if (!genel)
+            continue;
+        if (!ilk)
+            _kagitListesi->addWidget(ayrac(ebeveyn));
+        ilk = false;
+
+        auto* dersSatiri = new QWidget(ebeveyn);
+        dersSatiri->setObjectName(QStringLiteral("ders%1").arg(ders.uid));
+        auto* dy = new QHBoxLayout(dersSatiri);
+        dy->setContentsMargins(0, 0, 0, 0);
+        dy->addWidget(new QLabel(QString::number(ders.sinif), dersSatiri));
+        auto* dersAdi = new QLabel(StringExtension::kelimelerinIlkHarfiniBuyut(ders.ad), dersSatiri);
+        dersAdi->setFont(Tema::yazi(11, QFont::Medium));
+        dy->addWidget(dersAdi, 1);
+        auto* sec = new QPushButton(DilGenel::inst().sec(), dersSatiri);
+        sec->setObjectName(QStringLiteral("sec"));
+        sec->setFlat(true);
+        connect(sec, &QPushButton::clicked, this, [this, genel] { _c->kagitEkle(genel); });
+        dy->addWidget(sec);
+        _kagitListesi->addWidget(dersSatiri);
+
+        QList<DersKagitlariPtr> kayitlar = servis.planKagitlari.getDersKagitlari(ders.uid);
+        std::stable_sort(kayitlar.begin(), kayitlar.end(), [](const DersKagitlariPtr& a, const DersKagitlariPtr& b) {
+            const QString x = a->dersOzelKagit ? a->dersOzelKagit->ad : QString();
+            const QString y = b->dersOzelKagit ? b->dersOzelKagit->ad : QString();
+            return x < y;
+        });
+        for (const DersKagitlariPtr& kayit : kayitlar) {
+            if (!kayit->dersOzelKagit) {
+                for (const KagitPdf& kagit : kayit->kagitlar) {
+                    QFrame* kutu = soruCerceve(ebeveyn);
+                    surumSatiri(qobject_cast<QVBoxLayout*>(kutu->layout()), kagit);
+                    _kagitListesi->addWidget(kutu);
+                }
+                continue;
+            }
+            QFrame* kutu = soruCerceve(ebeveyn);
+            kutu->setProperty("ozelKagit", kayit->dersOzelKagit->ad);
+            auto* ky = qobject_cast<QVBoxLayout*>(kutu->layout());
+            auto* baslik = new QWidget(kutu);
+            auto* by = new QHBoxLayout(baslik);
+            by->setContentsMargins(0, 0, 0, 0);
+            by->addWidget(new QLabel(kayit->dersOzelKagit->ad, baslik), 1);
+            auto* menuDugmesi = new QToolButton(baslik);
+            menuDugmesi->setObjectName(QStringLiteral("ozelMenu"));
+            menuDugmesi->setIcon(Ikonlar::al(Ikon::dahaFazla, Tema::yazi(), 20));
+            menuDugmesi->setAutoRaise(true);
+            menuDugmesi->setPopupMode(QToolButton::InstantPopup);
+            auto* menu = new QMenu(menuDugmesi);
+            const QColor renk = Tema::yazi();
+            menu->addAction(Ikonlar::al(Ikon::dosya, renk, 20), DilGenel::inst().sec(), this,
+                            [this, kayit] { _c->kagitEkle(kayit); })
+                ->setObjectName(QStringLiteral("ozelSec"));
+            menu->addAction(Ikonlar::al(Ikon::duzenle, renk, 20), DilGenel::inst().guncelle(), this,
+                            [this, kayit] { _c->onOzelDersGuncelle(kayit); })
+                ->setObjectName(QStringLiteral("ozelGuncelle"));
+            menu->addAction(Ikonlar::al(Ikon::sil, renk, 20), DilGenel::inst().sil(), this,
+                            [this, kayit] { _c->onOzelDersSil(kayit); })
+                ->setObjectName(QStringLiteral("ozelSil"));
+            menuDugmesi->setMenu(menu);
+            by->addWidget(menuDugmesi);
+            ky->addWidget(baslik);
+            ky->addWidget(ayrac(kutu));
+            for (const KagitPdf& kagit : kayit->kagitlar)
+                surumSatiri(ky, kagit);
+            _kagitListesi->addWidget(kutu);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "reports/screens/RaporAyarController.h"
 
 class AyarSatiri;
+class QVBoxLayout;
 
 // The report settings: which documents to make, how seat cards look, and the
 // page layout with the report font. Every row writes its setting at once;
@@ -23,5 +24,7 @@ protected:
 
 private:
     void _kur();
+    void _kagitListesiniCiz();
     RaporAyarController* _c;
+    QVBoxLayout* _kagitListesi = nullptr;
 };

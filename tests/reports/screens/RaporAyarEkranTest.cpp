@@ -1,3 +1,4 @@
+#include "KagitTestOrtam.h"
 #include "RaporTestAraclari.h"
 #include "RaporVeriOrtam.h"
 #include "support/SenaryoSunucu.h"
@@ -6,10 +7,16 @@
 #include "reports/screens/RaporAkisi.h"
 #include "reports/screens/RaporAyarEkran.h"
 #include "shell/files/DosyaEkran.h"
+#include "foundation/files/FileHelper.h"
+#include "reports/papers/SinavKagitlariServis.h"
 #include "shell/parts/AyarSatirlari.h"
+#include "shell/parts/Loader.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,4 +137,114 @@ TEST_F(RaporAyarEkranTest, SeveralPlansSaveOneArchive)
     const auto t = RaporTestAraclari::calistir("unzip", {"-t", zip});
     EXPECT_EQ(t.kod, 0) << t.cikti.toStdString();
     EXPECT_EQ(platform.acilanlar, QStringList({cikti.path()}));
+}
+
+namespace {
+
+// Exam papers on: one two-page paper uploaded for Physics through the
+// paper list; the students of 9A who take Physics get it in seat order.
+class RaporKagitTest : public RaporAyarEkranTest
+{
+protected:
+    void SetUp() override
+    {
+        RaporAyarEkranTest::SetUp();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/sinav_kagitlari")
+            .removeRecursively();
+    }
+    void TearDown() override
+    {
+        SinavKagitlariServis::setArayuz({});
+        RaporAyarEkranTest::TearDown();
+    }
+
+    // Opens the settings, switches exam papers on and uploads the paper.
+    RaporAyarEkran* kagitYukle()
+    {
+        RaporAyarEkran* ekran = ac({f.plan});
+        auto* secenekler = ekran->findChild<QWidget*>("kagitSecenekleri");
+        auto* liste = ekran->findChild<QWidget*>("kagitListesi");
+        EXPECT_TRUE(secenekler && liste);
+        EXPECT_FALSE(secenekler->isVisible());
+        tikla(ekran->satir("ayar20"));
+        EXPECT_TRUE(RaporAyar().isSinavKagitlari());
+        EXPECT_TRUE(secenekler->isVisible());
+        EXPECT_TRUE(liste->isVisible());
+
+        // The general paper of the course, from the choice dialog.
+        SinavKagitlariServis::Arayuz a;
+        a.secimYap = [](const QString&, const QList<std::pair<int, QString>>&, const QString&) {
+            return std::optional<int>(1);
+        };
+        SinavKagitlariServis::setArayuz(a);
+        platform.dosyalar = {kagitYap(cikti.filePath("Physics paper.pdf"), {"PHYSICS ONE", "PHYSICS TWO"})};
+        QWidget* fizik = ekran->findChild<QWidget*>("ders1");
+        EXPECT_TRUE(fizik);
+        if (fizik)
+            tikla(fizik->findChild<QPushButton*>("sec"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [ekran] {
+                const auto adlar = ekran->findChildren<QLabel*>("surumAdi");
+                return adlar.size() == 1 && adlar[0]->text() == "Physics paper";
+            },
+            5000));
+        return ekran;
+    }
+};
+
+} // namespace
+
+// OK runs the reports with the exam papers: a file for hall 9A with each
+// Physics student's two pages in handing-out order, and the instructions.
+TEST_F(RaporKagitTest, RunMakesHallFiles)
+{
+    RaporAyarEkran* ekran = kagitYukle();
+    if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR"))
+        ekran->window()->grab().save(
+            QDir(QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"))).filePath("rapor_ayar_kagitlar.png"));
+    tikla(ekran->findChild<QWidget*>("tamam"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<DosyaEkran*>(gezgin->ust()) != nullptr; }, 30000));
+    auto* dosyaEkran = qobject_cast<DosyaEkran*>(gezgin->ust());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dosyaEkran->controller()->tumDosyalar.isEmpty(); }, 5000));
+    QString salonDosyasi;
+    QStringList adlar;
+    for (const auto& d : dosyaEkran->controller()->tumDosyalar) {
+        adlar << d->tamAd();
+        if (d->tamAd() == "9A Exam papers.pdf" && d->yol)
+            salonDosyasi = *d->yol;
+    }
+    EXPECT_TRUE(adlar.contains("Exam papers printing instructions.pdf")) << adlar.join(", ").toStdString();
+    ASSERT_FALSE(salonDosyasi.isEmpty()) << adlar.join(", ").toStdString();
+    EXPECT_EQ(RaporTestAraclari::pdfBilgi(salonDosyasi, "Pages"), "4");
+    const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(salonDosyasi);
+    ASSERT_EQ(sayfalar.size(), 4);
+    // Block 0 front to back, then block 3 before block 2 going back.
+    const QStringList beklenen = {"NUMBER1", "NUMBER1", "NUMBER4", "NUMBER4"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(sayfalar[i].contains(beklenen[i])) << i << sayfalar[i].toStdString();
+        // pdftotext may drop the narrow blanks of "- 1 -".
+        EXPECT_TRUE(QString(sayfalar[i]).remove(' ').contains(QStringLiteral("-%1-").arg(i + 1)))
+            << sayfalar[i].toStdString();
+    }
+    gezgin->pop();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 5000));
+}
+
+// Cancel while the hall file is built: no hall file and no file screen.
+TEST_F(RaporKagitTest, CancelStopsThePapers)
+{
+    RaporAyarEkran* ekran = kagitYukle();
+    tikla(ekran->findChild<QWidget*>("tamam"));
+    Loader* loader = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            loader = gezgin->findChild<Loader*>();
+            return loader && loader->detayMetni()->text().startsWith("9A ");
+        },
+        30000));
+    loader->iptalButonu()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 20000));
+    EXPECT_EQ(qobject_cast<DosyaEkran*>(gezgin->ust()), nullptr);
+    const QString kagitlar = FileHelper::getKlasor("sinav_kagitlari/77/kagitlar");
+    EXPECT_TRUE(QDir(kagitlar).entryList(QDir::Files).isEmpty());
 }
