@@ -36,6 +36,8 @@ public:
 
     QString baslik;
     Gozlenebilir<bool> isYukleniyor{false};
+    // The editor always edits an existing paper (new ones are made by the store).
+    Gozlenebilir<bool> isDuzenleme{true};
     DersOzelKagit kagit;
     Gozlenebilir<QString> adAlani;
     DersEntity ders;
@@ -46,6 +48,7 @@ public:
     std::optional<DersOzelEditControllerArgument> arguman;
     // Whether the form validates (the screen shows the field's message).
     std::function<bool()> formGecerli;
+    std::function<void()> formuSifirla;
     // Closes the screen with its answer: the paper, or nothing.
     std::function<void(const QVariant&)> kapat;
 
@@ -55,6 +58,8 @@ public:
     void onSecimDegisti();
     void onAdDegisti(const QString& ad);
     void onKaydet();
+    void onEkle() { onKaydet(); }
+    void onGuncelle() { onKaydet(); }
     void onKapat(bool isTamam = false);
 
 signals:

@@ -1,22 +1,18 @@
 #include "reports/papers_ekran/DersOzelEditEkran.h"
 
-#include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
 #include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
-#include "records/liste/EditBaslikCubugu.h"
 #include "records/liste/FormAlani.h"
 #include "shell/parts/Cerceve.h"
-#include "shell/parts/Loader.h"
 #include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 DersOzelEditEkran::DersOzelEditEkran()
@@ -26,20 +22,7 @@ DersOzelEditEkran::DersOzelEditEkran()
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
 
-    auto* y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(0);
-    _cubuk = new EditBaslikCubugu([this] { _c->onKapat(false); }, [this] { _c->onKaydet(); });
-    _cubuk->setBaslik(_c->baslik);
-    y->addWidget(_cubuk);
-
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* sutun = new QVBoxLayout(ic);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+    QVBoxLayout* sutun = _kur(_c, _c->baslik);
 
     auto* form = new QWidget;
     auto* fy = new QVBoxLayout(form);
@@ -71,21 +54,9 @@ DersOzelEditEkran::DersOzelEditEkran()
     sutun->addWidget(new Cerceve(_govde, std::nullopt, baslik));
     sutun->addStretch();
 
-    _loader = new Loader(this);
-    _loader->setGorunur(false);
-
-    _c->formGecerli = [this] { return _ad->dogrula(); };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _formBagla(_c, {_ad});
     new Gozlemci(this, [this, adet] {
         adet->setText(ListeExtension::toDizDil({Tema::sayi(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
-    });
-    new Gozlemci(this, [this] {
-        _loader->setGorunur(_c->isYukleniyor.deger());
-        if (_loader->isVisible())
-            _loader->setGeometry(rect());
     });
     connect(_c, &DersOzelEditController::yenilendi, this, [this, tur] {
         const Dil& d = Dil::inst();
@@ -107,18 +78,4 @@ void DersOzelEditEkran::_listeyiCiz()
     }
     for (qsizetype i = 0; i < _c->gruplar.size(); ++i)
         _govdeDuzeni->addWidget(new SecimGrupWidget(_c->gruplar[i], {}, i + 1 < _c->gruplar.size(), _govde));
-}
-
-void DersOzelEditEkran::showEvent(QShowEvent* e)
-{
-    if (!_c->arguman && arguman().canConvert<DersOzelEditControllerArgument>())
-        _c->arguman = arguman().value<DersOzelEditControllerArgument>();
-    Sayfa::showEvent(e);
-}
-
-void DersOzelEditEkran::resizeEvent(QResizeEvent* e)
-{
-    Sayfa::resizeEvent(e);
-    if (_loader->isVisible())
-        _loader->setGeometry(rect());
 }
