@@ -89,6 +89,7 @@
     ADET(adetOgrenciCaprazGeldi, yok) \
     METIN(sabitYapma) \
     METIN(ekranHenuzHazirDegil) \
+    METIN(eokulQrTarayiciYok) \
     METIN(dersOzelKagitTanimliDegil) \
     ITEM(itemPdfAcilamadi, yok) \
     ITEM(itemSinavKagidiCizilemedi, yok)

@@ -1,0 +1,168 @@
+#include "../web/EokulTestOrtam.h"
+
+#include "eokul/web/BilgisayardanController.h"
+#include "eokul/web/GirisController.h"
+#include "eokul/web_ekran/BilgisayardanEkran.h"
+#include "eokul/web_ekran/GirisEkrani.h"
+#include "eokul/web_ekran/QrKodEkran.h"
+#include "engine/state/Gezgin.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/Loader.h"
+#include "shell/parts/Tema.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WebEkranTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool dil = [] {
+            DilGenel::inst().diliYukle(DilAyar(QStringLiteral("tr")));
+            Dil::inst().diliYukle(DilAyar(QStringLiteral("tr")));
+            return true;
+        }();
+        (void)dil;
+        Tema::setDurum(TemaDurumu{});
+        gezgin = new Gezgin;
+        gezgin->resize(800, 700);
+        gezgin->show();
+        Gezgin::setAktif(gezgin);
+        gezgin->push(new Sayfa);
+    }
+    void TearDown() override
+    {
+        delete gezgin;
+        Tema::setDurum(std::nullopt);
+    }
+    template <class E>
+    E* ustEkran()
+    {
+        E* e = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            e = qobject_cast<E*>(gezgin->ust());
+            return e && !e->controllerlar().isEmpty() && e->controllerlar().first()->isYuklendi();
+        }, 5000));
+        return e;
+    }
+    void resim(const QString& ad)
+    {
+        const QString klasor = qEnvironmentVariable("VIRELSA_EKRAN_KLASORU");
+        if (klasor.isEmpty())
+            return;
+        QTest::qWait(250);
+        QDir().mkpath(klasor);
+        gezgin->grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+    }
+    Gezgin* gezgin = nullptr;
+};
+
+QByteArray pngResim()
+{
+    QImage r(160, 50, QImage::Format_RGB32);
+    r.fill(Qt::white);
+    QByteArray b;
+    QBuffer tampon(&b);
+    tampon.open(QIODevice::WriteOnly);
+    r.save(&tampon, "PNG");
+    return b;
+}
+
+} // namespace
+
+TEST_F(WebEkranTest, SignInScreenFromImageToClose)
+{
+    EokulTestOrtam o;
+    KayitliSunucu sunucu;
+    SahteHttpSunucu::Yanit captcha{200, "{\"d\":\"data:image/png;base64," + pngResim().toBase64() + "\"}", "application/json"};
+    captcha.basliklar = {{"Set-Cookie", "ASP.NET_SessionId=s9; path=/"}};
+    o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", captcha);
+    o.eokul.yol("POST", "/logineOkul.aspx/EokulGiris",
+                SahteHttpSunucu::Yanit{200, "{\"d\":[{\"success\":true,\"redirect\":false,\"exitapp\":false,\"error\":false,"
+                                            "\"errorcode\":0,\"mebanahtar\":false}]}", "application/json"});
+    o.eokul.yol("GET", "/Main.aspx", EokulTestOrtam::html("<div id=mdlOOK></div>"));
+
+    std::optional<QVariant> sonuc;
+    gezgin->push(new GirisEkrani, {}, [&sonuc](const QVariant& s) { sonuc = s; });
+    GirisEkrani* e = ustEkran<GirisEkrani>();
+    ASSERT_TRUE(e);
+    auto* yenile = e->findChild<QToolButton*>(QStringLiteral("resmiYenile"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yenile->isVisible(); }, 5000));
+    EXPECT_FALSE(e->findChild<QLabel*>(QStringLiteral("guvenlikResmi"))->pixmap().isNull());
+    EXPECT_FALSE(e->findChild<Loader*>(QStringLiteral("yukleniyor"))->isVisible());
+    EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("sifre"))->echoMode(), QLineEdit::Password);
+
+    // Nothing typed: the empty field is named and nothing is posted.
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("girisYap")), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(sunucu.toastlar.value(0), QStringLiteral("Güvenlik kodu girmediniz"));
+
+    QTest::keyClicks(e->findChild<QLineEdit*>(QStringLiteral("guvenlikKodu")), QStringLiteral("ab12"));
+    QTest::keyClicks(e->findChild<QLineEdit*>(QStringLiteral("kullaniciAd")), QStringLiteral("ogretmen"));
+    QTest::keyClicks(e->findChild<QLineEdit*>(QStringLiteral("sifre")), QStringLiteral("gizli"));
+    resim(QStringLiteral("eokul_giris"));
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("girisYap")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
+    EXPECT_TRUE(sonuc->toBool());
+    EXPECT_EQ(o.oturum(), "ASP.NET_SessionId=s9");
+}
+
+TEST_F(WebEkranTest, SignInScreenShowsTheErrorCode)
+{
+    EokulTestOrtam o;
+    KayitliSunucu sunucu;
+    o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", SahteHttpSunucu::Yanit{202, "{}", "application/json"});
+    gezgin->push(new GirisEkrani);
+    GirisEkrani* e = ustEkran<GirisEkrani>();
+    ASSERT_TRUE(e);
+    auto* hata = e->findChild<QLabel*>(QStringLiteral("hataMesaji"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hata->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(hata->text().endsWith(QStringLiteral("Hata Kodu : 3")));
+    EXPECT_FALSE(e->findChild<QToolButton*>(QStringLiteral("resmiYenile"))->isVisible());
+    EXPECT_FALSE(e->findChild<Loader*>(QStringLiteral("yukleniyor"))->isVisible());
+    resim(QStringLiteral("eokul_giris_hata"));
+}
+
+TEST_F(WebEkranTest, TakeOverScreenTypedAndScanned)
+{
+    EokulTestOrtam o;
+    KayitliSunucu sunucu;
+    Yapilandirma::inst().ayarla(QStringLiteral("eokul.oturumAraciAdi"), QStringLiteral("Oturum Aracı"));
+    o.eokul.yol("GET", "/Main.aspx", EokulTestOrtam::html("<div id=mdlIOO></div>"));
+    std::optional<QVariant> sonuc;
+    gezgin->push(new BilgisayardanEkran, {}, [&sonuc](const QVariant& s) { sonuc = s; });
+    BilgisayardanEkran* e = ustEkran<BilgisayardanEkran>();
+    ASSERT_TRUE(e);
+    resim(QStringLiteral("eokul_bilgisayardan"));
+
+    // The scanning screen says this computer cannot scan and yields nothing.
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("qrKoduTara")), Qt::LeftButton);
+    QrKodEkran* qr = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (qr = qobject_cast<QrKodEkran*>(gezgin->ust())); }, 5000));
+    EXPECT_TRUE(qr->findChild<QLabel*>(QStringLiteral("qrAciklama"))->text().contains(QStringLiteral("Oturum Aracı")));
+    EXPECT_FALSE(qr->findChild<QLabel*>(QStringLiteral("tarayiciYok"))->text().isEmpty());
+    resim(QStringLiteral("eokul_qr"));
+    gezgin->pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() == e; }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(o.eokul.istekler.isEmpty());
+    EXPECT_FALSE(sonuc.has_value());
+
+    sunucu.adCevaplari.enqueue(QStringLiteral(" 1a2b3c "));
+    QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("eldenGir")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
+    EXPECT_TRUE(sonuc->toBool());
+    EXPECT_EQ(o.oturum(), "ASP.NET_SessionId=1a2b3c");
+}
