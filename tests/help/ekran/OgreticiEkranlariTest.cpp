@@ -273,4 +273,44 @@ TEST_F(OgreticiEkranlariTest, AsistanPaneliAraVeAc)
     EXPECT_EQ(detay->ogretici.sessizDeger().uid, 2);
 }
 
+// A reference whose tutorial is on neither side ends with the warning
+// after one full check; one that is stored opens at once.
+TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
+{
+    struct Cevrimici : SahtePlatform
+    {
+        bool baglantiVar() override { return true; }
+    } platform;
+    PlatformServis::kur(&platform);
+    QList<QByteArray> talepler;
+    OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray& t, std::function<void(std::optional<OgreticiKontrolServis::Yanit>)> b) {
+        talepler << t;
+        b(OgreticiKontrolServis::Yanit{1, QStringLiteral(R"({"a":[],"b":[],"c":[],"d":[],"e":[]})")});
+    });
+    QList<qint64> acilan;
+    auto ac = [&](const OgreticiEntity& o, std::function<void()> kapandi) {
+        acilan << o.uid;
+        kapandi();
+    };
+    bool bitti = false;
+    OgreticiDetayController::ogreticiyiAc(*OgreticiDosya::getFromDosyaData(DosyaData::fromByteArray(
+                                              QStringLiteral("r"), QByteArray(R"({"a":2})"), QStringLiteral("ogrt"))),
+                                          ac, [&] { bitti = true; });
+    EXPECT_TRUE(bitti);
+    EXPECT_EQ(acilan, QList<qint64>{2});
+    EXPECT_TRUE(talepler.isEmpty());
+
+    bitti = false;
+    OgreticiDosya yok;
+    yok.ogreticiId = 999;
+    OgreticiDetayController::ogreticiyiAc(yok, ac, [&] { bitti = true; });
+    EXPECT_TRUE(bitti);
+    EXPECT_EQ(acilan.size(), 1);
+    ASSERT_EQ(talepler.size(), 1);
+    EXPECT_TRUE(talepler[0].startsWith(R"({"a":0,)"));
+    EXPECT_EQ(sunucu.toastlar.size(), 1);
+    OgreticiKontrolServis::inst().setKontrolIstemcisi({});
+    PlatformServis::kur(nullptr);
+}
+
 } // namespace
