@@ -1,5 +1,6 @@
 #include "help/servis/OgreticiKontrolServis.h"
 
+#include "cloud/servis/HalvorenServis.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/InternetHelper.h"
@@ -12,6 +13,7 @@
 #include "languages/DilGenel.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPointer>
 
@@ -25,6 +27,34 @@ OgreticiKontrolServis& OgreticiKontrolServis::inst()
 {
     static OgreticiKontrolServis servis;
     return servis;
+}
+
+OgreticiKontrolServis::OgreticiKontrolServis()
+{
+    varsayilanIstemciler();
+}
+
+bool OgreticiKontrolServis::_erisilemez() const
+{
+    if (!_bulutIstemcisi)
+        return false;
+    HalvorenServis::inst().setBaglantiNoktasi();
+    return HalvorenServis::inst().baglantiNoktasi().isEmpty();
+}
+
+void OgreticiKontrolServis::varsayilanIstemciler()
+{
+    _bulutIstemcisi = true;
+    _kontrolIstemcisi = [](const QByteArray& talep, std::function<void(std::optional<Cevap>)> bitti) {
+        BulutJsonSecenekleri s;
+        s.data = QString::fromUtf8(talep);
+        s.isHataGoster = false;
+        HalvorenServis::inst().postJson(KONTROL_ISLEM, SERVIS, s).then(qApp, [bitti](const std::optional<Cevap>& c) { bitti(c); });
+    };
+    _resimIstemcisi = [](const QByteArray& talep, std::function<void(std::optional<QByteArray>)> bitti) {
+        HalvorenServis::inst().dosyaIndir(QString::fromUtf8(talep), RESIM_ISLEM, SERVIS)
+            .then(qApp, [bitti](const std::optional<QByteArray>& b) { bitti(b); });
+    };
 }
 
 void OgreticiKontrolServis::setYenilikSayisi(int sayi)
@@ -54,7 +84,7 @@ void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(boo
         if (bitti)
             bitti(sonuc);
     };
-    if (!_kontrolIstemcisi || !InternetHelper::internetVar(false))
+    if (!_kontrolIstemcisi || _erisilemez() || !InternetHelper::internetVar(false))
         return bitir(false);
     QByteArray talep;
     try {
@@ -64,21 +94,21 @@ void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(boo
         return bitir(false);
     }
     QPointer<OgreticiKontrolServis> ben(this);
-    _kontrolIstemcisi(talep, [ben, bitir](std::optional<Yanit> yanit) {
-        bitir(ben && ben->cevabiIsle(yanit));
+    _kontrolIstemcisi(talep, [ben, bitir](std::optional<Cevap> cevap) {
+        bitir(ben && ben->cevabiIsle(cevap));
     });
 }
 
-bool OgreticiKontrolServis::cevabiIsle(const std::optional<Yanit>& yanit)
+bool OgreticiKontrolServis::cevabiIsle(const std::optional<Cevap>& yanit)
 {
-    if (!yanit || yanit->kod != 1) {
-        const QString mesaj = yanit && yanit->veri ? *yanit->veri : DilGenel::inst().islemGerceklestirilemedi();
+    if (!yanit || yanit->m != 1) {
+        const QString mesaj = yanit && yanit->d ? *yanit->d : DilGenel::inst().islemGerceklestirilemedi();
         Bildirim::hata(mesaj);
         return false;
     }
     bool sonuc = false;
     try {
-        const OgreticiKontrolCevapDto cevap = OgreticiKontrolCevapDto::getFromJson(yanit->veri);
+        const OgreticiKontrolCevapDto cevap = OgreticiKontrolCevapDto::getFromJson(yanit->d);
         sonuc = VeritabaniSistem::inst().ogreticileriEsitle(cevap);
         if (sonuc && GenelAyar::inst().isInit())
             GenelAyar::inst().ayarServis().setOgreticiSonKontrolUtc(ZamanHelper::getTimeStamp());
@@ -143,7 +173,7 @@ void OgreticiKontrolServis::getOgreticiResim(qint64 uid, std::function<void(std:
     const QString anahtar = OgreticiResim::getHivId(dil, uid);
     if (auto bytes = onbellekten(anahtar))
         return bitti(bytes);
-    if (!_resimIstemcisi)
+    if (!_resimIstemcisi || _erisilemez())
         return bitti(std::nullopt);
     OgreticiResimDosyaDto talep;
     talep.uid = uid;

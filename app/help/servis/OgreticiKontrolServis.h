@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/servis/Cevap.h"
 #include "help/sistem/OgreticiKontrolTalepDto.h"
 
 #include <QByteArray>
@@ -21,20 +22,29 @@ public:
     // The preference that holds the version whose what's-new items were opened.
     static constexpr const char* YENILIK_GORULEN_SURUM = "yenilik_gorulen_surum";
 
-    // A reply of the service: its result code and payload text.
-    struct Yanit
-    {
-        int kod = 0;
-        std::optional<QString> veri;
-    };
+    static constexpr int SERVIS = 13;
+    static constexpr int KONTROL_ISLEM = 1;
+    static constexpr int RESIM_ISLEM = 2;
+
     // How the service is reached: the check (service 13, operation 1, no
-    // pop-ups) and the picture download (service 13, operation 2). Nothing
-    // means the exchange did not come through. Without a client the service
-    // counts as unreachable.
-    using KontrolIstemcisi = std::function<void(const QByteArray& talep, std::function<void(std::optional<Yanit>)>)>;
+    // pop-ups) and the picture download (service 13, operation 2), through
+    // the cloud client unless a test replaced them. Nothing means the
+    // exchange did not come through. Without a client the service counts as
+    // unreachable.
+    using KontrolIstemcisi = std::function<void(const QByteArray& talep, std::function<void(std::optional<Cevap>)>)>;
     using ResimIstemcisi = std::function<void(const QByteArray& talep, std::function<void(std::optional<QByteArray>)>)>;
-    void setKontrolIstemcisi(KontrolIstemcisi istemci) { _kontrolIstemcisi = std::move(istemci); }
-    void setResimIstemcisi(ResimIstemcisi istemci) { _resimIstemcisi = std::move(istemci); }
+    void setKontrolIstemcisi(KontrolIstemcisi istemci)
+    {
+        _kontrolIstemcisi = std::move(istemci);
+        _bulutIstemcisi = false;
+    }
+    void setResimIstemcisi(ResimIstemcisi istemci)
+    {
+        _resimIstemcisi = std::move(istemci);
+        _bulutIstemcisi = false;
+    }
+    // Back to the cloud client.
+    void varsayilanIstemciler();
 
     int yenilikSayisi() const { return _yenilikSayisi; }
     void setYenilikSayisi(int sayi);
@@ -45,7 +55,7 @@ public:
     // The request as it would be sent now.
     OgreticiKontrolTalepDto getOgreticiKontrolTalepDto(bool isTumunuGetir) const;
     // Handles a reply (steps 4 to 8 of the check); true when it was stored.
-    bool cevabiIsle(const std::optional<Yanit>& yanit);
+    bool cevabiIsle(const std::optional<Cevap>& cevap);
 
     // Recounts the what's-new items unless the running version was marked seen.
     void gorulmeUyarilariniKontrolEt();
@@ -60,8 +70,12 @@ signals:
     void yenilikSayisiDegisti(int sayi);
 
 private:
-    OgreticiKontrolServis() = default;
+    OgreticiKontrolServis();
+    // The cloud client with no service configured is unreachable: the
+    // check and the download end at once, silently, as offline.
+    bool _erisilemez() const;
     int _yenilikSayisi = 0;
+    bool _bulutIstemcisi = true;
     KontrolIstemcisi _kontrolIstemcisi;
     ResimIstemcisi _resimIstemcisi;
 };

@@ -91,7 +91,7 @@ protected:
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         YuzenDugmeServis::inst().ekranlar = {};
-        OgreticiKontrolServis::inst().setResimIstemcisi({});
+        OgreticiKontrolServis::inst().varsayilanIstemciler();
         VeritabaniSistem::inst().testIcinKapat();
         CihazData::inst().sifirla();
         DialogSunucu::kur(nullptr);
@@ -283,9 +283,9 @@ TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
     } platform;
     PlatformServis::kur(&platform);
     QList<QByteArray> talepler;
-    OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray& t, std::function<void(std::optional<OgreticiKontrolServis::Yanit>)> b) {
+    OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray& t, std::function<void(std::optional<Cevap>)> b) {
         talepler << t;
-        b(OgreticiKontrolServis::Yanit{1, QStringLiteral(R"({"a":[],"b":[],"c":[],"d":[],"e":[]})")});
+        b(Cevap{1, QStringLiteral(R"({"a":[],"b":[],"c":[],"d":[],"e":[]})")});
     });
     QList<qint64> acilan;
     auto ac = [&](const OgreticiEntity& o, std::function<void()> kapandi) {
@@ -309,7 +309,7 @@ TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
     ASSERT_EQ(talepler.size(), 1);
     EXPECT_TRUE(talepler[0].startsWith(R"({"a":0,)"));
     EXPECT_EQ(sunucu.toastlar.size(), 1);
-    OgreticiKontrolServis::inst().setKontrolIstemcisi({});
+    OgreticiKontrolServis::inst().varsayilanIstemciler();
     PlatformServis::kur(nullptr);
 }
 

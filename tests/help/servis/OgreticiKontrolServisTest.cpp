@@ -56,7 +56,7 @@ protected:
         servis().setOgreticiSonKontrolUtc(1234);
         OgreticiKontrolServis& s = OgreticiKontrolServis::inst();
         s.setYenilikSayisi(0);
-        s.setKontrolIstemcisi([this](const QByteArray& talep, std::function<void(std::optional<OgreticiKontrolServis::Yanit>)> bitti) {
+        s.setKontrolIstemcisi([this](const QByteArray& talep, std::function<void(std::optional<Cevap>)> bitti) {
             talepler << talep;
             bitti(yanit);
         });
@@ -67,8 +67,8 @@ protected:
     }
     void TearDown() override
     {
-        OgreticiKontrolServis::inst().setKontrolIstemcisi({});
-        OgreticiKontrolServis::inst().setResimIstemcisi({});
+        OgreticiKontrolServis::inst().varsayilanIstemciler();
+        OgreticiKontrolServis::inst().varsayilanIstemciler();
         VeritabaniSistem::inst().testIcinKapat();
         CihazData::inst().sifirla();
         DialogSunucu::kur(nullptr);
@@ -81,7 +81,7 @@ protected:
         OgreticiKontrolServis::inst().kontrolEt(tumu, [&](bool b) { sonuc = b; });
         return sonuc;
     }
-    static OgreticiKontrolServis::Yanit kod1(const char* veri)
+    static Cevap kod1(const char* veri)
     {
         return {1, veri ? std::optional<QString>(QString::fromUtf8(veri)) : std::nullopt};
     }
@@ -91,7 +91,7 @@ protected:
     CevrimiciPlatform platform;
     QList<QByteArray> talepler;
     QList<QByteArray> resimTalepleri;
-    std::optional<OgreticiKontrolServis::Yanit> yanit;
+    std::optional<Cevap> yanit;
     std::optional<QByteArray> resimYaniti;
 };
 
@@ -121,10 +121,10 @@ TEST_F(OgreticiKontrolServisTest, CevrimdisiSessizceYanlis)
 // cannot be stored leaves setting 20.
 TEST_F(OgreticiKontrolServisTest, CevapKodlari)
 {
-    const struct { std::optional<OgreticiKontrolServis::Yanit> yanit; bool sonuc; bool ayarDegisir; const char* toast; } durumlar[] = {
+    const struct { std::optional<Cevap> yanit; bool sonuc; bool ayarDegisir; const char* toast; } durumlar[] = {
         {std::nullopt, false, false, "*"},
-        {OgreticiKontrolServis::Yanit{2, QStringLiteral("Servis hatası")}, false, false, "Servis hatası"},
-        {OgreticiKontrolServis::Yanit{0, std::nullopt}, false, false, "*"},
+        {Cevap{2, QStringLiteral("Servis hatası")}, false, false, "Servis hatası"},
+        {Cevap{0, std::nullopt}, false, false, "*"},
         {kod1(nullptr), true, true, ""},
         {kod1(R"({"a":[{"a":9},{"a":9}],"b":[],"c":[],"d":[],"e":[]})"), false, false, ""},
         {kod1("no json"), false, false, ""},
