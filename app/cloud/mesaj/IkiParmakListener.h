@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // One pointer-move report as the detector reads it.
-struct IsaretciHareketi
+struct ParmakHareketi
 {
     int isaretciId = 0;  // a new id for every finger that touches down
     qint64 zamanUs = 0;  // time stamp in microseconds
@@ -22,15 +22,15 @@ public:
     // False while a screenshot is taken and sent: then nothing is recognised.
     static inline bool isHazir = true;
 
-    static bool isIkiParmakKaydirildi(const IsaretciHareketi& olay);
+    static bool isIkiParmakKaydirildi(const ParmakHareketi& olay);
 
     // Back to the state at start (tests).
     static void sifirla();
-    static const QList<IsaretciHareketi>& sol() { return _sol; }
-    static const QList<IsaretciHareketi>& sag() { return _sag; }
+    static const QList<ParmakHareketi>& sol() { return _sol; }
+    static const QList<ParmakHareketi>& sag() { return _sag; }
 
 private:
     // Moves of the current second: even pointer ids, odd pointer ids.
-    static inline QList<IsaretciHareketi> _sol;
-    static inline QList<IsaretciHareketi> _sag;
+    static inline QList<ParmakHareketi> _sol;
+    static inline QList<ParmakHareketi> _sag;
 };

@@ -1,9 +1,63 @@
 #include "cloud/mesaj/MesajServis.h"
 
+#include "cloud/mesaj/MesajDto.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "cloud/kullanici/KullaniciServis.h"
+#include "cloud/servis/HalvorenServis.h"
+#include "foundation/device/CihazData.h"
+#include "foundation/files/FileHelper.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/store/KayitOrtami.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/SesHelper.h"
+#include "foundation/util/ZamanHelper.h"
+#include "languages/DilGenel.h"
+
+#include <QPromise>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString konum = QStringLiteral("MesajServis");
+const QString bildirimSesi = QStringLiteral("assets/_standart/ses/bildirim_geldi.mp3");
+
+template<class T>
+QFuture<T> hazir(T deger)
+{
+    return QtFuture::makeReadyFuture(std::move(deger));
+}
+
+std::optional<quint32> anahtar(qint64 id)
+{
+    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return quint32(id);
+}
+
+QString metin(const QByteArray& json) { return QString::fromUtf8(json); }
+
+} // namespace
+
 MesajServis& MesajServis::inst()
 {
     static MesajServis servis;
     return servis;
+}
+
+MesajServis::MesajServis()
+{
+    // The record layer decides pictures by the file helpers' rule.
+    KayitOrtami::setResimDosyasiTesti([](const std::optional<QString>& ad) { return FileHelper::isResimDosyasi(ad); });
+}
+
+qint64 MesajServis::_kullaniciIdsi()
+{
+    return KullaniciServis::inst().getKullaniciData().a;
 }
 
 void MesajServis::setOkunmamisMesajSayisi(int sayi)
@@ -14,7 +68,291 @@ void MesajServis::setOkunmamisMesajSayisi(int sayi)
     emit okunmamisMesajSayisiDegisti(sayi);
 }
 
-void MesajServis::esitleVeOkunmamisMesajSayisiniHesapla()
+QList<std::shared_ptr<Mesaj>> MesajServis::mesajlar() const
 {
-    // The message client is not part of this build: unreachable, at once.
+    const auto& kutu = GenelKutuServis::inst().mesaj;
+    return kutu.isAcik() ? kutu.degerler() : QList<std::shared_ptr<Mesaj>>();
+}
+
+std::shared_ptr<Mesaj> MesajServis::bul(qint64 id) const
+{
+    const auto& kutu = GenelKutuServis::inst().mesaj;
+    if (!kutu.isAcik())
+        return nullptr;
+    return kutu.bul([id](const Mesaj& m) { return m.id == id; });
+}
+
+int MesajServis::okunmamisSay() const
+{
+    int sayi = 0;
+    for (const auto& m : mesajlar())
+        if (m->okunmaUtc == 0 && m->gelen == 1)
+            ++sayi;
+    return sayi;
+}
+
+std::shared_ptr<MesajDosya> MesajServis::getMesajDosya(qint64 mesajId) const
+{
+    const auto a = anahtar(mesajId);
+    const auto& kutu = GenelKutuServis::inst().mesajDosya;
+    if (!a || !kutu.isAcik())
+        return nullptr;
+    return kutu.getir(*a);
+}
+
+double MesajServis::ilerleme(qint64 sayi, qint64 toplam)
+{
+    if (sayi > 0 && sayi == toplam)
+        return 1;
+    if (toplam == 0)
+        return 0;
+    const double oran = double(sayi) / double(toplam);
+    return (std::isnan(oran) || oran < 0 || oran > 1) ? 0 : oran;
+}
+
+void MesajServis::_ilerlemeYaz(Mesaj* m, double deger)
+{
+    m->ilerleme = deger;
+    emit ilerlemeDegisti(m);
+}
+
+void MesajServis::iptalEt(const Mesaj* m)
+{
+    const auto bulunan = _iptaller.find(m);
+    if (bulunan != _iptaller.end())
+        bulunan->iptal.iptalEt();
+    _ilerlemeYaz(const_cast<Mesaj*>(m), 0);
+}
+
+MesajServis::Aktarim MesajServis::_aktarimBaslat(const Mesaj* m)
+{
+    // A new transfer of the same message takes over its cancel token.
+    const Aktarim aktarim{++_sonAktarimNo, HttpIptal()};
+    _iptaller.insert(m, aktarim);
+    return aktarim;
+}
+
+void MesajServis::_aktarimBitti(const Mesaj* m, int no)
+{
+    const auto bulunan = _iptaller.find(m);
+    if (bulunan != _iptaller.end() && bulunan->no == no)
+        _iptaller.erase(bulunan);
+}
+
+// ---- fetch -----------------------------------------------------------------
+
+QFuture<bool> MesajServis::esle(bool isTumMesajlariGetir)
+{
+    if (!InternetHelper::internetVar(false))
+        return hazir(false);
+    const qint64 since = isTumMesajlariGetir ? 0 : GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc();
+    const MesajEslemeTalepDto talep{CihazData::inst().id, since};
+    return HalvorenServis::inst()
+        .postJson(islemEsle, servisNo, {.data = metin(talep.getJson())})
+        .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>& cevap) {
+            if (!cevap || !cevap->d)
+                return false;
+            return _esleCevabi(cevap->d);
+        });
+}
+
+bool MesajServis::_esleCevabi(const std::optional<QString>& d)
+{
+    MesajEslemeCevapDto cevap;
+    try {
+        cevap = MesajEslemeCevapDto::fromJson(*d);
+    } catch (const std::exception& e) {
+        // An error reply (its text was shown by the client) or a broken one.
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->esle"));
+        return false;
+    }
+    for (const MesajDto& dto : cevap.a) {
+        const auto yeni = dto.getMesajEntity();
+        auto kayitli = bul(yeni->id);
+        if (!kayitli) {
+            _sakla(yeni);
+            kayitli = yeni;
+        } else {
+            kayitli->guncelle(*yeni);
+            kayitli->kaydet();
+        }
+        const bool kucuk = kayitli->dosyaBoyutu.value_or(0) < otomatikIndirmeSiniri;
+        if (kayitli->isDosya() && !getMesajDosya(kayitli->id) && !kayitli->isArsivlenmis() && kucuk)
+            dosyaIndir(kayitli);
+    }
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(ZamanHelper::getTimeStamp());
+    return !cevap.a.isEmpty();
+}
+
+QFuture<void> MesajServis::okundu()
+{
+    const MesajOkunduTalepDto talep{CihazData::inst().id, 1};
+    return HalvorenServis::inst()
+        .postJson(islemOkundu, servisNo, {.data = metin(talep.getJson())})
+        .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>&) {
+            const qint64 simdi = ZamanHelper::getTimeStamp();
+            for (const auto& m : mesajlar()) {
+                if (m->okunmaUtc != 0 || m->gelen != 1)
+                    continue;
+                m->okunmaUtc = simdi;
+                m->kaydet();
+            }
+        });
+}
+
+// ---- sending ---------------------------------------------------------------
+
+void MesajServis::_sakla(const std::shared_ptr<Mesaj>& m)
+{
+    auto& kutu = GenelKutuServis::inst().mesaj;
+    if (m->isBagli()) {
+        m->kaydet();
+        return;
+    }
+    if (const auto a = anahtar(m->id))
+        kutu.koy(*a, m);
+    else
+        kutu.ekle(m);
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
+{
+    if (!InternetHelper::internetVar(true)) {
+        _sakla(m);
+        return hazir(m);
+    }
+    const MesajEkleTalepDto talep{CihazData::inst().id, m->metin, 0, _kullaniciIdsi(), 0, QString()};
+    return HalvorenServis::inst()
+        .postJson(islemMesajEkle, servisNo, {.data = metin(talep.getJson())})
+        .then(QtFuture::Launch::Sync, [this, m](const std::optional<Cevap>& cevap) {
+            if (cevap && cevap->d) {
+                try {
+                    const auto c = MesajEkleCevapDto::fromJson(*cevap->d);
+                    m->id = c.a;
+                    m->olusturmaUtc = c.b;
+                } catch (const std::exception& e) {
+                    LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->mesajGonder"));
+                }
+            }
+            _sakla(m);
+            return m;
+        });
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
+                                                         bool isOrjinalBoyuttaResim)
+{
+    if (isOrjinalBoyuttaResim || !FileHelper::isResimDosyasi(m->metin))
+        return _yukle(m, bytes);
+    if (!_resimCizici)
+        return hazir(std::shared_ptr<Mesaj>());
+    auto soz = std::make_shared<QPromise<std::shared_ptr<Mesaj>>>();
+    soz->start();
+    _resimCizici(bytes).then(QtFuture::Launch::Sync, [this, m, soz](const std::optional<QByteArray>& png) {
+        if (!png) {
+            soz->addResult(std::shared_ptr<Mesaj>());
+            soz->finish();
+            return;
+        }
+        _yukle(m, *png).then(QtFuture::Launch::Sync, [soz](const std::shared_ptr<Mesaj>& sonuc) {
+            soz->addResult(sonuc);
+            soz->finish();
+        });
+    });
+    return soz->future();
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes)
+{
+    const MesajEkleTalepDto talep{CihazData::inst().id, m->metin, 0, _kullaniciIdsi(), 0, QString()};
+    const Aktarim aktarim = _aktarimBaslat(m.get());
+    return HalvorenServis::inst()
+        .postDosya(m->metin, islemDosyaEkle, servisNo, metin(talep.getJson()), bytes, aktarim.iptal,
+                   [this, m](qint64 gonderilen, qint64 toplam) { _ilerlemeYaz(m.get(), ilerleme(gonderilen, toplam)); })
+        .then(QtFuture::Launch::Sync, [this, m, no = aktarim.no, boyut = bytes.size(), bytes](const std::optional<Cevap>& cevap) {
+            _aktarimBitti(m.get(), no);
+            if (!cevap || !cevap->d) {
+                _ilerlemeYaz(m.get(), 0);
+                return std::shared_ptr<Mesaj>();
+            }
+            MesajEkleCevapDto c;
+            try {
+                c = MesajEkleCevapDto::fromJson(*cevap->d);
+            } catch (const std::exception& e) {
+                LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->dosyaGonder"));
+                _ilerlemeYaz(m.get(), 0);
+                return std::shared_ptr<Mesaj>();
+            }
+            m->gelen = 0;
+            m->id = c.a;
+            m->olusturmaUtc = c.b;
+            if (!c.c.isEmpty())
+                m->dosyaAdi = c.c;
+            m->dosyaBoyutu = boyut;
+            _ilerlemeYaz(m.get(), 0);
+            if (m->id > 0)
+                _dosyaSakla(m->id, bytes);
+            return m;
+        });
+}
+
+void MesajServis::_dosyaSakla(qint64 mesajId, const QByteArray& bytes)
+{
+    const auto a = anahtar(mesajId);
+    if (!a) {
+        LogHelper::inst().ekle(QStringLiteral("Attachment of message %1 has no box key").arg(mesajId), konum);
+        return;
+    }
+    GenelKutuServis::inst().mesajDosya.koy(*a, std::make_shared<MesajDosya>(bytes));
+}
+
+// ---- download --------------------------------------------------------------
+
+QFuture<bool> MesajServis::dosyaIndir(std::shared_ptr<Mesaj> m, bool isMesajGoster)
+{
+    try {
+        if (getMesajDosya(m->id))
+            return hazir(false);
+        const Aktarim aktarim = _aktarimBaslat(m.get());
+        const MesajDosyaIndirTalepDto talep{m->id};
+        return HalvorenServis::inst()
+            .dosyaIndir(metin(talep.getJson()), islemDosyaIndir, servisNo, aktarim.iptal,
+                        [this, m](qint64 alinan, qint64 toplam) { _ilerlemeYaz(m.get(), ilerleme(alinan, toplam)); })
+            .then(QtFuture::Launch::Sync, [this, m, no = aktarim.no, isMesajGoster](const std::optional<QByteArray>& bytes) {
+                try {
+                    _aktarimBitti(m.get(), no);
+                    _ilerlemeYaz(m.get(), 0);
+                    if (!bytes) {
+                        if (isMesajGoster)
+                            Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
+                        return false;
+                    }
+                    m->dosyaBoyutu = bytes->size();
+                    if (m->isBagli())
+                        m->kaydet();
+                    _dosyaSakla(m->id, *bytes);
+                    return true;
+                } catch (const std::exception& e) {
+                    LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum);
+                    return false;
+                }
+            });
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum);
+        return hazir(false);
+    }
+}
+
+// ---- start-up ----------------------------------------------------------------
+
+QFuture<void> MesajServis::esitleVeOkunmamisMesajSayisiniHesapla()
+{
+    return esle().then(QtFuture::Launch::Sync, [this](bool) {
+        const int sayi = okunmamisSay();
+        setOkunmamisMesajSayisi(sayi);
+        if (sayi <= 0)
+            return;
+        YuzenDugmeServis::inst().mesajDugmeGoster(false);
+        SesHelper::cal(bildirimSesi);
+    });
 }

@@ -1,26 +1,108 @@
 #pragma once
 
+#include "foundation/net/HttpIstemci.h"
+#include "foundation/store/Mesaj.h"
+#include "foundation/store/MesajDosya.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QHash>
+#include <QList>
 #include <QObject>
 
-// The support messages as start-up and the main screen see them: the count
-// of unread incoming messages that the menu button shows as a badge.
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The support messages between this device and the maker's support team:
+// sending texts and files, fetching what arrived since the last fetch,
+// marking incoming messages read and downloading attachments with progress.
+// Messages live in box "ms", attachments in the lazy box "md" under the
+// message id; the number of unread incoming messages is kept here for the
+// badges. Every exchange is an operation of service 2 of the cloud client.
 class MesajServis : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int servisNo = 2;
+    static constexpr int islemMesajEkle = 1;
+    static constexpr int islemDosyaEkle = 2;
+    static constexpr int islemEsle = 3;
+    static constexpr int islemOkundu = 4;
+    static constexpr int islemDosyaIndir = 8;
+    // Attachments of at least this size wait for the user's tap.
+    static constexpr qint64 otomatikIndirmeSiniri = 1000000;
+
     static MesajServis& inst();
 
+    // The unread incoming messages (the badges read it).
     int okunmamisMesajSayisi() const { return _okunmamis; }
     void setOkunmamisMesajSayisi(int sayi);
 
-    // Fetches the messages and counts the unread ones. Without the cloud
-    // service it ends at once and the count stays as it is.
-    void esitleVeOkunmamisMesajSayisiniHesapla();
+    // Fetches the messages since the last fetch (all with the flag); true
+    // when the service sent at least one. No connection: false, silently.
+    QFuture<bool> esle(bool isTumMesajlariGetir = false);
+    // Tells the service that everything was read, then marks the incoming
+    // unread messages read here.
+    QFuture<void> okundu();
+    // Sends a text and stores it; without a connection it is stored without
+    // an id (after a warning) so that it can be sent again later.
+    QFuture<std::shared_ptr<Mesaj>> mesajGonder(std::shared_ptr<Mesaj> m);
+    // Uploads a file message; a picture first goes through the drawing
+    // screen unless sent at its own size. The message filled from the reply,
+    // or null (closed drawing screen, failed upload). The caller stores it.
+    QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
+                                                bool isOrjinalBoyuttaResim = false);
+    // Downloads the attachment of m; true when it was downloaded and stored.
+    QFuture<bool> dosyaIndir(std::shared_ptr<Mesaj> m, bool isMesajGoster = false);
+    std::shared_ptr<MesajDosya> getMesajDosya(qint64 mesajId) const;
+    // The start-up fetch, then the unread count with the floating button and
+    // its sound when there is something unread.
+    QFuture<void> esitleVeOkunmamisMesajSayisiniHesapla();
+
+    // Cancels the running transfer of m (its progress goes back to 0).
+    void iptalEt(const Mesaj* m);
+    bool isAktarimVar(const Mesaj* m) const { return _iptaller.contains(m); }
+
+    // Stored messages: all, the first with the id, the unread incoming ones.
+    QList<std::shared_ptr<Mesaj>> mesajlar() const;
+    std::shared_ptr<Mesaj> bul(qint64 id) const;
+    int okunmamisSay() const;
+
+    // A transfer's progress from a report: 1 when complete, else the share;
+    // anything outside 0..1 (an unknown total is -1) gives 0.
+    static double ilerleme(qint64 sayi, qint64 toplam);
+
+    // Opens the drawing screen over a picture and answers the PNG bytes, or
+    // nothing when the user closed it. The screens install it.
+    using ResimCizici = std::function<QFuture<std::optional<QByteArray>>(const QByteArray&)>;
+    void setResimCizici(ResimCizici cizici) { _resimCizici = std::move(cizici); }
 
 signals:
     void okunmamisMesajSayisiDegisti(int sayi);
+    // The transfer progress of m changed (m->ilerleme).
+    void ilerlemeDegisti(const Mesaj* m);
 
 private:
-    MesajServis() = default;
+    MesajServis();
+    bool _esleCevabi(const std::optional<QString>& d);
+    void _sakla(const std::shared_ptr<Mesaj>& m);
+    void _dosyaSakla(qint64 mesajId, const QByteArray& bytes);
+    void _ilerlemeYaz(Mesaj* m, double deger);
+    QFuture<std::shared_ptr<Mesaj>> _yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
+    // The signed-in account's user id, 0 without one.
+    static qint64 _kullaniciIdsi();
+
+    struct Aktarim
+    {
+        int no = 0;
+        HttpIptal iptal;
+    };
+    Aktarim _aktarimBaslat(const Mesaj* m);
+    void _aktarimBitti(const Mesaj* m, int no);
+
     int _okunmamis = 0;
+    int _sonAktarimNo = 0;
+    QHash<const Mesaj*, Aktarim> _iptaller;
+    ResimCizici _resimCizici;
 };

@@ -1,5 +1,7 @@
 #include "shell/main/SolMenu.h"
 
+#include "cloud/mesaj_ekran/MesajEkran.h"
+
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
@@ -86,7 +88,7 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     ly->setContentsMargins(0, 0, 0, 0);
     ly->setSpacing(0);
     QList<Girdi> yardimGirdileri = {
-        {g.mesajYazin(), Ikon::gonder, [] { EkranYok::bildir(); }},
+        {g.mesajYazin(), Ikon::gonder, [] { MesajEkran::ac(); }},
         {g.ogreticiler(), std::nullopt, [] { OgreticiEkranlari::ogreticilerEkraniAc(); }},
         {g.simdiOgren(), std::nullopt, [] {
              if (Gezgin* gz = Gezgin::aktif())

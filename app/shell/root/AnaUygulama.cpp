@@ -1,5 +1,8 @@
 #include "shell/root/AnaUygulama.h"
 
+#include "cloud/cizim/ResimCizimEkran.h"
+#include "cloud/mesaj/MesajServis.h"
+#include "cloud/mesaj_ekran/MesajEkran.h"
 #include "engine/state/Gezgin.h"
 #include "engine/state/Sayfa.h"
 #include "foundation/settings/GenelAyar.h"
@@ -8,10 +11,10 @@
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/YuzenDugme.h"
 #include "help/servis/DistanKaydirmaListener.h"
-#include "shell/parts/EkranYok.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "shell/settings/AsistanAyarWidget.h"
 #include "shell/parts/Tema.h"
+#include "shell/root/EkranAlintisiDinleyici.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,6 +34,7 @@ AnaUygulama::AnaUygulama(Gezgin* gezgin, QColor tohum, QObject* parent)
     connect(&YuzenDugmeServis::inst(), &YuzenDugmeServis::durumAkisi, this, &AnaUygulama::katmanlariGuncelle);
     _ekranlariBagla();
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new EkranAlintisiDinleyici(gezgin, this));
     // The desktop's own choice shows in the palette it gave the program at start.
     const bool sistemKoyu = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
     GenelAyar::inst().setSistemParlakligiKaynagi([sistemKoyu] { return sistemKoyu ? Parlaklik::koyu : Parlaklik::acik; });
@@ -133,8 +137,8 @@ void AnaUygulama::yenidenCiz()
 void AnaUygulama::_ekranlariBagla()
 {
     YuzenDugmeServis::Ekranlar& e = YuzenDugmeServis::inst().ekranlar;
-    // The support messages' screen comes with the messages part.
-    e.mesajEkrani = [](double) { EkranYok::bildir(); };
+    e.mesajEkrani = [](double kaydirma) { MesajEkran::ac(MesajControllerArgument{kaydirma}); };
+    MesajServis::inst().setResimCizici([](const QByteArray& bytes) { return ResimCizimEkran::ac(bytes); });
     e.ogreticilerEkrani = [] { OgreticiEkranlari::ogreticilerEkraniAc(); };
     e.ogreticiDetayEkrani = [](const OgreticiEntity& o, int adim) { OgreticiEkranlari::detayEkraniAc(o, adim); };
     e.asistanPaneli = [](std::function<void()> kapandi) { OgreticiAsistanKatmani::ac(std::move(kapandi)); };

@@ -1,0 +1,401 @@
+#include "cloud/mesaj_ekran/MesajControllerBase.h"
+
+#include "cloud/mesaj/MesajServis.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "foundation/files/FileHelper.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/platform/YerelBildirimHelper.h"
+#include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/SesHelper.h"
+#include "foundation/util/StringExtension.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "foundation/util/ZamanHelper.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/BottomDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPromise>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString gonderSesi = QStringLiteral("assets/_standart/ses/mesaj_gonder.mp3");
+std::function<bool(const DosyaData&)> ogreticiAcici;
+
+QFuture<void> bitmis() { return QtFuture::makeReadyFuture(); }
+
+// A promise kept alive by the steps that finish it.
+std::shared_ptr<QPromise<void>> soz()
+{
+    auto s = std::make_shared<QPromise<void>>();
+    s->start();
+    return s;
+}
+
+QString tarih(qint64 saniye) { return ZamanHelper::getTarihKisaFromTimeSpan(saniye); }
+
+} // namespace
+
+MesajControllerBase::MesajControllerBase() = default;
+MesajControllerBase::~MesajControllerBase() = default;
+
+void MesajControllerBase::setOgreticiAcici(std::function<bool(const DosyaData&)> acici) { ogreticiAcici = std::move(acici); }
+
+bool MesajControllerBase::isCalistirilabilir(const QString& uzanti)
+{
+    static const QSet<QString> turler = {
+        // Windows programs, installers, scripts and shortcuts
+        "exe", "com", "scr", "pif", "msi", "msp", "msc", "cpl", "dll", "sys", "bat", "cmd", "ps1", "psm1",
+        "vbs", "vbe", "js", "jse", "wsf", "wsh", "hta", "jar", "lnk", "url", "reg", "inf", "scf", "application",
+        "gadget", "appx", "msix",
+        // Unix and macOS programs, scripts and launchers
+        "sh", "bash", "zsh", "csh", "ksh", "fish", "run", "bin", "out", "elf", "appimage", "desktop", "app",
+        "command", "tool", "pkg", "dmg", "deb", "rpm", "snap", "flatpak", "py", "pyw", "pl", "rb", "php", "so",
+        "dylib", "apk", "webloc"};
+    return turler.contains(uzanti.toLower());
+}
+
+void MesajControllerBase::setGirdi(const QString& metin)
+{
+    _girdi = metin;
+    metinVar.set(!metin.isEmpty());
+}
+
+void MesajControllerBase::yuklendi()
+{
+    YuzenDugmeServis::inst().mesajEkraniAcik = true;
+    mesajlariYukle();
+}
+
+void MesajControllerBase::kapatildi()
+{
+    YuzenDugmeServis::inst().mesajEkraniAcik = false;
+}
+
+QList<MesajListeOgesi> MesajControllerBase::listeOgeleri(const QList<std::shared_ptr<Mesaj>>& mesajlar, bool arsivModu,
+                                                         int* arsivSayisi)
+{
+    QList<std::shared_ptr<Mesaj>> sirali = mesajlar;
+    std::stable_sort(sirali.begin(), sirali.end(),
+                     [](const auto& a, const auto& b) { return a->olusturmaUtc < b->olusturmaUtc; });
+    QList<MesajListeOgesi> ogeler;
+    int arsiv = 0;
+    QString oncekiTarih;
+    for (const auto& m : sirali) {
+        if (m->metin.trimmed().isEmpty() && !m->isDosya())
+            continue;
+        if (!arsivModu && m->isArsivlenmis()) {
+            ++arsiv;
+            continue;
+        }
+        const QString gun = tarih(m->olusturmaUtc);
+        if (gun != oncekiTarih)
+            ogeler.append({MesajListeOgesi::Tur::gunBasligi, gun, nullptr});
+        oncekiTarih = gun;
+        ogeler.append({MesajListeOgesi::Tur::mesaj, QString(), m});
+    }
+    if (!sirali.isEmpty() && sirali.last()->gelen == 0 && !sirali.last()->isArsivlenmis()) {
+        const DilGenel& g = DilGenel::inst();
+        ogeler.append({MesajListeOgesi::Tur::not_,
+                       g.yardimTalebiniziAldikCevapVerecegiz() + QLatin1Char('\n') + g.cevapIcinBuEkraniKontrolEdin(),
+                       nullptr});
+    }
+    if (arsivSayisi)
+        *arsivSayisi = arsivModu ? 0 : arsiv;
+    return ogeler;
+}
+
+QFuture<void> MesajControllerBase::mesajlariYukle()
+{
+    YuzenDugmeServis::inst().mesajDugmeKapat();
+    yukleniyor.set(false);
+    mesajlar = MesajServis::inst().mesajlar();
+    // Read from the box: not being sent, unless this screen is sending it.
+    for (const auto& m : mesajlar)
+        if (!_gonderilenler.contains(m.get()))
+            m->isGonderiliyor = false;
+    _duyur();
+    YerelBildirimHelper::izinKontrol(true);
+    std::optional<double> hedef = arguman ? arguman->kaydirma : std::nullopt;
+    if (!hedef) {
+        double enBuyuk = 0;
+        emit enBuyukKaydirmaSoruldu(&enBuyuk);
+        hedef = enBuyuk;
+    }
+    listeyiKaydir(*hedef);
+    for (const auto& m : mesajlar) {
+        if (!m->isDosya() || m->dosyaBoyutu.value_or(0) != 0)
+            continue;
+        const auto ek = MesajServis::inst().getMesajDosya(m->id);
+        m->dosyaBoyutu = ek && ek->veri ? ek->veri->size() : 0;
+        m->kaydet();
+    }
+    return esitle();
+}
+
+QFuture<void> MesajControllerBase::esitle(bool isTumMesajlariGetir)
+{
+    QPointer<MesajControllerBase> ben(this);
+    return MesajServis::inst().esle(isTumMesajlariGetir).then(QtFuture::Launch::Sync, [ben](bool yeni) {
+        if (ben && yeni) {
+            ben->mesajlar = MesajServis::inst().mesajlar();
+            ben->_duyur();
+        }
+        MesajServis::inst().okundu();
+        MesajServis::inst().setOkunmamisMesajSayisi(0);
+    });
+}
+
+QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj)
+{
+    std::shared_ptr<Mesaj> m = localMesaj;
+    if (!m) {
+        if (_girdi.isEmpty())
+            return bitmis();
+        m = Mesaj::mesaj(_girdi);
+    }
+    m->isGonderiliyor = true;
+    if (!localMesaj) {
+        mesajlar.append(m);
+        _duyur();
+    }
+    listeyiSonaKaydir();
+    setGirdi(QString());
+    emit girdiTemizlendi();
+    _gonderilenler.insert(m.get());
+    QPointer<MesajControllerBase> ben(this);
+    return MesajServis::inst().mesajGonder(m).then(QtFuture::Launch::Sync, [ben, m](const std::shared_ptr<Mesaj>& sonuc) {
+        if (!ben)
+            return;
+        ben->_gonderilenler.remove(m.get());
+        if (!sonuc)
+            return;
+        if (sonuc != m)
+            m->guncelle(*sonuc);
+        ben->_duyur();
+        SesHelper::cal(gonderSesi);
+        ben->setGirdi(QString());
+        emit ben->girdiTemizlendi();
+    });
+}
+
+QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaData, bool isOrjinalBoyuttaResim)
+{
+    try {
+        if (!dosyaData) {
+            const QList<DosyaData> secilen = FileHelper::dosyaDataSecDialog(false);
+            if (secilen.isEmpty())
+                return bitmis();
+            dosyaData = secilen.first();
+        }
+        const auto bytes = dosyaData->getUint8List();
+        if (!bytes) {
+            yukleniyor.set(false);
+            return bitmis();
+        }
+        auto m = Mesaj::dosya(dosyaData->tamAd());
+        m->dosyaBoyutu = dosyaData->bytes ? std::optional<qint64>(dosyaData->bytes->size()) : std::nullopt;
+        m->isGonderiliyor = true;
+        m->id = -UniqIdHelper::getUniqueInt();
+        mesajlar.append(m);
+        _duyur();
+        listeyiSonaKaydir();
+        SesHelper::cal(gonderSesi);
+
+        auto bitti = soz();
+        QPointer<MesajControllerBase> ben(this);
+        // One turn of the event loop first, so the new bubble is drawn.
+        QTimer::singleShot(0, this, [ben, m, b = *bytes, isOrjinalBoyuttaResim, bitti] {
+            MesajServis::inst().dosyaGonder(m, b, isOrjinalBoyuttaResim)
+                .then(QtFuture::Launch::Sync, [ben, m, bitti](const std::shared_ptr<Mesaj>& sonuc) {
+                    try {
+                        if (ben) {
+                            if (!sonuc)
+                                ben->mesajlar.removeAll(m);
+                            else
+                                GenelKutuServis::inst().mesaj.ekle(sonuc);
+                            m->ilerleme = 0;
+                            ben->_duyur();
+                            ben->listeyiSonaKaydir();
+                        }
+                    } catch (const std::exception& e) {
+                        Bildirim::hata(QString::fromUtf8(e.what()));
+                    }
+                    bitti->finish();
+                });
+        });
+        return bitti->future();
+    } catch (const std::exception& e) {
+        Bildirim::hata(QString::fromUtf8(e.what()));
+        return bitmis();
+    }
+}
+
+QFuture<void> MesajControllerBase::resimDuzenleVeGeriGonder(std::shared_ptr<Mesaj> m)
+{
+    const auto ek = MesajServis::inst().getMesajDosya(m->id);
+    const auto dosya = m->getDosyaData();
+    if (!ek || !m->isDosya() || !dosya) {
+        Bildirim::uyari(DilGenel::inst().itemBulunamadi(DilGenel::inst().dosya()));
+        return bitmis();
+    }
+    yukleniyor.set(true);
+    QPointer<MesajControllerBase> ben(this);
+    return dosyaGonder(*dosya).then(QtFuture::Launch::Sync, [ben] {
+        if (ben)
+            ben->yukleniyor.set(false);
+    });
+}
+
+QFuture<void> MesajControllerBase::gunlukleriPaylas()
+{
+    const DilGenel& g = DilGenel::inst();
+    DosyaData gunlukler = LogHelper::inst().getLoglar();
+    // The user sees what goes out before agreeing to send it.
+    const QString icerik = QString::fromUtf8(gunlukler.getUint8List().value_or(QByteArray()));
+    DialogArgumanlari a;
+    a.baslik = g.gunlukleriPaylas();
+    a.mesaj = g.destekEkibiIsteyinceYapin();
+    a.mesajDetay = [icerik]() -> QObject* {
+        auto* metin = new QPlainTextEdit(icerik);
+        metin->setReadOnly(true);
+        metin->setObjectName(QStringLiteral("gonderilecekGunlukler"));
+        metin->setMinimumSize(360, 200);
+        return metin;
+    };
+    a.olumsuzYazi = g.iptal();
+    a.olumluYazi = g.gonder();
+    if (!Dialoglar::goster(a))
+        return bitmis();
+    yukleniyor.set(true);
+    QPointer<MesajControllerBase> ben(this);
+    return dosyaGonder(gunlukler).then(QtFuture::Launch::Sync, [ben] {
+        if (ben)
+            ben->yukleniyor.set(false);
+    });
+}
+
+void MesajControllerBase::arsivModunaGec()
+{
+    arsivModu.set(true);
+    mesajlariYukle();
+}
+
+void MesajControllerBase::arsivModundanCik()
+{
+    arsivModu.set(false);
+    mesajlariYukle();
+}
+
+void MesajControllerBase::menuSecildi(int deger)
+{
+    switch (deger) {
+    case menuEmail: InternetHelper::yardimEmailGonder(); break;
+    case menuTumMesajlar: esitle(true); break;
+    case menuGunlukler: gunlukleriPaylas(); break;
+    case menuResim: dosyaGonder(std::nullopt, true); break;
+    default: break;
+    }
+}
+
+void MesajControllerBase::listeyiKaydir(double kaydirma)
+{
+    try {
+        YuzenDugmeServis::inst().mesajEkraniKaydirildi(kaydirma);
+        emit kaydirmaIstendi(kaydirma);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->listeyiKaydir"));
+    }
+}
+
+void MesajControllerBase::listeyiSonaKaydir() { emit kaydirmaIstendi(0); }
+
+void MesajControllerBase::onUygulamaOneGeldi() { esitle(); }
+
+QFuture<void> MesajControllerBase::dosyaIndir(std::shared_ptr<Mesaj> m)
+{
+    QPointer<MesajControllerBase> ben(this);
+    return MesajServis::inst().dosyaIndir(m, true).then(QtFuture::Launch::Sync, [ben, m](bool indirildi) {
+        if (ben && (indirildi || m->isDosyaMevcut()))
+            ben->_duyur();
+    });
+}
+
+std::optional<DosyaData> MesajControllerBase::_ekVeUyari(const std::shared_ptr<Mesaj>& m)
+{
+    const auto dosya = m->getDosyaData();
+    if (!dosya)
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
+    return dosya;
+}
+
+void MesajControllerBase::mesajTiklandi(std::shared_ptr<Mesaj> m)
+{
+    const auto dosya = m->getDosyaData();
+    if (m->isDosya() && !dosya)
+        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
+    if (dosya && dosya->uzanti.toLower() == QStringLiteral("ogrt")) {
+        bool acildi = false;
+        try {
+            acildi = ogreticiAcici && ogreticiAcici(*dosya);
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->mesajTiklandi"));
+        }
+        if (!acildi)
+            Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        return;
+    }
+    _eylemSayfasi(m);
+}
+
+void MesajControllerBase::_eylemSayfasi(std::shared_ptr<Mesaj> m)
+{
+    const DilGenel& g = DilGenel::inst();
+    QPointer<MesajControllerBase> ben(this);
+    QList<BottomDialogItem> satirlar;
+    satirlar.append({false, {}, Ikon::dosya, g.kopyala(), [m] {
+                         BottomDialog::kapat();
+                         QGuiApplication::clipboard()->setText(m->mesajGorunecek());
+                     }});
+    if (m->isDosya()) {
+        satirlar.append({false, {}, Ikon::yeniPencere, g.dosyaAc(), [ben, m] {
+                             BottomDialog::kapat();
+                             if (!ben)
+                                 return;
+                             const auto dosya = ben->_ekVeUyari(m);
+                             if (!dosya)
+                                 return;
+                             // A program or script from outside is only saved, never run.
+                             if (isCalistirilabilir(dosya->uzanti))
+                                 FileHelper::paylasVeyaIndir({*dosya});
+                             else
+                                 FileHelper::dosyaAc(*dosya);
+                         }});
+        satirlar.append({false, {}, Ikon::paylas, g.paylas(), [ben, m] {
+                             BottomDialog::kapat();
+                             if (!ben)
+                                 return;
+                             if (const auto dosya = ben->_ekVeUyari(m))
+                                 FileHelper::paylasVeyaIndir({*dosya});
+                         }});
+    }
+    if (m->isResim()) {
+        satirlar.append({false, {}, Ikon::duzenle, g.duzenleVeGeriGonder(), [ben, m] {
+                             if (!ben)
+                                 return;
+                             if (!ben->_ekVeUyari(m))
+                                 return;
+                             BottomDialog::kapat();
+                             ben->resimDuzenleVeGeriGonder(m);
+                         }});
+    }
+    BottomDialog::goster(StringExtension::kisalt(m->mesajGorunecek()), {}, satirlar);
+}

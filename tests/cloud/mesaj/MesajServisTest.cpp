@@ -1,0 +1,374 @@
+#include "support/BulutTestOrtam.h"
+
+#include "cloud/mesaj/MesajDto.h"
+#include "cloud/mesaj/MesajServis.h"
+#include "cloud/servis/Cevap.h"
+#include "foundation/device/CihazData.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+class BagliPlatform : public SahtePlatform
+{
+public:
+    bool baglanti = true;
+    bool baglantiVar() override { return baglanti; }
+};
+
+constexpr qint64 cihazId = 7001;
+constexpr qint64 gun = 86400;
+
+QJsonObject mesajJson(qint64 id, qint64 yon, const QString& metin, qint64 okunma = 0, const QString& dosya = {},
+                      std::optional<qint64> boyut = std::nullopt)
+{
+    QJsonObject o{{"a", id}, {"b", 1700000000 + id}, {"c", okunma}, {"d", yon}, {"e", metin}, {"f", ""}, {"g", dosya}, {"h", 3}, {"k", 4}};
+    if (boyut)
+        o.insert("l", *boyut);
+    return o;
+}
+
+class MesajServisTest : public BulutTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        BulutTestOrtam::SetUp();
+        PlatformServis::kur(&platform);
+        CihazData::inst().id = cihazId;
+        servis().setResimCizici({});
+        servis().setOkunmamisMesajSayisi(0);
+        YuzenDugmeServis::inst().mesajDugmeGorunur = false;
+        YuzenDugmeServis::inst().mesajEkraniAcik = false;
+        // The operations by their number; attachments by message id.
+        islem([this](const QJsonObject& talep) {
+            const int i = talep.value("i").toInt();
+            talepler << talep;
+            if (talep.value("s").toInt() != MesajServis::servisNo)
+                return json(R"({"m":0})");
+            const QByteArray d = QJsonDocument(QJsonObject{{"a", gelenler}}).toJson(QJsonDocument::Compact);
+            switch (i) {
+            case MesajServis::islemEsle: return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(d)}}).toJson());
+            case MesajServis::islemMesajEkle: return json(R"({"m":1,"d":"{\"a\":501,\"b\":1700000501}"})");
+            default: return json(R"({"m":1})");
+            }
+        });
+        sunucu.yol("POST", "/servis/DosyaIndir", [this](const SahteHttpSunucu::Istek& istek) {
+            const auto alanlar = SahteHttpSunucu::multipartAlanlari(istek);
+            const QJsonObject talep = QJsonDocument::fromJson(alanlar.value(0).deger).object();
+            const qint64 id = QJsonDocument::fromJson(talep.value("d").toString().toUtf8()).object().value("a").toInteger();
+            indirilenler << id;
+            if (!dosyalar.contains(id))
+                return SahteHttpSunucu::Yanit{404, "yok"};
+            return SahteHttpSunucu::Yanit{200, dosyalar.value(id)};
+        });
+        sunucu.yol("POST", "/servis/DosyaYukle", [this](const SahteHttpSunucu::Istek& istek) {
+            yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+            return json(R"({"m":1,"d":"{\"a\":900,\"b\":1700000900,\"c\":\"sunucu_adi.png\"}"})");
+        });
+    }
+    void TearDown() override
+    {
+        servis().setResimCizici({});
+        PlatformServis::kur(nullptr);
+        CihazData::inst().sifirla();
+        BulutTestOrtam::TearDown();
+    }
+
+    MesajServis& servis() { return MesajServis::inst(); }
+    using BulutTestOrtam::bekle;
+    static void bekle(QFuture<void> f)
+    {
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // The request record of the n-th envelope.
+    QJsonObject kayit(qsizetype n) const { return QJsonDocument::fromJson(talepler.at(n).value("d").toString().toUtf8()).object(); }
+    std::shared_ptr<Mesaj> kayitli(qint64 id) { return servis().bul(id); }
+    void indirmeleriBekle()
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (!servisBos() && sure.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    bool servisBos() const
+    {
+        for (const auto& m : MesajServis::inst().mesajlar())
+            if (MesajServis::inst().isAktarimVar(m.get()))
+                return false;
+        return true;
+    }
+
+    BagliPlatform platform;
+    QJsonArray gelenler;
+    QList<QJsonObject> talepler;
+    QList<qint64> indirilenler;
+    QHash<qint64, QByteArray> dosyalar;
+    QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
+};
+
+} // namespace
+
+TEST_F(MesajServisTest, SonEslemedenBeriGetirirVeKucukEkleriIndirir)
+{
+    servis();
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(5000);
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    gelenler = {mesajJson(10, 1, "Merhaba"),
+                mesajJson(11, 1, "a.pdf", 0, "a.pdf", 999999),
+                mesajJson(12, 1, "b.pdf", 0, "b.pdf", 1000000),
+                mesajJson(13, 1, "c.png", simdi - 8 * gun, "c.png", 10),
+                mesajJson(14, 1, "d.png", simdi - 6 * gun, "d.png")};
+    dosyalar = {{11, "pdf-11"}, {14, "png-14"}};
+
+    EXPECT_TRUE(bekle(servis().esle()));
+    ASSERT_EQ(talepler.size(), 1);
+    EXPECT_EQ(talepler[0].value("s").toInt(), 2);
+    EXPECT_EQ(talepler[0].value("i").toInt(), 3);
+    EXPECT_EQ(talepler[0].value("d").toString(), QStringLiteral(R"({"a":7001,"b":5000})"));
+    EXPECT_EQ(servis().mesajlar().size(), 5);
+    EXPECT_EQ(kayitli(10)->metin, QStringLiteral("Merhaba"));
+    EXPECT_EQ(kayitli(13)->okunmaUtc, simdi - 8 * gun);
+    EXPECT_GE(GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc(), simdi);
+
+    indirmeleriBekle();
+    // 999,999 bytes and an unknown size are fetched; 1,000,000 and an archived one wait.
+    std::sort(indirilenler.begin(), indirilenler.end());
+    EXPECT_EQ(indirilenler, (QList<qint64>{11, 14}));
+    ASSERT_TRUE(servis().getMesajDosya(11));
+    EXPECT_EQ(servis().getMesajDosya(11)->veri, QByteArray("pdf-11"));
+    EXPECT_FALSE(servis().getMesajDosya(12));
+    // The download's size is kept on the stored record.
+    EXPECT_EQ(kayitli(14)->dosyaBoyutu, 6);
+}
+
+TEST_F(MesajServisTest, TumMesajlarYerindeGuncellenir)
+{
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(5000);
+    gelenler = {mesajJson(20, 1, "ilk")};
+    EXPECT_TRUE(bekle(servis().esle()));
+    gelenler = {mesajJson(20, 1, "duzeltildi", 1234), mesajJson(21, 0, "benim")};
+    EXPECT_TRUE(bekle(servis().esle(true)));
+    EXPECT_EQ(kayit(1).value("b").toInteger(), 0);
+    EXPECT_EQ(servis().mesajlar().size(), 2);
+    EXPECT_EQ(kayitli(20)->metin, QStringLiteral("duzeltildi"));
+    EXPECT_EQ(kayitli(20)->okunmaUtc, 1234);
+}
+
+TEST_F(MesajServisTest, BosListeYanlisAmaZamaniIlerletir)
+{
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(5000);
+    EXPECT_FALSE(bekle(servis().esle()));
+    EXPECT_GE(GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc(), QDateTime::currentSecsSinceEpoch() - 5);
+}
+
+TEST_F(MesajServisTest, BaglantiYokkenSessizceYanlis)
+{
+    platform.baglanti = false;
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(5000);
+    EXPECT_FALSE(bekle(servis().esle()));
+    EXPECT_TRUE(talepler.isEmpty());
+    EXPECT_TRUE(sunum.toastlar.isEmpty());
+    EXPECT_EQ(GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc(), 5000);
+}
+
+TEST_F(MesajServisTest, BozukCevapHicbirSeyDegistirmez)
+{
+    GenelAyar::inst().ayarServis().setMesajSonEsitlemeUtc(5000);
+    islem([](const QJsonObject&) { return json(R"({"m":2,"d":"Sunucu hatasi"})"); });
+    EXPECT_FALSE(bekle(servis().esle()));
+    EXPECT_TRUE(servis().mesajlar().isEmpty());
+    EXPECT_EQ(GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc(), 5000);
+}
+
+TEST_F(MesajServisTest, OkunduYalnizcaGelenOkunmamislari)
+{
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    gelenler = {mesajJson(30, 1, "okunmamis"), mesajJson(31, 0, "benim"), mesajJson(32, 2, "baska"),
+                mesajJson(33, 1, "okunmus", 777)};
+    bekle(servis().esle());
+    EXPECT_EQ(servis().okunmamisSay(), 1);
+    bekle(servis().okundu());
+    EXPECT_EQ(talepler.last().value("i").toInt(), 4);
+    EXPECT_EQ(talepler.last().value("d").toString(), QStringLiteral(R"({"a":7001,"b":1})"));
+    EXPECT_GE(kayitli(30)->okunmaUtc, simdi);
+    EXPECT_EQ(kayitli(31)->okunmaUtc, 0);
+    EXPECT_EQ(kayitli(32)->okunmaUtc, 0);
+    EXPECT_EQ(kayitli(33)->okunmaUtc, 777);
+    EXPECT_EQ(servis().okunmamisSay(), 0);
+
+    // Marked here also when the service cannot be reached.
+    gelenler = {mesajJson(34, 1, "yeni")};
+    bekle(servis().esle());
+    sunucu.kapat();
+    bekle(servis().okundu());
+    EXPECT_GE(kayitli(34)->okunmaUtc, simdi);
+}
+
+TEST_F(MesajServisTest, CevrimdisiMesajSonraGonderilir)
+{
+    platform.baglanti = false;
+    auto m = Mesaj::mesaj(QStringLiteral("Yardım lazım"));
+    auto sonuc = bekle(servis().mesajGonder(m));
+    EXPECT_EQ(sonuc, m);
+    EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().internetBaglantisiYok()});
+    EXPECT_TRUE(talepler.isEmpty());
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    EXPECT_EQ(m->id, 0);
+    EXPECT_TRUE(m->isBagli());
+
+    platform.baglanti = true;
+    bekle(servis().mesajGonder(m));
+    ASSERT_EQ(talepler.size(), 1);
+    EXPECT_EQ(talepler[0].value("i").toInt(), 1);
+    EXPECT_EQ(talepler[0].value("d").toString(), QStringLiteral(R"({"a":7001,"b":"Yardım lazım","c":0,"d":0,"e":0,"f":""})"));
+    EXPECT_EQ(m->id, 501);
+    EXPECT_EQ(m->olusturmaUtc, 1700000501);
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    EXPECT_EQ(servis().mesajlar().first()->id, 501);
+}
+
+TEST_F(MesajServisTest, ResimCizimEkraniKapanincaGonderilmez)
+{
+    int acilis = 0;
+    servis().setResimCizici([&](const QByteArray&) {
+        ++acilis;
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+    });
+    auto m = Mesaj::dosya(QStringLiteral("ekran.png"));
+    EXPECT_EQ(bekle(servis().dosyaGonder(m, "png")), nullptr);
+    EXPECT_EQ(acilis, 1);
+    EXPECT_TRUE(yuklemeler.isEmpty());
+}
+
+TEST_F(MesajServisTest, CizilenResimYuklenir)
+{
+    servis().setResimCizici([](const QByteArray& b) {
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>(b + "-cizildi"));
+    });
+    auto m = Mesaj::dosya(QStringLiteral("ekran.png"));
+    auto sonuc = bekle(servis().dosyaGonder(m, "png"));
+    ASSERT_EQ(sonuc, m);
+    ASSERT_EQ(yuklemeler.size(), 1);
+    const auto& alanlar = yuklemeler[0];
+    ASSERT_EQ(alanlar.size(), 2);
+    EXPECT_EQ(alanlar[0].ad, "talep");
+    EXPECT_EQ(QJsonDocument::fromJson(alanlar[0].deger).object().value("i").toInt(), 2);
+    EXPECT_EQ(alanlar[1].ad, "file");
+    EXPECT_EQ(alanlar[1].dosyaAdi, "ekran.png");
+    EXPECT_EQ(alanlar[1].deger, "png-cizildi");
+    EXPECT_EQ(m->id, 900);
+    EXPECT_EQ(m->dosyaAdi, QStringLiteral("sunucu_adi.png"));
+    EXPECT_EQ(m->metin, QStringLiteral("ekran.png"));
+    EXPECT_EQ(m->dosyaBoyutu, 11);
+    EXPECT_EQ(m->ilerleme, 0);
+    EXPECT_EQ(servis().getMesajDosya(900)->veri, QByteArray("png-cizildi"));
+    // The caller stores the message.
+    EXPECT_TRUE(servis().mesajlar().isEmpty());
+}
+
+TEST_F(MesajServisTest, OrjinalBoyuttaVeResimOlmayanCizilmeden)
+{
+    int acilis = 0;
+    servis().setResimCizici([&](const QByteArray&) {
+        ++acilis;
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+    });
+    EXPECT_NE(bekle(servis().dosyaGonder(Mesaj::dosya(QStringLiteral("foto.jpg")), "jpg", true)), nullptr);
+    EXPECT_NE(bekle(servis().dosyaGonder(Mesaj::dosya(QStringLiteral("Günlükler.log")), "log")), nullptr);
+    EXPECT_EQ(acilis, 0);
+    EXPECT_EQ(yuklemeler.size(), 2);
+}
+
+TEST_F(MesajServisTest, YuklemeBasarisizsaBos)
+{
+    sunucu.yol("POST", "/servis/DosyaYukle", SahteHttpSunucu::Yanit{500, "hata"});
+    EXPECT_EQ(bekle(servis().dosyaGonder(Mesaj::dosya(QStringLiteral("a.txt")), "x")), nullptr);
+    EXPECT_TRUE(GenelKutuServis::inst().mesajDosya.isBos());
+}
+
+TEST_F(MesajServisTest, IndirmeBasarisizsaUyariVeYanlis)
+{
+    auto m = Mesaj::dosya(QStringLiteral("yok.pdf"));
+    m->id = 40;
+    EXPECT_FALSE(bekle(servis().dosyaIndir(m, true)));
+    EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya())});
+    EXPECT_FALSE(bekle(servis().dosyaIndir(m)));
+    EXPECT_EQ(sunum.toastlar.size(), 1);
+
+    // Already stored: nothing is asked.
+    dosyalar = {{41, "x"}};
+    auto v = Mesaj::dosya(QStringLiteral("var.pdf"));
+    v->id = 41;
+    EXPECT_TRUE(bekle(servis().dosyaIndir(v)));
+    const int onceki = indirilenler.size();
+    EXPECT_FALSE(bekle(servis().dosyaIndir(v)));
+    EXPECT_EQ(indirilenler.size(), onceki);
+}
+
+TEST_F(MesajServisTest, IndirmeIptalEdilir)
+{
+    SahteHttpSunucu::Yanit asili;
+    asili.cevapVerme = true;
+    sunucu.yol("POST", "/servis/DosyaIndir", asili);
+    auto m = Mesaj::dosya(QStringLiteral("buyuk.zip"));
+    m->id = 50;
+    auto f = servis().dosyaIndir(m);
+    olaylariIsle();
+    EXPECT_TRUE(servis().isAktarimVar(m.get()));
+    servis().iptalEt(m.get());
+    EXPECT_FALSE(bekle(f));
+    EXPECT_EQ(m->ilerleme, 0);
+    EXPECT_FALSE(servis().isAktarimVar(m.get()));
+    EXPECT_FALSE(servis().getMesajDosya(50));
+}
+
+TEST_F(MesajServisTest, IlerlemeKurali)
+{
+    const QList<std::tuple<qint64, qint64, double>> tablo = {
+        {0, -1, 0}, {500, -1, 0}, {500, 1000, 0.5}, {1000, 1000, 1}, {0, 0, 0}, {0, 1000, 0}, {1500, 1000, 0}};
+    for (const auto& [sayi, toplam, beklenen] : tablo)
+        EXPECT_DOUBLE_EQ(MesajServis::ilerleme(sayi, toplam), beklenen) << sayi << "/" << toplam;
+}
+
+TEST_F(MesajServisTest, BaslangictaSayarVeDugmeyiGosterir)
+{
+    gelenler = {mesajJson(60, 1, "bir"), mesajJson(61, 1, "iki"), mesajJson(62, 0, "benim"), mesajJson(63, 2, "baska")};
+    bekle(servis().esitleVeOkunmamisMesajSayisiniHesapla());
+    EXPECT_EQ(servis().okunmamisMesajSayisi(), 2);
+    EXPECT_TRUE(YuzenDugmeServis::inst().mesajDugmeGorunur);
+
+    // Counted also when the fetch fails.
+    YuzenDugmeServis::inst().mesajDugmeGorunur = false;
+    sunucu.kapat();
+    servis().setOkunmamisMesajSayisi(0);
+    bekle(servis().esitleVeOkunmamisMesajSayisiniHesapla());
+    EXPECT_EQ(servis().okunmamisMesajSayisi(), 2);
+}
+
+TEST(MesajDtoTest, KayitlarinAnahtarSirasi)
+{
+    EXPECT_EQ(MesajEkleTalepDto({1, "x", 0, 2, 0, ""}).getJson(), R"({"a":1,"b":"x","c":0,"d":2,"e":0,"f":""})");
+    EXPECT_EQ(MesajEslemeTalepDto({1, 0}).getJson(), R"({"a":1,"b":0})");
+    EXPECT_EQ(MesajDosyaIndirTalepDto({9}).getJson(), R"({"a":9})");
+    const auto c = MesajEkleCevapDto::fromJson(R"({"a":5})");
+    EXPECT_EQ(c.a, 5);
+    EXPECT_EQ(c.b, 0);
+    EXPECT_EQ(c.c, QString());
+    EXPECT_THROW(MesajEkleCevapDto::fromJson(R"({"a":"5"})"), CevapHatasi);
+    EXPECT_THROW(MesajEslemeCevapDto::fromJson(R"({})"), CevapHatasi);
+    EXPECT_THROW(MesajEslemeCevapDto::fromJson(R"("Hata")"), CevapHatasi);
+    const auto e = MesajEslemeCevapDto::fromJson(R"({"a":[{"a":3,"e":"t","l":12}]})");
+    ASSERT_EQ(e.a.size(), 1);
+    const auto m = e.a[0].getMesajEntity();
+    EXPECT_EQ(m->id, 3);
+    EXPECT_EQ(m->metin, QStringLiteral("t"));
+    EXPECT_EQ(m->dosyaBoyutu, 12);
+    EXPECT_FALSE(m->isDosya());
+}

@@ -1,0 +1,308 @@
+#include "support/BulutTestOrtam.h"
+
+#include "cloud/mesaj/MesajServis.h"
+#include "cloud/mesaj_ekran/BilgilendirmeWidget.h"
+#include "cloud/mesaj_ekran/MesajEkran.h"
+#include "cloud/mesaj_ekran/MesajListeWidget.h"
+#include "cloud/mesaj_ekran/MesajWidget.h"
+#include "engine/state/Gezgin.h"
+#include "foundation/device/CihazData.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/util/UniqIdHelper.h"
+#include "foundation/util/ZamanHelper.h"
+#include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/BottomDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class BagliPlatform : public SahtePlatform
+{
+public:
+    bool baglanti = true;
+    bool baglantiVar() override { return baglanti; }
+};
+
+constexpr qint64 gun = 86400;
+
+std::shared_ptr<Mesaj> kayit(qint64 id, qint64 yon, const QString& metin, qint64 olusturma, qint64 okunma = 0)
+{
+    auto m = std::make_shared<Mesaj>(id, metin, std::nullopt, std::nullopt, olusturma, okunma, yon);
+    if (id > 0)
+        GenelKutuServis::inst().mesaj.koy(quint32(id), m);
+    else
+        GenelKutuServis::inst().mesaj.ekle(m);
+    return m;
+}
+
+// Noon of a local day `gunOnce` days ago, plus some minutes.
+qint64 oglen(int gunOnce, int dakika = 0)
+{
+    QDateTime t(QDate::currentDate().addDays(-gunOnce), QTime(12, 0));
+    return t.toSecsSinceEpoch() + dakika * 60;
+}
+
+template<class T>
+QList<T*> parcalar(QWidget* kok)
+{
+    return kok->findChildren<T*>();
+}
+
+class MesajEkranTest : public BulutTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        BulutTestOrtam::SetUp();
+        PlatformServis::kur(&platform);
+        CihazData::inst().id = 7001;
+        UniqIdHelper::setCihazNo(7001);
+        MesajServis::inst().setOkunmamisMesajSayisi(0);
+        YuzenDugmeServis::inst().mesajEkraniAcik = false;
+        MesajServis::inst().setResimCizici([this](const QByteArray& b) {
+            ++cizimAcilisi;
+            return QtFuture::makeReadyFuture(std::optional<QByteArray>(b));
+        });
+        islem([this](const QJsonObject& talep) {
+            islemler << talep.value("i").toInt();
+            if (talep.value("i").toInt() == MesajServis::islemEsle)
+                return json(R"({"m":1,"d":"{\"a\":[]}"})");
+            if (talep.value("i").toInt() == MesajServis::islemMesajEkle)
+                return json(R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})");
+            return json(R"({"m":1})");
+        });
+        sunucu.yol("POST", "/servis/DosyaYukle", [this](const SahteHttpSunucu::Istek& istek) {
+            yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+            return json(R"({"m":1,"d":"{\"a\":902,\"b\":1700000902,\"c\":\"\"}"})");
+        });
+        BottomDialog::setGosterici([this](const std::optional<QString>&, const QList<BottomDialog::Satir>& s, int) {
+            sayfaSatirlari = s;
+        });
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(480, 760);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        gezgin->push(new Sayfa);
+    }
+    void TearDown() override
+    {
+        BottomDialog::setGosterici({});
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MesajServis::inst().setResimCizici({});
+        PlatformServis::kur(nullptr);
+        CihazData::inst().sifirla();
+        BulutTestOrtam::TearDown();
+    }
+
+    MesajEkran* ac()
+    {
+        MesajEkran* e = MesajEkran::ac();
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi() && !e->controller()->yukleniyor.sessizDeger(); }, 5000));
+        // The sync that the load starts (fetch, then mark read).
+        EXPECT_TRUE(QTest::qWaitFor([this] { return islemler.contains(MesajServis::islemOkundu); }, 3000));
+        olaylariIsle();
+        return e;
+    }
+    QStringList basliklar(MesajEkran* e)
+    {
+        QStringList l;
+        for (auto* b : parcalar<BilgilendirmeWidget>(e->liste()->icerik()))
+            l << b->metin();
+        return l;
+    }
+    QList<MesajWidget*> balonlar(MesajEkran* e) { return parcalar<MesajWidget>(e->liste()->icerik()); }
+
+    BagliPlatform platform;
+    Gezgin* gezgin = nullptr;
+    QList<int> islemler;
+    QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
+    QList<BottomDialog::Satir> sayfaSatirlari;
+    int cizimAcilisi = 0;
+};
+
+} // namespace
+
+TEST(MesajListesiTest, GunBasliklariNotVeArsiv)
+{
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    auto m = [](qint64 yon, const QString& metin, qint64 olusturma, qint64 okunma = 0) {
+        return std::make_shared<Mesaj>(1, metin, std::nullopt, std::nullopt, olusturma, okunma, yon);
+    };
+    const QList<std::shared_ptr<Mesaj>> mesajlar = {
+        m(0, "bugün ikinci", oglen(0, 5)), m(1, "dün", oglen(1)), m(1, "bugün", oglen(0)),
+        m(1, "   ", oglen(0, 1)), m(1, "eski", oglen(9), simdi - 8 * gun)};
+    int arsiv = -1;
+    const auto ogeler = MesajControllerBase::listeOgeleri(mesajlar, false, &arsiv);
+    EXPECT_EQ(arsiv, 1);
+    // As text: H = day heading, M = message, N = note.
+    QString sekil;
+    for (const auto& o : ogeler)
+        sekil += o.tur == MesajListeOgesi::Tur::gunBasligi ? u'H' : o.tur == MesajListeOgesi::Tur::mesaj ? u'M' : u'N';
+    EXPECT_EQ(sekil, QStringLiteral("HMHMMN"));
+    EXPECT_EQ(ogeler[0].metin, ZamanHelper::getTarihKisaFromTimeSpan(oglen(1)));
+    EXPECT_EQ(ogeler[4].mesaj->metin, QStringLiteral("bugün ikinci"));
+
+    const auto hepsi = MesajControllerBase::listeOgeleri(mesajlar, true, &arsiv);
+    EXPECT_EQ(arsiv, 0);
+    EXPECT_EQ(hepsi.size(), 8); // the old one with its own heading
+    // The newest is not the user's: no note.
+    auto son = mesajlar;
+    son.append(m(1, "cevap", oglen(0, 30)));
+    EXPECT_NE(MesajControllerBase::listeOgeleri(son, false).last().tur, MesajListeOgesi::Tur::not_);
+}
+
+TEST_F(MesajEkranTest, BasliklarArsivVeTekrarGonder)
+{
+    const qint64 simdi = QDateTime::currentSecsSinceEpoch();
+    kayit(1, 1, "Merhaba, nasıl yardımcı olabiliriz? https://ornek.org", oglen(1));
+    kayit(2, 0, "Teşekkürler", oglen(1, 10), simdi - gun);
+    kayit(3, 1, "Eski cevap", oglen(10), simdi - 8 * gun);
+    auto cevrimdisi = kayit(0, 0, "Çevrimdışı yazıldı", oglen(0));
+    MesajServis::inst().setOkunmamisMesajSayisi(1);
+
+    MesajEkran* e = ac();
+    EXPECT_TRUE(YuzenDugmeServis::inst().mesajEkraniAcik);
+    EXPECT_EQ(basliklar(e), (QStringList{ZamanHelper::getTarihKisaFromTimeSpan(oglen(1)), ZamanHelper::getTarihKisaFromTimeSpan(oglen(0)),
+                                         DilGenel::inst().yardimTalebiniziAldikCevapVerecegiz() + u'\n'
+                                             + DilGenel::inst().cevapIcinBuEkraniKontrolEdin()}));
+    EXPECT_EQ(balonlar(e).size(), 3);
+    EXPECT_TRUE(e->liste()->arsivKarti()->isVisible());
+    EXPECT_EQ(e->liste()->arsivKarti()->text(), DilGenel::inst().arsivlenmis() + QStringLiteral(" (1)"));
+    EXPECT_EQ(e->baslik()->text(), DilGenel::inst().yardim());
+    // Opening marks everything read, here and on the service.
+    EXPECT_TRUE(islemler.contains(MesajServis::islemOkundu));
+    EXPECT_EQ(MesajServis::inst().okunmamisMesajSayisi(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(1)->okunmaUtc > 0; }, 3000));
+
+    // Only the text stored offline has the resend line.
+    QPushButton* tekrar = nullptr;
+    for (MesajWidget* b : balonlar(e)) {
+        EXPECT_EQ(b->tekrarGonderSatiri() != nullptr, b->mesaj() == cevrimdisi) << b->mesaj()->metin.toStdString();
+        if (b->tekrarGonderSatiri())
+            tekrar = b->tekrarGonderSatiri();
+    }
+    ASSERT_NE(tekrar, nullptr);
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimdisi->id == 601; }, 5000));
+    EXPECT_EQ(MesajServis::inst().mesajlar().size(), 4);
+    olaylariIsle();
+    for (MesajWidget* b : balonlar(e))
+        EXPECT_EQ(b->tekrarGonderSatiri(), nullptr);
+
+    // Archive mode: everything, no card, its own title and a back arrow.
+    QTest::mouseClick(e->liste()->arsivKarti(), Qt::LeftButton);
+    olaylariIsle();
+    EXPECT_EQ(e->baslik()->text(), DilGenel::inst().arsivlenmis());
+    EXPECT_FALSE(e->liste()->arsivKarti()->isVisible());
+    EXPECT_FALSE(e->kapatDugmesi()->isVisible());
+    EXPECT_EQ(balonlar(e).size(), 4);
+    QTest::mouseClick(e->basDugmesi(), Qt::LeftButton);
+    olaylariIsle();
+    EXPECT_EQ(e->baslik()->text(), DilGenel::inst().yardim());
+    EXPECT_EQ(balonlar(e).size(), 3);
+    EXPECT_EQ(gezgin->ust(), e);
+
+    // The leading close button closes the screen and brings the floating button back.
+    QTest::mouseClick(e->basDugmesi(), Qt::LeftButton);
+    EXPECT_NE(gezgin->ust(), e);
+    EXPECT_FALSE(YuzenDugmeServis::inst().mesajEkraniAcik);
+}
+
+TEST_F(MesajEkranTest, YazincaEkDugmesiGizlenirVeGonderilir)
+{
+    MesajEkran* e = ac();
+    EXPECT_TRUE(e->liste()->ekleDugmesi()->isVisible());
+    QTest::keyClicks(e->liste()->girdi(), QStringLiteral("a"));
+    EXPECT_FALSE(e->liste()->ekleDugmesi()->isVisible());
+    QTest::keyClicks(e->liste()->girdi(), QStringLiteral("ciklama lutfen"));
+    QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
+    EXPECT_TRUE(e->liste()->girdi()->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    EXPECT_EQ(MesajServis::inst().bul(601)->metin, QStringLiteral("aciklama lutfen"));
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    EXPECT_TRUE(balonlar(e)[0]->isSagda());
+    EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+}
+
+TEST_F(MesajEkranTest, GunluklerOnaydanSonraVeGorulerekGider)
+{
+    LogHelper::inst().ekle(QStringLiteral("bir hata"), QStringLiteral("Yer->islem"));
+    MesajEkran* e = ac();
+    sunum.cevaplar.enqueue(false);
+    e->controller()->menuSecildi(MesajControllerBase::menuGunlukler);
+    olaylariIsle();
+    EXPECT_TRUE(yuklemeler.isEmpty());
+    EXPECT_EQ(sunum.dialoglar.last(), DilGenel::inst().gunlukleriPaylas());
+    EXPECT_EQ(sunum.mesajlar.last(), DilGenel::inst().destekEkibiIsteyinceYapin());
+
+    sunum.cevaplar.enqueue(true);
+    auto bitti = e->controller()->gunlukleriPaylas();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.isFinished(); }, 5000));
+    ASSERT_EQ(yuklemeler.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(yuklemeler[0][1].dosyaAdi), QStringLiteral("Günlükler.log"));
+    EXPECT_TRUE(yuklemeler[0][1].deger.contains("bir hata"));
+    EXPECT_EQ(cizimAcilisi, 0);
+    EXPECT_FALSE(e->controller()->yukleniyor.sessizDeger());
+    // Stored once the service accepted it.
+    EXPECT_TRUE(MesajServis::inst().bul(902));
+}
+
+TEST_F(MesajEkranTest, EkDugmesiResmiCizdirirMenuDegistirmeden)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("foto.png"));
+    QImage r(20, 20, QImage::Format_RGB32);
+    r.fill(Qt::red);
+    r.save(yol);
+    platform.dosyalar = {yol};
+    MesajEkran* e = ac();
+    QTest::mouseClick(e->liste()->ekleDugmesi(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 1; }, 5000));
+    EXPECT_EQ(cizimAcilisi, 1);
+    e->controller()->menuSecildi(MesajControllerBase::menuResim);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 2; }, 5000));
+    EXPECT_EQ(cizimAcilisi, 1);
+}
+
+TEST_F(MesajEkranTest, CalistirilabilirDosyaAcilmazKaydedilir)
+{
+    QTemporaryDir hedef;
+    platform.klasor = hedef.path();
+    auto m = kayit(70, 1, "kurulum.exe", oglen(0));
+    m->dosyaAdi = QStringLiteral("../kurulum.exe");
+    m->kaydet();
+    GenelKutuServis::inst().mesajDosya.koy(70, std::make_shared<MesajDosya>(QByteArray("MZ")));
+    MesajEkran* e = ac();
+    e->controller()->mesajTiklandi(m);
+    QStringList yazilar;
+    for (const auto& s : sayfaSatirlari)
+        yazilar << s.yazi;
+    const DilGenel& g = DilGenel::inst();
+    EXPECT_EQ(yazilar, (QStringList{g.kopyala(), g.dosyaAc(), g.paylas()}));
+    sayfaSatirlari[1].dokun();
+    EXPECT_TRUE(platform.acilanlar.isEmpty() || !platform.acilanlar.first().endsWith(QStringLiteral(".exe")));
+    EXPECT_TRUE(QFile::exists(hedef.filePath(QStringLiteral("kurulum.exe"))));
+    EXPECT_FALSE(QFile::exists(QDir(hedef.path()).absoluteFilePath(QStringLiteral("../kurulum.exe"))));
+
+    // A picture has the edit row; a missing attachment warns.
+    auto resim = kayit(71, 1, "ekran.png", oglen(0));
+    resim->dosyaAdi = QStringLiteral("ekran.png");
+    e->controller()->mesajTiklandi(resim);
+    EXPECT_EQ(sayfaSatirlari.size(), 4);
+    EXPECT_EQ(sunum.toastlar.last(), g.itemBulunmuyor(g.dosya()));
+}

@@ -1,0 +1,119 @@
+#include "support/AyarTestOrtam.h"
+#include "support/SenaryoSunucu.h"
+
+#include "cloud/mesaj/IkiParmakListener.h"
+#include "cloud/mesaj/MesajServis.h"
+#include "cloud/mesaj_ekran/MesajEkran.h"
+#include "engine/state/Gezgin.h"
+#include "shell/root/EkranAlintisiDinleyici.h"
+
+#include <QPointingDevice>
+#include <QPromise>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class EkranAlintisiTest : public AyarTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        AyarTestOrtam::SetUp();
+        DialogSunucu::kur(&sunum);
+        PlatformServis::kur(&platform);
+        IkiParmakListener::sifirla();
+        gezgin = new Gezgin;
+        Gezgin::setAktif(gezgin);
+        gezgin->resize(400, 300);
+        gezgin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        gezgin->push(new Sayfa);
+        MesajServis::inst().setResimCizici([this](const QByteArray& b) {
+            cizilen << b;
+            return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+        });
+        dinleyici = new EkranAlintisiDinleyici(gezgin);
+    }
+    void TearDown() override
+    {
+        delete dinleyici;
+        MesajServis::inst().setResimCizici({});
+        Gezgin::setAktif(nullptr);
+        delete gezgin;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        IkiParmakListener::sifirla();
+        PlatformServis::kur(nullptr);
+        DialogSunucu::kur(nullptr);
+        AyarTestOrtam::TearDown();
+    }
+    // Two fingers moving down together by 10.
+    void kaydir(qint64 zamanUs)
+    {
+        dinleyici->hareket({2, zamanUs, 100, 10});
+        dinleyici->hareket({3, zamanUs, 160, 10});
+    }
+
+    SenaryoSunucu sunum;
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    EkranAlintisiDinleyici* dinleyici = nullptr;
+    QList<QByteArray> cizilen;
+};
+
+} // namespace
+
+TEST_F(EkranAlintisiTest, IkiParmakEkranAlintisiniCizimeVeMesajlaraGoturur)
+{
+    kaydir(5'000'000'000);
+    ASSERT_EQ(cizilen.size(), 1);
+    QImage resim;
+    ASSERT_TRUE(resim.loadFromData(cizilen[0], "PNG"));
+    EXPECT_EQ(resim.size(), gezgin->window()->size());
+    // The drawing screen was closed: nothing is sent, the message screen opens anyway.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<MesajEkran*>(gezgin->ust()) != nullptr; }, 3000));
+    EXPECT_TRUE(IkiParmakListener::isHazir);
+}
+
+TEST_F(EkranAlintisiTest, AyarKapaliykenHicbirSeyOlmaz)
+{
+    servis().setEkranAlintisi(1);
+    kaydir(5'000'000'000);
+    QTest::qWait(50);
+    EXPECT_TRUE(cizilen.isEmpty());
+    EXPECT_EQ(qobject_cast<MesajEkran*>(gezgin->ust()), nullptr);
+}
+
+TEST_F(EkranAlintisiTest, GonderilirkenIkinciKaydirmaYokSayilir)
+{
+    IkiParmakListener::isHazir = false;
+    kaydir(5'000'000'000);
+    EXPECT_TRUE(cizilen.isEmpty());
+}
+
+TEST_F(EkranAlintisiTest, DokunmaOlaylariIkiParmakOlarakOkunur)
+{
+    // The drawing screen stays open meanwhile.
+    auto cizim = std::make_shared<QPromise<std::optional<QByteArray>>>();
+    cizim->start();
+    MesajServis::inst().setResimCizici([this, cizim](const QByteArray& b) {
+        cizilen << b;
+        return cizim->future();
+    });
+    qApp->installEventFilter(dinleyici);
+    QPointingDevice* ekran = QTest::createTouchDevice();
+    QWindow* pencere = gezgin->window()->windowHandle();
+    QTest::touchEvent(pencere, ekran).press(0, QPoint(100, 100)).press(1, QPoint(200, 120));
+    // Both fingers down by 10 in the same event.
+    QTest::touchEvent(pencere, ekran).move(0, QPoint(100, 110)).move(1, QPoint(200, 130));
+    EXPECT_EQ(cizilen.size(), 1);
+    EXPECT_FALSE(IkiParmakListener::isHazir);
+    // Moving on while the screenshot is being sent makes no second one.
+    QTest::touchEvent(pencere, ekran).move(0, QPoint(100, 120)).move(1, QPoint(200, 140));
+    EXPECT_EQ(cizilen.size(), 1);
+    QTest::touchEvent(pencere, ekran).release(0, QPoint(100, 120)).release(1, QPoint(200, 140));
+    qApp->removeEventFilter(dinleyici);
+    cizim->addResult(std::nullopt);
+    cizim->finish();
+    EXPECT_TRUE(QTest::qWaitFor([] { return IkiParmakListener::isHazir; }, 3000));
+}
