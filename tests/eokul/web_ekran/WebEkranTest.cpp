@@ -1,7 +1,8 @@
-#include "../web/EokulTestOrtam.h"
+#include "../web/SahteEokul.h"
 
 #include "eokul/web/BilgisayardanController.h"
 #include "eokul/web/GirisController.h"
+#include "eokul/web_ekran/BilgiAliciEkran.h"
 #include "eokul/web_ekran/BilgisayardanEkran.h"
 #include "eokul/web_ekran/GirisEkrani.h"
 #include "eokul/web_ekran/QrKodEkran.h"
@@ -9,6 +10,7 @@
 #include "foundation/store/DilAyar.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
 
@@ -38,6 +40,7 @@ protected:
         Tema::setDurum(TemaDurumu{});
         gezgin = new Gezgin;
         gezgin->resize(800, 700);
+        gezgin->setAutoFillBackground(true);
         gezgin->show();
         Gezgin::setAktif(gezgin);
         gezgin->push(new Sayfa);
@@ -64,7 +67,10 @@ protected:
             return;
         QTest::qWait(250);
         QDir().mkpath(klasor);
-        gezgin->grab().save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
+        QPixmap resim(gezgin->size());
+        resim.fill(gezgin->palette().color(QPalette::Window));
+        gezgin->render(&resim);
+        resim.save(QDir(klasor).filePath(ad + QStringLiteral(".png")));
     }
     Gezgin* gezgin = nullptr;
 };
@@ -165,4 +171,87 @@ TEST_F(WebEkranTest, TakeOverScreenTypedAndScanned)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
     EXPECT_TRUE(sonuc->toBool());
     EXPECT_EQ(o.oturum(), "ASP.NET_SessionId=1a2b3c");
+}
+
+TEST_F(WebEkranTest, FetchScreenFromSignedInToClose)
+{
+    SahteEokul o;
+    KayitliSunucu sunucu;
+    o.ilk = true;
+    o.altbilgiSatiri = false;
+    o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")},
+                       {{12, QStringLiteral("Şükrü Öz"), {}, {}, {}, 0}, {13, QStringLiteral("Ayşe Kaya"), {}, {}, {}, 0}}}};
+    o.setOturum(QStringLiteral("ASP.NET_SessionId=abc"));
+    o.kur();
+    BilgiAliciEkran::setMenuler({[] { return 0; }, [](const std::shared_ptr<EokulAlinacakData>& a, const EokulTalepData&) {
+                                     a->isDers = true;
+                                     return QtFuture::makeReadyFuture();
+                                 }});
+    auto sonuc = std::make_shared<EokulSonucData>();
+    auto talep = std::make_shared<EokulTalepData>(EokulTalepData::uygulamaIcin(6));
+    QFuture<void> kapandi = BilgiAliciEkran::ac(sonuc, talep);
+    BilgiAliciEkran* e = ustEkran<BilgiAliciEkran>();
+    ASSERT_TRUE(e);
+    auto* al = e->findChild<QPushButton*>(QStringLiteral("ogrencileriAl"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return al->isVisible(); }, 5000));
+    EXPECT_TRUE(e->findChild<QPushButton*>(QStringLiteral("oturumuKapat"))->isVisible());
+    EXPECT_FALSE(e->findChild<QPushButton*>(QStringLiteral("girisEkrani"))->isVisible());
+    EXPECT_FALSE(e->findChild<Loader*>(QStringLiteral("yukleniyor"))->isVisible());
+    resim(QStringLiteral("eokul_alici_hazir"));
+    QTest::mouseClick(al, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi.isFinished(); }, 10000));
+    ASSERT_EQ(sonuc->okullar.size(), 1);
+    EXPECT_EQ(sonuc->okullar[0]->ogrenciler.size(), 2);
+    EXPECT_EQ(sonuc->okullar[0]->dersler.size(), 1);
+    EXPECT_FALSE(sonuc->isIptal);
+    BilgiAliciEkran::setMenuler({});
+}
+
+TEST_F(WebEkranTest, FetchScreenErrorCodeThenBitirSavesNothing)
+{
+    SahteEokul o;
+    KayitliSunucu sunucu;
+    o.ilk = true;
+    o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")},
+                       {{12, QStringLiteral("Şükrü Öz"), {}, {}, {}, 0}, {13, QStringLiteral("Ayşe Nur Kaya"), {}, {}, {}, 0}}},
+                      {QStringLiteral("5B"), QStringLiteral("5. Sınıf / B Şubesi"), {QStringLiteral("Türkçe")},
+                       {{14, QStringLiteral("Can Er"), {}, {}, {}, 0}}}};
+    o.setOturum(QStringLiteral("ASP.NET_SessionId=abc"));
+    o.kur();
+    // The second class's page fails: the first class's cards stay shown.
+    auto onceki = std::make_shared<int>(0);
+    o.eokul.yol("POST", "/ilkOgretim/OKL/IOK10007.aspx", [&o, onceki](const SahteHttpSunucu::Istek& i) {
+        if (++*onceki == 3)
+            return EokulTestOrtam::html("x", 500);
+        return o.notSayfasi(i, o.ilkSiniflari, QStringLiteral("ddlSinifiSubesi"), QStringLiteral("../../ilkOgretim/OKL/"));
+    });
+    auto sonuc = std::make_shared<EokulSonucData>();
+    auto talep = std::make_shared<EokulTalepData>(EokulTalepData::uygulamaIcin(6));
+    QFuture<void> kapandi = BilgiAliciEkran::ac(sonuc, talep);
+    BilgiAliciEkran* e = ustEkran<BilgiAliciEkran>();
+    ASSERT_TRUE(e);
+    auto* al = e->findChild<QPushButton*>(QStringLiteral("ogrencileriAl"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return al->isVisible(); }, 5000));
+    QTest::mouseClick(al, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->controller()->durum.sessizDeger() == DurumType::hata; }, 5000));
+    auto* yukleniyor = e->findChild<Loader*>(QStringLiteral("yukleniyor"));
+    EXPECT_TRUE(yukleniyor->isVisible());
+    EXPECT_EQ(yukleniyor->iptalButonu()->text(), QStringLiteral("Bitir"));
+    EXPECT_FALSE(al->isVisible());
+    EXPECT_EQ(e->findChild<AnimasyonluListe*>(QStringLiteral("liste"))->satirlar().size(), 2);
+    EXPECT_TRUE(yukleniyor->detayMetni()->text().endsWith(QStringLiteral("Hata Kodu : 1")));
+    resim(QStringLiteral("eokul_alici_hata"));
+    QTest::mouseClick(yukleniyor->iptalButonu(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi.isFinished(); }, 5000));
+    EXPECT_TRUE(sonuc->isIptal);
+    EXPECT_TRUE(sunucu.toastlar.contains(QStringLiteral("İşlem bitirildi")));
+}
+
+TEST_F(WebEkranTest, FetchScreenWithoutArgumentCloses)
+{
+    KayitliSunucu sunucu;
+    std::optional<QVariant> sonuc;
+    gezgin->push(new BilgiAliciEkran, {}, [&sonuc](const QVariant& s) { sonuc = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
+    EXPECT_TRUE(sunucu.toastlar.contains(QStringLiteral("Parametre eksik")));
 }
