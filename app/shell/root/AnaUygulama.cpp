@@ -8,9 +8,11 @@
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
 #include "help/ekran/OgreticiAsistanWidget.h"
+#include "help/ekran/OgreticiDetayController.h"
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/YuzenDugme.h"
 #include "help/servis/DistanKaydirmaListener.h"
+#include "help/servis/OgreticiDosya.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "shell/settings/AsistanAyarWidget.h"
 #include "shell/parts/Tema.h"
@@ -139,6 +141,15 @@ void AnaUygulama::_ekranlariBagla()
     YuzenDugmeServis::Ekranlar& e = YuzenDugmeServis::inst().ekranlar;
     e.mesajEkrani = [](double kaydirma) { MesajEkran::ac(MesajControllerArgument{kaydirma}); };
     MesajServis::inst().setResimCizici([](const QByteArray& bytes) { return ResimCizimEkran::ac(bytes); });
+    MesajControllerBase::setOgreticiAcici([](const DosyaData& d) {
+        const auto dosya = OgreticiDosya::getFromDosyaData(d);
+        if (!dosya)
+            return false;
+        OgreticiDetayController::ogreticiyiAc(*dosya, [](const OgreticiEntity& o, std::function<void()> kapandi) {
+            OgreticiEkranlari::detayEkraniAc(o, 0, std::move(kapandi));
+        });
+        return true;
+    });
     e.ogreticilerEkrani = [] { OgreticiEkranlari::ogreticilerEkraniAc(); };
     e.ogreticiDetayEkrani = [](const OgreticiEntity& o, int adim) { OgreticiEkranlari::detayEkraniAc(o, adim); };
     e.asistanPaneli = [](std::function<void()> kapandi) { OgreticiAsistanKatmani::ac(std::move(kapandi)); };

@@ -5,6 +5,7 @@
 #include "cloud/mesaj_ekran/MesajEkran.h"
 #include "cloud/mesaj_ekran/MesajListeWidget.h"
 #include "cloud/mesaj_ekran/MesajWidget.h"
+#include "engine/parts/YuzdeGostergesi.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
@@ -305,4 +306,53 @@ TEST_F(MesajEkranTest, CalistirilabilirDosyaAcilmazKaydedilir)
     e->controller()->mesajTiklandi(resim);
     EXPECT_EQ(sayfaSatirlari.size(), 4);
     EXPECT_EQ(sunum.toastlar.last(), g.itemBulunmuyor(g.dosya()));
+}
+
+TEST_F(MesajEkranTest, OgreticiBaglantisiOgreticiyiAcar)
+{
+    QList<QByteArray> acilanlar;
+    MesajControllerBase::setOgreticiAcici([&](const DosyaData& d) {
+        acilanlar << d.bytes.value_or(QByteArray());
+        return d.bytes != QByteArray("bozuk");
+    });
+    auto m = kayit(80, 1, "ders.ogrt", oglen(0));
+    m->dosyaAdi = QStringLiteral("ders.ogrt");
+    m->kaydet();
+    GenelKutuServis::inst().mesajDosya.koy(80, std::make_shared<MesajDosya>(QByteArray(R"({"a":170})")));
+    MesajEkran* e = ac();
+    e->controller()->mesajTiklandi(m);
+    EXPECT_EQ(acilanlar, QList<QByteArray>{R"({"a":170})"});
+    EXPECT_TRUE(sayfaSatirlari.isEmpty()) << "no action sheet";
+    // A file that names no tutorial: a warning, still no sheet.
+    GenelKutuServis::inst().mesajDosya.koy(80, std::make_shared<MesajDosya>(QByteArray("bozuk")));
+    e->controller()->mesajTiklandi(m);
+    EXPECT_EQ(sunum.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+    EXPECT_TRUE(sayfaSatirlari.isEmpty());
+    MesajControllerBase::setOgreticiAcici({});
+}
+
+TEST_F(MesajEkranTest, HalkadanIptalIndirmeDugmesiniGeriGetirir)
+{
+    SahteHttpSunucu::Yanit asili;
+    asili.cevapVerme = true;
+    sunucu.yol("POST", "/servis/DosyaIndir", asili);
+    auto m = kayit(90, 1, "buyuk.zip", oglen(0));
+    m->dosyaAdi = QStringLiteral("buyuk.zip");
+    m->dosyaBoyutu = 5000000;
+    m->kaydet();
+    MesajEkran* e = ac();
+    MesajWidget* balon = balonlar(e).value(0);
+    ASSERT_NE(balon, nullptr);
+    ASSERT_TRUE(balon->indirDugmesi()->isVisible());
+    QTest::mouseClick(balon->indirDugmesi(), Qt::LeftButton);
+    // Half of it has come: the ring shows, the button hides.
+    m->ilerleme = 0.5;
+    emit MesajServis::inst().ilerlemeDegisti(m.get());
+    EXPECT_TRUE(balon->ilerlemeHalkasi()->isVisible());
+    EXPECT_FALSE(balon->indirDugmesi()->isVisible());
+    QTest::mouseClick(balon->ilerlemeHalkasi(), Qt::LeftButton);
+    EXPECT_EQ(m->ilerleme, 0);
+    EXPECT_FALSE(balon->ilerlemeHalkasi()->isVisible());
+    EXPECT_TRUE(balon->indirDugmesi()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !MesajServis::inst().isAktarimVar(m.get()); }, 3000));
 }
