@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <limits>
+
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -141,18 +143,46 @@ QList<HtmlEleman> HtmlEleman::cocuklar() const
     return l;
 }
 
+namespace {
+
+// Elements below `kok` named `ad`, in document order; stops after `enFazla`.
+// A plain walk: per-row lookups of a 1,000-row table stay cheap.
+void altlariTopla(const std::shared_ptr<_xmlDoc>& belge, xmlNodePtr kok, const QByteArray& ad, QList<HtmlEleman>& sonuc,
+                  qsizetype enFazla)
+{
+    xmlNodePtr n = kok->children;
+    while (n && sonuc.size() < enFazla) {
+        if (n->type == XML_ELEMENT_NODE) {
+            if (xmlStrcasecmp(n->name, BAD_CAST ad.constData()) == 0)
+                sonuc.append(HtmlEleman(belge, n));
+            if (n->children) {
+                n = n->children;
+                continue;
+            }
+        }
+        while (n && !n->next && n != kok)
+            n = n->parent;
+        if (!n || n == kok)
+            break;
+        n = n->next;
+    }
+}
+
+} // namespace
+
 QList<HtmlEleman> HtmlEleman::elemanlar(const QString& etiket) const
 {
-    if (!_dugum)
-        return {};
-    return xpathBul(_belge, _dugum, ".//*[name()=$v]", etiket.toLower());
+    QList<HtmlEleman> l;
+    if (_dugum)
+        altlariTopla(_belge, _dugum, etiket.toUtf8(), l, std::numeric_limits<qsizetype>::max());
+    return l;
 }
 
 HtmlEleman HtmlEleman::ilk(const QString& etiket) const
 {
-    if (!_dugum)
-        return {};
-    const QList<HtmlEleman> l = xpathBul(_belge, _dugum, "(.//*[name()=$v])[1]", etiket.toLower());
+    QList<HtmlEleman> l;
+    if (_dugum)
+        altlariTopla(_belge, _dugum, etiket.toUtf8(), l, 1);
     return l.isEmpty() ? HtmlEleman() : l.first();
 }
 
@@ -202,7 +232,14 @@ HtmlEleman HtmlBelge::getElementById(const QString& id) const
 
 QList<HtmlEleman> HtmlBelge::getElementsByTagName(const QString& etiket) const
 {
-    return xpathBul(_belge, nullptr, "//*[name()=$v]", etiket.toLower());
+    const HtmlEleman k = kok();
+    QList<HtmlEleman> l;
+    if (k.isNull())
+        return l;
+    if (k.ad() == etiket.toLower())
+        l << k;
+    l << k.elemanlar(etiket);
+    return l;
 }
 
 HtmlEleman HtmlBelge::querySelector(const QString& secici) const
