@@ -356,3 +356,27 @@ TEST_F(MesajEkranTest, HalkadanIptalIndirmeDugmesiniGeriGetirir)
     EXPECT_TRUE(balon->indirDugmesi()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !MesajServis::inst().isAktarimVar(m.get()); }, 3000));
 }
+
+TEST_F(MesajEkranTest, CevrimdisiYazilanYenidenYukleninceTekrarGonderilir)
+{
+    platform.baglanti = false;
+    MesajEkran* e = ac();
+    e->controller()->setGirdi(QStringLiteral("internet yok"));
+    e->controller()->mesajGonder();
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    // Being sent on this screen: no resend line yet.
+    EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+    ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+    EXPECT_EQ(MesajServis::inst().mesajlar()[0]->id, 0);
+
+    platform.baglanti = true;
+    e->controller()->mesajlariYukle();
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
+    ASSERT_NE(tekrar, nullptr);
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+}
