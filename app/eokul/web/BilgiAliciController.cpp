@@ -563,6 +563,43 @@ Gorev<> BilgiAliciController::_ilkogretimOgrencileriniAlHizliNot()
     }
 }
 
+QList<QList<HtmlEleman>> BilgiAliciController::_tabloSatirlari(const HtmlBelge& sayfa, const HtmlEleman& liste)
+{
+    QList<QList<HtmlEleman>> satirlar;
+    const bool uyari = !sayfa.getElementById(QStringLiteral("divDetayUyari")).isNull();
+    const QList<HtmlEleman> trler = liste.elemanlar(QStringLiteral("tr"));
+    for (qsizetype i = 0; i < trler.size(); ++i) {
+        // With the detail warning shown, the table's plain rows are not
+        // students; the table's first row is its header either way.
+        if ((uyari && trler[i].attrSayisi() < 2) || i == 0)
+            continue;
+        QList<HtmlEleman> hucreler = trler[i].elemanlar(QStringLiteral("td"));
+        if (hucreler.size() >= 2)
+            satirlar << std::move(hucreler);
+    }
+    return satirlar;
+}
+
+OgrenciDataPtr BilgiAliciController::_satirOgrencisi(const QList<HtmlEleman>& hucreler, qint64 sinif, const QString& sube)
+{
+    bool tamam = false;
+    const qint64 numara = hucreler[0].text().trimmed().toLongLong(&tamam);
+    if (!tamam)
+        return nullptr;
+    const QStringList parcalar = hucreler[1].text().trimmed().split(QLatin1Char(' '));
+    auto o = std::make_shared<OgrenciData>();
+    o->sinif = sinif;
+    o->sube = sube;
+    o->numara = numara;
+    if (parcalar.size() > 1) {
+        o->soyad = parcalar.last();
+        o->ad = parcalar.mid(0, parcalar.size() - 1).join(QLatin1Char(' '));
+    } else {
+        o->ad = parcalar.value(0);
+    }
+    return o;
+}
+
 Gorev<bool> BilgiAliciController::_getIlkOgretimTabloOgrencileri(HtmlBelge sayfa, DersDataPtr ders, QString ogretimYili,
                                                                 bool isIlkDers, qint64 sinif, QString sube)
 {
@@ -570,33 +607,12 @@ Gorev<bool> BilgiAliciController::_getIlkOgretimTabloOgrencileri(HtmlBelge sayfa
         const HtmlEleman liste = sayfa.getElementById(QStringLiteral("dgListem"));
         if (liste.isNull())
             co_return true;
-        const bool uyari = !sayfa.getElementById(QStringLiteral("divDetayUyari")).isNull();
-        bool baslik = true;
-        for (const HtmlEleman& satir : liste.elemanlar(QStringLiteral("tr"))) {
-            if (uyari && satir.attrSayisi() < 2)
-                continue;
-            if (baslik) {
-                baslik = false;
-                continue;
-            }
-            const QList<HtmlEleman> hucreler = satir.elemanlar(QStringLiteral("td"));
-            if (hucreler.size() < 2)
-                continue;
-            bool tamam = false;
-            const qint64 numara = hucreler[0].text().trimmed().toLongLong(&tamam);
-            if (!tamam)
+        const QList<QList<HtmlEleman>> satirlar = _tabloSatirlari(sayfa, liste);
+        for (const QList<HtmlEleman>& hucreler : satirlar) {
+            const OgrenciDataPtr o = _satirOgrencisi(hucreler, sinif, sube);
+            if (!o)
                 throw WebSayfaHatasi(QStringLiteral("A row of the student table has no school number"));
-            const QStringList parcalar = hucreler[1].text().trimmed().split(QLatin1Char(' '));
-            auto o = std::make_shared<OgrenciData>();
-            o->sinif = sinif;
-            o->sube = sube;
-            o->numara = numara;
-            if (parcalar.size() > 1) {
-                o->soyad = parcalar.last();
-                o->ad = parcalar.mid(0, parcalar.size() - 1).join(QLatin1Char(' '));
-            } else {
-                o->ad = parcalar.value(0);
-            }
+            const qint64 numara = *o->numara;
             if (!_isOgrenciyiAl(numara))
                 continue;
             const HtmlEleman link = hucreler.last().ilk(QStringLiteral("a"));
@@ -668,35 +684,11 @@ Gorev<> BilgiAliciController::_liseOkulSeviyesiDersleriListele(QString anahtar)
                 const HtmlEleman liste = son.querySelector(QStringLiteral("#dgListem"));
                 if (liste.isNull())
                     continue;
-                const bool uyari = !son.querySelector(QStringLiteral("#divDetayUyari")).isNull();
-                bool baslik = true;
-                for (const HtmlEleman& satir : liste.elemanlar(QStringLiteral("tr"))) {
-                    if (uyari && satir.attrSayisi() < 2)
-                        continue;
-                    if (baslik) {
-                        baslik = false;
-                        continue;
-                    }
-                    const QList<HtmlEleman> hucreler = satir.elemanlar(QStringLiteral("td"));
-                    if (hucreler.size() < 2)
-                        continue;
-                    bool tamam = false;
-                    const qint64 numara = hucreler[0].text().trimmed().toLongLong(&tamam);
-                    if (!tamam)
-                        continue;
-                    const QStringList parcalar = hucreler[1].text().trimmed().split(QLatin1Char(' '));
-                    auto o = std::make_shared<OgrenciData>();
-                    o->sinif = sinif;
-                    o->sube = sube;
-                    o->numara = numara;
-                    if (parcalar.size() > 1) {
-                        o->soyad = parcalar.last();
-                        o->ad = parcalar.mid(0, parcalar.size() - 1).join(QLatin1Char(' '));
-                    } else {
-                        o->ad = parcalar.value(0);
-                    }
-                    ders->ekle(o);
-                }
+                // A row whose first cell is no number is skipped here.
+                const QList<QList<HtmlEleman>> satirlar = _tabloSatirlari(son, liste);
+                for (const QList<HtmlEleman>& hucreler : satirlar)
+                    if (const OgrenciDataPtr o = _satirOgrencisi(hucreler, sinif, sube))
+                        ders->ekle(o);
                 co_await _ekleDers(ders);
             }
         }

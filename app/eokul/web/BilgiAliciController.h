@@ -116,6 +116,12 @@ private:
     // A request failed or a page could not be read: stop the whole run.
     void _yuruyusHatasi(const std::exception& e, const QString& konum);
     static std::optional<QJsonObject> _getMapFromJson(const QByteArray& govde);
+    // The cells of a student table's rows: header and rows of fewer than two
+    // cells left out.
+    static QList<QList<HtmlEleman>> _tabloSatirlari(const HtmlBelge& sayfa, const HtmlEleman& liste);
+    // A row's student (number, name split into first names and surname), or
+    // null when the first cell is no number.
+    static OgrenciDataPtr _satirOgrencisi(const QList<HtmlEleman>& hucreler, qint64 sinif, const QString& sube);
     static std::optional<QByteArray> _kucult(const std::optional<QByteArray>& resim);
     QUrl _url(const QString& yol) const;
     QString _ogretimYili(const HtmlBelge& sayfa) const;

@@ -233,6 +233,41 @@ TEST(BilgiAliciTest, PrimaryWithoutCoursesReadsOneTablePerClass)
     EXPECT_EQ(o.gosterilen.size(), 1);
 }
 
+TEST(BilgiAliciTest, DetailWarningSkipsPlainRowsAndCoursesWithoutTables)
+{
+    AliciOrtam o;
+    o.ilk = true;
+    o.ders = true;
+    o.detayUyari = true;   // header and footer rows are plain: skipped, so the course is shown
+    o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")},
+                       {{12, QStringLiteral("Ali Öz"), {}, {}, {}, 0}, {13, QStringLiteral("Can Er"), {}, {}, {}, 0}}}};
+    o.calistirRun();
+    ASSERT_EQ(o.kapandi, std::optional<bool>(true));
+    EXPECT_EQ(o.okul()->ogrenciler.size(), 2);
+    ASSERT_EQ(o.okul()->dersler.size(), 1);
+    EXPECT_EQ(o.okul()->dersler[0]->ogrenciler.size(), 2);
+    int dersKarti = 0;
+    for (const auto& g : o.gosterilen)
+        dersKarti += dynamic_cast<DersData*>(g.get()) != nullptr;
+    EXPECT_EQ(dersKarti, 1);
+
+    // A high-school course page without a table: the course is filed, empty.
+    AliciOrtam l;
+    l.lise = true;
+    l.ders = true;
+    l.liseSiniflari = {{QStringLiteral("901"), QStringLiteral("9. Sınıf / A Şubesi"), {QStringLiteral("Din")}, {}}};
+    l.kur();
+    l.eokul.yol("POST", "/OrtaOgretim/OKL/OOK07003.aspx", [&l](const SahteHttpSunucu::Istek& i) {
+        if (SahteEokul::alan(i, QStringLiteral("ddlDersler")).isEmpty())
+            return l.notSayfasi(i, l.liseSiniflari, QStringLiteral("Us_SinifSube1$ddlSinifSube"), QString());
+        return EokulTestOrtam::html(SahteEokul::sayfa(SahteEokul::secim(QStringLiteral("ddlDersler"), {{QStringLiteral("1"), QStringLiteral("Din")}})));
+    });
+    bekleBitsin(baslat(l.c->baslat()));
+    ASSERT_EQ(l.kapandi, std::optional<bool>(true));
+    ASSERT_EQ(l.okul()->dersler.size(), 1);
+    EXPECT_TRUE(l.okul()->dersler[0]->ogrenciler.isEmpty());
+}
+
 TEST(BilgiAliciTest, FailuresStopTheRunWithoutHandingBackAHalfImport)
 {
     struct Durum

@@ -36,6 +36,7 @@ struct SahteEokul : EokulTestOrtam
     QList<Sinif> ilkSiniflari;
     QList<Ogrenci> kayit;          // the high-school register
     bool altbilgiSatiri = true;    // a "Toplam" row under each table
+    bool detayUyari = false;       // the warning box; student rows then carry two attributes
     QString secili;                // the student the session selected: tc or number
     QHash<QByteArray, int> hataSayfasi;   // path -> after how many calls it shows the error page
     QHash<QByteArray, int> sayac;
@@ -101,8 +102,11 @@ struct SahteEokul : EokulTestOrtam
     QString tablo(const Sinif& s, const QString& detayOnEki) const
     {
         QString t = QStringLiteral("<table id=dgListem><tr><td>No</td><td>Adı Soyadı</td><td>Not</td></tr>");
+        if (detayUyari)
+            t = QStringLiteral("<div id=divDetayUyari>Detay</div>") + t;
+        const QString satirAttr = detayUyari ? QStringLiteral(" class=s onclick=\"sec()\"") : QString();
         for (const Ogrenci& o : s.ogrenciler)
-            t += QStringLiteral("<tr><td> %1 </td><td>%2</td><td><a href=\"%3OKLDetay.aspx?no=%1&amp;ad=%4\">Detay</a></td></tr>")
+            t += QStringLiteral("<tr") + satirAttr + QStringLiteral("><td> %1 </td><td>%2</td><td><a href=\"%3OKLDetay.aspx?no=%1&amp;ad=%4\">Detay</a></td></tr>")
                      .arg(o.no).arg(o.ad, detayOnEki, o.ad.section(QLatin1Char(' '), 0, 0));
         if (altbilgiSatiri)
             t += QStringLiteral("<tr><td>Toplam</td><td>%1</td></tr>").arg(s.ogrenciler.size());
