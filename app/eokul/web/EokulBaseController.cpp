@@ -7,6 +7,8 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 
+#include <QRegularExpression>
+
 EokulBaseController::EokulBaseController(QObject* parent) : Controller(parent) {}
 
 Gorev<std::shared_ptr<EokulIstemci>> EokulBaseController::getDio(bool isCookieEkle)
@@ -18,9 +20,16 @@ Gorev<std::shared_ptr<EokulIstemci>> EokulBaseController::getDio(bool isCookieEk
 Gorev<HttpCevap> EokulBaseController::_istek(QFuture<HttpCevap> f)
 {
     HttpCevap c = co_await _bekle(std::move(f));
-    if (!c.isBasarili())
-        throw WebIstekHatasi(c.hataMetni(), c.durum);
+    if (!c.isBasarili()) {
+        throw WebIstekHatasi(sorguyuGizle(c.hataMetni()), c.durum);
+    }
     co_return c;
+}
+
+QString EokulBaseController::sorguyuGizle(QString metin)
+{
+    metin.replace(QRegularExpression(QStringLiteral("\\?\\S*")), QStringLiteral("?…"));
+    return metin;
 }
 
 Gorev<> EokulBaseController::cookieDiskeKaydet(const HttpCevap* cevap)

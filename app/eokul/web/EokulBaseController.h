@@ -50,6 +50,9 @@ public:
     Gorev<std::optional<QByteArray>> imageIndir(const QUrl& adres);
 
     static bool isGecerliSessionId(const QString& id);
+    // Qt's failure texts may quote an address whose query holds an identity
+    // number: the query is cut before the text is logged or shown.
+    static QString sorguyuGizle(QString metin);
 
     // The page-header readers; each answers nothing when the page lacks it.
     static std::optional<QString> getKurumAd(const HtmlBelge& belge, std::optional<OkulType> tur);

@@ -168,6 +168,13 @@ TEST(WebOturumTest, SignOutClearsTheSessionAndTells)
     EXPECT_EQ(calistir(c.getEokulSessionId()), std::optional<QString>(QStringLiteral("yeni")));
 }
 
+TEST(WebOturumTest, FailureTextsKeepNoQuery)
+{
+    EXPECT_EQ(EokulBaseController::sorguyuGizle(QStringLiteral("Error transferring https://e/OKLResimGosterListe.aspx?dataTC=12345678901 - x")),
+              QStringLiteral("Error transferring https://e/OKLResimGosterListe.aspx?… - x"));
+    EXPECT_EQ(EokulBaseController::sorguyuGizle(QStringLiteral("Connection refused")), "Connection refused");
+}
+
 TEST(WebOturumTest, HeaderReaders)
 {
     struct Durum
