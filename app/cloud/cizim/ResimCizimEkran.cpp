@@ -4,6 +4,7 @@
 #include "languages/DilGenel.h"
 #include "shell/parts/Ikonlar.h"
 
+#include <QGestureEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@
 CizimAlani::CizimAlani(ResimCizimController* c, QWidget* parent) : QWidget(parent), _c(c)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Two fingers zoom the picture on a touch screen.
+    grabGesture(Qt::PinchGesture);
     connect(c, &ResimCizimController::yenidenCiz, this, qOverload<>(&QWidget::update));
     c->hazir.dinle(this, [this](bool) { update(); });
     c->hareketModu.dinle(this, [this](bool hareket) {
@@ -39,6 +42,19 @@ void CizimAlani::yakinlastir(double carpan, const QPointF& merkez)
     _olcek = yeni;
     _kayma = merkez - nokta * _olcek;
     update();
+}
+
+bool CizimAlani::event(QEvent* e)
+{
+    if (e->type() != QEvent::Gesture)
+        return QWidget::event(e);
+    auto* olay = static_cast<QGestureEvent*>(e);
+    if (auto* sikistirma = static_cast<QPinchGesture*>(olay->gesture(Qt::PinchGesture))) {
+        if (_c->hareketModu.sessizDeger() && (sikistirma->changeFlags() & QPinchGesture::ScaleFactorChanged))
+            yakinlastir(sikistirma->scaleFactor(), mapFromGlobal(sikistirma->centerPoint()));
+        olay->accept(sikistirma);
+    }
+    return true;
 }
 
 void CizimAlani::paintEvent(QPaintEvent*)

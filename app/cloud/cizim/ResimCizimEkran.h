@@ -32,6 +32,7 @@ public:
     void yakinlastir(double carpan, const QPointF& merkez);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

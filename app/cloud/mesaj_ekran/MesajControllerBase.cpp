@@ -180,8 +180,14 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
             return;
         if (sonuc != m)
             m->guncelle(*sonuc);
+        // Not accepted (offline, or no answer): no "sent" sound, and the
+        // resend line shows at once rather than after a reload.
+        const bool gitti = m->id >= 1;
+        if (!gitti)
+            m->isGonderiliyor = false;
         ben->_duyur();
-        SesHelper::cal(gonderSesi);
+        if (gitti)
+            SesHelper::cal(gonderSesi);
         ben->setGirdi(QString());
         emit ben->girdiTemizlendi();
     });

@@ -98,8 +98,6 @@ signals:
     void kaydirmaIstendi(double kaydirma);
     // The largest offset the list can take now (the screen answers).
     void enBuyukKaydirmaSoruldu(double* sonuc);
-    // Close the screen (the title bar's actions).
-    void kapatIstendi();
 
 protected:
     void yuklendi() override;

@@ -75,7 +75,6 @@ MesajEkran::MesajEkran()
     _c->yukleniyor.dinle(_loader, [this](bool v) { _loader->setGorunur(v); });
     _loader->setGorunur(_c->yukleniyor.sessizDeger());
     _c->arsivModu.dinle(this, [this](bool) { _basligiGuncelle(); });
-    connect(_c, &MesajControllerBase::kapatIstendi, this, [this] { _ekraniKapat(false); });
     // Back at the front: whatever arrived meanwhile comes in.
     connect(qApp, &QGuiApplication::applicationStateChanged, _c, [this](Qt::ApplicationState durum) {
         if (durum == Qt::ApplicationActive)

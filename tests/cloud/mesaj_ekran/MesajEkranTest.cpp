@@ -357,7 +357,7 @@ TEST_F(MesajEkranTest, HalkadanIptalIndirmeDugmesiniGeriGetirir)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !MesajServis::inst().isAktarimVar(m.get()); }, 3000));
 }
 
-TEST_F(MesajEkranTest, CevrimdisiYazilanYenidenYukleninceTekrarGonderilir)
+TEST_F(MesajEkranTest, GonderilemeyenHemenVeYenidenYukleninceTekrarGonderilir)
 {
     platform.baglanti = false;
     MesajEkran* e = ac();
@@ -365,8 +365,8 @@ TEST_F(MesajEkranTest, CevrimdisiYazilanYenidenYukleninceTekrarGonderilir)
     e->controller()->mesajGonder();
     olaylariIsle();
     ASSERT_EQ(balonlar(e).size(), 1);
-    // Being sent on this screen: no resend line yet.
-    EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+    // Not sent: the resend line shows at once, and again after a reload.
+    EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
     ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
     EXPECT_EQ(MesajServis::inst().mesajlar()[0]->id, 0);
 
@@ -379,4 +379,17 @@ TEST_F(MesajEkranTest, CevrimdisiYazilanYenidenYukleninceTekrarGonderilir)
     QTest::mouseClick(tekrar, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
     EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+}
+
+TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
+{
+    MesajEkran* e = ac();
+    sunucu.kapat();
+    e->controller()->setGirdi(QStringLiteral("cevap yok"));
+    auto f = e->controller()->mesajGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+    EXPECT_TRUE(sunum.toastlar.isEmpty());
 }
