@@ -84,6 +84,9 @@ KAGIT_EKRANLARI = ["reports/papers_ekran"]
 # over the cloud services.
 MESAJ_EKRANLARI = ["cloud/cizim", "cloud/mesaj_ekran"]
 
+# The account screens and the side menu's account block over the account service.
+HESAP_EKRANLARI = ["cloud/kullanici_ekran"]
+
 # folder pattern -> what it may include besides its own folder
 TABLO = {
     "engine/*": MOTOR,
@@ -95,6 +98,7 @@ TABLO = {
     "languages/ekran": ["foundation/*", "languages", "languages/ayar"] + MOTOR + EKRAN_KITI,
     "cloud/cizim": MANTIK + MOTOR + EKRAN_KITI,
     "cloud/mesaj_ekran": MANTIK + MOTOR + EKRAN_KITI,
+    "cloud/kullanici_ekran": MANTIK + MOTOR + EKRAN_KITI,
     "cloud/*": MANTIK + MOTOR_CEKIRDEK,
     "eokul/veri": ["foundation/*"] + MOTOR_CEKIRDEK,
     "eokul/mobil": MANTIK + MOTOR + EKRAN_KITI,
@@ -121,8 +125,8 @@ TABLO = {
     "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/teachers", "records/students"],
     "plans/manual": MANTIK + MOTOR + EKRAN_KITI,
     "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI + ["records/liste"],
-    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + ["plans/list"],
-    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI,
+    "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + ["plans/list"] + HESAP_EKRANLARI,
+    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + HESAP_EKRANLARI,
     # e-Okul's web routes: the session, page reading and fetch walks are logic
     # with controllers; their screens build on the screen kit.
     "eokul/web": MANTIK + MOTOR_CEKIRDEK + ["engine/state"],
@@ -166,7 +170,7 @@ def izinli(hedefKlasor, hedefYol, izinler):
 
 
 def mantikMi(kaynak):
-    if any(fnmatch.fnmatchcase(kaynak, k) for k in RAPOR_EKRANLARI + KAGIT_EKRANLARI + MESAJ_EKRANLARI):
+    if any(fnmatch.fnmatchcase(kaynak, k) for k in RAPOR_EKRANLARI + KAGIT_EKRANLARI + MESAJ_EKRANLARI + HESAP_EKRANLARI):
         return False
     return any(fnmatch.fnmatchcase(kaynak, k) for k in MANTIK + DIL_MANTIGI + KAYIT_MANTIGI)
 

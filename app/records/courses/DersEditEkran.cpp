@@ -6,7 +6,7 @@
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/SecimGrupWidget.h"

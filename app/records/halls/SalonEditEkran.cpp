@@ -7,7 +7,7 @@
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/BottomDialog.h"

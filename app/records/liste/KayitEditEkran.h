@@ -5,7 +5,7 @@
 #include "engine/state/Sayfa.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/Loader.h"
 
 #include <QScrollArea>

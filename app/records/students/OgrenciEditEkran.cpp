@@ -7,7 +7,7 @@
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/CinsiyetType.h"

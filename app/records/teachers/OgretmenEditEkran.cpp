@@ -5,7 +5,7 @@
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "records/teachers/ProgramWidget.h"
 #include "shell/parts/Cerceve.h"
 

@@ -3,6 +3,7 @@
 #include "cloud/mesaj_ekran/MesajEkran.h"
 
 #include "engine/state/Gezgin.h"
+#include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/platform/PlatformServis.h"
@@ -37,18 +38,6 @@
 
 #include <tuple>
 
-namespace {
-
-QString kelimeler(const QString& m)
-{
-    QStringList k = m.split(u' ', Qt::SkipEmptyParts);
-    for (QString& s : k)
-        s = s.left(1).toUpper() + s.mid(1).toLower();
-    return k.join(u' ');
-}
-
-} // namespace
-
 SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     : QWidget(ust)
 {
@@ -72,12 +61,9 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
                             .arg(EkranParcalari::anaRenk().name())));
     y->addWidget(afis);
 
-    // 2. The account block: nobody is signed in in this version.
-    _kullanici = _blok(Ikon::hesap, kelimeler(g.itemBilgileri(g.hesap())),
-                       {{g.girisYap(), Ikon::giris, [] { EkranYok::bildir(); }},
-                        {g.hesapOlustur(), Ikon::arti, [] { EkranYok::bildir(); }}},
-                       nullptr);
-    y->addWidget(_kullanici);
+    // 2. The account block, built again each time the menu opens.
+    _tur = &tur;
+    _hesapBlogunuKur();
 
     // 3. The scrolling list.
     auto* alan = new QScrollArea(_panel);
@@ -151,7 +137,6 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     }
     y->addWidget(alt);
 
-    tur.keyKullanici = _kullanici;
     tur.keyYardim = _yardim;
     tur.solMenuyuKapat = [this] { kapat(); };
 }
@@ -203,7 +188,12 @@ QWidget* SolMenu::_blok(Ikon ikon, const QString& baslik, const QList<Girdi>& gi
     for (const Girdi& g : girdiler) {
         auto* d = EkranParcalari::satir(g.yazi, QString(), ic, g.ikon);
         d->setObjectName(QStringLiteral("blokGirdisi"));
-        connect(d, &QPushButton::clicked, this, [this, eylem = g.eylem] { _once(eylem); });
+        connect(d, &QPushButton::clicked, this, [this, eylem = g.eylem, onceKapat = g.onceKapat] {
+            if (onceKapat)
+                _once(eylem);
+            else
+                eylem();
+        });
         iy->addWidget(d);
     }
     ic->hide(); // collapsed when built
@@ -257,8 +247,29 @@ void SolMenu::_yerlestir()
     _panel->setGeometry(soldan ? 0 : width() - genislik, 0, genislik, height());
 }
 
+void SolMenu::_hesapBlogunuKur()
+{
+    const KullaniciSolMenuWidget::Blok hesap = KullaniciSolMenuWidget::olustur();
+    QList<Girdi> girdiler;
+    for (const auto& g : hesap.girdiler)
+        girdiler.append({g.yazi, g.ikon, [this, eylem = g.eylem] { eylem([this] { kapat(); }); }, g.menuyuOnceKapat});
+    QWidget* yeni = _blok(Ikon::hesap, hesap.baslik, girdiler, nullptr);
+    yeni->setObjectName(QStringLiteral("kullaniciBlogu"));
+    auto* y = static_cast<QVBoxLayout*>(_panel->layout());
+    if (_kullanici) {
+        delete y->replaceWidget(_kullanici, yeni);
+        _kullanici->deleteLater();
+    } else {
+        y->insertWidget(1, yeni);
+    }
+    _kullanici = yeni;
+    if (_tur)
+        _tur->keyKullanici = yeni;
+}
+
 void SolMenu::ac()
 {
+    _hesapBlogunuKur();
     _yerlestir();
     show();
     raise();

@@ -47,12 +47,16 @@ private:
         QString yazi;
         std::optional<Ikon> ikon;
         std::function<void()> eylem;
+        bool onceKapat = true; // the menu closes before the action runs
     };
     QWidget* _blok(Ikon ikon, const QString& baslik, const QList<Girdi>& girdiler, YeniBildirimAdedWidget** rozet);
     void _yerlestir();
+    // (Re)builds the account block for the current account.
+    void _hesapBlogunuKur();
     void _once(std::function<void()> eylem);
 
     QFrame* _panel = nullptr;
+    OgreticiSol* _tur = nullptr;
     QWidget* _kullanici = nullptr;
     QWidget* _yardim = nullptr;
     YeniBildirimAdedWidget* _yardimRozet = nullptr;

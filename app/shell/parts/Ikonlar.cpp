@@ -339,6 +339,30 @@ void ciz(QPainter& p, Ikon ikon, const QColor& renk)
         p.drawLine(QPointF(6, 21), QPointF(9.5, 16.5));
         p.drawLine(QPointF(9, 21), QPointF(12, 17.5));
         break;
+    case Ikon::cikis: // an arrow out of a door
+        p.drawLine(QPointF(10, 12), QPointF(21, 12));
+        p.drawLine(QPointF(21, 12), QPointF(17, 8));
+        p.drawLine(QPointF(21, 12), QPointF(17, 16));
+        yol.moveTo(12, 4);
+        yol.lineTo(4, 4);
+        yol.lineTo(4, 20);
+        yol.lineTo(12, 20);
+        p.drawPath(yol);
+        break;
+    case Ikon::anahtar: // a key
+        p.drawEllipse(QPointF(7.5, 12), 4, 4);
+        p.drawLine(QPointF(11.5, 12), QPointF(21, 12));
+        p.drawLine(QPointF(18, 12), QPointF(18, 16));
+        p.drawLine(QPointF(21, 12), QPointF(21, 15));
+        break;
+    case Ikon::gorunmez: // an eye crossed out
+        yol.moveTo(2.5, 12);
+        yol.quadTo(12, 2, 21.5, 12);
+        yol.quadTo(12, 22, 2.5, 12);
+        p.drawPath(yol);
+        p.drawEllipse(QPointF(12, 12), 3, 3);
+        p.drawLine(QPointF(4, 20), QPointF(20, 4));
+        break;
     }
 }
 

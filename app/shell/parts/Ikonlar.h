@@ -10,7 +10,8 @@ enum class Ikon {
     kapat, geri, ara, temizle, hata, uyari, onay, bilgi, kalkanSoru, sayi, duzenle, sil, dahaFazla,
     yeniPencere, paylas, gorunur, sirala, resim, dosya, takvim, sagOk, klasor, arti, ayar, muzik, yon,
     metinBuyut, renkTers, isilti, tamEkran, kirp, bulut, destek, servis, onayDaire, dil,
-    hesap, giris, kisiEkle, gonder, solaDondur, supurge
+    hesap, giris, kisiEkle, gonder, solaDondur, supurge,
+    cikis, anahtar, gorunmez
 };
 
 namespace Ikonlar {

@@ -4,6 +4,7 @@
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "cloud/esitleme/EsitlemeServis.h"
 #include "cloud/kullanici/KullaniciServis.h"
+#include "cloud/kullanici_ekran/KullaniciGirisController.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/RestApiBase.h"
 #include "engine/state/Gezgin.h"
@@ -165,6 +166,8 @@ void servisleriBagla()
     KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;
     // The service-unavailable dialog's "write to us" opens the follow-us sheet.
     RestApiBase::setMesajYazEylemi([] { BiziTakipEdinWidget::dialog(); });
+    // Operations that need an account offer to sign in first.
+    KullaniciServis::inst().setGirisIstemi([] { return KullaniciGirisController::oturumAcmakIstermisiniz(); });
     uniqIdUyarisiniBagla();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -321,4 +322,26 @@ TEST(CihazTanimi, DeviceRecordsCompareByIdAndCopyWithoutTheServiceFields)
     EXPECT_TRUE(a.o.isEmpty());
     b.a = 6;
     EXPECT_FALSE(a.isEsit(b));
+}
+
+TEST_F(CihazServisTest, StartUpDoesNotWaitForAServiceThatNeverAnswers)
+{
+    SahteHttpSunucu::Yanit asili;
+    asili.cevapVerme = true;
+    sunucu.yol("POST", "/servis/islem", asili);
+    for (const bool adresVar : {false, true}) {
+        SCOPED_TRACE(adresVar);
+        if (adresVar)
+            cevrimici();
+        QElapsedTimer sure;
+        sure.start();
+        CihazServis::inst().init(6);
+        EXPECT_LT(sure.elapsed(), 500);
+        // Ids can be made at once, from the local number.
+        EXPECT_GT(UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani, 0);
+        olaylariIsle();
+        EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished() && adresVar);
+        EXPECT_TRUE(sunum.dialoglar.isEmpty());
+        EXPECT_TRUE(sunum.toastlar.isEmpty());
+    }
 }

@@ -5,7 +5,7 @@
 #include "records/teachers/OgretmenEditController.h"
 #include "records/teachers/OgretmenEditEkran.h"
 #include "records/teachers/ProgramWidget.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 
 #include <QLineEdit>
 #include <QPushButton>

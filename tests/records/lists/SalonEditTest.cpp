@@ -5,7 +5,7 @@
 #include "records/halls/SalonEditController.h"
 #include "records/halls/SalonEditEkran.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 
 #include <QLabel>
 #include <QLineEdit>

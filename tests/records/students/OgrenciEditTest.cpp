@@ -3,7 +3,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "records/students/OgrenciEditController.h"
 #include "records/students/OgrenciEditEkran.h"
 

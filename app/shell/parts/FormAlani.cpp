@@ -1,8 +1,11 @@
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 
 #include "engine/state/Gozlemci.h"
+#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Ikonlar.h"
 #include "shell/parts/UpperCaseTextFormatter.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,17 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
         _alan->setAlignment(Qt::AlignCenter);
     if (_secerekAc)
         _alan->installEventFilter(this);
+    if (Gozlenebilir<bool>* gizli = s.gizli) {
+        _goz = _alan->addAction(QIcon(), QLineEdit::TrailingPosition);
+        _goz->setObjectName(QStringLiteral("goz"));
+        connect(_goz, &QAction::triggered, this, [gizli] { gizli->set(!gizli->sessizDeger()); });
+        new Gozlemci(_goz, [this, gizli] {
+            const bool gizle = gizli->deger();
+            _alan->setEchoMode(gizle ? QLineEdit::Password : QLineEdit::Normal);
+            // The crossed-out eye while hidden, the open eye while shown.
+            _goz->setIcon(Ikonlar::al(gizle ? Ikon::gorunmez : Ikon::gorunur, EkranParcalari::anaRenk(), 20));
+        });
+    }
     y->addWidget(_alan);
     _hata = new QLabel(this);
     _hata->setObjectName(QStringLiteral("hata"));

@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 
-// A text field of the record edit screens bound to the controller's text:
+// A text field of a form bound to the controller's text:
 // what the user types goes into the text (and the change callback), a
 // change of the text from the controller shows in the field. The rule's
 // message shows under the field once the user has typed into it, or after
@@ -26,6 +26,9 @@ public:
         bool buyukHarf = false; // upper-cased as typed
         bool ortali = false;
         bool secerekAc = false; // a click selects the whole text
+        // A password: hidden while the flag holds, with an eye button at its
+        // end that inverts the flag (fields sharing one flag change together).
+        Gozlenebilir<bool>* gizli = nullptr;
     };
 
     FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural kural, std::function<void(const QString&)> degisti,
@@ -38,6 +41,8 @@ public:
 
     QLineEdit* alan() const { return _alan; }
     QLabel* hataYazisi() const { return _hata; }
+    // The eye button of a password field, or nullptr.
+    class QAction* gozDugmesi() const { return _goz; }
     // Shows the rule's message now; true when the field is valid.
     bool dogrula();
     // Hides the message until the next edit.
@@ -53,5 +58,6 @@ private:
     std::function<void(const QString&)> _degisti;
     QLineEdit* _alan;
     QLabel* _hata;
+    class QAction* _goz = nullptr;
     bool _secerekAc = false;
 };

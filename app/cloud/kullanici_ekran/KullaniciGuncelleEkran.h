@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cloud/kullanici_ekran/HesapFormEkran.h"
+
+class KullaniciGuncelleController;
+class KullaniciSifreGuncelleController;
+class KullaniciSifremiUnuttumController;
+
+// The profile screen: name, phone and e-mail of the signed-in account.
+class KullaniciGuncelleEkran : public HesapFormEkran
+{
+    Q_OBJECT
+public:
+    KullaniciGuncelleEkran();
+    KullaniciGuncelleController* controller() const { return _c; }
+
+private:
+    KullaniciGuncelleController* _c;
+};
+
+// The password change screen.
+class KullaniciSifreGuncelleEkran : public HesapFormEkran
+{
+    Q_OBJECT
+public:
+    KullaniciSifreGuncelleEkran();
+    KullaniciSifreGuncelleController* controller() const { return _c; }
+
+private:
+    KullaniciSifreGuncelleController* _c;
+};
