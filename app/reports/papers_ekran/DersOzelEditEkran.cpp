@@ -5,7 +5,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"

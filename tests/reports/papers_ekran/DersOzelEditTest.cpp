@@ -4,7 +4,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
-#include "records/liste/FormAlani.h"
+#include "shell/parts/FormAlani.h"
 #include "reports/papers_ekran/DersOzelEditController.h"
 #include "reports/papers_ekran/DersOzelEditEkran.h"
 #include "reports/papers_ekran/KagitArayuzu.h"
