@@ -53,7 +53,8 @@ public:
         acilanAdresler << u;
         return true;
     }
-    bool baglantiVar() override { return false; }
+    bool baglanti = false; // a network connection exists
+    bool baglantiVar() override { return baglanti; }
     IzinDurumu izinDurumu(Izin) override { return IzinDurumu::verildi; }
     IzinDurumu izinIste(Izin) override { return IzinDurumu::verildi; }
     bool sistemCubuklari(bool) override { return true; }

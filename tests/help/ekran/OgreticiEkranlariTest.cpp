@@ -1,4 +1,5 @@
 #include "support/AyarTestOrtam.h"
+#include "support/ResimVerisi.h"
 #include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
@@ -27,17 +28,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray png(QColor renk)
-{
-    QImage resim(40, 30, QImage::Format_RGB32);
-    resim.fill(renk);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    resim.save(&b, "PNG");
-    return bytes;
-}
 
 QStringList yazilar(const QList<QPushButton*>& l)
 {
@@ -71,7 +61,7 @@ protected:
         OgreticiKontrolServis::inst().setResimIstemcisi([this](const QByteArray& talep, std::function<void(std::optional<QByteArray>)> bitti) {
             const qint64 uid = talep.mid(5, 3).toLongLong();
             ++indirilen;
-            bitti(uid == 103 ? std::nullopt : std::optional<QByteArray>(png(uid == 100 ? Qt::red : Qt::blue)));
+            bitti(uid == 103 ? std::nullopt : std::optional<QByteArray>(pngBaytlari(uid == 100 ? Qt::red : Qt::blue, 40, 30)));
         });
         YuzenDugmeServis::inst().ekranlar = {};
         YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
@@ -277,10 +267,8 @@ TEST_F(OgreticiEkranlariTest, AsistanPaneliAraVeAc)
 // after one full check; one that is stored opens at once.
 TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
 {
-    struct Cevrimici : SahtePlatform
-    {
-        bool baglantiVar() override { return true; }
-    } platform;
+    SahtePlatform platform;
+    platform.baglanti = true;
     PlatformServis::kur(&platform);
     QList<QByteArray> talepler;
     OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray& t, std::function<void(std::optional<Cevap>)> b) {

@@ -8,6 +8,7 @@
 #include "foundation/util/UniqIdHelper.h"
 #include "help/sistem/VeritabaniSistem.h"
 #include "support/AyarTestOrtam.h"
+#include "support/ResimVerisi.h"
 #include "support/SahteHttpSunucu.h"
 #include "support/SenaryoSunucu.h"
 #include "support/Sqlite3Sorgu.h"
@@ -21,17 +22,6 @@
 
 namespace {
 
-QByteArray png()
-{
-    QImage resim(8, 8, QImage::Format_RGB32);
-    resim.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    resim.save(&b, "PNG");
-    return bytes;
-}
-
 // The check and the picture download against a fake cloud service on
 // 127.0.0.1, through the program's cloud client.
 class OgreticiBulutTest : public AyarTestOrtam
@@ -41,6 +31,7 @@ protected:
     {
         AyarTestOrtam::SetUp();
         DialogSunucu::kur(&dialoglar);
+        platform.baglanti = true;
         PlatformServis::kur(&platform);
         UniqIdHelper::setCihazNo(42);
         VeritabaniSistem::inst().testIcinKapat();
@@ -75,16 +66,13 @@ protected:
         return sonuc;
     }
 
-    struct Cevrimici : SahtePlatform
-    {
-        bool baglantiVar() override { return true; }
-    } platform;
+    SahtePlatform platform;
     SenaryoSunucu dialoglar;
     SahteHttpSunucu sunucu;
     QTemporaryDir klasor;
     QString db;
     QJsonObject zarf;
-    SahteHttpSunucu::Yanit resim{200, png(), "image/png"};
+    SahteHttpSunucu::Yanit resim{200, pngBaytlari(Qt::green, 8, 8), "image/png"};
 };
 
 TEST_F(OgreticiBulutTest, KontrolVeResimGercekIstemciIle)
@@ -104,7 +92,7 @@ TEST_F(OgreticiBulutTest, KontrolVeResimGercekIstemciIle)
         std::optional<std::optional<QByteArray>> bytes;
         OgreticiKontrolServis::inst().getOgreticiResim(50, [&](std::optional<QByteArray> b) { bytes = b; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return bytes.has_value(); }, 10000));
-        EXPECT_EQ(**bytes, png());
+        EXPECT_EQ(**bytes, pngBaytlari(Qt::green, 8, 8));
     }
     ASSERT_EQ(sunucu.istekler.size(), 2);
     EXPECT_EQ(sunucu.istekler[1].yol, QByteArray("/servis/DosyaIndir"));

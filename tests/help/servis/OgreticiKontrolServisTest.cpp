@@ -8,6 +8,7 @@
 #include "foundation/util/UniqIdHelper.h"
 #include "help/sistem/VeritabaniSistem.h"
 #include "support/AyarTestOrtam.h"
+#include "support/ResimVerisi.h"
 #include "support/SenaryoSunucu.h"
 
 #include <QBuffer>
@@ -20,24 +21,6 @@
 
 namespace {
 
-class CevrimiciPlatform : public SahtePlatform
-{
-public:
-    bool cevrimici = true;
-    bool baglantiVar() override { return cevrimici; }
-};
-
-QByteArray png()
-{
-    QImage resim(4, 3, QImage::Format_RGB32);
-    resim.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    resim.save(&b, "PNG");
-    return bytes;
-}
-
 class OgreticiKontrolServisTest : public AyarTestOrtam
 {
 protected:
@@ -46,6 +29,7 @@ protected:
         AyarTestOrtam::SetUp();
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tercihler.ini"));
         DialogSunucu::kur(&sunucu);
+        platform.baglanti = true;
         PlatformServis::kur(&platform);
         UniqIdHelper::setCihazNo(42);
         VeritabaniSistem::inst().testIcinKapat();
@@ -88,7 +72,7 @@ protected:
 
     QTemporaryDir klasor;
     SenaryoSunucu sunucu;
-    CevrimiciPlatform platform;
+    SahtePlatform platform;
     QList<QByteArray> talepler;
     QList<QByteArray> resimTalepleri;
     std::optional<Cevap> yanit;
@@ -110,7 +94,7 @@ TEST_F(OgreticiKontrolServisTest, TalepAnahtarSirasiVeTumunuGetir)
 
 TEST_F(OgreticiKontrolServisTest, CevrimdisiSessizceYanlis)
 {
-    platform.cevrimici = false;
+    platform.baglanti = false;
     EXPECT_EQ(kontrol(), false);
     EXPECT_TRUE(talepler.isEmpty());
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
@@ -182,16 +166,16 @@ TEST_F(OgreticiKontrolServisTest, ResimOnbellegeAlinirVeIkinciKezIndirilmez)
     EXPECT_FALSE(getir(123));
     resimYaniti = QByteArray("<html>error</html>");
     EXPECT_FALSE(getir(123));
-    resimYaniti = png();
-    EXPECT_EQ(getir(123), png());
-    EXPECT_EQ(getir(123), png());
+    resimYaniti = pngBaytlari();
+    EXPECT_EQ(getir(123), pngBaytlari());
+    EXPECT_EQ(getir(123), pngBaytlari());
     EXPECT_EQ(resimTalepleri.size(), 3);
     EXPECT_EQ(resimTalepleri.last(), QByteArray(R"({"a":123,"b":"tr"})"));
     ASSERT_TRUE(GenelKutuServis::inst().ogreticiResim.getir(QStringLiteral("123tr")));
     EXPECT_EQ(GenelKutuServis::inst().ogreticiResim.uzunluk(), 1);
     // Each language has its own copy.
     CihazData::inst().dil = QStringLiteral("en");
-    EXPECT_EQ(getir(123), png());
+    EXPECT_EQ(getir(123), pngBaytlari());
     EXPECT_EQ(resimTalepleri.size(), 4);
 }
 
