@@ -10,6 +10,7 @@
 #include "languages/DilGenel.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -71,6 +72,13 @@ void OgreticiDetayController::_resimGetir(int i)
         ben->resimBytes.insert(uid, bytes);
         ben->_resimGetir(i + 1);
     });
+}
+
+bool OgreticiDetayController::isVideoAdresi(const QString& adres)
+{
+    const QUrl url(adres.trimmed(), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http"));
 }
 
 void OgreticiDetayController::kapat(bool isYuzenDugmeyeAktar)

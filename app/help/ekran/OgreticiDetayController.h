@@ -51,6 +51,11 @@ public:
     void kapat(bool isYuzenDugmeyeAktar);
     void notlariDegistir() { notlarGoster.set(!notlarGoster.sessizDeger()); }
 
+    // A video address the program opens: a web address (http or https). The
+    // address comes from the service, so no other kind of link is handed to
+    // the system.
+    static bool isVideoAdresi(const QString& adres);
+
     // Opens the tutorial a reference names, after a full check when the data
     // base does not hold it; warns when it is still missing. `ac` opens the
     // detail screen and calls its argument when that screen closed.

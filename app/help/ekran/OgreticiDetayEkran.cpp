@@ -131,7 +131,11 @@ OgreticiDetayEkran::OgreticiDetayEkran()
     _video->setObjectName(QStringLiteral("videoIzle"));
     _video->setCursor(Qt::PointingHandCursor);
     _video->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QPushButton{color:white;background:transparent;border:1px solid white;border-radius:6px;padding:4px 10px;font-size:14px;}")));
-    connect(_video, &QPushButton::clicked, this, [this] { InternetHelper::webSayfasiniAc(_c->ogretici.sessizDeger().videoUrl); });
+    connect(_video, &QPushButton::clicked, this, [this] {
+        const QString adres = _c->ogretici.sessizDeger().videoUrl;
+        if (OgreticiDetayController::isVideoAdresi(adres))
+            InternetHelper::webSayfasiniAc(adres);
+    });
     cy->addWidget(tamEkran);
     cy->addStretch();
     cy->addWidget(kapat);
@@ -163,7 +167,7 @@ OgreticiDetayEkran::OgreticiDetayEkran()
         const OgreticiEntity& o = _c->ogretici.deger();
         const int sayfa = _c->sayfa.deger();
         const bool notlar = _c->notlarGoster.deger();
-        _video->setVisible(!o.videoUrl.isEmpty());
+        _video->setVisible(OgreticiDetayController::isVideoAdresi(o.videoUrl));
         _notDugmesi->setChecked(notlar);
         _notDugmesi->setIcon(Ikonlar::al(notlar ? Ikon::duzenle : Ikon::gorunur, Qt::white, 24));
         _notDugmesi->setToolTip(notlar ? DilGenel::inst().gosterme() : DilGenel::inst().goster());

@@ -208,6 +208,17 @@ TEST_F(OgreticiEkranlariTest, DetayEkraniAdimlariGosterir)
     EXPECT_EQ(ikinci->sayfalar()->gecerli(), 2);
 }
 
+TEST(OgreticiDetayControllerTest, YalnizcaWebAdresiVideoOlarakAcilir)
+{
+    const struct { const char* adres; bool acilir; } durumlar[] = {
+        {"https://video.example/plan", true}, {"http://video.example/x?y=1", true}, {"", false},
+        {"file:///etc/passwd", false},        {"javascript:alert(1)", false},       {"smb://host/share", false},
+        {"https://", false},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(OgreticiDetayController::isVideoAdresi(QString::fromLatin1(d.adres)), d.acilir) << d.adres;
+}
+
 TEST_F(OgreticiEkranlariTest, DahaYeniSurumIcinGuncellemeSorulurVeGosterilir)
 {
     OgreticiEntity o = *VeritabaniSistem::inst().ogretici().getirFromUid(3);
