@@ -12,6 +12,7 @@
 #include "shell/parts/Tema.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +175,16 @@ OgreticiAsistanKatmani::OgreticiAsistanKatmani(Gezgin* gezgin, std::function<voi
     anim->setStartValue(hedef + QPoint(kay / 3, 0));
     anim->setEndValue(hedef);
     anim->start(QAbstractAnimation::DeleteWhenStopped);
+    // Fading in as it slides; the effect goes once it is in, so the text is
+    // drawn directly again.
+    auto* soluk = new QGraphicsOpacityEffect(_panel);
+    _panel->setGraphicsEffect(soluk);
+    auto* belir = new QPropertyAnimation(soluk, "opacity", this);
+    belir->setDuration(250);
+    belir->setStartValue(0.0);
+    belir->setEndValue(1.0);
+    connect(belir, &QPropertyAnimation::finished, _panel, [p = _panel] { p->setGraphicsEffect(nullptr); });
+    belir->start(QAbstractAnimation::DeleteWhenStopped);
     _panel->aramaAlani()->setFocus();
 }
 

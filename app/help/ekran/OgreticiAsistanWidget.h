@@ -35,7 +35,8 @@ private:
 };
 
 // The panel's dialog over the navigator: a black barrier at 70 % that a
-// click does not close, the panel sliding in from the reading end's edge.
+// click does not close, the panel fading in while it slides from the
+// reading end's edge.
 // While another screen is pushed over the one it opened on it steps aside,
 // and it comes back with that screen.
 class OgreticiAsistanKatmani : public QWidget
