@@ -14,13 +14,6 @@
 
 namespace {
 
-class BagliPlatform : public SahtePlatform
-{
-public:
-    bool baglanti = true;
-    bool baglantiVar() override { return baglanti; }
-};
-
 constexpr qint64 cihazId = 7001;
 constexpr qint64 gun = 86400;
 
@@ -39,6 +32,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
+        platform.baglanti = true;
         PlatformServis::kur(&platform);
         CihazData::inst().id = cihazId;
         servis().setResimCizici({});
@@ -105,7 +99,7 @@ protected:
         return true;
     }
 
-    BagliPlatform platform;
+    SahtePlatform platform;
     QJsonArray gelenler;
     QList<QJsonObject> talepler;
     QList<qint64> indirilenler;

@@ -28,13 +28,6 @@
 
 namespace {
 
-class BagliPlatform : public SahtePlatform
-{
-public:
-    bool baglanti = true;
-    bool baglantiVar() override { return baglanti; }
-};
-
 constexpr qint64 gun = 86400;
 
 std::shared_ptr<Mesaj> kayit(qint64 id, qint64 yon, const QString& metin, qint64 olusturma, qint64 okunma = 0)
@@ -66,6 +59,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
+        platform.baglanti = true;
         PlatformServis::kur(&platform);
         CihazData::inst().id = 7001;
         UniqIdHelper::setCihazNo(7001);
@@ -127,7 +121,7 @@ protected:
     }
     QList<MesajWidget*> balonlar(MesajEkran* e) { return parcalar<MesajWidget>(e->liste()->icerik()); }
 
-    BagliPlatform platform;
+    SahtePlatform platform;
     Gezgin* gezgin = nullptr;
     QList<int> islemler;
     QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
