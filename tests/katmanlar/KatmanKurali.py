@@ -127,11 +127,11 @@ TABLO = {
     "plans/manual": MANTIK + MOTOR + EKRAN_KITI,
     "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI + ["records/liste"],
     "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + ["plans/list"] + HESAP_EKRANLARI,
-    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + HESAP_EKRANLARI,
+    "shell/root": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + HESAP_EKRANLARI + ["eokul/web_ekran"],
     # e-Okul's web routes: the session, page reading and fetch walks are logic
     # with controllers; their screens build on the screen kit.
     "eokul/web": MANTIK + MOTOR_CEKIRDEK + ["engine/state"],
-    "eokul/web_ekran": MANTIK + MOTOR + EKRAN_KITI + ["eokul/web"],
+    "eokul/web_ekran": MANTIK + MOTOR + EKRAN_KITI + ["eokul/web", "eokul/giris"],
     # The application's entry point starts the root element.
     "app": ["shell/root"],
 }

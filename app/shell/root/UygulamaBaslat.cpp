@@ -8,6 +8,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/RestApiBase.h"
 #include "engine/state/Gezgin.h"
+#include "eokul/web_ekran/EokulWebKayit.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/platform/FirebaseHelper.h"
 #include "foundation/platform/DosyaIzinleri.h"
@@ -139,6 +140,9 @@ void servisleriBagla()
     ortam.veritabani = &programVeritabani;
     ortam.silinenleriBosalt = [] { GenelKutuServis::inst().silinen.temizle(); };
     ortam.esitlemeTumVerileriSil = [] { EsitlemeServis::inst().tumVerileriSil(); };
+
+    // The e-Okul import entry opens the web route's fetch screen.
+    EokulWebKayit::kaydet();
 
     KullanimOrtami kullanim;
     kullanim.isVeriMevcut = &tabloDolu;

@@ -2,7 +2,12 @@
 
 #include "eokul/web/BilgisayardanController.h"
 #include "eokul/web/GirisController.h"
+#include "eokul/giris/EokulHelper.h"
 #include "eokul/web_ekran/BilgiAliciEkran.h"
+#include "eokul/web_ekran/EokulWebKayit.h"
+#include "foundation/platform/PlatformServis.h"
+#include "shell/parts/ListeDialog.h"
+#include "support/SenaryoSunucu.h"
 #include "eokul/web_ekran/BilgisayardanEkran.h"
 #include "eokul/web_ekran/GirisEkrani.h"
 #include "eokul/web_ekran/QrKodEkran.h"
@@ -254,4 +259,52 @@ TEST_F(WebEkranTest, FetchScreenWithoutArgumentCloses)
     gezgin->push(new BilgiAliciEkran, {}, [&sonuc](const QVariant& s) { sonuc = s; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
     EXPECT_TRUE(sunucu.toastlar.contains(QStringLiteral("Parametre eksik")));
+}
+
+TEST_F(WebEkranTest, TheImportEntryOpensTheWebFetch)
+{
+    SahteEokul o;
+    KayitliSunucu sunucu;
+    class Cevrimici : public SahtePlatform
+    {
+    public:
+        bool baglantiVar() override { return true; }
+    } platform;
+    PlatformServis::kur(&platform);
+    QStringList menuler;
+    QQueue<QList<int>> secimler;
+    secimler.enqueue({1});   // "Eski Yöntemler"
+    ListeDialog::setGosterici([&](ListeDialogModel& m) -> std::optional<bool> {
+        menuler << m.baslik;
+        if (secimler.isEmpty())
+            return std::nullopt;
+        for (int i : secimler.dequeue())
+            m.sec(m.elemanlar.at(i));
+        return true;
+    });
+    sunucu.mesajCevaplari.enqueue(false);   // "Hayır" to the quick method
+    o.ilk = true;
+    o.altbilgiSatiri = false;
+    o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")},
+                       {{12, QStringLiteral("Şükrü Öz"), {}, {}, {}, 0}}}};
+    o.setOturum(QStringLiteral("ASP.NET_SessionId=abc"));
+    o.kur();
+    EokulWebKayit::kaydet();
+
+    auto sonuc = std::make_shared<EokulSonucData>();
+    QFuture<bool> alindi = EokulHelper::bilgileriAl(sonuc, {});
+    BilgiAliciEkran* e = ustEkran<BilgiAliciEkran>();
+    ASSERT_TRUE(e);
+    auto* al = e->findChild<QPushButton*>(QStringLiteral("ogrencileriAl"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return al->isVisible(); }, 5000));
+    QTest::mouseClick(al, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alindi.isFinished(); }, 10000));
+    EXPECT_TRUE(alindi.result());
+    EXPECT_EQ(sonuc->okullar.value(0)->ogrenciler.size(), 1);
+    EXPECT_EQ(menuler.value(0), QStringLiteral("Giriş Yöntemi"));
+
+    EokulHelper::setWebEkranAcici({});
+    BilgiAliciEkran::setMenuler({});
+    ListeDialog::setGosterici({});
+    PlatformServis::kur(nullptr);
 }
