@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/ui/Bildirim.h"
 #include "languages/Dil.h"
+#include "records/eokul/EokulIslemleri.h"
 
 #include <algorithm>
 
@@ -67,6 +68,5 @@ void DersListeController::sinifFiltreAyari(int deger)
 
 void DersListeController::eokuldanAl()
 {
-    // The e-Okul import is not part of this version yet.
-    Bildirim::bilgi(Dil::inst().ekranHenuzHazirDegil());
+    _eokulIsiniBekle(EokulIslemleri().eokuldanAl(), QStringLiteral("DersListeController->eokuldanAl"));
 }

@@ -85,6 +85,16 @@ void KayitListeControllerTemel::_excelIsiniBekle(QFuture<void> is)
     _excelIsiniBekle(is.then([] { return false; }));
 }
 
+void KayitListeControllerTemel::_eokulIsiniBekle(QFuture<bool> is, const QString& yer)
+{
+    QPointer<KayitListeControllerTemel> self(this);
+    _excelIsiniBekle(is.onFailed(this, [self, yer](const std::exception& e) {
+        if (self)
+            self->_hataBildir(e, yer);
+        return false;
+    }));
+}
+
 void KayitListeControllerTemel::_excelIsiniBekle(QFuture<bool> is)
 {
     isYukleniyor.set(true);

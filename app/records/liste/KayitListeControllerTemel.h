@@ -59,6 +59,9 @@ protected:
     // stored records marks the data changed and reloads the list.
     void _excelIsiniBekle(QFuture<void> is);
     void _excelIsiniBekle(QFuture<bool> is);
+    // The same for an e-Okul import; a failure of its save is logged with
+    // the place and told to the user.
+    void _eokulIsiniBekle(QFuture<bool> is, const QString& yer);
     // Logs a failure of the table layer and tells the user.
     void _hataBildir(const std::exception& e, const QString& yer) const;
 };

@@ -6,6 +6,7 @@
 #include "foundation/util/MatematikHelper.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
+#include "records/eokul/EokulIslemleri.h"
 
 #include <QSet>
 
@@ -180,6 +181,5 @@ void OgrenciListeController::exceldenAl()
 
 void OgrenciListeController::eokuldanAl()
 {
-    // The e-Okul import is not part of this version yet.
-    Bildirim::bilgi(Dil::inst().ekranHenuzHazirDegil());
+    _eokulIsiniBekle(EokulIslemleri().eokuldanAl(), QStringLiteral("OgrenciListeController->eokuldanAl"));
 }

@@ -6,6 +6,7 @@
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 #include "shell/kullanim/KullanimHelper.h"
+#include "records/eokul/EokulIslemleri.h"
 #include "shell/startup/IlkAcilisSirasi.h"
 
 #include <QPointer>
@@ -24,6 +25,8 @@ void AnaController::yuklendi()
     sira->kullanimGoster = [] { return KullanimHelper::isGoster(); };
     sira->kullanimBayragi = [this](bool b) { kullanimGoster.set(b); };
     sira->kurulumEkrani = kurulumEkrani;
+    // A MEBBIS sign-in that still waits for its code is completed and saved.
+    sira->eokulDogrulama = [this] { EokulIslemleri().eokulDagrulamaKontrol(&mesgul); };
     sira->kullanimIstemi = [this](IlkAcilisSirasi::Bitti devam) {
         const DilGenel& g = DilGenel::inst();
         DialogArgumanlari a;

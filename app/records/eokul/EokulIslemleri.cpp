@@ -1,0 +1,276 @@
+#include "records/eokul/EokulIslemleri.h"
+
+#include "eokul/giris/EokulHelper.h"
+#include "foundation/db/Veritabani.h"
+#include "foundation/ui/Dialoglar.h"
+#include "foundation/util/ListeKiyaslama.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+
+// What one save writes, worked out before anything is written.
+struct EokulIslemleri::Plan
+{
+    // Students: the matched and new records, and the stored ones e-Okul lacks.
+    QList<OgrenciEntity> yeniOgrenciler;
+    QList<OgrenciEntity> eklenecekOgrenciler;
+    QList<OgrenciEntity> guncellenecekOgrenciler;
+    QList<OgrenciEntity> eksikOgrenciler;
+    bool ogrencileriSil = false;
+    // Courses: one per grade and folded name, without links yet.
+    QList<DersEntity> dersler;
+    QList<DersEntity> kayitliDersler;
+    QList<DersEntity> eksikDersler;
+    bool dersleriSil = false;
+};
+
+namespace {
+
+bool silmeyiSor(qsizetype adet, const QString& item)
+{
+    const DilGenel& g = DilGenel::inst();
+    return Dialoglar::goster({
+        .baslik = g.uyari(),
+        .mesaj = g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(adet, item),
+        .olumluYazi = g.sil(),
+        .olumsuzYazi = g.hayir(),
+    });
+}
+
+bool ayniDers(const DersEntity& a, const DersEntity& b)
+{
+    return a.sinif == b.sinif && EokulIslemleri::dersAdiAnahtari(a.ad) == EokulIslemleri::dersAdiAnahtari(b.ad);
+}
+
+} // namespace
+
+QString EokulIslemleri::dersAdiAnahtari(const QString& ad)
+{
+    // The default lower-casing turns "İ" into "i" and a combining dot, and
+    // keeps "ı" apart from "i"; e-Okul writes names in capitals or not.
+    QString s = ad.trimmed();
+    s.replace(QChar(0x0130), QLatin1Char('i'));
+    s.replace(QChar(0x0131), QLatin1Char('i'));
+    s = s.toLower();
+    s.remove(QChar(0x0307));
+    return s;
+}
+
+OgrenciDataListe EokulIslemleri::getOgrenciDatalar(const QList<OgrenciEntity>& ogrenciler)
+{
+    OgrenciDataListe liste;
+    liste.reserve(ogrenciler.size());
+    for (const OgrenciEntity& o : ogrenciler) {
+        auto d = std::make_shared<OgrenciData>();
+        d->ad = o.adSoyad;
+        d->numara = o.numara;
+        d->sube = o.sube;
+        d->sinif = o.sinif;
+        d->cinsiyet = o.cinsiyet;
+        liste.append(d);
+    }
+    return liste;
+}
+
+QFuture<bool> EokulIslemleri::eokuldanAl()
+{
+    ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    auto sonuc = std::make_shared<EokulSonucData>();
+    return _sonucuKaydet(sonuc, EokulHelper::bilgileriAl(sonuc, getOgrenciDatalar(ogrenciler)));
+}
+
+std::optional<QFuture<bool>> EokulIslemleri::eokulDagrulamaKontrol(Gozlenebilir<bool>* mesgul)
+{
+    if (!EokulHelper::isMebbisKodDogrulamaGerekiyor())
+        return std::nullopt;
+    ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    auto sonuc = std::make_shared<EokulSonucData>();
+    return _sonucuKaydet(sonuc, EokulHelper::mebbisKodDogrulama(sonuc, mesgul, getOgrenciDatalar(ogrenciler)));
+}
+
+QFuture<bool> EokulIslemleri::_sonucuKaydet(const EokulSonucDataPtr& sonuc, QFuture<bool> aktarim)
+{
+    // The import's own answer is not used: a partly filled result is saved too.
+    // The caller may be gone by then: the save reads the stored students anew.
+    return aktarim.then(qApp, [sonuc](bool) {
+        if (sonuc->isIptal)
+            return false;
+        return EokulIslemleri().kaydet(*sonuc);
+    });
+}
+
+bool EokulIslemleri::kaydet(const EokulSonucData& sonuc)
+{
+    if (sonuc.isIptal)
+        return false;
+    Plan plan;
+    _ogrencileriHazirla(sonuc, plan);
+    _dersleriHazirla(sonuc, plan);
+
+    // The questions come before any write, so that the save is one transaction.
+    // A result cut short by a failure misses records that e-Okul still has.
+    if (!plan.eksikOgrenciler.isEmpty() && !sonuc.isEksik)
+        plan.ogrencileriSil = silmeyiSor(plan.eksikOgrenciler.size(), Dil::inst().ogrenci());
+    if (!plan.eksikDersler.isEmpty() && !sonuc.isEksik)
+        plan.dersleriSil = silmeyiSor(plan.eksikDersler.size(), Dil::inst().ders());
+
+    if (plan.yeniOgrenciler.isEmpty() && plan.dersler.isEmpty())
+        return false;
+    Veritabani& vt = Veritabani::inst();
+    IslemKapsami islem(vt.ogrenci().veritabani());
+    const bool ogrenciKaydedildi = _ogrencileriKaydet(plan);
+    const bool dersKaydedildi = _dersleriKaydet(sonuc, plan);
+    islem.tamam();
+    return ogrenciKaydedildi || dersKaydedildi;
+}
+
+void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan)
+{
+    if (ogrenciler.isEmpty())
+        ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    QHash<qint64, qsizetype> numaradan;
+    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
+        numaradan.insert(ogrenciler.at(i).numara, i);
+
+    for (const OkulDataPtr& okul : sonuc.okullar) {
+        for (const OgrenciDataPtr& o : okul->ogrenciler) {
+            OgrenciEntity kayit;
+            if (o->numara) {
+                const auto it = numaradan.constFind(*o->numara);
+                if (it != numaradan.constEnd())
+                    kayit = ogrenciler.at(*it);
+            }
+            QString adSoyad = o->ad.value_or(QString());
+            if (o->soyad)
+                adSoyad += QLatin1Char(' ') + *o->soyad;
+            kayit.adSoyad = adSoyad;
+            kayit.numara = o->numara.value_or(0);
+            kayit.sinif = o->sinif.value_or(0);
+            kayit.cinsiyet = o->cinsiyet.value_or(0);
+            kayit.sube = o->sube.value_or(QString());
+            if (o->fotograf)
+                kayit.fotograf = o->fotograf;
+            plan.yeniOgrenciler.append(kayit);
+        }
+    }
+    if (plan.yeniOgrenciler.isEmpty())
+        return;
+    const ListeKiyaslama<OgrenciEntity> k(ogrenciler, plan.yeniOgrenciler);
+    plan.eklenecekOgrenciler = k.eklenecekler;
+    plan.guncellenecekOgrenciler = k.guncellenecekler;
+    plan.eksikOgrenciler = k.silinecekler;
+}
+
+void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
+{
+    for (const OkulDataPtr& okul : sonuc.okullar) {
+        for (const DersDataPtr& d : okul->dersler) {
+            DersEntity ders;
+            ders.ad = d->ad.trimmed();
+            ders.sinif = d->sinif;
+            bool var = false;
+            for (const DersEntity& g : plan.dersler)
+                var = var || ayniDers(g, ders);
+            if (!var)
+                plan.dersler.append(ders);
+        }
+    }
+    if (plan.dersler.isEmpty())
+        return;
+    plan.kayitliDersler = Veritabani::inst().ders().listeleHizli();
+    const ListeKiyaslama<DersEntity> k(plan.kayitliDersler, plan.dersler, ayniDers);
+    plan.eksikDersler = k.silinecekler;
+}
+
+bool EokulIslemleri::_ogrencileriKaydet(Plan& plan)
+{
+    if (plan.yeniOgrenciler.isEmpty())
+        return false;
+    OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
+    if (!plan.eklenecekOgrenciler.isEmpty())
+        tablo.ekleToplu(plan.eklenecekOgrenciler);
+    if (!plan.guncellenecekOgrenciler.isEmpty()) {
+        // A matched student keeps its stored course links; the course step
+        // then adds and removes the links of the fetched courses.
+        QHash<qint64, QList<DersOgrenciEntity>> baglantilar;
+        for (const OgrenciEntity& o : tablo.listeleHizli())
+            baglantilar.insert(o.uid, o.dersler);
+        for (OgrenciEntity& o : plan.guncellenecekOgrenciler)
+            o.dersler = baglantilar.value(o.uid);
+        tablo.guncelleToplu(plan.guncellenecekOgrenciler);
+    }
+    if (plan.ogrencileriSil)
+        tablo.silToplu(plan.eksikOgrenciler);
+    return true;
+}
+
+bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
+{
+    if (plan.dersler.isEmpty())
+        return false;
+    // Again, so that the students just added are there with their uids.
+    ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    QHash<qint64, qint64> numaradanUid;
+    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
+        numaradanUid.insert(ogrenciler.at(i).numara, ogrenciler.at(i).uid);
+
+    for (const OkulDataPtr& okul : sonuc.okullar) {
+        for (const DersDataPtr& d : okul->dersler) {
+            DersEntity anahtar;
+            anahtar.ad = d->ad;
+            anahtar.sinif = d->sinif;
+            DersEntity* ders = nullptr;
+            for (DersEntity& g : plan.dersler) {
+                if (ayniDers(g, anahtar)) {
+                    ders = &g;
+                    break;
+                }
+            }
+            for (const OgrenciDataPtr& o : d->ogrenciler) {
+                const auto it = o->numara ? numaradanUid.constFind(*o->numara) : numaradanUid.constEnd();
+                if (it == numaradanUid.constEnd())
+                    continue;   // not stored: skipped
+                const bool bagli = std::any_of(ders->ogrenciler.cbegin(), ders->ogrenciler.cend(),
+                                               [&](const DersOgrenciEntity& l) { return l.ogrenciUid == *it; });
+                if (bagli)
+                    continue;   // the same student from another branch or school
+                DersOgrenciEntity baglanti;
+                baglanti.ogrenciUid = *it;
+                ders->ogrenciler.append(baglanti);
+            }
+        }
+    }
+
+    DersDbTablo& tablo = Veritabani::inst().ders();
+    const ListeKiyaslama<DersEntity> k(plan.kayitliDersler, plan.dersler, ayniDers);
+    if (!k.eklenecekler.isEmpty()) {
+        QList<DersEntity> yeniler = k.eklenecekler;
+        tablo.ekleToplu(yeniler);
+    }
+    if (!k.eslesmeler.isEmpty()) {
+        QList<DersEntity> guncellenecekler;
+        for (const auto& [mevcut, yeni] : k.eslesmeler) {
+            DersEntity d = plan.dersler.at(yeni);
+            const DersEntity& kayitli = plan.kayitliDersler.at(mevcut);
+            d.uid = kayitli.uid;
+            if (sonuc.isEksik) {
+                // A course cut short may lack students that e-Okul still lists.
+                for (const DersOgrenciEntity& l : kayitli.ogrenciler) {
+                    const bool var = std::any_of(d.ogrenciler.cbegin(), d.ogrenciler.cend(),
+                                                 [&](const DersOgrenciEntity& y) { return y.ogrenciUid == l.ogrenciUid; });
+                    if (!var)
+                        d.ogrenciler.append(l);
+                }
+            }
+            guncellenecekler.append(d);
+        }
+        tablo.guncelleToplu(guncellenecekler);
+    }
+    if (plan.dersleriSil)
+        tablo.silToplu(plan.eksikDersler);
+    return true;
+}

@@ -1,0 +1,211 @@
+#include "records/KayitTestOrtam.h"
+
+#include "records/eokul/EokulIslemleri.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+
+namespace {
+
+class EokulIslemleriTest : public KayitTestOrtam
+{
+protected:
+    OgrenciEntity ogrenciEkle(qint64 numara, const QString& ad, qint64 sinif = 9, const QString& sube = QStringLiteral("A"))
+    {
+        OgrenciEntity o;
+        o.numara = numara;
+        o.adSoyad = ad;
+        o.sinif = sinif;
+        o.sube = sube;
+        Veritabani::inst().ogrenci().ekle(o);
+        return o;
+    }
+    DersEntity dersEkle(const QString& ad, qint64 sinif, const QList<qint64>& ogrenciUidler = {})
+    {
+        DersEntity d;
+        d.ad = ad;
+        d.sinif = sinif;
+        for (qint64 uid : ogrenciUidler) {
+            DersOgrenciEntity l;
+            l.ogrenciUid = uid;
+            d.ogrenciler << l;
+        }
+        Veritabani::inst().ders().ekle(d);
+        return d;
+    }
+
+    // One school of e-Okul students "numara ad soyad sinif sube".
+    static OgrenciDataPtr eokulOgrenci(qint64 numara, const QString& ad, const QString& soyad, qint64 sinif,
+                                       const QString& sube, std::optional<qint64> cinsiyet = std::nullopt)
+    {
+        auto o = std::make_shared<OgrenciData>();
+        o->numara = numara;
+        o->ad = ad;
+        o->soyad = soyad;
+        o->sinif = sinif;
+        o->sube = sube;
+        o->cinsiyet = cinsiyet;
+        return o;
+    }
+
+    // "number name class" per stored student, by number.
+    QStringList ogrenciler() const { return sqlite3(QStringLiteral("SELECT c || ' ' || f || ' ' || d || e FROM c ORDER BY c")); }
+    // "name grade: numbers" per stored course, by name and grade.
+    QStringList dersler() const
+    {
+        return sqlite3(QStringLiteral(
+            "SELECT a.c || ' ' || a.d || ':' || IFNULL((SELECT GROUP_CONCAT(n, ',') FROM (SELECT o.c AS n FROM b "
+            "JOIN c o ON o.a = b.d WHERE b.c = a.a ORDER BY o.c)), '') FROM a ORDER BY a.d, a.c"));
+    }
+
+    EokulSonucData sonuc;
+};
+
+} // namespace
+
+TEST_F(EokulIslemleriTest, NumberMatchKeepsUidFlagsAndPhoto)
+{
+    OgrenciEntity o;
+    o.numara = 123;
+    o.adSoyad = QStringLiteral("Eski Ad");
+    o.sinif = 9;
+    o.sube = QStringLiteral("A");
+    o.setIsUyariNotuEkle(true);
+    o.setIsSinavlardaSabit(true);
+    o.fotograf = QByteArray("stored-photo");
+    Veritabani::inst().ogrenci().ekle(o);
+
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    okul->ekleOgrenci(eokulOgrenci(123, QStringLiteral("Ayşe Nur"), QStringLiteral("Kaya"), 10, QStringLiteral("B"), 2));
+    auto fotolu = eokulOgrenci(124, QStringLiteral("Efe"), QStringLiteral("Ak"), 10, QStringLiteral("B"));
+    fotolu->fotograf = QByteArray("new-photo");
+    okul->ekleOgrenci(fotolu);
+    auto bos = std::make_shared<OgrenciData>();
+    bos->numara = 125;
+    okul->ekleOgrenci(bos);
+
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, f, d, e, g, h, l, k FROM c WHERE c=123")),
+              QStringList{QStringLiteral("%1|Ayşe Nur Kaya|10|B|2|1|1|stored-photo").arg(o.uid)});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k FROM c WHERE c=124")), QStringList{"Efe Ak|10|B|0|new-photo"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k IS NULL FROM c WHERE c=125")), QStringList{"|0||0|1"});
+}
+
+TEST_F(EokulIslemleriTest, MissingStudentsAskedOnceAndDeletedOnlyOnConfirm)
+{
+    for (bool onay : {false, true}) {
+        SCOPED_TRACE(onay);
+        Veritabani::inst().tumVerileriSil();
+        sunucu.dialoglar.clear();
+        sunucu.mesajlar.clear();
+        ogrenciEkle(1, QStringLiteral("Kalan"));
+        ogrenciEkle(2, QStringLiteral("Giden Bir"));
+        ogrenciEkle(3, QStringLiteral("Giden İki"));
+        EokulSonucData s;
+        s.getOkulYoksaEkle(QStringLiteral("Okul"))->ekleOgrenci(eokulOgrenci(1, QStringLiteral("Kalan"), QStringLiteral("Öğrenci"), 9, QStringLiteral("A")));
+        sunucu.cevaplar.enqueue(onay);
+        EXPECT_TRUE(EokulIslemleri().kaydet(s));
+        ASSERT_EQ(sunucu.dialoglar.size(), 1);
+        EXPECT_EQ(sunucu.mesajlar.first(), DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(2, Dil::inst().ogrenci()));
+        EXPECT_EQ(ogrenciler().size(), onay ? 1 : 3);
+    }
+}
+
+TEST_F(EokulIslemleriTest, CoursesMatchByGradeAndFoldedName)
+{
+    const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"), 9, QStringLiteral("A"));
+    const OgrenciEntity b = ogrenciEkle(2, QStringLiteral("B"), 9, QStringLiteral("B"));
+    const OgrenciEntity c = ogrenciEkle(3, QStringLiteral("C"), 9, QStringLiteral("A"));
+    const DersEntity mat = dersEkle(QStringLiteral("Matematik"), 9, {c.uid});
+    const DersEntity dil = dersEkle(QStringLiteral("Yabancı Dil"), 10);
+    dersEkle(QStringLiteral("Eski Ders"), 9, {a.uid});
+
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto oa = eokulOgrenci(1, QStringLiteral("A"), QStringLiteral("X"), 9, QStringLiteral("A"));
+    const auto ob = eokulOgrenci(2, QStringLiteral("B"), QStringLiteral("X"), 9, QStringLiteral("B"));
+    const auto oc = eokulOgrenci(3, QStringLiteral("C"), QStringLiteral("X"), 9, QStringLiteral("A"));
+    const auto yok = eokulOgrenci(99, QStringLiteral("Yeni"), QStringLiteral("X"), 9, QStringLiteral("A"));
+    for (const auto& o : {oa, ob, oc, yok})
+        okul->ekleOgrenci(o);
+    // The same course in two branches, written three ways.
+    okul->getDersDataYoksaEkle(QStringLiteral("  MATEMATİK "), 9, QStringLiteral("A"))->ekle(oa);
+    okul->getDersDataYoksaEkle(QStringLiteral("matematik"), 9, QStringLiteral("B"))->ekle(ob);
+    okul->getDersDataYoksaEkle(QStringLiteral("YABANCI DİL"), 10, QStringLiteral("A"));
+    okul->getDersDataYoksaEkle(QStringLiteral("Fizik"), 9, QStringLiteral("A"))->ekle(std::make_shared<OgrenciData>());
+    // A course none of whose students is stored.
+    auto kimsesiz = eokulOgrenci(500, QStringLiteral("Z"), QStringLiteral("Z"), 11, QStringLiteral("C"));
+    okul->getDersDataYoksaEkle(QStringLiteral("Kimya"), 11, QStringLiteral("C"))->ekle(kimsesiz);
+
+    sunucu.cevaplar.enqueue(false);   // keep "Eski Ders"
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_EQ(sunucu.mesajlar, QStringList{DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(1, Dil::inst().ders())});
+    EXPECT_EQ(dersler(), QStringList({"Eski Ders 9:1", "Fizik 9:", "MATEMATİK 9:1,2", "YABANCI DİL 10:", "Kimya 11:"}))
+        << dersler().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM a WHERE d=9 AND c='MATEMATİK'")), QStringList{QString::number(mat.uid)})
+        << "the stored course keeps its uid and takes e-Okul's name";
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM a WHERE a=%1").arg(dil.uid)), QStringList{"YABANCI DİL"});
+    // The matched student keeps its link to the course e-Okul did not bring.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM b WHERE d=%1").arg(a.uid)), QStringList{"2"});
+
+    // Confirmed: the stored course absent from e-Okul goes with its links.
+    EokulSonucData ikinci = sonuc;
+    sunucu.cevaplar.enqueue(true);
+    EXPECT_TRUE(EokulIslemleri().kaydet(ikinci));
+    EXPECT_FALSE(dersler().join(QLatin1Char(',')).contains(QStringLiteral("Eski Ders")));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM b WHERE d=%1").arg(a.uid)), QStringList{"1"});
+}
+
+TEST_F(EokulIslemleriTest, FoldedCourseKeys)
+{
+    const std::pair<const char*, const char*> ayni[] = {
+        {"MATEMATİK", "Matematik"}, {" matematik ", "Matematik"}, {"YABANCI DİL", "Yabancı Dil"},
+        {"BİLİŞİM TEKNOLOJİLERİ", "bilişim teknolojileri"}, {"DİN KÜLTÜRÜ", "Din Kültürü"},
+    };
+    for (const auto& [x, y] : ayni)
+        EXPECT_EQ(EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(x)), EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(y))) << x;
+    EXPECT_NE(EokulIslemleri::dersAdiAnahtari(QStringLiteral("Fizik")), EokulIslemleri::dersAdiAnahtari(QStringLiteral("Kimya")));
+}
+
+TEST_F(EokulIslemleriTest, CancelledOrEmptyWritesNothing)
+{
+    ogrenciEkle(1, QStringLiteral("Kalan"));
+    dersEkle(QStringLiteral("Tarih"), 9);
+    const QStringList once = ogrenciler() + dersler();
+    sonuc.getOkulYoksaEkle(QStringLiteral("Okul"))->ekleOgrenci(eokulOgrenci(7, QStringLiteral("Y"), QStringLiteral("Z"), 9, QStringLiteral("A")));
+    sonuc.isIptal = true;
+    EXPECT_FALSE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_FALSE(EokulIslemleri().kaydet(EokulSonucData()));
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+    EXPECT_EQ(ogrenciler() + dersler(), once);
+}
+
+TEST_F(EokulIslemleriTest, PartOfASchoolDeletesNothingAndKeepsLinks)
+{
+    const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"));
+    const OgrenciEntity b = ogrenciEkle(2, QStringLiteral("B"));
+    dersEkle(QStringLiteral("Tarih"), 9, {a.uid, b.uid});
+    dersEkle(QStringLiteral("Coğrafya"), 9);
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto oa = eokulOgrenci(1, QStringLiteral("A"), QStringLiteral("X"), 9, QStringLiteral("A"));
+    okul->ekleOgrenci(oa);
+    okul->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"))->ekle(oa);
+    sonuc.isEksik = true;
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty()) << "a part of the school is no ground to delete";
+    EXPECT_EQ(ogrenciler(), QStringList({"1 A X 9A", "2 B 9A"}));
+    EXPECT_EQ(dersler(), QStringList({"Coğrafya 9:", "Tarih 9:1,2"}));
+}
+
+TEST_F(EokulIslemleriTest, AFailedWriteLeavesTheOldState)
+{
+    ogrenciEkle(1, QStringLiteral("A"));
+    const QStringList once = ogrenciler() + dersler();
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    okul->ekleOgrenci(eokulOgrenci(1, QStringLiteral("Yeni"), QStringLiteral("Ad"), 9, QStringLiteral("A")));
+    okul->ekleOgrenci(eokulOgrenci(2, QStringLiteral("B"), QStringLiteral("C"), 9, QStringLiteral("A")));
+    okul->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"));
+    // The course step fails after the students were written.
+    sqlite3(QStringLiteral("CREATE TRIGGER dolu BEFORE INSERT ON a BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_ANY_THROW(EokulIslemleri().kaydet(sonuc));
+    EXPECT_EQ(ogrenciler() + dersler(), once);
+}
