@@ -795,44 +795,39 @@ Gorev<> BilgiAliciController::_liseCinsiyetAl(OgrenciDataPtr ogrenci, QString og
 {
     if (!ogrenci->tcKimlikNo || ogrenci->tcKimlikNo->isEmpty() || _dur())
         co_return;
-    std::shared_ptr<EokulIstemci> dio;
-    try {
-        dio = co_await getDio();
-        const QUrl arama = _url(QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx"));
-        const HttpCevap c = co_await _istek(dio->get(arama));
-        if (c.durum != 200) {
-            setHata(QStringLiteral("1"));
-            dio->kapat();
-            co_return;
-        }
-        if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(c.govde), dio.get()) || _dur())
-            co_return;
-        SiraliHarita form;
-        WebParser::gizliVerileriEkle(form, WebParser::getDocument(c));
-        form.set(QStringLiteral("hdnSecimKnt"), *ogrenci->tcKimlikNo + QLatin1Char('@')
-                                                     + (ogrenci->numara ? QString::number(*ogrenci->numara) : QString()));
-        form.set(QStringLiteral("hdnDonem"), ogretimYili);
-        try {
-            co_await _istek(dio->postForm(arama, form));
-        } catch (const std::exception& e) {
-            logla(e, yer("_liseCinsiyetAl"));
-        }
-        co_await _cinsiyetIste(*dio, ogrenci, QStringLiteral("/OrtaOgretim/OGR/OOG02003.aspx"));
-    } catch (const std::exception& e) {
-        logla(e, yer("_liseCinsiyetAl"));
-    }
-    if (dio)
-        dio->kapat();
+    SiraliHarita alanlar;
+    alanlar.set(QStringLiteral("hdnSecimKnt"), *ogrenci->tcKimlikNo + QLatin1Char('@')
+                                                   + (ogrenci->numara ? QString::number(*ogrenci->numara) : QString()));
+    alanlar.set(QStringLiteral("hdnDonem"), ogretimYili);
+    co_await _cinsiyetAdimlari(ogrenci, QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx"), alanlar,
+                               QStringLiteral("/OrtaOgretim/OGR/OOG02003.aspx"), yer("_liseCinsiyetAl"));
 }
 
 Gorev<> BilgiAliciController::_ilkOgretimCinsiyetAl(OgrenciDataPtr ogrenci, QString ogretimYili)
 {
     if (_dur())
         co_return;
+    const QString numara = ogrenci->numara ? QString::number(*ogrenci->numara) : QString();
+    SiraliHarita alanlar;
+    alanlar.set(QStringLiteral("hdnDonem"), ogretimYili);
+    alanlar.set(QStringLiteral("OGRMenu1$ddlHizliOgretimYili"), ogretimYili);
+    alanlar.set(QStringLiteral("OGRMenu1$Ara"), QStringLiteral("rdOkulNo"));
+    alanlar.set(QStringLiteral("OGRMenu1$txtTC"), numara);
+    alanlar.set(QStringLiteral("txtOkulNo"), numara);
+    alanlar.set(QStringLiteral("OGRMenu1$btnAra"), QStringLiteral("Ara"));
+    co_await _cinsiyetAdimlari(ogrenci, QStringLiteral("/ilkOgretim/OGR/IOG01001.aspx"), alanlar,
+                               QStringLiteral("/IlkOgretim/OGR/IOG02003.aspx"), yer("_ilkOgretimCinsiyetAl"));
+}
+
+// The search page selects the student in the session; the gender page then
+// answers for that student. Nothing else of the session may come between.
+Gorev<> BilgiAliciController::_cinsiyetAdimlari(OgrenciDataPtr ogrenci, QString aramaYolu, SiraliHarita alanlar,
+                                                QString cinsiyetSayfasi, QString konum)
+{
     std::shared_ptr<EokulIstemci> dio;
     try {
         dio = co_await getDio();
-        const QUrl arama = _url(QStringLiteral("/ilkOgretim/OGR/IOG01001.aspx"));
+        const QUrl arama = _url(aramaYolu);
         const HttpCevap c = co_await _istek(dio->get(arama));
         if (c.durum != 200) {
             setHata(QStringLiteral("1"));
@@ -841,23 +836,18 @@ Gorev<> BilgiAliciController::_ilkOgretimCinsiyetAl(OgrenciDataPtr ogrenci, QStr
         }
         if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(c.govde), dio.get()) || _dur())
             co_return;
-        const QString numara = ogrenci->numara ? QString::number(*ogrenci->numara) : QString();
         SiraliHarita form;
         WebParser::gizliVerileriEkle(form, WebParser::getDocument(c));
-        form.set(QStringLiteral("hdnDonem"), ogretimYili);
-        form.set(QStringLiteral("OGRMenu1$ddlHizliOgretimYili"), ogretimYili);
-        form.set(QStringLiteral("OGRMenu1$Ara"), QStringLiteral("rdOkulNo"));
-        form.set(QStringLiteral("OGRMenu1$txtTC"), numara);
-        form.set(QStringLiteral("txtOkulNo"), numara);
-        form.set(QStringLiteral("OGRMenu1$btnAra"), QStringLiteral("Ara"));
+        for (const auto& [ad, deger] : alanlar.ciftler())
+            form.set(ad, deger);
         try {
             co_await _istek(dio->postForm(arama, form));
         } catch (const std::exception& e) {
-            logla(e, yer("_ilkOgretimCinsiyetAl"));
+            logla(e, konum);
         }
-        co_await _cinsiyetIste(*dio, ogrenci, QStringLiteral("/IlkOgretim/OGR/IOG02003.aspx"));
+        co_await _cinsiyetIste(*dio, ogrenci, cinsiyetSayfasi);
     } catch (const std::exception& e) {
-        logla(e, yer("_ilkOgretimCinsiyetAl"));
+        logla(e, konum);
     }
     if (dio)
         dio->kapat();

@@ -108,6 +108,8 @@ private:
     Gorev<> _liseCinsiyetAl(OgrenciDataPtr ogrenci, QString ogretimYili);
     Gorev<> _ilkOgretimCinsiyetAl(OgrenciDataPtr ogrenci, QString ogretimYili);
     Gorev<> _cinsiyetIste(EokulIstemci& dio, OgrenciDataPtr ogrenci, QString sayfa);
+    Gorev<> _cinsiyetAdimlari(OgrenciDataPtr ogrenci, QString aramaYolu, SiraliHarita alanlar, QString cinsiyetSayfasi,
+                              QString konum);
     Gorev<> _ekleOgrenci(OgrenciDataPtr ogrenci);
     Gorev<> _ekleDers(DersDataPtr ders);
     Gorev<> _ekle(const std::shared_ptr<Esitlenebilir>& oge);
