@@ -296,7 +296,12 @@ void MobilIslemHelper::_ogrenciAdim(const std::shared_ptr<Getirme>& g, std::shar
         o->numara = m.ogrenciNo;
         o->sinif = m.sinifNo;
         o->sube = sube.sube;
-        if (!m.fotograf.isEmpty()) {
+        const OgrenciDataPtr mevcut = g->okul->getOgrenciDataFromNumara(m.ogrenciNo);
+        if (mevcut && !m.fotograf.isEmpty()) {
+            // The class-branch's list comes again for every course: its
+            // photo was made into a thumbnail at the first one.
+            o->fotograf = mevcut->fotograf;
+        } else if (!m.fotograf.isEmpty()) {
             try {
                 o->fotograf = ResimHelper::boyutlandirSync(ResimHelper::getUint8ListFromBase64(m.fotograf));
             } catch (const std::invalid_argument&) {
@@ -307,7 +312,7 @@ void MobilIslemHelper::_ogrenciAdim(const std::shared_ptr<Getirme>& g, std::shar
         }
         if (ders)
             ders->ekle(o);
-        if (g->okul->getOgrenciDataFromNumara(m.ogrenciNo))
+        if (mevcut)
             continue;
         g->okul->ekleOgrenci(o);
         ogrenciSayisi.set(ogrenciSayisi.sessizDeger() + 1);

@@ -338,3 +338,12 @@ TEST(MobilCevaplarTest, BranchFromTheClassBranchName)
     for (const auto& [ad, sube] : durumlar)
         EXPECT_EQ(SinifSube::subeAyikla(QString::fromUtf8(ad)), QString::fromUtf8(sube)) << ad;
 }
+
+TEST(MobilAyarTest, DeliveredConfigurationHoldsTheKeyAndTheDeviceId)
+{
+    Yapilandirma::inst().yukle();
+    EXPECT_EQ(Yapilandirma::inst().metin(QString::fromLatin1(MobilIslemHelper::apiKeyAnahtari)).size(), 64);
+    EXPECT_EQ(Yapilandirma::inst().metin(QString::fromLatin1(MobilIslemHelper::cihazIdAnahtari)),
+              QStringLiteral("3f04c7a1d2e6b950-384617205-90531764-18402"));
+    EXPECT_TRUE(Yapilandirma::inst().var(QString::fromLatin1(MobilIslemHelper::adresAnahtari)));
+}
