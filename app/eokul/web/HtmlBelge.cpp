@@ -204,7 +204,7 @@ HtmlBelge HtmlBelge::ayristir(const QByteArray& govde, const QByteArray& kodlama
     if (govde.size() > std::numeric_limits<int>::max())
         throw WebSayfaHatasi(QStringLiteral("The page is too large"));
     const QByteArray kod = kodlamaSec(govde, kodlama);
-    const int secenek = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
+    const int secenek = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_COMPACT;
     htmlDocPtr d = htmlReadMemory(govde.constData(), int(govde.size()), nullptr,
                                   kod.isEmpty() ? nullptr : kod.constData(), secenek);
     if (!d && !kod.isEmpty())   // an unknown charset name: let the page decide
