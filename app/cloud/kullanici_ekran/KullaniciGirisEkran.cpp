@@ -12,14 +12,15 @@
 namespace {
 
 // The title bar's menu button with its one entry, sign-out (value 1).
-QWidget* menuDugmesi(QAction** cikis)
+QWidget* menuDugmesi()
 {
     QWidget* d = AppBarOzel::ikonDugmesi(Ikonlar::al(Ikon::dahaFazla, Qt::white), QString());
     d->setObjectName(QStringLiteral("menuDugmesi"));
     if (auto* t = qobject_cast<QToolButton*>(d)) {
         auto* menu = new QMenu(t);
-        *cikis = menu->addAction(Ikonlar::al(Ikon::cikis, Qt::darkGray), DilGenel::inst().cikisYap());
-        (*cikis)->setData(1);
+        QAction* cikis = menu->addAction(Ikonlar::al(Ikon::cikis, Qt::darkGray), DilGenel::inst().cikisYap());
+        cikis->setObjectName(QStringLiteral("cikisYap"));
+        cikis->setData(1);
         t->setMenu(menu);
         t->setPopupMode(QToolButton::InstantPopup);
         t->setStyleSheet(t->styleSheet() + QStringLiteral("QToolButton::menu-indicator{image:none;}"));
@@ -31,7 +32,7 @@ QWidget* menuDugmesi(QAction** cikis)
 
 KullaniciGirisEkran::KullaniciGirisEkran()
     : HesapFormEkran(QStringLiteral("KullaniciGirisEkran"), DilGenel::inst().kullaniciGiris(),
-                     DilGenel::inst().itemBilgileri(DilGenel::inst().hesap()), {menuDugmesi(&_cikis)})
+                     DilGenel::inst().itemBilgileri(DilGenel::inst().hesap()), {menuDugmesi()})
 {
     const DilGenel& g = DilGenel::inst();
     _c = controllerEkle(new KullaniciGirisController);
@@ -42,6 +43,7 @@ KullaniciGirisEkran::KullaniciGirisEkran()
     alanEkle(g.sifre(), _c->sifre, &HesapFormController::bos, sifre);
     baglantilar(g.itemOlustur(g.hesap()), [c = _c] { c->hesapOlustur(); }, g.sifremiUnuttum(), [c = _c] { c->sifremiUnuttum(); });
     anaDugme(g.girisYap(), [c = _c] { c->girisYap(); });
+    _cikis = findChild<QAction*>(QStringLiteral("cikisYap"));
     if (_cikis)
         connect(_cikis, &QAction::triggered, _c, [c = _c] { c->cikisYap(); });
     mesgulBagla(_c->mesgul);

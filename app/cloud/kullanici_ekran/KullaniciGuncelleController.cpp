@@ -1,9 +1,6 @@
 #include "cloud/kullanici_ekran/KullaniciGuncelleController.h"
 
 #include "cloud/kullanici/KullaniciServis.h"
-#include "cloud/kullanici_ekran/HesapGezinti.h"
-#include "cloud/kullanici_ekran/KullaniciGirisEkran.h"
-#include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "languages/DilGenel.h"
 
@@ -12,15 +9,6 @@
 
 namespace {
 QObject* anaIs() { return QCoreApplication::instance(); }
-
-bool sifrelerAyni(const QString& a, const QString& b)
-{
-    // As typed: blanks and case count.
-    if (a == b)
-        return true;
-    Bildirim::uyari(DilGenel::inst().sifrelerAyniDegil());
-    return false;
-}
 } // namespace
 
 KullaniciGuncelleController::KullaniciGuncelleController()
@@ -56,65 +44,6 @@ QFuture<bool> KullaniciGuncelleController::guncelle()
             if (tamam) {
                 const DilGenel& g = DilGenel::inst();
                 Bildirim::olumlu(g.itemGuncellendi(g.itemBilgileri(g.kullanici())));
-            }
-            return tamam;
-        });
-}
-
-KullaniciSifreGuncelleController::KullaniciSifreGuncelleController()
-{
-    alanEkle(sifre, &HesapFormController::bos);
-    alanEkle(sifreTekrar, &HesapFormController::bos);
-}
-
-QFuture<bool> KullaniciSifreGuncelleController::guncelle()
-{
-    if (!formuDogrula() || !sifrelerAyni(sifre.sessizDeger(), sifreTekrar.sessizDeger()))
-        return QtFuture::makeReadyFuture(false);
-    return KullaniciServis::inst().sifreGuncelle(sifre.sessizDeger()).then(anaIs(), [](bool tamam) {
-        if (tamam) {
-            HesapGezinti::kapat();
-            const DilGenel& g = DilGenel::inst();
-            Bildirim::olumlu(g.itemGuncellendi(g.sifre()));
-        }
-        return tamam;
-    });
-}
-
-QFuture<bool> KullaniciSifremiUnuttumController::sifirlamaKoduGonder()
-{
-    const DilGenel& g = DilGenel::inst();
-    if (!InternetHelper::isEmailGecerli(email.sessizDeger())) {
-        Bildirim::uyari(g.itemGecersiz(g.email()));
-        return QtFuture::makeReadyFuture(false);
-    }
-    return KullaniciServis::inst().sifreSifirlamaKoduGonder(email.sessizDeger());
-}
-
-QFuture<bool> KullaniciSifremiUnuttumController::sifreSifirla()
-{
-    // Its own checks in order, only the first that fails is told.
-    const DilGenel& g = DilGenel::inst();
-    std::optional<QString> hata;
-    if (!InternetHelper::isEmailGecerli(email.sessizDeger()))
-        hata = g.itemGecersiz(g.email());
-    else if (kod.sessizDeger().isEmpty())
-        hata = g.itemGecersiz(g.sifirlamaKodu());
-    else if (sifre.sessizDeger().isEmpty())
-        hata = g.itemGecersiz(g.sifre());
-    else if (sifre.sessizDeger() != sifreTekrar.sessizDeger())
-        hata = g.sifrelerAyniDegil();
-    if (hata) {
-        Bildirim::uyari(*hata);
-        return QtFuture::makeReadyFuture(false);
-    }
-    return KullaniciServis::inst()
-        .sifreSifirla(email.sessizDeger(), kod.sessizDeger(), sifre.sessizDeger())
-        .then(anaIs(), [](bool tamam) {
-            if (tamam) {
-                HesapGezinti::yerineAc(new KullaniciGirisEkran);
-                const DilGenel& g = DilGenel::inst();
-                Bildirim::olumlu(g.itemGuncellendi(g.sifre()));
             }
             return tamam;
         });

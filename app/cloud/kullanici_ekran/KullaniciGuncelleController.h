@@ -26,31 +26,3 @@ public:
     void yuklendi() override;
     QFuture<bool> guncelle();
 };
-
-// The password change screen's state.
-class KullaniciSifreGuncelleController : public HesapFormController
-{
-    Q_OBJECT
-public:
-    KullaniciSifreGuncelleController();
-
-    Gozlenebilir<QString> sifre;
-    Gozlenebilir<QString> sifreTekrar;
-
-    QFuture<bool> guncelle();
-};
-
-// The password reset screen's state: the address, the code sent to it and
-// the new password twice.
-class KullaniciSifremiUnuttumController : public HesapFormController
-{
-    Q_OBJECT
-public:
-    Gozlenebilir<QString> email;
-    Gozlenebilir<QString> kod;
-    Gozlenebilir<QString> sifre;
-    Gozlenebilir<QString> sifreTekrar;
-
-    QFuture<bool> sifirlamaKoduGonder();
-    QFuture<bool> sifreSifirla();
-};

@@ -3,8 +3,6 @@
 #include "cloud/kullanici_ekran/HesapFormEkran.h"
 
 class KullaniciGuncelleController;
-class KullaniciSifreGuncelleController;
-class KullaniciSifremiUnuttumController;
 
 // The profile screen: name, phone and e-mail of the signed-in account.
 class KullaniciGuncelleEkran : public HesapFormEkran
@@ -16,16 +14,4 @@ public:
 
 private:
     KullaniciGuncelleController* _c;
-};
-
-// The password change screen.
-class KullaniciSifreGuncelleEkran : public HesapFormEkran
-{
-    Q_OBJECT
-public:
-    KullaniciSifreGuncelleEkran();
-    KullaniciSifreGuncelleController* controller() const { return _c; }
-
-private:
-    KullaniciSifreGuncelleController* _c;
 };

@@ -1,6 +1,6 @@
 #include "cloud/kullanici_ekran/KullaniciSifremiUnuttumEkran.h"
 
-#include "cloud/kullanici_ekran/KullaniciGuncelleController.h"
+#include "cloud/kullanici_ekran/KullaniciSifremiUnuttumController.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
 

@@ -5,6 +5,7 @@
 #include "cloud/kullanici_ekran/KullaniciAyarEkran.h"
 #include "cloud/kullanici_ekran/KullaniciGirisEkran.h"
 #include "cloud/kullanici_ekran/KullaniciGuncelleEkran.h"
+#include "cloud/kullanici_ekran/KullaniciSifreGuncelleEkran.h"
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturEkran.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"

@@ -235,14 +235,8 @@ QFuture<std::optional<Cevap>> RestApiBase::postDosya(const QString& dosyaAdi, in
             } catch (const std::exception& e) {
                 _logla(QString::fromUtf8(e.what()));
             }
-            if (c.isBasarili() && c.durum != 200) {
-                _servisKullanilamiyor(c.durum);
+            if (!_aktarimGeldi(c))
                 return std::nullopt;
-            }
-            if (!c.isBasarili()) {
-                _logla(c.hataMetni());
-                return std::nullopt;
-            }
             QJsonObject nesne;
             QString hata;
             if (jsonOku(c, nesne, hata) != JsonSonucu::nesne) {
@@ -273,18 +267,27 @@ QFuture<std::optional<QByteArray>> RestApiBase::dosyaIndir(const QString& data, 
     s.alimIlerlemesi = std::move(onProgress);
     return _istemci.postMultipart(*adres, {{QStringLiteral("talep"), talep.getJson()}}, s)
         .then(anaIs(), [](const HttpCevap& c) -> std::optional<QByteArray> {
-            if (c.isBasarili() && c.durum != 200) {
-                _servisKullanilamiyor(c.durum);
+            if (!_aktarimGeldi(c))
                 return std::nullopt;
-            }
-            if (!c.isBasarili()) {
-                _logla(c.hataMetni());
-                return std::nullopt;
-            }
             if (c.govde.isEmpty())
                 return std::nullopt;
             return c.govde;
         });
+}
+
+bool RestApiBase::_aktarimGeldi(const HttpCevap& c)
+{
+    // Uploads and downloads: another success status is the unavailable
+    // dialog's case, a failure or an error status only a log record.
+    if (c.isBasarili() && c.durum != 200) {
+        _servisKullanilamiyor(c.durum);
+        return false;
+    }
+    if (!c.isBasarili()) {
+        _logla(c.hataMetni());
+        return false;
+    }
+    return true;
 }
 
 void RestApiBase::_servisKullanilamiyor(std::optional<int> kod)

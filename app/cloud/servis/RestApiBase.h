@@ -66,6 +66,7 @@ private:
     std::optional<QUrl> _adres(const QString& yol);
     static HttpIstemci::Secenekler _secenekler();
     static void _servisKullanilamiyor(std::optional<int> durum);
+    static bool _aktarimGeldi(const HttpCevap& c);
     static void _logla(const QString& hata);
 
     std::optional<QString> _baglantiNoktasi;

@@ -7,6 +7,9 @@
 #include "cloud/kullanici_ekran/KullaniciGirisController.h"
 #include "cloud/kullanici_ekran/KullaniciGirisEkran.h"
 #include "cloud/kullanici_ekran/KullaniciGuncelleController.h"
+#include "cloud/kullanici_ekran/KullaniciSifreGuncelleController.h"
+#include "cloud/kullanici_ekran/KullaniciSifreGuncelleEkran.h"
+#include "cloud/kullanici_ekran/KullaniciSifremiUnuttumController.h"
 #include "cloud/kullanici_ekran/KullaniciGuncelleEkran.h"
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturController.h"
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturEkran.h"
@@ -376,4 +379,41 @@ TEST_F(KullaniciEkranlariTest, SignInPromptOpensTheScreenAndWaitsForIt)
     gezgin->pop();
     olaylariIsle();
     EXPECT_TRUE(bitti.isFinished());
+}
+
+TEST_F(KullaniciEkranlariTest, PasswordChangeComparesAsTypedAndClosesOnSuccess)
+{
+    const DilGenel& g = DilGenel::inst();
+    girisli();
+    auto* e = ac<KullaniciSifreGuncelleEkran>();
+    yaz(e->alanlar()[0], QStringLiteral("yeni"));
+    yaz(e->alanlar()[1], QStringLiteral("yeni "));
+    bas(e, "anaDugme");
+    olaylariIsle();
+    EXPECT_EQ(sunum.toastlar, QStringList{g.sifrelerAyniDegil()});
+    EXPECT_TRUE(sunucu.istekler.isEmpty());
+
+    islem([](const QJsonObject&) { return json(R"({"m":1,"d":"{\"a\":\"OTURUM-2\"}"})"); });
+    yaz(e->alanlar()[1], QStringLiteral("yeni"));
+    sunum.toastlar.clear();
+    EXPECT_TRUE(bekle(e->controller()->guncelle()));
+    olaylariIsle();
+    EXPECT_NE(gezgin->ust(), e);
+    EXPECT_EQ(sunum.toastlar, QStringList{g.itemGuncellendi(g.sifre())});
+    EXPECT_EQ(KullaniciServis::inst().getKullaniciData().b, QStringLiteral("OTURUM-2"));
+}
+
+TEST_F(KullaniciEkranlariTest, SignInMenuSignsOutAndStays)
+{
+    const DilGenel& g = DilGenel::inst();
+    auto* e = ac<KullaniciGirisEkran>();
+    ASSERT_NE(e->cikisEylemi(), nullptr);
+    EXPECT_EQ(e->cikisEylemi()->text(), g.cikisYap());
+    // Nobody signed in: the stores are still cleared and the toast shows.
+    GenelKutuServis::inst().silinen.ekle(std::make_shared<Silinen>(1, QStringLiteral("c"), 5));
+    e->cikisEylemi()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunum.toastlar.isEmpty(); }, 3000));
+    EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapildi()});
+    EXPECT_TRUE(GenelKutuServis::inst().silinen.isBos());
+    EXPECT_EQ(gezgin->ust(), e);
 }
