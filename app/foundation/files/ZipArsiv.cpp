@@ -165,7 +165,8 @@ std::optional<QByteArray> ZipYazici::bitir()
     return sonuc;
 }
 
-ZipOkuyucu::ZipOkuyucu(const QString& yol)
+ZipOkuyucu::ZipOkuyucu(const QString& yol, AcilmaSiniri sinir)
+    : _arsivBoyu(QFileInfo(yol).size()), _sinir(sinir)
 {
     int hata = 0;
     _zip = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &hata);
@@ -178,7 +179,8 @@ ZipOkuyucu::ZipOkuyucu(const QString& yol)
     }
 }
 
-ZipOkuyucu::ZipOkuyucu(const QByteArray& bytes) : _bytes(bytes)
+ZipOkuyucu::ZipOkuyucu(const QByteArray& bytes, AcilmaSiniri sinir)
+    : _bytes(bytes), _arsivBoyu(bytes.size()), _sinir(sinir)
 {
     zip_error_t hata;
     zip_error_init(&hata);
@@ -218,24 +220,29 @@ QByteArray ZipOkuyucu::oku(const QString& ad) const
     zip_stat_init(&st);
     if (zip_stat(_zip, ad.toUtf8().constData(), 0, &st) < 0)
         throw DosyaHatasi(QStringLiteral("No entry %1 in the ZIP").arg(ad));
-    return _okuIndex(st.index, ad);
+    QByteArray bytes;
+    _okuIndex(st.index, ad, [&bytes](const char* veri, qint64 n) {
+        bytes.append(veri, qsizetype(n));
+        return true;
+    });
+    return bytes;
 }
 
-QByteArray ZipOkuyucu::_okuIndex(zip_uint64_t index, const QString& ad) const
+void ZipOkuyucu::_okuIndex(zip_uint64_t index, const QString& ad,
+                           const std::function<bool(const char*, qint64)>& yaz) const
 {
-    zip_file_t* f = zip_fopen_index(_zip, index, 0);
-    if (!f)
-        throw DosyaHatasi(QStringLiteral("Cannot read %1: %2").arg(ad, zipHatasi(_zip)));
-    QByteArray bytes;
-    char tampon[64 * 1024];
-    zip_int64_t n;
-    while ((n = zip_fread(f, tampon, sizeof tampon)) > 0)
-        bytes.append(tampon, static_cast<qsizetype>(n));
-    const bool hatali = n < 0;
-    zip_fclose(f);
-    if (hatali)
-        throw DosyaHatasi(QStringLiteral("Cannot read %1: the ZIP is damaged").arg(ad));
-    return bytes;
+    QString neden;
+    switch (_sinir.oku(_zip, index, _arsivBoyu, yaz, &neden)) {
+    case AcilmaSiniri::Sonuc::tamam:
+    case AcilmaSiniri::Sonuc::yazilamadi: // the writer throws its own failure
+        return;
+    case AcilmaSiniri::Sonuc::sinirAsildi:
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: it unpacks to more than an archive may (%2)").arg(ad, neden));
+    case AcilmaSiniri::Sonuc::hasarli:
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: the ZIP is damaged (%2)").arg(ad, neden));
+    case AcilmaSiniri::Sonuc::acilamadi:
+        throw DosyaHatasi(QStringLiteral("Cannot read %1: %2").arg(ad, neden));
+    }
 }
 
 std::optional<QString> ZipOkuyucu::guvenliYol(const QString& hedef, const QString& girdiAdi)
@@ -285,12 +292,20 @@ void ZipOkuyucu::hepsiniCikar(const QString& hedef) const
         const QString ust = QFileInfo(QFileInfo(yol).absolutePath()).canonicalFilePath();
         if (ust != kokGercek && !ust.startsWith(kokGercek + QLatin1Char('/')))
             throw DosyaHatasi(QStringLiteral("The archive holds an entry outside its folder: %1").arg(ad));
-        const QByteArray bytes = _okuIndex(static_cast<zip_uint64_t>(i), ad);
         // A save file writes through a link at its path: replace the link itself.
         if (QFileInfo(yol).isSymLink() && !QFile::remove(yol))
             throw DosyaHatasi(QStringLiteral("Cannot replace the link %1").arg(yol));
+        // Streamed to the file, so a big entry never sits in memory; a failed
+        // or refused entry leaves no file (the save file is not committed).
         QSaveFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        if (!f.open(QIODevice::WriteOnly))
+            throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+        _okuIndex(static_cast<zip_uint64_t>(i), ad, [&](const char* veri, qint64 n) {
+            if (f.write(veri, n) != n)
+                throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+            return true;
+        });
+        if (!f.commit())
             throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/files/AcilmaSiniri.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,12 +42,13 @@ private:
     std::list<QByteArray> _tutulan;  // entry bytes must live until the archive is written
 };
 
-// Reads a ZIP archive with libzip.
+// Reads a ZIP archive with libzip. Everything read from one reader counts
+// against its unpacking limit; an entry beyond it fails as DosyaHatasi.
 class ZipOkuyucu
 {
 public:
-    explicit ZipOkuyucu(const QString& yol);
-    explicit ZipOkuyucu(const QByteArray& bytes);
+    explicit ZipOkuyucu(const QString& yol, AcilmaSiniri sinir = AcilmaSiniri::genel());
+    explicit ZipOkuyucu(const QByteArray& bytes, AcilmaSiniri sinir = AcilmaSiniri::genel());
     ~ZipOkuyucu();
     ZipOkuyucu(const ZipOkuyucu&) = delete;
     ZipOkuyucu& operator=(const ZipOkuyucu&) = delete;
@@ -63,7 +66,10 @@ public:
     void hepsiniCikar(const QString& hedef) const;
 
 private:
-    QByteArray _okuIndex(std::uint64_t index, const QString& ad) const;
+    void _okuIndex(std::uint64_t index, const QString& ad,
+                   const std::function<bool(const char*, qint64)>& yaz) const;
     zip* _zip = nullptr;
     QByteArray _bytes;
+    qint64 _arsivBoyu = 0;
+    mutable AcilmaSiniri _sinir;
 };

@@ -1,5 +1,7 @@
 #include "shell/backup/YedekArsivi.h"
 
+#include "foundation/files/AcilmaSiniri.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,46 +107,39 @@ bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString&
     zip_t* arsiv = ac(zipYolu, ZIP_RDONLY | ZIP_CHECKCONS, hata);
     if (!arsiv)
         return false;
-    const QByteArray ad = girisAdi.toUtf8();
-    zip_stat_t bilgi;
-    zip_stat_init(&bilgi);
-    if (zip_stat(arsiv, ad.constData(), ZIP_FL_ENC_GUESS, &bilgi) < 0 || !(bilgi.valid & ZIP_STAT_SIZE)) {
+    const zip_int64_t index = zip_name_locate(arsiv, girisAdi.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0) {
         *hata = QStringLiteral("entry %1 missing: %2").arg(girisAdi, arsivHatasi(arsiv));
         zip_discard(arsiv);
         return false;
     }
-    zip_file_t* giris = zip_fopen_index(arsiv, bilgi.index, 0);
-    if (!giris) {
-        *hata = QStringLiteral("cannot open entry %1: %2").arg(girisAdi, arsivHatasi(arsiv));
+    QFile cikti(hedef);
+    if (!cikti.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
         zip_discard(arsiv);
         return false;
     }
-    QFile cikti(hedef);
-    bool tamam = cikti.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!tamam)
-        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
-    zip_uint64_t toplam = 0;
-    QByteArray tampon(1 << 16, Qt::Uninitialized);
-    while (tamam) {
-        const zip_int64_t okunan = zip_fread(giris, tampon.data(), static_cast<zip_uint64_t>(tampon.size()));
-        if (okunan < 0) {
-            // libzip reports a wrong checksum or a cut-off entry here.
-            *hata = QStringLiteral("cannot read entry %1: %2").arg(girisAdi, QString::fromUtf8(zip_file_strerror(giris)));
-            tamam = false;
-        } else if (okunan == 0) {
-            break;
-        } else if (cikti.write(tampon.constData(), okunan) != okunan) {
-            *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
-            tamam = false;
-        } else {
-            toplam += static_cast<zip_uint64_t>(okunan);
-        }
-    }
-    zip_fclose(giris);
+    // A crafted archive must not fill the disk: the entry is streamed
+    // against the backup's unpacking limit, and libzip checks the checksum.
+    QString neden;
+    AcilmaSiniri sinir = AcilmaSiniri::yedek();
+    const AcilmaSiniri::Sonuc sonuc = sinir.oku(arsiv, zip_uint64_t(index), QFileInfo(zipYolu).size(),
+        [&cikti](const char* veri, qint64 n) { return cikti.write(veri, n) == n; }, &neden);
     zip_discard(arsiv);
-    if (tamam && toplam != bilgi.size) {
-        *hata = QStringLiteral("entry %1 is incomplete").arg(girisAdi);
-        tamam = false;
+    bool tamam = sonuc == AcilmaSiniri::Sonuc::tamam;
+    switch (sonuc) {
+    case AcilmaSiniri::Sonuc::tamam:
+        break;
+    case AcilmaSiniri::Sonuc::sinirAsildi:
+        *hata = QStringLiteral("entry %1 unpacks to more than a backup may hold: %2").arg(girisAdi, neden);
+        break;
+    case AcilmaSiniri::Sonuc::hasarli:
+    case AcilmaSiniri::Sonuc::acilamadi:
+        *hata = QStringLiteral("cannot read entry %1: %2").arg(girisAdi, neden);
+        break;
+    case AcilmaSiniri::Sonuc::yazilamadi:
+        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+        break;
     }
     if (tamam && !cikti.flush()) {
         *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());

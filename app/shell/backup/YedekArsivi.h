@@ -20,8 +20,8 @@ bool girisGuvenli(const QString& girisAdi);
 // or damaged archive fails here). False with `hata` set on failure.
 bool girisleriOku(const QString& zipYolu, QStringList* girisler, QString* hata);
 
-// Writes the entry `girisAdi` to the file `hedef`, checking its size and
-// checksum. False with `hata` set on failure; a half-written file is removed.
+// Writes the entry `girisAdi` to the file `hedef`, checking its size,
+// checksum and the backup's unpacking limit. False with `hata` set on failure; a half-written file is removed.
 bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata);
 
 } // namespace YedekArsivi

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -199,5 +201,99 @@ TEST(ZipTest, DamagedArchiveFails)
     EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), yol), DosyaHatasi);
     EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("yok.zip"))), DosyaHatasi);
 }
+
+QByteArray rastgele(qsizetype boy)
+{
+    QByteArray b(boy, Qt::Uninitialized);
+    QRandomGenerator rg(7);
+    for (char& c : b)
+        c = char(rg.generate());
+    return b;
+}
+
+// Sets the unpacked size an archive declares for its entries, in the local
+// header and the central directory alike, as a crafted archive would lie.
+void boyuDegistir(QByteArray& zip, quint32 boy)
+{
+    const auto koy = [&zip, boy](qsizetype yer) {
+        for (int i = 0; i < 4; ++i)
+            zip[yer + i] = char((boy >> (8 * i)) & 0xff);
+    };
+    for (qsizetype i = zip.indexOf("PK\x03\x04"); i >= 0; i = zip.indexOf("PK\x03\x04", i + 4))
+        koy(i + 22);
+    for (qsizetype i = zip.indexOf("PK\x01\x02"); i >= 0; i = zip.indexOf("PK\x01\x02", i + 4))
+        koy(i + 24);
+}
+
+struct AcilmaDurumu
+{
+    const char* ad;
+    QList<QPair<const char*, QByteArray>> girdiler;
+    qint64 toplam;             // the reader's total limit
+    quint32 yalanBoy;          // 0: the archive tells the truth
+    const char* reddedilen;    // the first entry refused, or nullptr
+};
+
+class AcilmaSiniriTest : public ::testing::TestWithParam<AcilmaDurumu>
+{
+};
+
+// Unpacking bombs and lying archives are refused quickly, whether read into
+// memory or extracted, and the refused entry leaves no file.
+TEST_P(AcilmaSiniriTest, SinirAsilincaReddedilir)
+{
+    const AcilmaDurumu& d = GetParam();
+    ZipYazici yazici;
+    for (const auto& [ad, bytes] : d.girdiler)
+        yazici.ekle(QString::fromUtf8(ad), bytes);
+    QByteArray zip = *yazici.bitir();
+    if (d.yalanBoy)
+        boyuDegistir(zip, d.yalanBoy);
+    QTemporaryDir dir;
+    const QString zipYolu = dir.filePath(QStringLiteral("a.zip"));
+    yaz(zipYolu, zip);
+    if (!d.yalanBoy)
+        unzipSaglam(zipYolu);
+
+    QElapsedTimer sure;
+    sure.start();
+    ZipOkuyucu bellek(zip, AcilmaSiniri(d.toplam));
+    for (const auto& [ad, bytes] : d.girdiler) {
+        const QString girdi = QString::fromUtf8(ad);
+        if (d.reddedilen && girdi == QString::fromUtf8(d.reddedilen)) {
+            EXPECT_THROW(bellek.oku(girdi), DosyaHatasi) << ad;
+            break;
+        }
+        EXPECT_EQ(bellek.oku(girdi), bytes) << ad;
+    }
+
+    const QString hedef = dir.filePath(QStringLiteral("hedef"));
+    ZipOkuyucu dosya(zipYolu, AcilmaSiniri(d.toplam));
+    if (d.reddedilen) {
+        EXPECT_THROW(dosya.hepsiniCikar(hedef), DosyaHatasi);
+        EXPECT_FALSE(QFileInfo::exists(QDir(hedef).filePath(QString::fromUtf8(d.reddedilen))));
+    } else {
+        dosya.hepsiniCikar(hedef);
+        for (const auto& [ad, bytes] : d.girdiler)
+            EXPECT_EQ(oku(QDir(hedef).filePath(QString::fromUtf8(ad))), bytes) << ad;
+    }
+    EXPECT_LT(sure.elapsed(), 3000);
+}
+
+const qint64 kMiB = qint64(1) << 20;
+
+INSTANTIATE_TEST_SUITE_P(Arsivler, AcilmaSiniriTest,
+    ::testing::Values(
+        // 3 MiB of random bytes packs to 3 MiB: no ratio to judge.
+        AcilmaDurumu{"sikismayan", {{"a.bin", rastgele(3 * kMiB)}}, 8 * kMiB, 0, nullptr},
+        // 3 MiB of zeros packs to a few KB: far beyond 100 to 1.
+        AcilmaDurumu{"oranBombasi", {{"k.txt", "kucuk"}, {"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 0, "bomba.bin"},
+        // Small entries are not judged by ratio.
+        AcilmaDurumu{"kucukSifirlar", {{"s.bin", QByteArray(kMiB - 1, '\0')}}, 8 * kMiB, 0, nullptr},
+        // Each entry is fine alone; together they pass the total.
+        AcilmaDurumu{"toplam", {{"a.bin", rastgele(kMiB)}, {"b.bin", rastgele(kMiB)}}, 3 * kMiB / 2, 0, "b.bin"},
+        // Declares under 1 KB and unpacks to 3 MiB: read only to what it declares.
+        AcilmaDurumu{"yalanciBoy", {{"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 1000, "bomba.bin"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 } // namespace

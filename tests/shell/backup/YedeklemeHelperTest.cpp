@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -316,6 +317,23 @@ protected:
             sqlite3_close(h);
             return zipYaz(yol, {{QStringLiteral("virelsa1.db"), dosyaOku(db)}});
         }
+        if (tur == QLatin1String("bomba")) {
+            // A sound data base followed by 100 MiB of zeros: SQLite would open
+            // it, but it packs to about 100 KB, far beyond what a backup may.
+            const QString buyuk = klasor.filePath(QStringLiteral("bomba.db"));
+            QFile f(buyuk);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(saglam);
+            f.resize(qint64(100) << 20); // sparse: costs no disk here
+            f.close();
+            int kod = 0;
+            zip_t* arsiv = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
+            zip_source_t* kaynak = zip_source_file(arsiv, QFile::encodeName(buyuk).constData(), 0, -1);
+            EXPECT_GE(zip_file_add(arsiv, "virelsa1.db", kaynak, ZIP_FL_ENC_UTF_8), 0);
+            EXPECT_EQ(zip_close(arsiv), 0);
+            QFile::remove(buyuk);
+            return yol;
+        }
         if (tur == QLatin1String("yok"))
             return klasor.filePath(QStringLiteral("bulunmayan.vrsy"));
         ADD_FAILURE() << tur.toStdString();
@@ -347,6 +365,31 @@ TEST_P(KotuArsivTest, ReddedilirVeVeriDokunulmaz)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/virelsa-x")));
 }
 
+// The unpacking bomb is a sound archive, refused at once by its size alone,
+// and leaves no working folder and no unpacked copy behind.
+TEST_F(KotuArsivTest, AcilmaBombasiHemenReddedilirVeIzBirakmaz)
+{
+    const QString arsiv = arsivYap(QStringLiteral("bomba"));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), arsiv});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    const QByteArray onceki = dosyaOku(vtYolu);
+    YedeklemeHelper helper(*vt);
+
+    QElapsedTimer sure;
+    sure.start();
+    const YedekSonuc sonuc = helper.yedekGeriYukle(arsiv);
+    EXPECT_LT(sure.elapsed(), 1000);
+
+    EXPECT_EQ(sonuc.hata, YedekHata::arsivOkunamadi) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(dosyaOku(vtYolu), onceki);
+    EXPECT_EQ(vt->say("c"), 2);
+    const QStringList kalanlar = QDir(QFileInfo(vtYolu).absolutePath())
+        .entryList({QStringLiteral(".geri_yukleme-*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(kalanlar.isEmpty()) << kalanlar.join(u' ').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Arsivler, KotuArsivTest,
     ::testing::Values(KotuArsiv{"tehlikeli", YedekHata::tehlikeliGiris},
                       KotuArsiv{"mutlak", YedekHata::tehlikeliGiris},
@@ -357,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(Arsivler, KotuArsivTest,
                       KotuArsiv{"vtYok", YedekHata::veritabaniBulunamadi},
                       KotuArsiv{"ikiVt", YedekHata::birdenFazlaVeritabani},
                       KotuArsiv{"tablolarEksik", YedekHata::tablolarEksik},
-                      KotuArsiv{"yok", YedekHata::arsivOkunamadi}),
+                      KotuArsiv{"yok", YedekHata::arsivOkunamadi},
+                      KotuArsiv{"bomba", YedekHata::arsivOkunamadi}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST_F(YedeklemeTest, AcilamayanGeriYuklemeOncekiVeriyiGeriKoyar)

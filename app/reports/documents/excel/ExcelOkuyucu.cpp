@@ -1,5 +1,6 @@
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
+#include "foundation/files/AcilmaSiniri.h"
 #include "foundation/ui/Bildirim.h"
 #include "reports/documents/RaporKayit.h"
 
@@ -26,13 +27,6 @@ namespace {
 {
     hata(QStringLiteral("The file could not be read as a workbook."));
 }
-
-// What a workbook may unpack to. Sheets of a school's lists stay far below
-// these; a file beyond them is an unpacking bomb or damage, refused before
-// it can hold the program or its memory.
-constexpr qint64 kAcilmisSinir = qint64(256) << 20; // all entries together
-constexpr qint64 kOranSiniri = 100;                 // unpacked : packed, per entry
-constexpr qint64 kSerbestBoy = qint64(1) << 20;     // entries this small are not judged by ratio
 
 // The entries of the workbook's zip container, read from memory.
 class ZipArsiv
@@ -62,52 +56,37 @@ public:
             zip_discard(_zip);
     }
 
-    // The entry's bytes, read as a stream: the sizes the archive declares
-    // are only trusted to refuse early, never to reserve memory.
+    // The entry's bytes, read against the workbook's unpacking limit.
     std::optional<QByteArray> oku(const QString& ad)
     {
-        const QByteArray ad8 = ad.toUtf8();
-        zip_stat_t bilgi;
-        zip_stat_init(&bilgi);
-        if (zip_stat(_zip, ad8.constData(), 0, &bilgi) != 0)
+        const zip_int64_t index = zip_name_locate(_zip, ad.toUtf8().constData(), 0);
+        if (index < 0)
             return std::nullopt;
-        const qint64 paketli = (bilgi.valid & ZIP_STAT_COMP_SIZE)
-            ? qint64(std::min<zip_uint64_t>(bilgi.comp_size, zip_uint64_t(_baytlar.size())))
-            : qint64(_baytlar.size());
-        const qint64 izin = std::min(_kalan, std::max(kSerbestBoy, paketli * kOranSiniri));
-        const bool boyVar = bilgi.valid & ZIP_STAT_SIZE;
-        if (boyVar && bilgi.size > zip_uint64_t(izin))
-            okunamaz();
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> dosya(zip_fopen(_zip, ad8.constData(), 0), &zip_fclose);
-        if (!dosya)
-            hata(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
         QByteArray veri;
-        if (boyVar)
-            veri.reserve(qsizetype(bilgi.size));
-        char tampon[1 << 15];
-        while (true) {
-            const zip_int64_t okunan = zip_fread(dosya.get(), tampon, sizeof tampon);
-            if (okunan < 0)
-                hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
-            if (okunan == 0)
-                break;
-            // An entry that unpacks to more than it declares is damaged.
-            if (boyVar && zip_uint64_t(veri.size() + okunan) > bilgi.size)
-                hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
-            if (veri.size() + okunan > izin)
-                okunamaz();
-            veri.append(tampon, qsizetype(okunan));
+        const auto sonuc = _sinir.oku(_zip, zip_uint64_t(index), _baytlar.size(), [&veri](const char* parca, qint64 n) {
+            veri.append(parca, qsizetype(n));
+            return true;
+        });
+        switch (sonuc) {
+        case AcilmaSiniri::Sonuc::tamam:
+            return veri;
+        case AcilmaSiniri::Sonuc::sinirAsildi:
+            okunamaz();
+        case AcilmaSiniri::Sonuc::acilamadi:
+            hata(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
+        case AcilmaSiniri::Sonuc::hasarli:
+        case AcilmaSiniri::Sonuc::yazilamadi:
+            break;
         }
-        if (boyVar && zip_uint64_t(veri.size()) != bilgi.size)
-            hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
-        _kalan -= veri.size();
-        return veri;
+        hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
     }
 
 private:
     QByteArray _baytlar;
     zip_t* _zip = nullptr;
-    qint64 _kalan = kAcilmisSinir;
+    // Sheets of a school's lists stay far below it; beyond it is an unpacking
+    // bomb or damage, refused before it can hold the program or its memory.
+    AcilmaSiniri _sinir = AcilmaSiniri::calismaKitabi();
 };
 
 void xmlKontrol(const QXmlStreamReader& xml, const QString& ad)
