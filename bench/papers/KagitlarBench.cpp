@@ -5,10 +5,9 @@
 // page images it shows (each should be embedded once).
 // Usage: bench_papers [output folder to keep the files]
 
+#include "BenchOkulu.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/files/FileHelper.h"
-#include "foundation/settings/GenelAyar.h"
-#include "foundation/util/UniqIdHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/papers/SinavKagitlariServis.h"
@@ -22,7 +21,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <cstdio>
@@ -65,20 +63,13 @@ double mb(qint64 bayt)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir ev;
-    qputenv("HOME", ev.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (ev.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (ev.path() + QStringLiteral("/.config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchOkulu okul;
     if (qEnvironmentVariableIsEmpty("VIRELSA_DATA_DIR"))
         qputenv("VIRELSA_DATA_DIR", VIRELSA_DATA_DIR_DEFAULT);
     QGuiApplication app(argc, argv);
-    GenelAyar::inst().init(nullptr, {}, {});
+    okul.veritabaniniAc(1);
     DilGenel::inst().diliYukle(DilAyar("en"));
     Dil::inst().diliYukle(DilAyar("en"));
-    UniqIdHelper::setCihazNo(1);
-    Veritabani::inst().init(ev.path() + QStringLiteral("/virelsa1.db"));
     auto& vt = Veritabani::inst();
 
     QList<DersEntity> dersler;
@@ -99,14 +90,7 @@ int main(int argc, char** argv)
         ogrenciler.append(o);
     }
     vt.ogrenci().ekleToplu(ogrenciler);
-    QList<SalonEntity> salonlar;
-    for (int i = 0; i < salonSayisi; ++i) {
-        SalonEntity s;
-        s.sinif = 9 + i / 15;
-        s.sube = QString(QChar(u'A' + i % 15));
-        salonlar.append(s);
-    }
-    vt.salon().ekleToplu(salonlar);
+    const QList<SalonEntity> salonlar = BenchOkulu::salonlarEkle(salonSayisi, 0, 0);
     PlanEntity plan;
     plan.ad = QStringLiteral("Finals");
     const int salonBasina = ogrenciSayisi / salonSayisi;

@@ -2,17 +2,15 @@
 // distributed and saved, the plan list opened and re-sorted. Prints each
 // figure with its instance size; the best of several runs counts.
 
+#include "BenchOkulu.h"
 #include "foundation/db/Veritabani.h"
-#include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/DialogSunucu.h"
-#include "foundation/util/UniqIdHelper.h"
 #include "plans/edit/PlanEditController.h"
 #include "plans/list/PlanListeController.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,20 +94,7 @@ void doldur()
         ogretmenler << o;
     }
     vt.ogretmen().ekleToplu(ogretmenler);
-    QList<SalonEntity> salonlar;
-    for (int s = 0; s < salonSayisi; ++s) {
-        SalonEntity salon;
-        salon.sinif = 9 + s / 15;
-        salon.sube = sube(s);
-        for (int b = 0; b < 6; ++b) {
-            SalonBlokEntity blok;
-            blok.blokNo = b;
-            blok.siraSayisi = 9;
-            salon.bloklar << blok;
-        }
-        salonlar << salon;
-    }
-    vt.salon().ekleToplu(salonlar);
+    BenchOkulu::salonlarEkle(salonSayisi, 6, 9);
 }
 
 double enIyi(const std::function<double()>& olc)
@@ -149,21 +134,13 @@ void bosalt()
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir ev;
-    qputenv("HOME", ev.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (ev.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (ev.path() + QStringLiteral("/.config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    BenchOkulu okul;
     QApplication app(argc, argv);
     if (argc > 1)
         tekrar = std::max(1, atoi(argv[1]));
-    GenelAyar::inst().init(nullptr, {}, {});
-    UniqIdHelper::setCihazNo(3);
+    okul.veritabaniniAc(3);
     EvetSunucu sunucu;
     DialogSunucu::kur(&sunucu);
-    Veritabani::inst().init(ev.path() + QStringLiteral("/virelsa1.db"));
     doldur();
     std::printf("instance: %d students, %d courses (%d links), %d teachers (40 timetable cells each), %d halls (%d seats)\n",
                 sinifSayisi * sinifMevcudu, dersSayisi, dersSayisi * 2 * sinifMevcudu, ogretmenSayisi, salonSayisi,

@@ -3,10 +3,9 @@
 // instance size: opening the student list until its first rows are drawn, a
 // search keystroke and a class filter change until the new rows are drawn.
 
+#include "BenchOkulu.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
-#include "foundation/settings/GenelAyar.h"
-#include "foundation/util/UniqIdHelper.h"
 #include "records/excel/OgrenciExcel.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -60,20 +58,7 @@ void doldur()
         ogretmenler.append(o);
     }
     vt.ogretmen().ekleToplu(ogretmenler);
-    QList<SalonEntity> salonlar;
-    for (int i = 0; i < salonSayisi; ++i) {
-        SalonEntity s;
-        s.sinif = 9 + i / 15;
-        s.sube = QString(QChar(u'A' + i % 15));
-        for (int b = 0; b < 4; ++b) {
-            SalonBlokEntity blok;
-            blok.blokNo = b;
-            blok.siraSayisi = 6;
-            s.bloklar.append(blok);
-        }
-        salonlar.append(s);
-    }
-    vt.salon().ekleToplu(salonlar);
+    BenchOkulu::salonlarEkle(salonSayisi, 4, 6);
 }
 
 // Waits until the list shows `adet` rows (at least its first ones drawn and painted).
@@ -89,17 +74,9 @@ double ilkSatirlar(OgrenciListeEkran* e, const QElapsedTimer& t, std::function<b
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir ev;
-    qputenv("HOME", ev.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (ev.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (ev.path() + QStringLiteral("/.config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    BenchOkulu okul;
     QApplication app(argc, argv);
-    GenelAyar::inst().init(nullptr, {}, {});
-    UniqIdHelper::setCihazNo(3);
-    Veritabani::inst().init(ev.path() + QStringLiteral("/virelsa1.db"));
+    okul.veritabaniniAc(3);
     doldur();
     std::printf("instance: %d students in %d classes, %d courses, %d teachers, %d halls\n", ogrenciSayisi, sinifSayisi,
                 dersSayisi, ogretmenSayisi, salonSayisi);
