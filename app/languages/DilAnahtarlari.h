@@ -92,4 +92,6 @@
     METIN(eokulQrTarayiciYok) \
     METIN(dersOzelKagitTanimliDegil) \
     ITEM(itemPdfAcilamadi, yok) \
-    ITEM(itemSinavKagidiCizilemedi, yok)
+    ITEM(itemSinavKagidiCizilemedi, yok) \
+    METIN(paylasimMetniKopyalandi) \
+    METIN(videoAdresiYok)

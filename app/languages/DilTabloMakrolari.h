@@ -54,5 +54,14 @@ public: \
         _kopyala(harita, adlar.data(), _metinler.data(), anahtarSayisi); \
     } \
     LISTE(VIRELSA_DIL_GETIR_METIN, VIRELSA_DIL_GETIR_ITEM, VIRELSA_DIL_GETIR_ADET, VIRELSA_DIL_GETIR_ADET_ITEM) \
+    /* The text of a key named at run time (configuration data); none for an unknown name. */ \
+    std::optional<QString> adlaMetin(const QString& ad) const \
+    { \
+        for (int i = 0; i < anahtarSayisi; ++i) { \
+            if (ad == QLatin1String(anahtarBilgileri()[i].ad)) \
+                return _metinler[i]; \
+        } \
+        return std::nullopt; \
+    } \
 private: \
     std::array<QString, anahtarSayisi> _metinler;

@@ -51,11 +51,11 @@ TEST(DilTablo, KeysAreExactlyTheListedOnes)
     const QStringList genel = anahtarListesi(QStringLiteral("languages/anahtarlar_genel.txt"));
     const QStringList uygulama = anahtarListesi(QStringLiteral("languages/anahtarlar_uygulama.txt"));
     ASSERT_EQ(genel.size(), 335);
-    ASSERT_EQ(uygulama.size(), 86);
+    ASSERT_EQ(uygulama.size(), 88);
     EXPECT_EQ(tablodakiAnahtarlar<DilGenel>(), genel);
     EXPECT_EQ(tablodakiAnahtarlar<Dil>(), uygulama);
     EXPECT_EQ(DilGenel::anahtarSayisi, 335);
-    EXPECT_EQ(Dil::anahtarSayisi, 86);
+    EXPECT_EQ(Dil::anahtarSayisi, 88);
 }
 
 TEST(DilTablo, CopyRules)

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QLabel>
 
-namespace BiziTakipEdinWidget {
-
 namespace {
 
 struct Satir { const char* yazi; const char* resim; const char* anahtar; };
@@ -32,7 +30,13 @@ bool adresVar(const Satir& s)
 
 } // namespace
 
-QStringList adresliSatirlar()
+BiziTakipEdinWidget::BiziTakipEdinWidget(QWidget* parent)
+    : SolMenuGirdisi(Ikon::kisiEkle, DilGenel::inst().biziTakipEdin(), QStringLiteral("biziTakipEdin"), parent)
+{
+    setVisible(varMi());
+}
+
+QStringList BiziTakipEdinWidget::adresliSatirlar()
 {
     QStringList adlar;
     for (const Satir& s : satirlar) {
@@ -42,12 +46,12 @@ QStringList adresliSatirlar()
     return adlar;
 }
 
-bool varMi()
+bool BiziTakipEdinWidget::varMi()
 {
     return !adresliSatirlar().isEmpty();
 }
 
-void dialog()
+void BiziTakipEdinWidget::dialog()
 {
     QList<BottomDialogItem> ogeler;
     for (const Satir& s : satirlar) {
@@ -77,4 +81,3 @@ void dialog()
     BottomDialog::goster(DilGenel::inst().biziTakipEdin(), {}, ogeler);
 }
 
-} // namespace BiziTakipEdinWidget

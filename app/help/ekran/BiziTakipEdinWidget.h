@@ -1,14 +1,24 @@
 #pragma once
 
+#include "help/ekran/SolMenuGirdisi.h"
+
 #include <QStringList>
 
-// The follow-us sheet: the support e-mail and the maker's pages on six
-// networks; the addresses are configuration values ("takip.youtube", ...).
-// A row without a configured address is left out.
-namespace BiziTakipEdinWidget {
-// The names of the rows that have an address, in the sheet's order.
-QStringList adresliSatirlar();
-// Whether the sheet has a row at all (the side menu hides its entry otherwise).
-bool varMi();
-void dialog();
-}
+// The follow-us entry and its sheet: the support e-mail and the maker's pages
+// on six networks; the addresses are configuration values ("takip.youtube",
+// ...). A row without a configured address is left out, and the entry is
+// hidden when no row is left.
+class BiziTakipEdinWidget : public SolMenuGirdisi
+{
+    Q_OBJECT
+public:
+    explicit BiziTakipEdinWidget(QWidget* parent = nullptr);
+    void calistir() override { dialog(); }
+
+    // The names of the rows that have an address, in the sheet's order.
+    static QStringList adresliSatirlar();
+    // Whether the sheet has a row at all.
+    static bool varMi();
+    // Shows the sheet.
+    static void dialog();
+};

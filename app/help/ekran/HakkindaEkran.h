@@ -1,10 +1,14 @@
 #pragma once
 
-#include "engine/state/Gezgin.h"
+#include "engine/state/Controller.h"
+#include "engine/state/Gozlenebilir.h"
 #include "engine/state/Sayfa.h"
 
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 struct HakkindaControllerArgument
 {
@@ -12,17 +16,34 @@ struct HakkindaControllerArgument
 };
 Q_DECLARE_METATYPE(HakkindaControllerArgument)
 
-// The terms of use: one card with the text; closes itself without its argument.
+// The terms screen's state: the text of its argument. Without the argument
+// it asks the screen to close.
+class HakkindaController : public Controller
+{
+    Q_OBJECT
+public:
+    Gozlenebilir<QString> metin;
+    QVariant arguman;
+    // Set by the screen: closes it.
+    std::function<void()> kapatici;
+
+protected:
+    void yuklendi() override;
+};
+
+// The terms of use: one card with the text, and "write us a message".
 class HakkindaEkran : public Sayfa
 {
     Q_OBJECT
 public:
     HakkindaEkran();
+    HakkindaController* controller() const { return _c; }
     QString metin() const;
 
 protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
+    HakkindaController* _c;
     class QLabel* _metin;
 };

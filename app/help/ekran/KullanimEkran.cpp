@@ -1,24 +1,54 @@
 #include "help/ekran/KullanimEkran.h"
 
-#include "engine/state/Gezgin.h"
-#include "foundation/platform/PlatformServis.h"
+#include "engine/state/Gozlemci.h"
+#include "foundation/platform/InternetHelper.h"
+#include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/EkranYok.h"
-#include "help/servis/KullanimServis.h"
-#include "foundation/ui/Bildirim.h"
 #include "shell/parts/ListeDialog.h"
-#include "languages/DilGenel.h"
+#include "shell/parts/Tema.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+const QColor YESIL(0x2e, 0x7d, 0x32);
+const QColor KIRMIZI(0xc6, 0x28, 0x28);
+
+// A state text this long does not fit beside the hint: its icon stands instead.
+constexpr int UZUN_DURUM = 15;
+
+QLabel* durumIsareti(GerceklesmeDurumType durum, QWidget* ust)
+{
+    if (durum == GerceklesmeDurumType::bilinmiyor)
+        return nullptr;
+    const bool yapildi = durum == GerceklesmeDurumType::yapildi;
+    const DilGenel& g = DilGenel::inst();
+    const QString metin = yapildi ? g.yapildi() : g.yapilmadi();
+    const QColor renk = yapildi ? YESIL : KIRMIZI;
+    auto* etiket = new QLabel(ust);
+    etiket->setObjectName(QStringLiteral("durum"));
+    if (metin.size() >= UZUN_DURUM) {
+        etiket->setPixmap(Ikonlar::pixmap(yapildi ? Ikon::onay : Ikon::uyari, renk, 18));
+        etiket->setToolTip(metin);
+    } else {
+        etiket->setText(metin);
+        etiket->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("color:%1;font-size:12px;font-weight:600;").arg(renk.name())));
+    }
+    return etiket;
+}
+
+} // namespace
 
 KullanimEkran::KullanimEkran()
 {
     setAd(QStringLiteral("KullanimEkran"));
+    _c = controllerEkle(new KullanimController);
     const DilGenel& g = DilGenel::inst();
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
@@ -29,40 +59,58 @@ KullanimEkran::KullanimEkran()
     auto* ic = new QWidget;
     auto* icY = new QVBoxLayout(ic);
     icY->setContentsMargins(12, 12, 12, 12);
-    auto* kart = EkranParcalari::kart(ic);
-    auto* kartY = new QVBoxLayout(kart);
-    kartY->setContentsMargins(0, 4, 0, 4);
-    kartY->setSpacing(0);
-
-    _liste = KullanimServis::inst().getKullanimListe();
-    for (int i = 0; i < _liste.size(); ++i) {
-        const KullanimData& k = _liste[i];
-        QString durum;
-        if (k.durum == GerceklesmeDurumType::yapildi)
-            durum = QStringLiteral("<span style='color:#2E7D32'>%1</span>").arg(g.yapildi().size() >= 15 ? QStringLiteral("✔") : g.yapildi());
-        else if (k.durum == GerceklesmeDurumType::yapilmadi)
-            durum = QStringLiteral("<span style='color:#C62828'>%1</span>").arg(g.yapilmadi().size() >= 15 ? QStringLiteral("⚠") : g.yapilmadi());
-        auto* satir = EkranParcalari::satir(k.siraAd + QLatin1Char(' ') + k.ad, QString(), kart);
-        auto* alt = new QLabel(QStringLiteral("<span style='color:%1'>%2</span>&nbsp;&nbsp;%3")
-                                   .arg(EkranParcalari::anaRenk().name(), g.ogrenmekIcinDokunun(), durum), satir);
-        alt->setObjectName(QStringLiteral("durum"));
-        satir->findChild<QLabel*>(QStringLiteral("altYazi"))->setText(alt->text());
-        satir->findChild<QLabel*>(QStringLiteral("altYazi"))->setVisible(true);
-        delete alt;
-        satir->setMinimumHeight(62);
-        connect(satir, &QPushButton::clicked, this, [k] { simdiOgren(k); });
-        kartY->addWidget(satir);
-        if (i + 1 < _liste.size()) {
-            auto* ayrac = new QFrame(kart);
-            ayrac->setFrameShape(QFrame::HLine);
-            ayrac->setStyleSheet(QStringLiteral("color:rgba(0,0,0,30);"));
-            kartY->addWidget(ayrac);
-        }
-    }
-    icY->addWidget(kart);
+    _kart = EkranParcalari::kart(ic);
+    _kartY = new QVBoxLayout(_kart);
+    _kartY->setContentsMargins(0, 4, 0, 4);
+    _kartY->setSpacing(0);
+    icY->addWidget(_kart);
     icY->addStretch();
     alan->setWidget(ic);
     y->addWidget(alan, 1);
+    new Gozlemci(_kart, [this] {
+        _c->liste.deger();
+        _doldur();
+    });
+}
+
+void KullanimEkran::_doldur()
+{
+    while (QLayoutItem* oge = _kartY->takeAt(0)) {
+        if (QWidget* w = oge->widget())
+            w->deleteLater();
+        delete oge;
+    }
+    _satirlar.clear();
+    const DilGenel& g = DilGenel::inst();
+    const QList<KullanimData>& liste = _c->liste.sessizDeger();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const KullanimData& k = liste.at(i);
+        auto* satir = EkranParcalari::satir(k.siraAd + QLatin1Char(' ') + k.ad, QString(), _kart);
+        satir->setObjectName(QStringLiteral("kullanimSatiri"));
+        // The hint at the start, the state mark at the end, under the name.
+        auto* alt = satir->findChild<QLabel*>(QStringLiteral("altYazi"));
+        alt->setText(g.ogrenmekIcinDokunun());
+        alt->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:12px;color:%1;").arg(EkranParcalari::anaRenk().name())));
+        alt->setVisible(true);
+        if (QLabel* durum = durumIsareti(k.durum, satir))
+            static_cast<QHBoxLayout*>(satir->layout())->addWidget(durum, 0, Qt::AlignBottom);
+        satir->setMinimumHeight(62);
+        connect(satir, &QPushButton::clicked, this, [k] { simdiOgren(k); });
+        _kartY->addWidget(satir);
+        _satirlar << satir;
+        if (i + 1 < liste.size()) {
+            auto* ayrac = new QFrame(_kart);
+            ayrac->setFrameShape(QFrame::HLine);
+            ayrac->setStyleSheet(QStringLiteral("color:rgba(0,0,0,30);"));
+            _kartY->addWidget(ayrac);
+        }
+    }
+}
+
+std::function<void(int)>& KullanimEkran::ogreticiAcici()
+{
+    static std::function<void(int)> acici;
+    return acici;
 }
 
 void KullanimEkran::simdiOgren(const KullanimData& veri)
@@ -83,10 +131,11 @@ void KullanimEkran::simdiOgren(const KullanimData& veri)
     if (!yol)
         return;
     if (yol->deger.toInt() == 1) {
-        if (adim.videoUrl.isEmpty() || !PlatformServis::inst().urlAc(QUrl(adim.videoUrl)))
-            Bildirim::uyari(g.islemGerceklestirilemedi());
+        InternetHelper::webSayfasiniAc(adim.videoUrl);
         return;
     }
-    // The picture tutorials' detail screen comes with a later part of the program.
-    EkranYok::bildir();
+    if (ogreticiAcici())
+        ogreticiAcici()(adim.ogreticiId);
+    else
+        EkranYok::bildir();
 }

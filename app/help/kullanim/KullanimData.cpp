@@ -47,17 +47,15 @@ KullanimData KullanimData::fromJson(const QJsonObject& json)
     return veri;
 }
 
-QJsonObject KullanimData::toJson() const
+JsonDeger KullanimData::toJson() const
 {
-    QJsonArray alt;
+    JsonDeger alt = JsonDeger::dizi();
     for (const KullanimData& a : altGruplar)
-        alt.append(a.toJson());
-    QJsonObject json;
-    json.insert(QStringLiteral("id"), id);
-    json.insert(QStringLiteral("siraAd"), siraAd);
-    json.insert(QStringLiteral("ad"), ad);
-    json.insert(QStringLiteral("videoUrl"), videoUrl);
-    json.insert(QStringLiteral("ogreticiId"), ogreticiId);
-    json.insert(QStringLiteral("altGruplar"), alt);
-    return json;
+        alt.ekle(a.toJson());
+    return JsonDeger::nesne({{QStringLiteral("id"), id},
+                             {QStringLiteral("siraAd"), siraAd},
+                             {QStringLiteral("ad"), ad},
+                             {QStringLiteral("videoUrl"), videoUrl},
+                             {QStringLiteral("ogreticiId"), ogreticiId},
+                             {QStringLiteral("altGruplar"), alt}});
 }

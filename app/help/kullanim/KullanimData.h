@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/JsonDeger.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -22,5 +24,6 @@ struct KullanimData
     // The content file's form; throws std::runtime_error on a value of the
     // wrong type or a missing "altGruplar".
     static KullanimData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    // The six keys in the file's order; the state is not written.
+    JsonDeger toJson() const;
 };

@@ -1,17 +1,20 @@
 #include "shell/main/AnaController.h"
 
-#include "foundation/platform/PlatformServis.h"
+#include "foundation/platform/InternetHelper.h"
+#include "foundation/ui/Bildirim.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/EkranParcalari.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "records/eokul/EokulIslemleri.h"
 #include "shell/startup/IlkAcilisSirasi.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 AnaController::~AnaController() = default;
 
@@ -72,10 +75,19 @@ void AnaController::yuklendi()
         a.mesaj = g.yardimVideolariniIzleyin();
         a.olumsuzYazi = g.atla();
         a.olumluYazi = g.izle();
+        a.mesajDetay = [] {
+            auto* ikon = new QLabel;
+            ikon->setObjectName(QStringLiteral("videoIkonu"));
+            ikon->setAlignment(Qt::AlignCenter);
+            ikon->setPixmap(EkranParcalari::svgResim(QStringLiteral("assets/_standart/svg/youtube.svg"), 64, Qt::red));
+            return static_cast<QObject*>(ikon);
+        };
         if (Dialoglar::goster(a)) {
-            const QString adres = GenelAyar::inst().kullanimVideolariUrl();
-            if (!adres.isEmpty())
-                PlatformServis::inst().urlAc(QUrl(adres));
+            const QString adres = GenelAyar::inst().kullanimVideolariUrl().trimmed();
+            if (adres.isEmpty())
+                Bildirim::uyari(Dil::inst().videoAdresiYok());
+            else
+                InternetHelper::webSayfasiniAc(adres);
         }
         devam();
     };

@@ -11,6 +11,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/SolMenuGirdisi.h"
 #include "shell/parts/EkranParcalari.h"
 #include "help/ekran/HakkindaEkran.h"
 #include "shell/parts/EkranYok.h"
@@ -36,7 +37,6 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     : QWidget(ust)
@@ -94,22 +94,24 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
         }});
     ly->addWidget(_blok(Ikon::bilgi, g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 
-    const QList<std::tuple<Ikon, QString, std::function<void()>, const char*>> tekler = {
-        {Ikon::ayar, g.ayarlar(), [] {
-             if (Gezgin* gz = Gezgin::aktif())
-                 gz->push(new AyarlarEkran);
-         }, "ayarlar"},
-        {Ikon::kisiEkle, g.biziTakipEdin(), [] { BiziTakipEdinWidget::dialog(); }, "biziTakipEdin"},
-        {Ikon::paylas, g.uygulamayiPaylas(), [] { EkranYok::bildir(); }, "uygulamayiPaylas"},
-        {Ikon::dahaFazla, g.digerUygulamalar(), [] { EkranYok::bildir(); }, "digerUygulamalar"},
-    };
-    for (const auto& [ikon, yazi, eylem, ad] : tekler) {
-        if (qstrcmp(ad, "biziTakipEdin") == 0 && !BiziTakipEdinWidget::varMi())
-            continue; // no address to follow
-        auto* d = EkranParcalari::satir(yazi, QString(), liste, ikon);
-        d->setObjectName(QString::fromLatin1(ad));
-        connect(d, &QPushButton::clicked, this, [this, eylem = eylem] { _once(eylem); });
-        ly->addWidget(d);
+    auto* ayarlar = EkranParcalari::satir(g.ayarlar(), QString(), liste, Ikon::ayar);
+    ayarlar->setObjectName(QStringLiteral("ayarlar"));
+    connect(ayarlar, &QPushButton::clicked, this, [this] {
+        _once([] {
+            if (Gezgin* gz = Gezgin::aktif())
+                gz->push(new AyarlarEkran);
+        });
+    });
+    ly->addWidget(ayarlar);
+    // Follow-us, share and other apps hide themselves when they have no address.
+    for (SolMenuGirdisi* girdi : std::initializer_list<SolMenuGirdisi*>{
+             new BiziTakipEdinWidget(liste), new UygulamayiPaylasWidget(liste), new DigerUygulamalarWidget(liste)}) {
+        if (girdi->isHidden()) {
+            delete girdi;
+            continue;
+        }
+        connect(girdi->dugme(), &QPushButton::clicked, this, [this, girdi] { _once([girdi] { girdi->calistir(); }); });
+        ly->addWidget(girdi);
     }
     ly->addStretch();
     alan->setWidget(liste);

@@ -21,6 +21,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/YardimEkranlari.h"
 #include "help/servis/KullanimServis.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/servis/YardimServis.h"
@@ -172,6 +173,7 @@ void servisleriBagla()
     RestApiBase::setMesajYazEylemi([] { BiziTakipEdinWidget::dialog(); });
     // Operations that need an account offer to sign in first.
     KullaniciServis::inst().setGirisIstemi([] { return KullaniciGirisController::oturumAcmakIstermisiniz(); });
+    YardimEkranlari::kur();
     uniqIdUyarisiniBagla();
 }
 

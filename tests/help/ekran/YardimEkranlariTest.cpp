@@ -5,6 +5,11 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/DigerUygulamalarEkran.h"
+#include "help/ekran/PuanlamaDialog.h"
+#include "help/ekran/SolMenuGirdisi.h"
+#include "help/servis/YardimServis.h"
+#include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/KullanimEkran.h"
@@ -26,6 +31,7 @@
 #include <QSet>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -170,7 +176,9 @@ TEST_F(YardimEkranlariTest, KullanimListesiKontrolListesindenVeAlternatifVideosu
     };
     auto* ekran = new KullanimEkran;
     gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }));
     ASSERT_EQ(ekran->liste().size(), 2);
+    EXPECT_EQ(ekran->satirlar().size(), 2);
     secimler = {1, 1}; // the second alternative, then its video
     KullanimEkran::simdiOgren(ekran->liste().first());
     ASSERT_EQ(platform.acilanAdresler.size(), 1);
@@ -256,6 +264,98 @@ TEST_F(YardimEkranlariTest, TakipSayfasiYediSatir)
                                        QStringLiteral("Twitter"), QStringLiteral("Tiktok")}));
     for (qsizetype i = 0; i < anahtarlar.size(); ++i)
         y.ayarla(anahtarlar[i], eskiler[i]);
+}
+
+// A state text of fifteen letters or more stands as its icon; an unknown
+// state shows no mark.
+TEST_F(YardimEkranlariTest, KullanimSatirlariDurumIsareti)
+{
+    KullanimServis::inst().kullanimListesi = [] {
+        KullanimData yapildi;
+        yapildi.durum = GerceklesmeDurumType::yapildi;
+        KullanimData bilinmiyor;
+        bilinmiyor.durum = GerceklesmeDurumType::bilinmiyor;
+        KullanimData yapilmadi;
+        return QList<KullanimData>{yapildi, bilinmiyor, yapilmadi};
+    };
+    auto* ekran = new KullanimEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }));
+    const QList<QWidget*> satirlar = ekran->satirlar();
+    ASSERT_EQ(satirlar.size(), 3);
+    auto isaret = [](QWidget* satir) { return satir->findChild<QLabel*>(QStringLiteral("durum")); };
+    ASSERT_NE(isaret(satirlar[0]), nullptr);
+    EXPECT_EQ(isaret(satirlar[0])->text().isEmpty(), DilGenel::inst().yapildi().size() >= 15);
+    EXPECT_EQ(isaret(satirlar[1]), nullptr);
+    ASSERT_NE(isaret(satirlar[2]), nullptr);
+}
+
+TEST_F(YardimEkranlariTest, KosullarEkraniMesajYazinaGecer)
+{
+    int mesaj = 0;
+    YardimServis::inst().mesajEkraniAc = [&] { ++mesaj; };
+    auto* ekran = new HakkindaEkran;
+    gezgin->push(ekran, QVariant::fromValue(HakkindaControllerArgument{QStringLiteral("Metin")}));
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }));
+    EXPECT_EQ(ekran->controller()->metin.sessizDeger(), QStringLiteral("Metin"));
+    QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("mesajYazin")), Qt::LeftButton);
+    EXPECT_EQ(mesaj, 1);
+    EXPECT_EQ(gezgin->derinlik(), 1);
+    YardimServis::inst().mesajEkraniAc = {};
+}
+
+// The other programs come from the configuration: this program and those
+// without a page are left out, the rest keep the table's order.
+TEST_F(YardimEkranlariTest, DigerUygulamalarGizliGirdiler)
+{
+    Yapilandirma& y = Yapilandirma::inst();
+    struct Girdi { int id; const char* ad; const char* android; const char* aciklama; };
+    const Girdi girdiler[] = {
+        {6, "Virelsa", "https://magaza.test/6", ""},
+        {2, "Karne", "https://magaza.test/2", "uygulamaIle"},
+        {3, "Adressiz", "", ""},
+        {4, "Yoklama", "https://magaza.test/4", "yokBoyleAnahtar"},
+    };
+    QStringList anahtarlar;
+    for (int i = 0; i < 4; ++i) {
+        const Girdi& g = girdiler[i];
+        const QString kok = QStringLiteral("digerUygulama.%1.").arg(i + 1);
+        y.ayarla(kok + "id", QString::number(g.id));
+        y.ayarla(kok + "ad", QString::fromUtf8(g.ad));
+        y.ayarla(kok + "googlePlay", QString::fromLatin1(g.android));
+        y.ayarla(kok + "aciklama", QString::fromLatin1(g.aciklama));
+        anahtarlar << kok + "id" << kok + "ad" << kok + "googlePlay" << kok + "aciklama";
+    }
+    auto* ekran = new DigerUygulamalarEkran;
+    gezgin->push(ekran);
+    const QList<QWidget*> kartlar = ekran->kartlar();
+    ASSERT_EQ(kartlar.size(), 2);
+    EXPECT_EQ(kartlar[0]->findChild<QLabel*>(QStringLiteral("ad"))->text(), QStringLiteral("Karne"));
+    EXPECT_EQ(kartlar[0]->findChild<QLabel*>(QStringLiteral("aciklama"))->text(), DilGenel::inst().uygulamaIle());
+    EXPECT_TRUE(kartlar[1]->findChild<QLabel*>(QStringLiteral("aciklama"))->text().isEmpty());
+    QTest::mouseClick(kartlar[1], Qt::LeftButton);
+    ASSERT_EQ(platform.acilanAdresler.size(), 1);
+    EXPECT_EQ(platform.acilanAdresler.first().toString(), QStringLiteral("https://magaza.test/4"));
+    DigerUygulamalarWidget girdi;
+    EXPECT_FALSE(girdi.isHidden());
+    for (const QString& a : anahtarlar)
+        y.ayarla(a, QString());
+    DigerUygulamalarWidget bos;
+    EXPECT_TRUE(bos.isHidden());
+}
+
+TEST_F(YardimEkranlariTest, PuanlamaBirYildizdanBaslarGonderSayiyiVerir)
+{
+    PuanlamaDialog d;
+    EXPECT_EQ(d.puan(), 1);
+    EXPECT_TRUE(d.gonderDugmesi()->isEnabled());
+    d.show();
+    QTest::mouseClick(d.yildizlar().at(3), Qt::LeftButton);
+    EXPECT_EQ(d.puan(), 4);
+    EXPECT_EQ(d.yildizlar().at(3)->text(), QStringLiteral("★"));
+    EXPECT_EQ(d.yildizlar().at(4)->text(), QStringLiteral("☆"));
+    QTest::mouseClick(d.gonderDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
@@ -91,7 +92,7 @@ TEST(KullanimDataTest, JsonGidisDonus)
     k.siraAd = QStringLiteral("3)");
     k.ad = QStringLiteral("Ders");
     k.altGruplar << KullanimData{};
-    const KullanimData geri = KullanimData::fromJson(k.toJson());
+    const KullanimData geri = KullanimData::fromJson(QJsonDocument::fromJson(k.toJson().yaz()).object());
     EXPECT_EQ(geri.id, 3);
     EXPECT_EQ(geri.ad, QStringLiteral("Ders"));
     EXPECT_EQ(geri.altGruplar.size(), 1);

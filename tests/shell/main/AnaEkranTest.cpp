@@ -260,6 +260,12 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
 {
     Tema::paletiUygula(); // the icons are drawn for the brightness in use; the panel must match it
     const Qt::LayoutDirection onceki = QApplication::layoutDirection();
+    // Share and other apps show only with somewhere to lead.
+    Yapilandirma& y = Yapilandirma::inst();
+    y.ayarla(QStringLiteral("uygulama.androidPaketId"), QStringLiteral("com.ornek.app"));
+    y.ayarla(QStringLiteral("digerUygulama.2.id"), QStringLiteral("2"));
+    y.ayarla(QStringLiteral("digerUygulama.2.googlePlay"), QStringLiteral("https://magaza.example.test/2"));
+    GenelAyar::inst().init(nullptr, {}, {});
     for (int yon : {1, 2}) {
         GenelAyar::inst().ayarServis().setMetinYonu(yon);
         QApplication::setLayoutDirection(Tema::yon());
@@ -296,6 +302,8 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
         const auto [enAz, enCok] = std::minmax_element(baslar.cbegin(), baslar.cend());
         EXPECT_LE(*enCok - *enAz, 3) << "direction " << yon << ": text starts from " << *enAz << " to " << *enCok;
     }
+    for (const char* k : {"uygulama.androidPaketId", "digerUygulama.2.id", "digerUygulama.2.googlePlay"})
+        y.ayarla(QString::fromLatin1(k), QString());
     QApplication::setLayoutDirection(onceki);
 }
 
@@ -326,6 +334,28 @@ TEST_F(AnaEkranTest, BaslikResmiVeKayitIkonlariVeriKlasorunde)
         EXPECT_GT(dolu, resim.width() * resim.height() / 10) << d->text().toStdString();
         EXPECT_GT(bos, resim.width() * resim.height() / 10) << d->text().toStdString();
     }
+}
+
+// The help-video prompt opens the configured videos, or says that none is set.
+TEST_F(AnaEkranTest, YardimVideosuAdresiIleAcilirYoksaSoylenir)
+{
+    Yapilandirma& y = Yapilandirma::inst();
+    const QString eski = y.metin(QStringLiteral("uygulama.kullanimVideolariUrl"));
+    for (const bool adresli : {true, false}) {
+        SCOPED_TRACE(adresli);
+        y.ayarla(QStringLiteral("uygulama.kullanimVideolariUrl"), adresli ? QStringLiteral("https://video.example.test/liste") : QString());
+        GenelAyar::inst().init(nullptr, {}, {});
+        UygulamaAyar().setAyarBool(UygulamaAyar::Anahtar::isYardimUyari, false);
+        platform.acilanAdresler.clear();
+        sunucu.dialoglar.clear();
+        sunucu.toastlar.clear();
+        ac();
+        ASSERT_TRUE(sunucu.dialoglar.contains(DilGenel::inst().yardim()));
+        EXPECT_EQ(platform.acilanAdresler.size(), adresli ? 1 : 0);
+        EXPECT_EQ(sunucu.toastlar.contains(Dil::inst().videoAdresiYok()), !adresli);
+        EXPECT_TRUE(UygulamaAyar().isYardimUyari());
+    }
+    y.ayarla(QStringLiteral("uygulama.kullanimVideolariUrl"), eski);
 }
 
 } // namespace
