@@ -71,7 +71,7 @@ void cevapIsle(const HttpCevap& c)
             return;
         const MasaustuGuncellemeDurumDto dto = MasaustuGuncellemeDurumDto::fromJson(belge.object());
         const QString mevcut = MasaustuGuncelleme::mevcutSurum();
-        if (!SurumData::isYeniSurumVar(mevcut, SurumData::noktaliSurum(dto.a)))
+        if (!SurumData::isYeniSurumVar(mevcut, dto.a))
             return;
         teklifEt(mevcut, dto);
     } catch (const std::exception& e) {
@@ -100,7 +100,7 @@ bool MasaustuGuncelleme::isGuvenliIndirmeAdresi(const QString& adres)
 
 QString MasaustuGuncelleme::mevcutSurum()
 {
-    return SurumData::noktaliSurum(CihazData::inst().surum);
+    return CihazData::inst().surum;
 }
 
 QFuture<void> MasaustuGuncelleme::kontrolEt(qint64 simdi)

@@ -19,6 +19,6 @@ public:
     static QUrl manifestAdresi();
     // Only a well-formed https address is opened; nothing is downloaded here.
     static bool isGuvenliIndirmeAdresi(const QString& adres);
-    // The running version as compared: the dotted part of the device's version.
+    // The running version: the device's version text.
     static QString mevcutSurum();
 };

@@ -62,22 +62,12 @@ TEST(SurumDataTest, VersionsCompareByParts)
         {"2.0.0", "1.5.0", false}, {"2.4", "2.4.1", true},   {"2.4.1", "2.4", false},
         {"2.4.0", "", false},      {"", "2.5.0", true},      {"1.9.0", "1.10.0", true},
         {"1.10.0", "1.9.0", false}, {"2.4.0", "2.x.1", false}, {"", "", false},
+        // A build suffix is not part of the version.
+        {"1.2.1+45", "1.2.1", false}, {"1.2.1+45", "1.2.2", true}, {"2.4.0.1", "2.4.0", false},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(SurumData::isYeniSurumVar(QString::fromLatin1(d.mevcut), QString::fromLatin1(d.uzak)), d.yeni)
             << d.mevcut << " vs " << d.uzak;
-}
-
-TEST(SurumDataTest, DottedVersionDropsTheBuildSuffix)
-{
-    const QList<QPair<QString, QString>> durumlar = {
-        {"1.2.1", "1.2.1"}, {"1.2.1+45", "1.2.1"}, {"1.2.1-beta.2", "1.2.1"}, {" 2.4 ", "2.4"}, {"", ""}, {"v1", ""},
-    };
-    for (const auto& [metin, beklenen] : durumlar)
-        EXPECT_EQ(SurumData::noktaliSurum(metin), beklenen) << metin.toStdString();
-    // Without the cut, "1.2.1+45" reads as 1.2.0 and 1.2.1 is offered every day.
-    EXPECT_TRUE(SurumData::isYeniSurumVar(QStringLiteral("1.2.1+45"), QStringLiteral("1.2.1")));
-    EXPECT_FALSE(SurumData::isYeniSurumVar(SurumData::noktaliSurum(QStringLiteral("1.2.1+45")), QStringLiteral("1.2.1")));
 }
 
 TEST_F(YardimServisTest, SeriesRunsOnlyInTurkishForTheAudienceWithinSevenDays)
