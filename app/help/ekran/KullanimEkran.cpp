@@ -2,9 +2,10 @@
 
 #include "engine/state/Gozlemci.h"
 #include "foundation/platform/InternetHelper.h"
+#include "help/ekran/OgreticiEkranlari.h"
+#include "help/sistem/VeritabaniSistem.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
-#include "shell/parts/EkranYok.h"
 #include "shell/parts/ListeDialog.h"
 #include "shell/parts/Tema.h"
 
@@ -134,8 +135,14 @@ void KullanimEkran::simdiOgren(const KullanimData& veri)
         InternetHelper::webSayfasiniAc(adim.videoUrl);
         return;
     }
-    if (ogreticiAcici())
+    if (ogreticiAcici()) {
         ogreticiAcici()(adim.ogreticiId);
-    else
-        EkranYok::bildir();
+        return;
+    }
+    // A tutorial the data base does not hold opens nothing.
+    VeritabaniSistem& vt = VeritabaniSistem::inst();
+    if (!vt.isAcik())
+        return;
+    if (const std::optional<OgreticiEntity> ogretici = vt.ogretici().getirFromUid(adim.ogreticiId))
+        OgreticiEkranlari::detayEkraniAc(*ogretici, 0);
 }

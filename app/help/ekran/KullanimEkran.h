@@ -24,7 +24,7 @@ public:
     // What a click on a row does: pick one of the step's alternatives, then
     // the way to learn it (its video, or its picture tutorial).
     static void simdiOgren(const KullanimData& veri);
-    // Opens the picture tutorial of an id (installed by the tutorial screens).
+    // Opens the picture tutorial of an id instead of the tutorial data base (tests).
     static std::function<void(int ogreticiId)>& ogreticiAcici();
 
 private:
