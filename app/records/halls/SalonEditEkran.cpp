@@ -5,7 +5,6 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
-#include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/AppBarOzel.h"
@@ -42,25 +41,15 @@ SalonEditEkran::SalonEditEkran()
 
     auto* form = new QWidget;
     auto* fy = new QVBoxLayout(form);
-    FormAlani::Secenekler rakam;
-    rakam.rakam = true;
-    FormAlani::Secenekler secerek = rakam;
+    FormAlani::Secenekler secerek;
+    secerek.rakam = true;
     secerek.secerekAc = true;
-    FormAlani::Secenekler buyuk;
-    buyuk.buyukHarf = true;
-    _sinif = new FormAlani(d.sinif(), _c->sinifAlani, AlanKurallari::bos, [this](const QString& t) { _c->sinifDegisti(t); },
-                           rakam, form);
-    _sube = new FormAlani(d.sube(), _c->subeAlani, AlanKurallari::sube, [this](const QString& t) { _c->subeDegisti(t); },
-                          buyuk, form);
+    fy->addLayout(_sinifSubeSatiri(_c, form, _sinif, _sube));
     _konum = new FormAlani(d.okulIcindekiKonumu(), _c->konumAlani, {}, [this](const QString& t) { _c->konumDegisti(t); }, form);
     _sira = new FormAlani(d.bloktakiSiraSayisi(), _c->siraAlani, &SalonEditController::siraSayisiKurali,
                           [this](const QString& t) { _c->siraAdediDegisti(t); }, secerek, form);
     _blok = new FormAlani(d.blokSayisi(), _c->blokSayisiAlani, &SalonEditController::blokSayisiKurali,
                           [this](const QString& t) { _c->blokSayisiDegisti(t); }, secerek, form);
-    auto* s1 = new QHBoxLayout;
-    s1->addWidget(_sinif, 1, Qt::AlignTop);
-    s1->addWidget(_sube, 1, Qt::AlignTop);
-    fy->addLayout(s1);
     fy->addWidget(_konum);
     auto* s3 = new QHBoxLayout;
     s3->addWidget(_sira, 1, Qt::AlignTop);

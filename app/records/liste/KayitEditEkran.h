@@ -3,11 +3,14 @@
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
 #include "engine/state/Sayfa.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/Loader.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -73,6 +76,25 @@ protected:
             for (FormAlani* f : alanlar)
                 f->sifirla();
         };
+    }
+
+    // The grade and branch fields side by side, as every record with a class
+    // has them: digits for the grade, capitals for the branch.
+    template <class C>
+    QHBoxLayout* _sinifSubeSatiri(C* c, QWidget* form, FormAlani*& sinif, FormAlani*& sube)
+    {
+        FormAlani::Secenekler rakam;
+        rakam.rakam = true;
+        FormAlani::Secenekler buyuk;
+        buyuk.buyukHarf = true;
+        sinif = new FormAlani(Dil::inst().sinif(), c->sinifAlani, AlanKurallari::bos,
+                              [c](const QString& t) { c->sinifDegisti(t); }, rakam, form);
+        sube = new FormAlani(Dil::inst().sube(), c->subeAlani, AlanKurallari::sube,
+                             [c](const QString& t) { c->subeDegisti(t); }, buyuk, form);
+        auto* satir = new QHBoxLayout;
+        satir->addWidget(sinif, 1, Qt::AlignTop);
+        satir->addWidget(sube, 1, Qt::AlignTop);
+        return satir;
     }
 
     void showEvent(QShowEvent* e) override

@@ -49,21 +49,12 @@ OgrenciEditEkran::OgrenciEditEkran()
     connect(kamera, &QToolButton::clicked, this, [this] { _c->onResimDegistir(); });
     fy->addWidget(kamera, 0, Qt::AlignHCenter);
 
+    fy->addLayout(_sinifSubeSatiri(_c, form, _sinif, _sube));
     FormAlani::Secenekler rakam;
     rakam.rakam = true;
-    FormAlani::Secenekler buyuk;
-    buyuk.buyukHarf = true;
-    _sinif = new FormAlani(d.sinif(), _c->sinifAlani, AlanKurallari::bos, [this](const QString& t) { _c->sinifDegisti(t); },
-                           rakam, form);
-    _sube = new FormAlani(d.sube(), _c->subeAlani, AlanKurallari::sube, [this](const QString& t) { _c->subeDegisti(t); },
-                          buyuk, form);
     _numara = new FormAlani(g.ogrenciKimligi(), _c->numaraAlani, AlanKurallari::bos,
                             [this](const QString& t) { _c->numaraDegisti(t); }, rakam, form);
     _ad = new FormAlani(g.adSoyad(), _c->adAlani, AlanKurallari::bos, [this](const QString& t) { _c->adDegisti(t); }, form);
-    auto* satir1 = new QHBoxLayout;
-    satir1->addWidget(_sinif, 1, Qt::AlignTop);
-    satir1->addWidget(_sube, 1, Qt::AlignTop);
-    fy->addLayout(satir1);
     auto* satir2 = new QHBoxLayout;
     satir2->addWidget(_numara, 1, Qt::AlignTop);
     auto* cinsiyetKutu = new QWidget(form);
