@@ -28,13 +28,14 @@ QPushButton* dugme(const QString& yazi, ButtonStyleType tur, const QString& ad)
     return d;
 }
 
-QFrame* ayrac()
+// The theme's card under a name of its own (the tests find it by the name).
+QFrame* kart(const QString& ad)
 {
-    auto* a = new QFrame;
-    a->setFrameShape(QFrame::HLine);
-    a->setFrameShadow(QFrame::Plain);
-    a->setStyleSheet(QStringLiteral("color:#e0e0e0;"));
-    return a;
+    QFrame* k = EkranParcalari::kart();
+    const QString stil = k->styleSheet();
+    k->setObjectName(ad);
+    k->setStyleSheet(QString(stil).replace(QStringLiteral("#kart"), QLatin1Char('#') + ad));
+    return k;
 }
 
 QLabel* baslikYazisi(const QString& metin)
@@ -67,7 +68,9 @@ MobilIslemEkran::MobilIslemEkran() : _c(controllerEkle(new MobilIslemController)
     gy->setContentsMargins(12, 12, 12, 12);
     gy->addWidget(_girisKarti());
     gy->addWidget(_girildiKarti());
-    auto* liste = new AnimasyonluListe(_c->helper.listeAnahtari, [this](const KayitPtr& k) { return _satir(k); });
+    // An empty list shows nothing.
+    auto* liste = new AnimasyonluListe(_c->helper.listeAnahtari, [this](const KayitPtr& k) { return _satir(k); },
+                                       std::nullopt, new QWidget);
     liste->setObjectName(QStringLiteral("ogrenciListesi"));
     gy->addWidget(liste, 1);
     y->addWidget(govde, 1);
@@ -87,12 +90,11 @@ MobilIslemEkran::MobilIslemEkran() : _c(controllerEkle(new MobilIslemController)
 
 QWidget* MobilIslemEkran::_girisKarti()
 {
-    QFrame* kart = EkranParcalari::kart();
-    kart->setObjectName(QStringLiteral("girisKarti"));
+    QFrame* kart = ::kart(QStringLiteral("girisKarti"));
     auto* k = new QVBoxLayout(kart);
     k->setContentsMargins(16, 16, 16, 16);
     k->addWidget(baslikYazisi(QStringLiteral("E-Okula Giriş Yapın")));
-    k->addWidget(ayrac());
+    k->addWidget(EkranParcalari::ayrac());
 
     k->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı")));
     auto* ad = new QLineEdit;
@@ -127,12 +129,11 @@ QWidget* MobilIslemEkran::_girisKarti()
 
 QWidget* MobilIslemEkran::_girildiKarti()
 {
-    QFrame* kart = EkranParcalari::kart();
-    kart->setObjectName(QStringLiteral("girildiKarti"));
+    QFrame* kart = ::kart(QStringLiteral("girildiKarti"));
     auto* k = new QVBoxLayout(kart);
     k->setContentsMargins(16, 16, 16, 16);
     k->addWidget(baslikYazisi(QStringLiteral("Giriş Yapıldı")));
-    k->addWidget(ayrac());
+    k->addWidget(EkranParcalari::ayrac());
     QPushButton* al = dugme(QStringLiteral("Öğrencileri Al"), ButtonStyleType::olumluDolu, QStringLiteral("ogrencileriAl"));
     connect(al, &QPushButton::clicked, this, [this] { _c->bilgileriAl(); });
     k->addWidget(al);

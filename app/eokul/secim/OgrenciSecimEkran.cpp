@@ -15,19 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QFrame* ayrac()
-{
-    auto* a = new QFrame;
-    a->setFrameShape(QFrame::HLine);
-    a->setFrameShadow(QFrame::Plain);
-    a->setStyleSheet(QStringLiteral("color:#e0e0e0;"));
-    return a;
-}
-
-} // namespace
-
 OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimController))
 {
     _c->argumanAl = [this] { return arguman(); };
@@ -67,7 +54,7 @@ OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimContr
     baslik->setText(metin);
     baslik->setMinimumWidth(10);
     ky->addWidget(baslik);
-    ky->addWidget(ayrac());
+    ky->addWidget(EkranParcalari::ayrac());
     _satirlar = new QVBoxLayout;
     _satirlar->setSpacing(0);
     ky->addLayout(_satirlar);
@@ -91,7 +78,7 @@ void OgrenciSecimEkran::_siniflariCiz()
     }
     for (const SinifDataPtr& s : _c->siniflar) {
         _satirlar->addWidget(new SinifSecimWidget(s));
-        _satirlar->addWidget(ayrac());
+        _satirlar->addWidget(EkranParcalari::ayrac());
     }
     _kart->setVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/SayiExtension.h"
+#include "shell/parts/EkranParcalari.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -11,15 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame* ayrac()
-{
-    auto* a = new QFrame;
-    a->setFrameShape(QFrame::HLine);
-    a->setFrameShadow(QFrame::Plain);
-    a->setStyleSheet(QStringLiteral("color:#e0e0e0;"));
-    return a;
-}
 
 // The student's line: "123 Ali Can"; no number, no number in front.
 QString ogrenciYazisi(const OgrenciData& o)
@@ -98,6 +90,6 @@ void SinifSecimWidget::_ogrencileriCiz()
         kutu->setChecked(o->isSecildi);
         connect(kutu, &QCheckBox::toggled, this, [o](bool secili) { o->isSecildi = secili; });
         l->addWidget(kutu);
-        l->addWidget(ayrac());
+        l->addWidget(EkranParcalari::ayrac());
     }
 }

@@ -122,6 +122,15 @@ QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const Q
     return new AppBarOzel(s);
 }
 
+QFrame* ayrac()
+{
+    auto* a = new QFrame;
+    a->setFrameShape(QFrame::HLine);
+    a->setFrameShadow(QFrame::Plain);
+    a->setStyleSheet(QStringLiteral("color:#e0e0e0;"));
+    return a;
+}
+
 QFrame* kart(QWidget* parent)
 {
     auto* k = new QFrame(parent);

@@ -37,6 +37,8 @@ bool isKoyu();
 QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler = {});
 // The back action of a page: takes it off its navigator.
 std::function<void()> geriDon(Sayfa* sayfa);
+// A thin light line between the parts of a card.
+QFrame* ayrac();
 // A white (dark: surface) rounded card.
 QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.
