@@ -30,6 +30,8 @@ namespace {
 constexpr int salonSayisi = 60;
 constexpr int ogrenciSayisi = 3000;
 constexpr int sayfaSayisi = 4;
+constexpr int dersSayisi = 2;
+constexpr int surumSayisi = 2;
 
 // A question paper: a heading and ruled lines with text, like a scanned paper.
 void kagitYap(const QString& yol, const QString& ad)
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
     auto& vt = Veritabani::inst();
 
     QList<DersEntity> dersler;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < dersSayisi; ++i) {
         DersEntity d;
         d.ad = i == 0 ? QStringLiteral("Mathematics") : QStringLiteral("History");
         d.sinif = 9 + i;
@@ -144,6 +146,11 @@ int main(int argc, char** argv)
         QFile f(*dosyalar.first().yol);
         tekSayfalar = f.size();
     }
+    qint64 resimBayt = 0;
+    for (const DersKagitlariPtr& k : servis.planKagitlari.kagitlar)
+        for (const KagitPdf& surum : k->kagitlar)
+            for (const SayfaPdf& s : surum.sayfalar)
+                resimBayt += s.resim.veri.size();
     struct rusage r {};
     getrusage(RUSAGE_SELF, &r);
     const int kalite = int(ayar.sinavKagidiGoruntuKalitesi());
@@ -153,8 +160,11 @@ int main(int argc, char** argv)
     std::printf("  peak memory: %.0f MB   (aim < 1024 MB)\n", double(r.ru_maxrss) / 1024.0);
     std::printf("  output: %d files, %.1f MB in all, largest hall file %.2f MB (%d pages)\n", int(dosyalar.size()),
                 mb(toplam), mb(enBuyuk), salonBasina * sayfaSayisi);
-    std::printf("  per hall: %.1f KB per page over %d pages; 8 distinct page images\n",
-                double(tekSayfalar) / 1024.0 / (salonBasina * sayfaSayisi), salonBasina * sayfaSayisi);
+    std::printf("  per hall: %.1f KB per page over %d pages; %d distinct page images (%d courses x %d versions x %d pages)\n",
+                double(tekSayfalar) / 1024.0 / (salonBasina * sayfaSayisi), salonBasina * sayfaSayisi,
+                dersSayisi * surumSayisi * sayfaSayisi, dersSayisi, surumSayisi, sayfaSayisi);
+    std::printf("  distinct page images: %.2f MB compressed; largest hall file %.2f MB (%.2f x)\n", mb(resimBayt),
+                mb(enBuyuk), resimBayt > 0 ? double(enBuyuk) / double(resimBayt) : 0.0);
     if (argc > 1) {
         QDir().mkpath(QString::fromLocal8Bit(argv[1]));
         for (const DosyaData& d : dosyalar) {

@@ -35,10 +35,13 @@ QList<SayfaPdf> ciz(const QString& yol, double olcek)
         QImage resim = sayfa->renderToImage(dpi, dpi);
         if (resim.isNull())
             continue;
-        // Opaque pages: the PDF writer may then compress them as photographs.
+        // Opaque pages, compressed once here on the worker.
         if (resim.hasAlphaChannel())
             resim = resim.convertToFormat(QImage::Format_RGB32);
-        sayfalar.append(SayfaPdf{resim});
+        PdfJpeg jpeg = PdfJpeg::yap(resim);
+        if (!jpeg.isGecerli())
+            continue;
+        sayfalar.append(SayfaPdf{std::move(jpeg)});
     }
     return sayfalar;
 }

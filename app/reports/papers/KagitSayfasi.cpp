@@ -65,20 +65,20 @@ void sayfaNumarasi(QList<PdfKomut>& komutlar, const Ayarlar& a, double boyut, in
 }
 } // namespace
 
-PdfSayfa resimSayfasi(const Ayarlar& a, const QImage& resim, const QString& ogrenciSatiri,
+PdfSayfa resimSayfasi(const Ayarlar& a, const PdfJpeg& resim, const QString& ogrenciSatiri,
                       const std::optional<QImage>& fotograf, int sayfaNo)
 {
     PdfSayfa sayfa;
     const QSizeF s = sayfaBoyutu();
     const QRectF alan(a.kenar, a.kenar, s.width() - 2 * a.kenar, s.height() - 2 * a.kenar);
-    if (!resim.isNull()) {
-        const QSizeF boyut = QSizeF(resim.size()).scaled(alan.size(), Qt::KeepAspectRatio);
+    if (resim.isGecerli()) {
+        const QSizeF boyut = QSizeF(resim.boyut).scaled(alan.size(), Qt::KeepAspectRatio);
         PdfKomut k;
         k.tur = PdfKomut::Tur::resim;
         k.kutu = QRectF(alan.center().x() - boyut.width() / 2, alan.center().y() - boyut.height() / 2,
                         boyut.width(), boyut.height());
-        // A shared copy: the writer embeds an image once however many pages show it.
-        k.resim = resim;
+        // Shared bytes: the writer embeds them once however many pages show them.
+        k.jpeg = resim;
         sayfa.komutlar.append(k);
     }
     ustSatir(sayfa.komutlar, a, ogrenciSatiri, a.yaziBoyutu, fotograf);

@@ -22,7 +22,7 @@ struct Ayarlar
 
 // A page of a paper: the page image fitted and centred inside the margins,
 // the student line (with the photo when given) and the page number.
-PdfSayfa resimSayfasi(const Ayarlar& a, const QImage& resim, const QString& ogrenciSatiri,
+PdfSayfa resimSayfasi(const Ayarlar& a, const PdfJpeg& resim, const QString& ogrenciSatiri,
                       const std::optional<QImage>& fotograf, int sayfaNo);
 
 // The blank back of a double-sided sheet: the student line at 18 points and

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
+#include "reports/documents/pdf/JpegYerlestirici.h"
 
-// One rendered page of an exam-paper version. The image is decoded once and
-// shared by every page that shows it, so a hall file embeds it only once.
+// One rendered page of an exam-paper version, compressed once when it is
+// rendered; every hall file that prints it places these same bytes.
 struct SayfaPdf
 {
-    QImage resim;
+    PdfJpeg resim;
 };

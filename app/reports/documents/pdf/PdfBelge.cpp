@@ -3,6 +3,7 @@
 #include "reports/documents/pdf/PdfYazi.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,7 +16,29 @@ QColor renk(quint32 argb)
     return QColor::fromRgba(argb);
 }
 
-void ciz(QPainter& p, const PdfKomut& k, const QString& aile)
+// The JPEG images of one document: each distinct one gets a stand-in that
+// the writer embeds once, replaced by the JPEG afterwards.
+struct JpegTablosu
+{
+    bool dogrudan = true;
+    QHash<const char*, int> sira;
+    QList<PdfJpeg> jpegler;
+    QList<QImage> resimler;
+
+    const QImage& resim(const PdfJpeg& j)
+    {
+        const auto it = sira.constFind(j.veri.constData());
+        if (it != sira.constEnd())
+            return resimler[*it];
+        const int n = int(jpegler.size());
+        sira.insert(j.veri.constData(), n);
+        jpegler.append(j);
+        resimler.append(dogrudan ? JpegYerlestirici::yerTutucu(n) : QImage::fromData(j.veri, "JPEG"));
+        return resimler[n];
+    }
+};
+
+void ciz(QPainter& p, const PdfKomut& k, const QString& aile, JpegTablosu& jpegler)
 {
     switch (k.tur) {
     case PdfKomut::Tur::kaydet:
@@ -48,7 +71,13 @@ void ciz(QPainter& p, const PdfKomut& k, const QString& aile)
             yol.addEllipse(k.kutu);
             p.setClipPath(yol);
         }
-        p.drawImage(k.kutu, k.resim);
+        if (k.jpeg.isGecerli()) {
+            // The stand-in's pixels must reach the file exactly.
+            p.setRenderHint(QPainter::LosslessImageRendering, jpegler.dogrudan);
+            p.drawImage(k.kutu, jpegler.resim(k.jpeg));
+        } else {
+            p.drawImage(k.kutu, k.resim);
+        }
         p.restore();
         break;
     }
@@ -67,6 +96,13 @@ void ciz(QPainter& p, const PdfKomut& k, const QString& aile)
 
 std::optional<QByteArray> PdfBelge::yaz() const
 {
+    return _yaz(true);
+}
+
+std::optional<QByteArray> PdfBelge::_yaz(bool jpegDogrudan) const
+{
+    JpegTablosu jpegler;
+    jpegler.dogrudan = jpegDogrudan;
     QByteArray baytlar;
     QBuffer tampon(&baytlar);
     if (!tampon.open(QIODevice::WriteOnly))
@@ -90,7 +126,7 @@ std::optional<QByteArray> PdfBelge::yaz() const
                 return std::nullopt;
             }
             for (const PdfKomut& k : sayfalar[i].komutlar)
-                ciz(p, k, fontAilesi);
+                ciz(p, k, fontAilesi, jpegler);
         }
         if (!p.end())
             return std::nullopt;
@@ -98,5 +134,7 @@ std::optional<QByteArray> PdfBelge::yaz() const
     tampon.close();
     if (baytlar.isEmpty())
         return std::nullopt;
+    if (jpegDogrudan && !jpegler.jpegler.isEmpty() && !JpegYerlestirici::yerlestir(baytlar, jpegler.jpegler))
+        return _yaz(false);
     return baytlar;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/documents/pdf/JpegYerlestirici.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -25,6 +27,7 @@ struct PdfKomut
     double cizgi = 0;               // frame width, 0 = no frame
     quint32 cizgiRenk = 0xFF000000;
     QImage resim;
+    PdfJpeg jpeg;                   // instead of `resim`: bytes written as they are
     bool oval = false;              // clip the image to the inscribed oval
     QTransform donusum;
 };
@@ -45,4 +48,9 @@ struct PdfBelge
 
     // The bytes of a PDF file; none when the writer fails.
     std::optional<QByteArray> yaz() const;
+
+private:
+    // `jpegDogrudan` false: JPEG images are decoded and compressed again
+    // by the writer (the way back when placing them as they are fails).
+    std::optional<QByteArray> _yaz(bool jpegDogrudan) const;
 };
