@@ -13,6 +13,7 @@
 #include "help/ekran/YuzenDugme.h"
 #include "help/servis/DistanKaydirmaListener.h"
 #include "help/servis/OgreticiDosya.h"
+#include "help/servis/YardimServis.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "shell/settings/AsistanAyarWidget.h"
 #include "shell/parts/Tema.h"
@@ -140,6 +141,8 @@ void AnaUygulama::_ekranlariBagla()
 {
     YuzenDugmeServis::Ekranlar& e = YuzenDugmeServis::inst().ekranlar;
     e.mesajEkrani = [](double kaydirma) { MesajEkran::ac(MesajControllerArgument{kaydirma}); };
+    // The about screen's "write to us" and a low rating open the same screen.
+    YardimServis::inst().mesajEkraniAc = [] { MesajEkran::ac(); };
     MesajServis::inst().setResimCizici([](const QByteArray& bytes) { return ResimCizimEkran::ac(bytes); });
     MesajControllerBase::setOgreticiAcici([](const DosyaData& d) {
         const auto dosya = OgreticiDosya::getFromDosyaData(d);

@@ -5,6 +5,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/OgreticiAsistanWidget.h"
 #include "help/servis/DistanKaydirmaListener.h"
+#include "help/servis/YardimServis.h"
 #include "help/servis/YuzenDugmeServis.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ protected:
         Gezgin::setAktif(nullptr);
         delete kok;
         YuzenDugmeServis::inst().ekranlar = {};
+        YardimServis::inst().mesajEkraniAc = {};
         YuzenDugmeServis::inst().mesajDugmeGorunur = YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
         YuzenDugmeServis::inst().asistanGorunur = true;
         GenelAyar::inst().sifirla();
@@ -104,3 +106,11 @@ TEST_F(YuzenKatmanlarTest, KenardanKaydirmaPaneliAcar)
 }
 
 } // namespace
+
+// The about screen and a low rating reach support through the help service;
+// the root gives it the message screen, as it does the floating button.
+TEST_F(YuzenKatmanlarTest, YardimServisiMesajEkraninaBaglanir)
+{
+    EXPECT_TRUE(static_cast<bool>(YuzenDugmeServis::inst().ekranlar.mesajEkrani));
+    EXPECT_TRUE(static_cast<bool>(YardimServis::inst().mesajEkraniAc));
+}
