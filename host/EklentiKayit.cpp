@@ -1,40 +1,36 @@
 #include "host/EklentiKayit.h"
 
+#include "engine/channels/KanalAdlari.h"
 #include "engine/view/Motor.h"
-#include "host/plugins/baglanti/BaglantiEklenti.h"
-#include "host/plugins/diskler/DiskListesiEklenti.h"
-#include "host/plugins/dosya_secici/DosyaSeciciEklenti.h"
+#include "host/EklentiYukleyici.h"
 #include "host/plugins/firebase_core/FirebaseCoreEklenti.h"
-#include "host/plugins/guvenli_depo/GuvenliDepoEklenti.h"
-#include "host/plugins/izinler/IzinlerEklenti.h"
-#include "host/plugins/metin_okuma/MetinOkumaEklenti.h"
-#include "host/plugins/paylasim/PaylasimEklenti.h"
-#include "host/plugins/ses/SesCaliciEklenti.h"
-#include "host/plugins/url/UrlEklenti.h"
-#include "host/plugins/yazdirma/YazdirmaEklenti.h"
 
 namespace {
 
+// A plug-in: its registration name, the channel it serves and the library it
+// lives in; Firebase core is built into the host and registers at once.
 struct Eklenti {
     const char* ad;
-    void (*kaydet)(KanalKaydedici*);
+    const char* kanal;
+    const char* kutuphane;
+    void (*yerlesik)(KanalKaydedici*) = nullptr;
 };
 
 // The order is fixed: audio, connectivity, disks, file dialogs, Firebase
 // core, credential storage, text to speech, permissions, printing, sharing,
 // URLs.
 const Eklenti eklentiler[] = {
-    {"SesCaliciEklenti", &SesCaliciEklentiKaydet},
-    {"BaglantiEklenti", &BaglantiEklentiKaydet},
-    {"DiskListesiEklenti", &DiskListesiEklentiKaydet},
-    {"DosyaSeciciEklenti", &DosyaSeciciEklentiKaydet},
-    {"FirebaseCoreEklenti", &FirebaseCoreEklentiKaydet},
-    {"GuvenliDepoEklenti", &GuvenliDepoEklentiKaydet},
-    {"MetinOkumaEklenti", &MetinOkumaEklentiKaydet},
-    {"IzinlerEklenti", &IzinlerEklentiKaydet},
-    {"YazdirmaEklenti", &YazdirmaEklentiKaydet},
-    {"PaylasimEklenti", &PaylasimEklentiKaydet},
-    {"UrlEklenti", &UrlEklentiKaydet},
+    {"SesCaliciEklenti", KanalAdi::ses, "libvirelsa_eklenti_ses.so"},
+    {"BaglantiEklenti", KanalAdi::baglanti, "libvirelsa_eklenti_baglanti.so"},
+    {"DiskListesiEklenti", KanalAdi::diskler, "libvirelsa_eklenti_diskler.so"},
+    {"DosyaSeciciEklenti", KanalAdi::dosyaSecici, "libvirelsa_eklenti_dosya_secici.so"},
+    {"FirebaseCoreEklenti", KanalAdi::firebaseCore, nullptr, &FirebaseCoreEklentiKaydet},
+    {"GuvenliDepoEklenti", KanalAdi::guvenliDepo, "libvirelsa_eklenti_guvenli_depo.so"},
+    {"MetinOkumaEklenti", KanalAdi::metinOkuma, "libvirelsa_eklenti_metin_okuma.so"},
+    {"IzinlerEklenti", KanalAdi::izinler, "libvirelsa_eklenti_izinler.so"},
+    {"YazdirmaEklenti", KanalAdi::yazdirma, "libvirelsa_eklenti_yazdirma.so"},
+    {"PaylasimEklenti", KanalAdi::paylasim, "libvirelsa_eklenti_paylasim.so"},
+    {"UrlEklenti", KanalAdi::url, "libvirelsa_eklenti_url.so"},
 };
 
 } // namespace
@@ -43,8 +39,13 @@ void RegisterPlugins(Motor* motor)
 {
     if (!motor)
         return;
-    for (const Eklenti& e : eklentiler)
-        e.kaydet(motor->kaydediciAl(QString::fromLatin1(e.ad)));
+    for (const Eklenti& e : eklentiler) {
+        KanalKaydedici* kaydedici = motor->kaydediciAl(QString::fromLatin1(e.ad));
+        if (e.yerlesik)
+            e.yerlesik(kaydedici);
+        else
+            EklentiyiIlkCagridaYukle(kaydedici, QString::fromLatin1(e.kanal), QString::fromLatin1(e.kutuphane));
+    }
 }
 
 QStringList EklentiSirasi()

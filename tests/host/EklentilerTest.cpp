@@ -3,6 +3,7 @@
 #include "engine/channels/Kanallar.h"
 #include "engine/view/Motor.h"
 #include "host/EklentiKayit.h"
+#include "host/EklentiYukleyici.h"
 #include "support/TestOrtam.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 
 #include <functional>
 #include <optional>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -37,7 +40,61 @@ protected:
     std::unique_ptr<Motor> motor;
 };
 
+bool yuklu(const char* kutuphane)
+{
+    void* tutamac = dlopen(kutuphane, RTLD_LAZY | RTLD_NOLOAD);
+    if (tutamac)
+        dlclose(tutamac);
+    return tutamac != nullptr;
+}
+
 } // namespace
+
+// First in this program, while no channel was called yet: a start that never
+// prints loads neither the printing plug-in nor poppler and Qt's printing.
+TEST_F(EklentilerTest, APluginsLibraryIsOpenedOnItsChannelsFirstCall)
+{
+    ASSERT_TRUE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::yazdirma)));
+    EXPECT_FALSE(yuklu("libvirelsa_eklenti_yazdirma.so"));
+    EXPECT_FALSE(yuklu("libpoppler-qt6.so.3"));
+    const auto s = cagir(KanalAdi::yazdirma, QStringLiteral("olmayanMetot"));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->hataKodu, QStringLiteral("metot_yok")) << "the call did not reach the plug-in";
+    EXPECT_TRUE(yuklu("libvirelsa_eklenti_yazdirma.so"));
+    // The plug-in's own handler serves the channel from now on, under its name.
+    EXPECT_EQ(motor->kaydediciAl(QStringLiteral("YazdirmaEklenti"))->kanallar(),
+              QStringList{QString::fromLatin1(KanalAdi::yazdirma)});
+    EXPECT_EQ(cagir(KanalAdi::yazdirma, QStringLiteral("olmayanMetot"))->hataKodu, QStringLiteral("metot_yok"));
+}
+
+TEST_F(EklentilerTest, APluginThatCannotBeOpenedOrDoesNotServeItsChannelAnswersAnError)
+{
+    const struct {
+        const char* kanal;
+        const char* kutuphane;
+    } tablo[] = {
+        {"virelsa/deneme_yok", "libvirelsa_eklenti_olmayan.so"},
+        // Opens, but registers another channel.
+        {"virelsa/deneme_baska", "libvirelsa_eklenti_izinler.so"},
+    };
+    KanalKaydedici kaydedici(QStringLiteral("DenemeEklenti"));
+    for (const auto& d : tablo) {
+        SCOPED_TRACE(d.kutuphane);
+        const QString kanal = QString::fromLatin1(d.kanal);
+        EklentiyiIlkCagridaYukle(&kaydedici, kanal, QString::fromLatin1(d.kutuphane));
+        for (int i = 0; i < 2; ++i) {
+            const auto s = cagir(d.kanal, QStringLiteral("durum"));
+            ASSERT_TRUE(s.has_value());
+            EXPECT_EQ(s->hataKodu, QStringLiteral("eklenti_yuklenemedi"));
+            EXPECT_TRUE(s->hataMesaji.contains(QString::fromLatin1(d.kutuphane))) << s->hataMesaji.toStdString();
+        }
+        Kanallar::inst().kaldir(kanal);
+    }
+    // The permissions plug-in that did open serves its own channel.
+    EXPECT_EQ(cagir(KanalAdi::izinler, QStringLiteral("durum"), QVariantMap{{QStringLiteral("izin"), QStringLiteral("depolama")}})
+                  ->deger.toString(),
+              QStringLiteral("verildi"));
+}
 
 TEST_F(EklentilerTest, RegistersTheElevenPluginsInTheirFixedOrder)
 {

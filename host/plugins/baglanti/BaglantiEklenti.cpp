@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QNetworkInformation>
 
@@ -44,3 +45,5 @@ void BaglantiEklentiKaydet(KanalKaydedici* kaydedici)
             yanit(KanalSonuc::metotYok(QString::fromLatin1(KanalAdi::baglanti), metot));
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(BaglantiEklentiKaydet)

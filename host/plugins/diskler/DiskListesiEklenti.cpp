@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QStorageInfo>
 #include <QVariantList>
@@ -29,3 +30,5 @@ void DiskListesiEklentiKaydet(KanalKaydedici* kaydedici)
         yanit(KanalSonuc::basari(liste));
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(DiskListesiEklentiKaydet)

@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -56,3 +57,5 @@ void DosyaSeciciEklentiKaydet(KanalKaydedici* kaydedici)
         }
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(DosyaSeciciEklentiKaydet)

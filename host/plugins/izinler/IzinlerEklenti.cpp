@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 void IzinlerEklentiKaydet(KanalKaydedici* kaydedici)
 {
@@ -14,3 +15,5 @@ void IzinlerEklentiKaydet(KanalKaydedici* kaydedici)
             yanit(KanalSonuc::metotYok(QString::fromLatin1(KanalAdi::izinler), metot));
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(IzinlerEklentiKaydet)

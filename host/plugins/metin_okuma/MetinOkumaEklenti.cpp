@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -76,3 +77,5 @@ void MetinOkumaEklentiKaydet(KanalKaydedici* kaydedici)
         }
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(MetinOkumaEklentiKaydet)

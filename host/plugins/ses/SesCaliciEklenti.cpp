@@ -3,6 +3,7 @@
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
 #include "engine/view/Motor.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -78,3 +79,5 @@ void SesCaliciEklentiKaydet(KanalKaydedici* kaydedici)
         }
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(SesCaliciEklentiKaydet)

@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -37,3 +38,5 @@ void UrlEklentiKaydet(KanalKaydedici* kaydedici)
         }
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(UrlEklentiKaydet)

@@ -2,6 +2,7 @@
 
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/KanalKaydedici.h"
+#include "host/plugins/EklentiGirisi.h"
 
 #include <poppler-qt6.h>
 
@@ -93,3 +94,5 @@ void YazdirmaEklentiKaydet(KanalKaydedici* kaydedici)
         }
     });
 }
+
+VIRELSA_EKLENTI_GIRISI(YazdirmaEklentiKaydet)
