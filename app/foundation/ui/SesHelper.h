@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Plays one sound asset; the widget layer installs one over Qt Multimedia.
+// Plays one sound asset; the widget layer installs one over the host's sound channel.
 class SesCalici
 {
 public:

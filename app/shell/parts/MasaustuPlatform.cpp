@@ -6,12 +6,17 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QVariantMap>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -201,5 +206,19 @@ std::optional<QByteArray> MasaustuPlatform::resimKirp(const QString& yol, const 
 
 bool MasaustuPlatform::kameraVar()
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    // The video devices that can capture, as the media back ends list them;
+    // asked of the kernel so the program does not load the media libraries.
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QString& ad : dev.entryList({QStringLiteral("video*")}, QDir::System)) {
+        const int fd = ::open(QFile::encodeName(dev.filePath(ad)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        v4l2_capability yetenek{};
+        const bool okundu = ::ioctl(fd, VIDIOC_QUERYCAP, &yetenek) == 0;
+        ::close(fd);
+        const quint32 ozellik = (yetenek.capabilities & V4L2_CAP_DEVICE_CAPS) ? yetenek.device_caps : yetenek.capabilities;
+        if (okundu && (ozellik & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)))
+            return true;
+    }
+    return false;
 }

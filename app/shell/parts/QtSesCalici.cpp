@@ -4,21 +4,19 @@
 #include "engine/channels/Kanallar.h"
 #include "foundation/config/Yapilandirma.h"
 
-#include <QAudioDevice>
 #include <QDebug>
-#include <QMediaDevices>
 #include <QVariantMap>
 
 QtSesCalici::QtSesCalici(std::function<bool()> cikisVar) : _cikisVar(std::move(cikisVar))
 {
     if (!_cikisVar)
-        _cikisVar = [] { return !QMediaDevices::audioOutputs().isEmpty(); };
+        _cikisVar = [] { return true; };
 }
 
 void QtSesCalici::cal(const QString& varlik)
 {
     // Without a sound device the media back end behind the plug-in can
-    // crash: stay silent instead of asking it.
+    // crash: stay silent instead of asking it when the caller knows.
     if (!_cikisVar()) {
         qDebug() << "SesHelper->cal: no audio output";
         return;

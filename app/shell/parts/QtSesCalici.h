@@ -13,7 +13,8 @@ class QtSesCalici : public SesCalici
 {
 public:
     // `cikisVar` tells whether the system has an audio output; by default
-    // Qt Multimedia's device list answers.
+    // the plug-in answers that itself (error "ses_cihazi_yok"), so the
+    // application does not load the media libraries at start.
     explicit QtSesCalici(std::function<bool()> cikisVar = {});
 
     void cal(const QString& varlik) override;
