@@ -79,10 +79,11 @@ QRect Win32Window::GetClientArea() const
 
 void Win32Window::UpdateTheme(PencereTutamaci window)
 {
-    const std::optional<quint32> acikTema = Platform::temaDegeriOku();
-    if (!acikTema)
-        return;
-    Platform::koyuBaslikAyarla(window, *acikTema == 0);
+    // Asked, not read: the desktop's answer must not hold the first frame.
+    Platform::temaDegeriniIste(window, [window](std::optional<quint32> acikTema) {
+        if (acikTema)
+            Platform::koyuBaslikAyarla(window, *acikTema == 0);
+    });
 }
 
 MesajSonucu Win32Window::WndProc(PencereTutamaci window, const PencereMesaji& message)

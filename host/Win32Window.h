@@ -34,7 +34,8 @@ public:
     QRect GetClientArea() const;
     PencereTutamaci GetHandle() const { return _pencere; }
 
-    // Gives the title bar the user's app theme; an unreadable value changes
+    // Gives the title bar the user's app theme, at once when the value is
+    // known, else when the desktop answers; an unreadable value changes
     // nothing.
     static void UpdateTheme(PencereTutamaci window);
 

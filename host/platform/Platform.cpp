@@ -127,30 +127,105 @@ QList<QPointer<YerelPencere>>& canliPencereler()
     return *liste;
 }
 
+// The desktop's colour-scheme value, read once with `gsettings get` and kept
+// until the watcher reports a change. The read runs beside the program's
+// start instead of holding it; whoever asks meanwhile gets the answer when it
+// comes.
+class RenkSemasi
+{
+public:
+    using Bitti = std::function<void(const std::optional<QString>&)>;
+
+    static void iste(QObject* baglam, Bitti bitti)
+    {
+        if (_bilinen) {
+            bitti(*_bilinen);
+            return;
+        }
+        _bekleyenler.append({QPointer<QObject>(baglam), std::move(bitti)});
+        if (!_surec)
+            _baslat();
+    }
+
+    // Synchronous, for callers that cannot wait.
+    static std::optional<QString> simdiOku()
+    {
+        if (!_bilinen) {
+            QProcess p;
+            p.start(QStringLiteral("gsettings"), _argumanlar());
+            _bilinen = p.waitForStarted(2000) ? _sonuc(p, p.waitForFinished(3000)) : std::nullopt;
+        }
+        return *_bilinen;
+    }
+
+    static void unut() { _bilinen.reset(); }
+    static bool biliniyor() { return _bilinen.has_value(); }
+
+private:
+    struct Bekleyen {
+        QPointer<QObject> baglam;
+        Bitti bitti;
+    };
+
+    static QStringList _argumanlar()
+    {
+        return {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme")};
+    }
+
+    static std::optional<QString> _sonuc(QProcess& p, bool bitti)
+    {
+        if (!bitti) {
+            p.kill();
+            p.waitForFinished(1000);
+            return std::nullopt;
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    static void _baslat();
+
+    static inline std::optional<std::optional<QString>> _bilinen;
+    static inline QProcess* _surec = nullptr;
+    static inline QList<Bekleyen> _bekleyenler;
+};
+
 // Follows the desktop's colour-scheme setting while windows are open and
 // tells each window when it changes, as the colour-change message would.
 class RenkIzleyici
 {
 public:
-    static void baslat()
+    static constexpr int gecikmeMs = 2000;
+
+    // True when this call started the watcher.
+    static bool baslat()
     {
-        if (_surec || renkSemasiOkuyucu())
-            return; // running, or tests decide what the desktop says
+        if (_surec || renkSemasiOkuyucu() || canliPencereler().isEmpty())
+            return false; // running, tests decide what the desktop says, or no window to tell
         const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
         if (gsettings.isEmpty())
-            return;
+            return false;
         _surec = new QProcess;
         QObject::connect(_surec, &QProcess::readyReadStandardOutput, _surec, [] {
             _surec->readAllStandardOutput();
-            for (const auto& p : std::as_const(canliPencereler())) {
-                if (p && !p->yokEdiliyor)
-                    p->gonder(PencereMesaji(MesajTuru::RenkDegisti));
-            }
+            herkeseBildir();
         });
         // The watcher ends with the program, even when the program is killed.
         _surec->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         _surec->start(gsettings, {QStringLiteral("monitor"), QStringLiteral("org.gnome.desktop.interface"),
                                   QStringLiteral("color-scheme")});
+        return true;
+    }
+
+    // The value may have changed: every window asks for it again.
+    static void herkeseBildir()
+    {
+        RenkSemasi::unut();
+        for (const auto& p : std::as_const(canliPencereler())) {
+            if (p && !p->yokEdiliyor)
+                p->gonder(PencereMesaji(MesajTuru::RenkDegisti));
+        }
     }
 
     static void durdur()
@@ -162,11 +237,51 @@ public:
         _surec->waitForFinished(1000);
         delete _surec;
         _surec = nullptr;
+        // Unwatched, the value may go stale.
+        RenkSemasi::unut();
     }
 
 private:
     static inline QProcess* _surec = nullptr;
 };
+
+void RenkSemasi::_baslat()
+{
+    _surec = new QProcess;
+    auto sonuclandir = [](std::optional<QString> deger) {
+        QProcess* surec = std::exchange(_surec, nullptr);
+        surec->disconnect();
+        surec->deleteLater();
+        _bilinen = deger;
+        const QList<Bekleyen> bekleyenler = std::exchange(_bekleyenler, {});
+        for (const Bekleyen& b : bekleyenler) {
+            if (b.baglam)
+                b.bitti(deger);
+        }
+        // Changes are watched from a moment later on, when the program's
+        // start is past; the value is asked again then, so a change in
+        // between is not missed.
+        QTimer::singleShot(RenkIzleyici::gecikmeMs, qApp, [] {
+            if (RenkIzleyici::baslat())
+                RenkIzleyici::herkeseBildir();
+        });
+    };
+    QObject::connect(_surec, &QProcess::finished, _surec, [sonuclandir] {
+        sonuclandir(_sonuc(*_surec, true));
+    });
+    QObject::connect(_surec, &QProcess::errorOccurred, _surec, [sonuclandir](QProcess::ProcessError hata) {
+        if (hata == QProcess::FailedToStart)
+            sonuclandir(std::nullopt);
+    });
+    // An answer that does not come in time counts as unreadable.
+    QTimer::singleShot(3000, _surec, [sonuclandir, surec = _surec] {
+        if (_surec != surec)
+            return;
+        _surec->kill();
+        sonuclandir(std::nullopt);
+    });
+    _surec->start(QStringLiteral("gsettings"), _argumanlar());
+}
 
 YerelPencere* yerel(PencereTutamaci p)
 {
@@ -179,23 +294,6 @@ QRect mantiksal(const QRect& fiziksel, qreal oran)
         oran = 1;
     return QRect(qRound(fiziksel.x() / oran), qRound(fiziksel.y() / oran), qRound(fiziksel.width() / oran),
                  qRound(fiziksel.height() / oran));
-}
-
-std::optional<QString> gsettingsRenkSemasi()
-{
-    QProcess p;
-    p.start(QStringLiteral("gsettings"), {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
-                                          QStringLiteral("color-scheme")});
-    if (!p.waitForStarted(2000))
-        return std::nullopt;
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 #ifdef VIRELSA_X11_IPUCLARI
@@ -262,7 +360,9 @@ PencereTutamaci pencereOlustur(const QString& sinifAdi, const QString& baslik, c
     p->setGeometry(mantiksal(fizikselAlan, p->devicePixelRatioF()));
     p->ekranIzle();
     canliPencereler().append(p);
-    RenkIzleyici::baslat();
+    // Otherwise the first read of the value starts the watcher.
+    if (RenkSemasi::biliniyor())
+        RenkIzleyici::baslat();
 
     PencereMesaji ilk{MesajTuru::OlusturmaOncesi};
     ilk.olusturmaParametresi = parametre;
@@ -375,7 +475,7 @@ bool cerceveDpiOlceklemesiniAc(PencereTutamaci)
 static std::optional<QString> renkSemasiOku()
 {
     const auto& okuyucu = renkSemasiOkuyucu();
-    return okuyucu ? okuyucu() : gsettingsRenkSemasi();
+    return okuyucu ? okuyucu() : RenkSemasi::simdiOku();
 }
 
 void setRenkSemasiOkuyucu(std::function<std::optional<QString>()> okuyucu)
@@ -400,6 +500,17 @@ std::optional<quint32> temaDegeriniCoz(const std::optional<QString>& renkSemasi)
 std::optional<quint32> temaDegeriOku()
 {
     return temaDegeriniCoz(renkSemasiOku());
+}
+
+void temaDegeriniIste(QObject* baglam, std::function<void(std::optional<quint32>)> bitti)
+{
+    if (renkSemasiOkuyucu()) {
+        bitti(temaDegeriniCoz(renkSemasiOkuyucu()()));
+        return;
+    }
+    RenkSemasi::iste(baglam, [bitti = std::move(bitti)](const std::optional<QString>& deger) {
+        bitti(temaDegeriniCoz(deger));
+    });
 }
 
 void koyuBaslikAyarla(PencereTutamaci pencere, bool koyu)

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QObject;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,8 +57,13 @@ qreal olcek(PencereTutamaci pencere);                   // physical pixels per l
 bool cerceveDpiOlceklemesiniAc(PencereTutamaci pencere);
 
 // The user's light-theme value ("AppsUseLightTheme": 1 light, 0 dark), read
-// from the desktop's colour-scheme setting; none when it cannot be read.
+// from the desktop's colour-scheme setting; none when it cannot be read. The
+// value is read once and kept until the desktop reports a change.
 std::optional<quint32> temaDegeriOku();
+// The same without waiting: `bitti` gets the value at once when it is known,
+// else from the event loop once the desktop answers (not at all when
+// `baglam` is gone by then).
+void temaDegeriniIste(QObject* baglam, std::function<void(std::optional<quint32>)> bitti);
 // The colour-scheme setting as text ("'prefer-dark'"), or none. Replaceable
 // so tests decide what the desktop says; an empty function restores the
 // real reader.
