@@ -14,6 +14,16 @@ namespace {
 
 const QStringList SAGDAN_SOLA = {"ar", "fa", "iw", "he", "ps", "ur"};
 
+// What decides which table a string table reads for a choice (none: the
+// language in use).
+QString dilAnahtari(const std::optional<DilAyar>& dilAyar, const std::optional<QString>& kullanimdaki)
+{
+    if (!dilAyar)
+        return kullanimdaki.value_or(QString());
+    return dilAyar->getLocale().toLanguageTag(QStringLiteral("-"))
+        + (dilAyar->isDuzenlenmis.value_or(false) ? QStringLiteral(" edited") : QString());
+}
+
 std::optional<QString> sayiSistemiDili(int tur)
 {
     switch (tur) {
@@ -58,6 +68,7 @@ void GenelAyar::init(DilTablosu* dil, const TemaData& aciktema, const TemaData& 
     _iosAppStoreId = ayarlar.metin(QStringLiteral("uygulama.iosAppStoreId"));
     _yenidenBaslat = std::move(yenidenBaslat);
     _ayarServis = std::make_unique<AyarServis>();
+    _yukluDil.reset();
 }
 
 void GenelAyar::sifirla()
@@ -66,6 +77,7 @@ void GenelAyar::sifirla()
     _dil = nullptr;
     _genelDil = nullptr;
     _sistemLocale.reset();
+    _yukluDil.reset();
     _isLatinRakam = true;
     DilBicimi::ayarla(SayiSistemi::latin, false);
     _uygulamaId = 0;
@@ -137,10 +149,15 @@ void GenelAyar::dilAyarlariniUygula()
     // them) write digits and order texts by these.
     DilBicimi::ayarla(kullanimdakiSayiSistemi(), textDirection() == Qt::RightToLeft);
     const auto kayitli = getKayitliDilAyar();
-    dilCevirileriniYukle(kayitli ? std::optional<DilAyar>(*kayitli) : std::nullopt, false);
+    const std::optional<DilAyar> secim = kayitli ? std::optional<DilAyar>(*kayitli) : std::nullopt;
+    if (_yukluDil && *_yukluDil == dilAnahtari(secim, kullanimdakiDilKodu())) {
+        _varsayilanLocaleUygula();
+        return;
+    }
+    dilCevirileriniYukle(secim, false);
 }
 
-void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isArayuzuYenidenCiz)
+void GenelAyar::_varsayilanLocaleUygula()
 {
     // Date and number formats follow the language; a few have no data of
     // their own and use English.
@@ -154,11 +171,16 @@ void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isAray
         const QLocale bicim(l->toLanguageTag());
         QLocale::setDefault(bicim.language() == QLocale::C ? QLocale(QStringLiteral("en")) : bicim);
     }
+}
 
+void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isArayuzuYenidenCiz)
+{
+    _varsayilanLocaleUygula();
     if (!dilAyar) {
         if (const auto kayitli = getKayitliDilAyar())
             dilAyar = *kayitli;
     }
+    _yukluDil = dilAnahtari(dilAyar, kullanimdakiDilKodu());
     for (DilTablosu* tablo : {_genelDil, _dil}) {
         if (!tablo)
             continue;

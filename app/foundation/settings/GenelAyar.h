@@ -51,7 +51,11 @@ public:
     const TemaData& koyutema() const { return _koyutema; }
 
     // The shared string table, registered by the languages layer.
-    void setGenelDilTablosu(DilTablosu* tablo) { _genelDil = tablo; }
+    void setGenelDilTablosu(DilTablosu* tablo)
+    {
+        _genelDil = tablo;
+        _yukluDil.reset();
+    }
     // The how-to entries, given by the start-up.
     std::function<QVariantList()> kullanimListesi;
 
@@ -100,11 +104,15 @@ public:
 
 private:
     GenelAyar();
+    void _varsayilanLocaleUygula();
 
     std::unique_ptr<AyarServis> _ayarServis;
     DilTablosu* _dil = nullptr;
     DilTablosu* _genelDil = nullptr;
     std::optional<Locale> _sistemLocale;
+    // The language the string tables were last filled with, so re-applying
+    // the settings does not read them again when it has not changed.
+    std::optional<QString> _yukluDil;
     bool _isLatinRakam = true;
     int _uygulamaId = 0;
     QString _uygulamaAdi;

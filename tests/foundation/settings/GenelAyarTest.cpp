@@ -209,6 +209,49 @@ TEST_F(GenelAyarTest, LoadingTablesUsesTheSavedChoiceAndRedraws)
     EXPECT_EQ(uygulama.istekler, genel.istekler);
     EXPECT_EQ(cizim, 2);
     EXPECT_EQ(QLocale().language(), QLocale::Turkish);
+    ga().setGenelDilTablosu(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+// A redraw applies the language settings again; the tables are read only
+// when what they read has changed, or when asked to load outright.
+TEST_F(GenelAyarTest, ReapplyingTheSameLanguageDoesNotReadTheTablesAgain)
+{
+    SahteTablo genel, uygulama;
+    GenelAyar::inst().sifirla();
+    GenelAyar::inst().init(&uygulama, {}, {});
+    ga().setGenelDilTablosu(&genel);
+    dil(QStringLiteral("en"));
+    ga().dilCevirileriniYukle(std::nullopt, false);
+    uygula();
+    uygula();
+    EXPECT_EQ(uygulama.istekler, QStringList({"-"}));
+
+    const struct {
+        const char* ad;
+        std::shared_ptr<DilAyar> secim; // saved before re-applying; null: none saved
+        QStringList beklenen;
+    } tablo[] = {
+        {"a saved choice", std::make_shared<DilAyar>(QStringLiteral("tr")), {"-", "tr"}},
+        {"the same choice again", std::make_shared<DilAyar>(QStringLiteral("tr")), {"-", "tr"}},
+        {"its edited copy", std::make_shared<DilAyar>(QStringLiteral("tr"), std::nullopt, std::nullopt, true), {"-", "tr", "tr"}},
+        {"another country", std::make_shared<DilAyar>(QStringLiteral("tr"), std::nullopt, QStringLiteral("CY"), true), {"-", "tr", "tr", "tr"}},
+        {"the choice removed", nullptr, {"-", "tr", "tr", "tr", "-"}},
+    };
+    for (const auto& d : tablo) {
+        SCOPED_TRACE(d.ad);
+        GenelKutuServis::inst().dilAyar.temizle();
+        if (d.secim)
+            GenelKutuServis::inst().dilAyar.ekle(d.secim);
+        uygula();
+        uygula();
+        EXPECT_EQ(uygulama.istekler, d.beklenen);
+        EXPECT_EQ(genel.istekler, d.beklenen);
+    }
+    // Asked outright (an edited table saved), the tables are read again.
+    ga().dilCevirileriniYukle(std::nullopt, false);
+    EXPECT_EQ(uygulama.istekler.size(), 6);
+    ga().setGenelDilTablosu(nullptr);
     QLocale::setDefault(QLocale::c());
 }
 
