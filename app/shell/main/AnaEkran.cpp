@@ -27,12 +27,36 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <future>
+#include <memory>
+
 namespace {
+
+// The background picture, decoded on a worker thread from the start on, so
+// the header's first paint does not wait for the whole decode.
+struct Arkaplan {
+    QString yol;
+    std::shared_future<QImage> resim;
+};
+
+Arkaplan& arkaplan()
+{
+    static Arkaplan a;
+    return a;
+}
+
+QPixmap arkaplanAl()
+{
+    AnaEkran::arkaplaniHazirla();
+    return QPixmap::fromImage(arkaplan().resim.get());
+}
 
 // The header: the primary colour with the faint background picture, cut by ClipperHeader.
 class AnaBaslik : public QWidget
@@ -48,7 +72,7 @@ protected:
         const QPainterPath yol = ClipperHeader::getClip(size());
         p.fillPath(yol, EkranParcalari::anaRenk());
         if (_resim.isNull())
-            _resim = QPixmap(Yapilandirma::varlik(QString::fromLatin1(AnaEkran::ARKAPLAN)));
+            _resim = arkaplanAl();
         if (!_resim.isNull()) {
             // Cover the header without stretching the picture.
             const QSize boyut = _resim.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -228,6 +252,21 @@ void AnaEkran::resizeEvent(QResizeEvent*)
     const int yukseklik = std::min(genislik, height() / 5);
     for (QPushButton* d : _kayitlar)
         d->setFixedSize(genislik, yukseklik);
+}
+
+void AnaEkran::arkaplaniHazirla()
+{
+    Arkaplan& a = arkaplan();
+    const QString yol = Yapilandirma::varlik(QString::fromLatin1(ARKAPLAN));
+    if (a.resim.valid() && a.yol == yol)
+        return;
+    auto sonuc = std::make_shared<std::promise<QImage>>();
+    a.yol = yol;
+    a.resim = sonuc->get_future().share();
+    QThreadPool::globalInstance()->start([sonuc, yol] {
+        // In the form the screen paints, so the interface thread only wraps it.
+        sonuc->set_value(QImage(yol).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    });
 }
 
 void AnaEkran::paintEvent(QPaintEvent*)

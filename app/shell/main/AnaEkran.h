@@ -21,6 +21,8 @@ public:
     // The faint picture of the header and the record buttons' icons, in the
     // order of kayitDugmeleri(); all in the data folder.
     static constexpr const char* ARKAPLAN = "assets/images/anaArkaplan.png";
+    // Starts decoding the header's background picture ahead of the first paint.
+    static void arkaplaniHazirla();
     static QStringList kayitIkonlari();
 
     AnaController* controller() const { return _c; }

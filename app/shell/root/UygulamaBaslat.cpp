@@ -254,6 +254,8 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
+    // Decoded beside the rest of the start, ready for the main screen.
+    AnaEkran::arkaplaniHazirla();
     // The desktop has no crash-report service: the hook installs nothing.
     FirebaseHelper::hatalariDinlemeyeBasla();
     UygulamaBaslat::artiklariTemizle();
