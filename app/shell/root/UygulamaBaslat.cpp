@@ -8,6 +8,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/RestApiBase.h"
 #include "engine/state/Gezgin.h"
+#include "engine/state/KareIzleyici.h"
 #include "eokul/web_ekran/EokulWebKayit.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/platform/FirebaseHelper.h"
@@ -159,9 +160,11 @@ void servisleriBagla()
         if (AnaUygulama* kok = AnaUygulama::inst())
             kok->uygula();
         auto* ana = new AnaEkran;
-        // The start-up benchmark waits for this line.
+        // The start-up benchmark waits for this line: printed from the event
+        // loop right after the main screen's first paint, as its bare window
+        // does, and before the screen's load steps that follow the frame.
         if (qEnvironmentVariableIsSet("VIRELSA_ILK_KARE_BILDIR")) {
-            QObject::connect(ana, &Sayfa::yuklendi, ana, [] {
+            KareIzleyici::sonrakiKaredenSonra(ana, ana, [] {
                 fprintf(stdout, "virelsa: AnaEkran ilk kare\n");
                 fflush(stdout);
             });
