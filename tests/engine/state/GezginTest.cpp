@@ -1,11 +1,13 @@
 #include "engine/state/Controller.h"
 #include "engine/state/ControllerKayit.h"
 #include "engine/state/Gezgin.h"
+#include "engine/state/KareIzleyici.h"
 #include "engine/state/Sayfa.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -97,9 +99,13 @@ TEST_F(GezginTest, LoadStepRunsOnceAfterTheFirstFrame)
     // Covered and shown again: still once.
     gezgin->push(new TestSayfa(QStringLiteral("b")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sayaclar()[QStringLiteral("b")].yuklendi == 1; }, 3000));
+    QPointer<Sayfa> b = gezgin->ust();
     gezgin->pop();
+    // Shown again and drawn again: its load step must not run a second time.
+    bool cizildi = false;
+    KareIzleyici::sonrakiKaredenSonra(a, a, [&] { cizildi = true; });
     gezgin->update();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cizildi && b.isNull(); }, 3000));
     EXPECT_EQ(sayaclar()[QStringLiteral("a")].yuklendi, 1);
     EXPECT_EQ(sayaclar()[QStringLiteral("a")].kapatildi, 0);
     EXPECT_EQ(sayaclar()[QStringLiteral("b")].kapatildi, 1);

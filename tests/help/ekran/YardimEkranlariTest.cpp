@@ -105,7 +105,7 @@ TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
             QApplication::setLayoutDirection(Tema::yon());
             auto* ekran = new KurulumEkran;
             gezgin->push(ekran);
-            QTest::qWait(20);
+            ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
             const QList<QPushButton*> secenekler = ekran->secenekler();
             ASSERT_EQ(secenekler.size(), 3);
             int bakilan = 0;
@@ -142,8 +142,9 @@ TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
                             renkler.insert(resim.pixel(x, y));
                 EXPECT_GE(renkler.size(), 2) << "a picture in its own colours, not a silhouette";
             }
+            QPointer<KurulumEkran> eski = ekran;
             gezgin->replaceAll(new Sayfa);
-            QTest::qWait(20);
+            ASSERT_TRUE(QTest::qWaitFor([&eski] { return eski.isNull(); }, 3000));
         }
     }
     DialogSunucu::kur(&sunucu);
@@ -228,7 +229,8 @@ TEST_F(YardimEkranlariTest, KosullarEkraniArgumansizKapanir)
     ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
     auto* ekran = new HakkindaEkran;
     gezgin->push(ekran, QVariant::fromValue(HakkindaControllerArgument{QStringLiteral("Koşullar")}));
-    QTest::qWait(50);
+    // Its load step, which would close it without an argument, has run.
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
     EXPECT_EQ(gezgin->ust(), ekran);
     EXPECT_EQ(ekran->metin(), QStringLiteral("Koşullar"));
 }

@@ -277,7 +277,9 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
         auto* yardim = e->solMenu()->yardimBlogu()->findChild<QAbstractButton*>(QStringLiteral("blokBaslik"));
         ASSERT_NE(yardim, nullptr);
         yardim->click(); // opens the help entries
-        QTest::qWait(20);
+        auto* ok = yardim->findChild<QLabel*>(QStringLiteral("acmaOku"));
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 2000)) << "never opened";
         const QImage resim = panel->grab().toImage();
 
         QList<int> baslar;

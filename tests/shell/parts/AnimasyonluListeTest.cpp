@@ -108,7 +108,9 @@ TEST(AnimasyonluListeTest, FilterDuringBulkInsertEndsWithTheLaterList)
     QTest::qWait(0); // a row or two of the first call are in
     bekle([&](Bitti b) { s.filtrele(kayitlar({{7, "X"}, {8, "Y"}}), b); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ilkBitti; }, 2000));
-    QTest::qWait(5);
+    // No row of the first call comes in later, one row's time on.
+    QSignalSpy eklenen(&s, &AnimasyonluListeState::satirEklendi);
+    EXPECT_FALSE(eklenen.wait(AnimasyonluListeState::_getBeklemeSuresi(5) + 50));
     EXPECT_EQ(okunus(s), QStringLiteral("X,Y"));
 }
 
