@@ -6,20 +6,50 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QStringList>
 
 #include <dlfcn.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 using EklentiGirisi = void (*)(KanalKaydedici*);
 
-// dlopen from here, not through QLibrary: called from the executable, it
-// searches the executable's run path, where the plug-in libraries lie.
+// The directories the executable's own library search goes through (its run
+// path with $ORIGIN filled in, then the system's). A bare name handed to
+// dlopen is searched from the caller's run path; under a sanitizer the
+// caller is the sanitizer's library, so the plug-in is looked up here first.
+QStringList aramaYollari()
+{
+    QStringList yollar;
+    void* program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo boyut;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &boyut) != 0)
+        return yollar;
+    std::vector<char> tampon(boyut.dls_size);
+    auto* bilgi = reinterpret_cast<Dl_serinfo*>(tampon.data());
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, bilgi) != 0 || dlinfo(program, RTLD_DI_SERINFO, bilgi) != 0)
+        return yollar;
+    for (unsigned int i = 0; i < bilgi->dls_cnt; ++i)
+        yollar << QFile::decodeName(bilgi->dls_serpath[i].dls_name);
+    return yollar;
+}
+
 EklentiGirisi girisiBul(const QString& kutuphane, QString* hata)
 {
-    void* tutamac = dlopen(QFile::encodeName(kutuphane).constData(), RTLD_NOW | RTLD_LOCAL);
+    QString yol = kutuphane;
+    if (!kutuphane.contains(QLatin1Char('/'))) {
+        for (const QString& dizin : aramaYollari()) {
+            const QString aday = dizin + QLatin1Char('/') + kutuphane;
+            if (QFile::exists(aday)) {
+                yol = aday;
+                break;
+            }
+        }
+    }
+    void* tutamac = dlopen(QFile::encodeName(yol).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!tutamac) {
         *hata = QString::fromLocal8Bit(dlerror());
         return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -34,5 +35,14 @@ int main(int argc, char** argv)
     TestApp app(argc, argv);
     TestApp::setApplicationName(QStringLiteral("virelsa"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int sonuc = RUN_ALL_TESTS();
+    // Let calls the last test left pending (zero-time timers, finished
+    // replies) end while the application object still lives: their
+    // continuations run on it.
+    QElapsedTimer sure;
+    sure.start();
+    while (sure.elapsed() < 50)
+        TestApp::processEvents(QEventLoop::AllEvents, 10);
+    TestApp::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sonuc;
 }

@@ -3,6 +3,7 @@
 #include "engine/parts/RenkSecici.h"
 #include "foundation/ui/Dialoglar.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +35,9 @@ void ResimCizimController::yuklendi()
         QImage resim;
         resim.loadFromData(b);
         return resim;
-    }).then(this, [this, ben](const QImage& resim) {
+    }).then(QCoreApplication::instance(), [this, ben](const QImage& resim) {
+        // The screen may close before the picture is decoded; the controller
+        // is then gone and the picture is dropped.
         if (!ben || isKapatildi() || resim.isNull())
             return;
         _editor = std::make_unique<ImageEditor>(resim, &noktalar);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 
 class EkranAlintisiTest : public AyarTestOrtam
@@ -101,7 +103,9 @@ TEST_F(EkranAlintisiTest, DokunmaOlaylariIkiParmakOlarakOkunur)
         return cizim->future();
     });
     qApp->installEventFilter(dinleyici);
-    QPointingDevice* ekran = QTest::createTouchDevice();
+    // The test owns the touch device it makes.
+    std::unique_ptr<QPointingDevice> dokunmatik(QTest::createTouchDevice());
+    QPointingDevice* ekran = dokunmatik.get();
     QWindow* pencere = gezgin->window()->windowHandle();
     QTest::touchEvent(pencere, ekran).press(0, QPoint(100, 100)).press(1, QPoint(200, 120));
     // Both fingers down by 10 in the same event.
