@@ -147,6 +147,20 @@ void BilgiAliciController::_yuruyusHatasi(const std::exception& e, const QString
         setHata(QStringLiteral("1"));
 }
 
+// One page of a walk: nothing when it could not be read (the error is set)
+// or when e-Okul answered with its error page or the walk must stop.
+Gorev<std::optional<HttpCevap>> BilgiAliciController::_sayfa(EokulIstemci& dio, QUrl adres)
+{
+    HttpCevap c = co_await _istek(dio.get(adres));
+    if (c.durum != 200) {
+        setHata(QStringLiteral("1"));
+        co_return std::nullopt;
+    }
+    if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(c.govde), &dio) || _dur())
+        co_return std::nullopt;
+    co_return c;
+}
+
 Gorev<> BilgiAliciController::baslat()
 {
     isIslemYapiliyor.set(true);
@@ -186,12 +200,8 @@ Gorev<> BilgiAliciController::_baslatAdimlari()
     const SiraliHarita bos;
     for (OkulType tur : turler) {
         const ListeSabitleri& sabit = ListeSabitleri::getSabit(tur);
-        const HttpCevap oturum = co_await _istek(dio->get(QUrl(sabit.urlOturum())));
-        if (oturum.durum != 200) {
-            setHata(QStringLiteral("1"));
-            co_return;
-        }
-        if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(oturum.govde), dio.get()) || _dur())
+        const std::optional<HttpCevap> oturum = co_await _sayfa(*dio, QUrl(sabit.urlOturum()));
+        if (!oturum)
             co_return;
         const HttpCevap arama = co_await _istek(dio->get(QUrl(sabit.urlOgrenciArama())));
         if (arama.durum != 200) {
@@ -211,28 +221,20 @@ Gorev<> BilgiAliciController::_baslatAdimlari()
             // A copy: the end-of-session check replaces what the sign-in found.
             const QList<SiraliHarita::Cift> turler = girisBilgileri.liseTurleri.ciftler();
             for (const auto& [anahtar, ad] : turler) {
-                const HttpCevap s = co_await _istek(dio->get(_url(QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx"))));
-                if (s.durum != 200) {
-                    setHata(QStringLiteral("1"));
+                const std::optional<HttpCevap> s = co_await _sayfa(*dio, _url(QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx")));
+                if (!s)
                     co_return;
-                }
-                if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(s.govde), dio.get()) || _dur())
-                    co_return;
-                const QString yil = getOgretimYili(WebParser::getDocument(s), tur).value_or(QLatin1String(varsayilanOgretimYili));
+                const QString yil = getOgretimYili(WebParser::getDocument(*s), tur).value_or(QLatin1String(varsayilanOgretimYili));
                 if (durum.sessizDeger() == DurumType::iptalEdildi)
                     co_return;
                 okulAdi = (girisBilgileri.kurumAdi.value_or(QString()) + QLatin1Char('(') + ad + QLatin1Char(')')).trimmed();
                 co_await _okulSeviyesiOgrencileriniListele(anahtar, yil);
             }
         } else {
-            const HttpCevap s = co_await _istek(dio->get(_url(QStringLiteral("/ilkOgretim/OGR/IOG00001.aspx"))));
-            if (s.durum != 200) {
-                setHata(QStringLiteral("1"));
+            const std::optional<HttpCevap> s = co_await _sayfa(*dio, _url(QStringLiteral("/ilkOgretim/OGR/IOG00001.aspx")));
+            if (!s)
                 co_return;
-            }
-            if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(s.govde), dio.get()) || _dur())
-                co_return;
-            const QString yil = getOgretimYili(WebParser::getDocument(s), tur).value_or(QLatin1String(varsayilanOgretimYili));
+            const QString yil = getOgretimYili(WebParser::getDocument(*s), tur).value_or(QLatin1String(varsayilanOgretimYili));
             okulAdi = girisBilgileri.kurumAdi.value_or(QString()).trimmed();
             co_await _ilkogretimOgrencileriniAlHizliNot();
             if (alinacakData->isFotograf && alinacakData->isCinsiyet && !_dur()) {
@@ -254,12 +256,8 @@ Gorev<> BilgiAliciController::_baslatAdimlari()
             islemMesaji.set(QString());
             const QList<SiraliHarita::Cift> turler = girisBilgileri.liseTurleri.ciftler();
             for (const auto& [anahtar, ad] : turler) {
-                const HttpCevap s = co_await _istek(dio->get(_url(QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx"))));
-                if (s.durum != 200) {
-                    setHata(QStringLiteral("1"));
-                    co_return;
-                }
-                if (co_await isHataVarsaIslemiBitir(QString::fromUtf8(s.govde), dio.get()) || _dur())
+                const std::optional<HttpCevap> s = co_await _sayfa(*dio, _url(QStringLiteral("/OrtaOgretim/OGR/OOG01001.aspx")));
+                if (!s)
                     co_return;
                 if (durum.sessizDeger() == DurumType::iptalEdildi)
                     co_return;

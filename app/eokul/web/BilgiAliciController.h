@@ -96,6 +96,7 @@ protected:
 
 private:
     Gorev<> _baslatAdimlari();
+    Gorev<std::optional<HttpCevap>> _sayfa(EokulIstemci& dio, QUrl adres);
     Gorev<> _okulSeviyesiOgrencileriniListele(QString anahtar, QString ogretimYili);
     Gorev<> _sinifSeviyesiOgrencileriniListele(EokulIstemci& dio, QString anahtar, QString ogretimYili);
     Gorev<> _tabloyuAyristir(QByteArray xml, QString ogretimYili);
