@@ -1,3 +1,5 @@
+#include "TestDurumu.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +14,16 @@ using TestApp = QApplication;
 #include <QCoreApplication>
 using TestApp = QCoreApplication;
 #endif
+
+namespace {
+
+// Puts the program's global state back after every test (see TestDurumu).
+class DurumSifirlayici : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { TestDurumu::sifirla(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,6 +47,7 @@ int main(int argc, char** argv)
     TestApp app(argc, argv);
     TestApp::setApplicationName(QStringLiteral("virelsa"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DurumSifirlayici);
     const int sonuc = RUN_ALL_TESTS();
     // Let calls the last test left pending (zero-time timers, finished
     // replies) end while the application object still lives: their

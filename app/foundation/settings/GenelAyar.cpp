@@ -75,7 +75,8 @@ void GenelAyar::sifirla()
 {
     _ayarServis.reset();
     _dil = nullptr;
-    _genelDil = nullptr;
+    // The shared string table registers itself once and lives as long as the
+    // process, so it stays known.
     _sistemLocale.reset();
     _yukluDil.reset();
     _isLatinRakam = true;
