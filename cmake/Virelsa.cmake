@@ -61,7 +61,7 @@ endfunction()
 # The global state a test program can touch is reset after each of its tests
 # (tests/support/UygulamaDurumu.cpp), for each part it links.
 set(VIRELSA_TEST_DURUMLARI
-  foundation_util KIMLIK foundation_store KUTU foundation_settings AYAR foundation_ui DIALOG
+  foundation_util KIMLIK foundation_store KUTU foundation_settings AYAR languages DIL foundation_ui DIALOG
   foundation_platform PLATFORM foundation_db VERITABANI virelsa_engine GEZGIN)
 
 # virelsa_test(<name> [GUI] SOURCES <files...> LIBS <targets...>)

@@ -243,6 +243,29 @@ TEST_F(DilYukleme, SettingsObjectLoadsTheSharedTable)
     EXPECT_EQ(DilGenel::inst().tamam(), QStringLiteral("tr:tamam"));
 }
 
+// A table of a test's own in the shared one's place lasts for that test only:
+// the shared table registers itself once, and the next test finds it again.
+namespace {
+class KendiTablosu : public DilTablosu
+{
+public:
+    bool diliYukle(const std::optional<DilAyar>&) override { return true; }
+};
+} // namespace
+
+TEST_F(DilYukleme, ATestMayPutATableOfItsOwnInTheSharedOnesPlace)
+{
+    DilGenel::inst();
+    KendiTablosu kendi;
+    GenelAyar::inst().setGenelDilTablosu(&kendi);
+    EXPECT_EQ(GenelAyar::inst().genelDilTablosu(), &kendi);
+}
+
+TEST_F(DilYukleme, TheNextTestFindsTheSharedTableAgain)
+{
+    EXPECT_EQ(GenelAyar::inst().genelDilTablosu(), &DilGenel::inst());
+}
+
 // Without a saved choice only the language of the locale in use counts.
 TEST_F(DilYukleme, WithoutSettingTheLanguageInUseIsLoaded)
 {

@@ -28,18 +28,12 @@ protected:
         ASSERT_TRUE(klasor.isValid());
         DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
         Dil::inst().diliYukle(DilAyar(QStringLiteral("en")));
-        UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(77);
+        // No change bookkeeping, also in a program's first test: the sync
+        // service installs itself when the program loads.
         DegisiklikKaydi::kur(nullptr);
         Veritabani::inst().init(yol());
         DialogSunucu::kur(&sunucu);
-    }
-    void TearDown() override
-    {
-        DialogSunucu::kur(nullptr);
-        Veritabani::inst().kapat();
-        UniqIdHelper::sifirla();
-        AyarTestOrtam::TearDown();
     }
 
     QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }

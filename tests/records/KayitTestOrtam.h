@@ -20,18 +20,15 @@
 #include <gtest/gtest.h>
 
 // A fresh exam data base, fresh settings, a scripted dialog presenter and a
-// navigator for every test of the record screens.
+// navigator for every test of the record screens (the test main's listener
+// closes and resets them after each test).
 class KayitTestOrtam : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(klasor.isValid());
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
-        UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(5);
         Veritabani::inst().init(yol());
         DialogSunucu::kur(&sunucu);
@@ -49,18 +46,9 @@ protected:
     void TearDown() override
     {
         BottomDialog::setGosterici({});
-        if (gezgin) {
-            Gezgin::setAktif(nullptr);
-            delete gezgin;
-            gezgin = nullptr;
-        }
+        delete gezgin;
+        gezgin = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
-        Veritabani::inst().kapat();
-        UniqIdHelper::sifirla();
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
     }
 
     void gezginAc(QSize boyut = {420, 760})

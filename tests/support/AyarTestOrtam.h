@@ -10,22 +10,17 @@
 inline void PrintTo(const QString& metin, std::ostream* os) { *os << '"' << metin.toStdString() << '"'; }
 
 // Fresh boxes in the test's private application-support folder and a freshly
-// initialised settings object for every test.
+// initialised settings object for every test (the test main's listener puts
+// both back after each test).
 class AyarTestOrtam : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ayarlariAc(nullptr); }
+    // Initialises the settings object with the given app string table.
+    void ayarlariAc(DilTablosu* dil)
     {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(nullptr, {QColor(Qt::white), QColor(0xEEEEEE)}, {QColor(Qt::white), QColor(0x222222)},
+        GenelAyar::inst().init(dil, {QColor(Qt::white), QColor(0xEEEEEE)}, {QColor(Qt::white), QColor(0x222222)},
                                [this] { ++yenidenBaslatma; });
-    }
-    void TearDown() override
-    {
-        GenelAyar::inst().sifirla();
-        GenelKutuServis::inst().kapat();
     }
     // Closes and opens every box again, as a restart of the program would.
     void yenidenAc()

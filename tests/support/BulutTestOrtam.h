@@ -24,12 +24,8 @@ class BulutTestOrtam : public AyarTestOrtam
 protected:
     void SetUp() override
     {
-        AyarTestOrtam::SetUp();
         // Real English texts, so that a test tells one message from another.
-        GenelAyar::inst().sifirla();
-        GenelAyar::inst().init(&Dil::inst(), {QColor(Qt::white), QColor(0xEEEEEE)}, {QColor(Qt::white), QColor(0x222222)},
-                               [this] { ++yenidenBaslatma; });
-        GenelAyar::inst().setGenelDilTablosu(&DilGenel::inst());
+        ayarlariAc(&Dil::inst());
         GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("en")));
         GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
         DialogSunucu::kur(&sunum);
@@ -44,7 +40,6 @@ protected:
         RestApiBase::servisKullanilamiyorSifirla();
         HalvorenServis::inst().baglantiNoktasiniSifirla();
         Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
 

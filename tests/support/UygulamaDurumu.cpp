@@ -13,6 +13,9 @@
 #ifdef VIRELSA_TEST_DURUM_AYAR
 #include "foundation/settings/GenelAyar.h"
 #endif
+#ifdef VIRELSA_TEST_DURUM_DIL
+#include "languages/DilGenel.h"
+#endif
 #ifdef VIRELSA_TEST_DURUM_DIALOG
 #include "foundation/ui/DialogSunucu.h"
 #endif
@@ -35,6 +38,7 @@ namespace {
         UniqIdHelper::setSaatKaynagi({});
         UniqIdHelper::setUyariGosterici({});
         UniqIdHelper::setCihazNoKaynagi({});
+        UniqIdHelper::setHataMetniKaynagi({});
         UniqIdHelper::sifirla();
     }),
 #endif
@@ -45,7 +49,22 @@ namespace {
     }),
 #endif
 #ifdef VIRELSA_TEST_DURUM_AYAR
-    TestDurumu::sifirlayiciEkle([] { GenelAyar::inst().sifirla(); }),
+    TestDurumu::sifirlayiciEkle([] {
+        GenelAyar& ayar = GenelAyar::inst();
+        ayar.sifirla();
+        // A test that put a string table of its own (gone by now: compared,
+        // never read) in the shared one's place gets the shared one back; it
+        // registers itself only once, when made.
+        DilTablosu* genel = ayar.genelDilTablosu();
+#ifdef VIRELSA_TEST_DURUM_DIL
+        if (genel && genel != &DilGenel::inst())
+            ayar.setGenelDilTablosu(&DilGenel::inst());
+#else
+        // Without the languages layer there is no shared table.
+        if (genel)
+            ayar.setGenelDilTablosu(nullptr);
+#endif
+    }),
 #endif
 #ifdef VIRELSA_TEST_DURUM_DIALOG
     TestDurumu::sifirlayiciEkle([] { DialogSunucu::kur(nullptr); }),

@@ -51,6 +51,7 @@ public:
     const TemaData& koyutema() const { return _koyutema; }
 
     // The shared string table, registered by the languages layer.
+    DilTablosu* genelDilTablosu() const { return _genelDil; }
     void setGenelDilTablosu(DilTablosu* tablo)
     {
         _genelDil = tablo;

@@ -1,4 +1,5 @@
 #include "support/BulutTestOrtam.h"
+#include "support/TestDurumu.h"
 #include "cloud/cihaz/CihazDto.h"
 #include "cloud/cihaz/CihazKontrolTalepDto.h"
 #include "cloud/cihaz/CihazServis.h"
@@ -22,7 +23,6 @@ protected:
     {
         BulutTestOrtam::SetUp();
         CihazData::inst().sifirla();
-        UniqIdHelper::sifirla();
         CihazServis::inst().setRastgeleKaynagi({});
         CihazServis::inst().setHesapBaglantisi({});
         // Offline unless a test starts the fake service.
@@ -55,8 +55,6 @@ protected:
     qint64 kayitliId() const { return Sifreleme::sifreCozAES(GenelKutuServis::inst().cihaz.ilk()->sifreliCihazId).toLongLong(); }
     void TearDown() override
     {
-        UniqIdHelper::setCihazNoKaynagi({});
-        UniqIdHelper::sifirla();
         CihazData::inst().sifirla();
         CihazServis::inst().setHesapBaglantisi({});
         BulutTestOrtam::TearDown();
@@ -99,6 +97,7 @@ TEST_F(CihazServisTest, FirstStartWithoutServiceTakesAKeptLocalNumber)
 TEST_F(CihazServisTest, LocalNumberBounds)
 {
     for (qint64 sinir : {qint64(1), qint64(99999999)}) {
+        TestDurumu::sifirla();
         SetUp();
         CihazServis::inst().setRastgeleKaynagi([sinir] { return sinir; });
         CihazServis::inst().init(6);
@@ -181,6 +180,7 @@ TEST_F(CihazServisTest, CheckRepliesDecideAboutRegistration)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.kontrol.toStdString());
         BulutTestOrtam::TearDown();
+        TestDurumu::sifirla();
         SetUp();
         cevrimici();
         sunucu.istekler.clear();

@@ -152,7 +152,6 @@ class ResimCizimControllerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { DialogSunucu::kur(&sunucu); }
-    void TearDown() override { DialogSunucu::kur(nullptr); }
 
     void yukle(const QByteArray& bytes)
     {
@@ -250,10 +249,8 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
     }
     ResimCizimEkran* ustEkran() { return qobject_cast<ResimCizimEkran*>(gezgin->ust()); }
 

@@ -30,19 +30,10 @@ protected:
     void SetUp() override
     {
         AyarTestOrtam::SetUp();
-        UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(12345678);
         EsitlemeServis::inst().kur();
         EsitlemeServis::inst().setBulutBaglantisi({});
         Veritabani::inst().init(klasor.filePath(QStringLiteral("virelsa1.db")));
-    }
-    void TearDown() override
-    {
-        Veritabani::inst().kapat();
-        DegisiklikKaydi::kur(nullptr);
-        UniqIdHelper::setCihazNoKaynagi({});
-        UniqIdHelper::sifirla();
-        AyarTestOrtam::TearDown();
     }
     static qint64 ayar9() { return GenelAyar::inst().ayarServis().getAyarInt(9, -1, -1); }
     static qint64 simdi() { return QDateTime::currentSecsSinceEpoch(); }

@@ -1,5 +1,6 @@
 #include "support/BulutTestOrtam.h"
 #include "support/SahteGuvenliDepo.h"
+#include "support/TestDurumu.h"
 
 #include "cloud/cihaz/CihazServis.h"
 #include "cloud/esitleme/EsitlemeServis.h"
@@ -172,6 +173,7 @@ TEST_F(KullaniciServisTest, RepliesOfEveryOperation)
             const I islem = islemler[n];
             SCOPED_TRACE(QStringLiteral("code %1 operation %2").arg(kod).arg(int(islem)).toStdString());
             TearDown();
+            TestDurumu::sifirla();
             SetUp();
             girisli(QStringLiteral("kayitli@okul.org"), QStringLiteral("OTURUM-1"));
             sunum.toastlar.clear();

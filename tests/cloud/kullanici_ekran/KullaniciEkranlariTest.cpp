@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KullaniciServis::inst().sifirla();

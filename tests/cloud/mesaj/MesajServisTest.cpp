@@ -69,7 +69,6 @@ protected:
     void TearDown() override
     {
         servis().setResimCizici({});
-        PlatformServis::kur(nullptr);
         CihazData::inst().sifirla();
         BulutTestOrtam::TearDown();
     }

@@ -94,11 +94,9 @@ protected:
     void TearDown() override
     {
         BottomDialog::setGosterici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MesajServis::inst().setResimCizici({});
-        PlatformServis::kur(nullptr);
         CihazData::inst().sifirla();
         BulutTestOrtam::TearDown();
     }

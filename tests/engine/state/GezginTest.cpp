@@ -272,7 +272,6 @@ TEST_F(GezginTest, ANavigationContextIsTheActiveNavigatorsTopPage)
     EXPECT_EQ(Gezgin::aktif(), &ikinci) << "the newest navigator is the context";
     Gezgin::setAktif(gezgin);
     EXPECT_EQ(Gezgin::aktif(), gezgin);
-    Gezgin::setAktif(nullptr);
 }
 
 TEST_F(GezginTest, SnackBarsShowOneAtATimeAndCloseThemselves)

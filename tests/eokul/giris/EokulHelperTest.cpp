@@ -56,11 +56,8 @@ protected:
         EokulHelper::setWebEkranAcici({});
         EokulHelper::setMebbisOnBellekErisimi(std::nullopt);
         ListeDialog::setGosterici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PlatformServis::kur(nullptr);
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
     template <class T>

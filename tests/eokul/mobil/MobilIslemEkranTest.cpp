@@ -37,11 +37,9 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MobilIslemHelper::oturumuUnut();
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
 

@@ -55,7 +55,6 @@ protected:
     void TearDown() override
     {
         MobilIslemHelper::oturumuUnut();
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
 

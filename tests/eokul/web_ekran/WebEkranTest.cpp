@@ -306,5 +306,4 @@ TEST_F(WebEkranTest, TheImportEntryOpensTheWebFetch)
     EokulHelper::setWebEkranAcici({});
     BilgiAliciEkran::setMenuler({});
     ListeDialog::setGosterici({});
-    PlatformServis::kur(nullptr);
 }

@@ -26,25 +26,18 @@ public:
     QList<std::pair<QString, qint64>> silinenler;
 };
 
-// A fresh exam data base file per test, a device number and a fake bookkeeping.
+// A fresh exam data base file per test, a device number and a fake bookkeeping
+// (the test main's listener closes and resets them after each test).
 class VeritabaniOrtam : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(klasor.isValid());
-        UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(77);
         DegisiklikKaydi::kur(&dinleyici);
         vt().init(yol());
         dinleyici.sifirla();
-    }
-    void TearDown() override
-    {
-        vt().kapat();
-        DegisiklikKaydi::kur(nullptr);
-        UniqIdHelper::setCihazNoKaynagi({});
-        UniqIdHelper::sifirla();
     }
     QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }
     static Veritabani& vt() { return Veritabani::inst(); }

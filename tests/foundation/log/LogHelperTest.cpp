@@ -2,7 +2,6 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 
-#include <QDir>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
@@ -13,13 +12,7 @@ namespace {
 class LogHelperTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        GenelKutuServis::inst().kapat();
-        QDir(GenelKutuServis::kutuKlasoru()).removeRecursively();
-        GenelKutuServis::inst().init();
-    }
-    void TearDown() override { GenelKutuServis::inst().kapat(); }
+    void SetUp() override { GenelKutuServis::inst().init(); }
 };
 
 } // namespace

@@ -209,7 +209,6 @@ TEST_F(GenelAyarTest, LoadingTablesUsesTheSavedChoiceAndRedraws)
     EXPECT_EQ(uygulama.istekler, genel.istekler);
     EXPECT_EQ(cizim, 2);
     EXPECT_EQ(QLocale().language(), QLocale::Turkish);
-    ga().setGenelDilTablosu(nullptr);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -251,8 +250,14 @@ TEST_F(GenelAyarTest, ReapplyingTheSameLanguageDoesNotReadTheTablesAgain)
     // Asked outright (an edited table saved), the tables are read again.
     ga().dilCevirileriniYukle(std::nullopt, false);
     EXPECT_EQ(uygulama.istekler.size(), 6);
-    ga().setGenelDilTablosu(nullptr);
     QLocale::setDefault(QLocale::c());
+}
+
+// The tables the tests above registered went with them; none is left behind
+// (this program has no shared table of its own).
+TEST_F(GenelAyarTest, NoStringTableOfAFormerTestIsLeftBehind)
+{
+    EXPECT_EQ(ga().genelDilTablosu(), nullptr);
 }
 
 TEST_F(GenelAyarTest, ThemeAndSwitches)

@@ -12,16 +12,8 @@ class UniqIdHelperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UniqIdHelper::sifirla();
         UniqIdHelper::setCihazNo(4321);
         UniqIdHelper::setSaatKaynagi([this] { return saat; });
-    }
-    void TearDown() override
-    {
-        UniqIdHelper::setSaatKaynagi({});
-        UniqIdHelper::setUyariGosterici({});
-        UniqIdHelper::setCihazNoKaynagi({});
-        UniqIdHelper::sifirla();
     }
     qint64 saat = ornekMikro;
 };
@@ -78,7 +70,6 @@ TEST_F(UniqIdHelperTest, CihazNumarasizUyariBirKezGosterilir)
     EXPECT_THROW(UniqIdHelper::getUniqueInt(), UniqIdHatasi);
     EXPECT_EQ(uyari, 1);
     EXPECT_EQ(UniqIdHelper::sonDeger(), 0);
-    UniqIdHelper::setHataMetniKaynagi({});
 }
 
 TEST_F(UniqIdHelperTest, AralikDisiCihazNumarasiReddedilir)

@@ -77,14 +77,12 @@ protected:
     void TearDown() override
     {
         OgreticiAsistanKatmani::kapat();
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         YuzenDugmeServis::inst().ekranlar = {};
         OgreticiKontrolServis::inst().varsayilanIstemciler();
         VeritabaniSistem::inst().testIcinKapat();
         CihazData::inst().sifirla();
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
     template <class T>
@@ -309,7 +307,6 @@ TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
     EXPECT_TRUE(talepler[0].startsWith(R"({"a":0,)"));
     EXPECT_EQ(sunucu.toastlar.size(), 1);
     OgreticiKontrolServis::inst().varsayilanIstemciler();
-    PlatformServis::kur(nullptr);
 }
 
 } // namespace

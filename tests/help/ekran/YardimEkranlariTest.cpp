@@ -41,7 +41,6 @@ class YardimEkranlariTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
@@ -63,14 +62,10 @@ protected:
     void TearDown() override
     {
         ListeDialog::setGosterici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         KullanimHelper::setOrtam({});
         KullanimServis::inst().kullanimListesi = {};
-        GenelAyar::inst().sifirla();
     }
 
     SenaryoSunucu sunucu;

@@ -54,8 +54,6 @@ protected:
         HalvorenServis::inst().baglantiNoktasiniSifirla();
         VeritabaniSistem::inst().testIcinKapat();
         CihazData::inst().sifirla();
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
     std::optional<bool> kontrol(bool tumu)

@@ -52,11 +52,8 @@ protected:
     void TearDown() override
     {
         OgreticiKontrolServis::inst().varsayilanIstemciler();
-        OgreticiKontrolServis::inst().varsayilanIstemciler();
         VeritabaniSistem::inst().testIcinKapat();
         CihazData::inst().sifirla();
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
     std::optional<bool> kontrol(bool tumu = false)

@@ -1,4 +1,5 @@
 #include "help/servis/YardimTestOrtam.h"
+#include "support/TestDurumu.h"
 
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/device/CihazData.h"
@@ -83,11 +84,12 @@ TEST_F(YardimServisTest, SeriesRunsOnlyInTurkishForTheAudienceWithinSevenDays)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         TearDown();
+        TestDurumu::sifirla();
         SetUp();
         puanSoruldu = 0;
         if (!d.turkce) {
             // A fresh settings object: the first locale it is given holds.
-            AyarTestOrtam::TearDown();
+            GenelAyar::inst().sifirla();
             AyarTestOrtam::SetUp();
             GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("en")));
         }
@@ -202,7 +204,7 @@ TEST_F(YardimServisTest, ShareTextListsTheConfiguredStores)
     Yapilandirma& y = Yapilandirma::inst();
     y.ayarla(QStringLiteral("uygulama.androidPaketId"), QStringLiteral("com.ornek.app"));
     y.ayarla(QStringLiteral("uygulama.iosAppStoreId"), QStringLiteral("id42"));
-    AyarTestOrtam::TearDown();
+    GenelAyar::inst().sifirla();
     AyarTestOrtam::SetUp();
     const QString beklenen = QStringLiteral("\n\nAndroid\n") + GenelAyar::inst().googlePlayUrl() + QStringLiteral("\n\nIos\n")
                              + GenelAyar::inst().iosAppStoreUrl();
@@ -212,7 +214,7 @@ TEST_F(YardimServisTest, ShareTextListsTheConfiguredStores)
     EXPECT_EQ(paylasilan, QStringList{GenelAyar::inst().uygulamaAdi() + QStringLiteral("|") + beklenen});
     y.ayarla(QStringLiteral("uygulama.androidPaketId"), QString());
     y.ayarla(QStringLiteral("uygulama.iosAppStoreId"), QString());
-    AyarTestOrtam::TearDown();
+    GenelAyar::inst().sifirla();
     AyarTestOrtam::SetUp();
     EXPECT_TRUE(YardimServis::paylasimMetni().isEmpty());
 }

@@ -20,12 +20,6 @@ protected:
         DialogSunucu::kur(&sunum);
         PlatformServis::kur(&platform);
     }
-    void TearDown() override
-    {
-        PlatformServis::kur(nullptr);
-        DialogSunucu::kur(nullptr);
-        AyarTestOrtam::TearDown();
-    }
 
     template <typename T>
     static T bekle(QFuture<T> f)

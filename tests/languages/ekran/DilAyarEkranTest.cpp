@@ -68,10 +68,7 @@ protected:
     void SetUp() override
     {
         QDir(belge(QStringLiteral("ozel_dil"))).removeRecursively();
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(&Dil::inst(), {}, {});
-        GenelAyar::inst().setGenelDilTablosu(&DilGenel::inst());
-        GenelKutuServis::inst().dilAyar.temizle();
         GenelAyar::inst().setSistemLocale(Locale(QStringLiteral("en")));
         GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
         DialogSunucu::kur(&sunucu);
@@ -84,15 +81,12 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
+        // The string tables outlive the test: back to the English texts.
         GenelKutuServis::inst().dilAyar.temizle();
         GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
         qApp->setLayoutDirection(Qt::LeftToRight);
-        GenelAyar::inst().sifirla();
         QDir(belge(QStringLiteral("ozel_dil"))).removeRecursively();
     }
 

@@ -56,8 +56,6 @@ void KagitTestOrtam::SetUp()
 void KagitTestOrtam::TearDown()
 {
     SinavKagitlariServis::setArayuz({});
-    PlatformServis::kur(nullptr);
-    DialogSunucu::kur(nullptr);
     RaporVeriOrtam::TearDown();
 }
 

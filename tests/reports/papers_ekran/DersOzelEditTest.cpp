@@ -222,5 +222,4 @@ TEST_F(DersOzelEditTest, ScreenAnswersThroughTheStore)
     ekran->baslikCubugu()->kapatDugmesi()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin.derinlik() == 1; }, 5000));
     EXPECT_EQ(kayit->dersOzelKagit->ad, "New");
-    Gezgin::setAktif(nullptr);
 }

@@ -47,11 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         Yapilandirma::inst().ayarla("font.adres", {});
         AyarTestOrtam::TearDown();
     }

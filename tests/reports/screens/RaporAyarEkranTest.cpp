@@ -43,11 +43,8 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         RaporVeriOrtam::TearDown();
     }
 

@@ -26,10 +26,6 @@ protected:
                 f.koltuk(SeatingFixture::salon9A, r, c, 1001 + r * 4 + c, 1 + c % 3);
         f.koltuk(SeatingFixture::salon10A, 0, 0, 1020, 1);
     }
-    void TearDown() override
-    {
-        AyarTestOrtam::TearDown();
-    }
 
     template <class T>
     static T bekle(QFuture<T> gelecek)

@@ -20,14 +20,6 @@ namespace {
 class RaporAyarTest : public AyarTestOrtam
 {
 protected:
-    void SetUp() override
-    {
-        AyarTestOrtam::SetUp();
-    }
-    void TearDown() override
-    {
-        AyarTestOrtam::TearDown();
-    }
     void ham(int anahtar, qint64 deger) { GenelAyar::inst().ayarServis().setDeger(anahtar, deger, 7); }
 
     QStringList loglar() const

@@ -22,11 +22,6 @@ protected:
         UniqIdHelper::setCihazNo(12345678);
         Veritabani::inst().init(klasor.filePath(QStringLiteral("virelsa1.db")));
     }
-    void TearDown() override
-    {
-        Veritabani::inst().kapat();
-        AyarTestOrtam::TearDown();
-    }
 
     // Writes halls, students, courses, teachers and the plan with its seats
     // and duties; the plan's seats get increasing ids in list order.

@@ -50,11 +50,8 @@ protected:
     void TearDown() override
     {
         BottomDialog::setGosterici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
     }
 
     DosyaEkran* ac(std::optional<QString> baslik)

@@ -40,7 +40,6 @@ class AnaEkranTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
         // Not a first start: the prompts and tours were shown before.
         UygulamaAyar a;
@@ -61,16 +60,11 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
-        Veritabani::inst().kapat();
         MesajServis::inst().setOkunmamisMesajSayisi(0);
         OgreticiKontrolServis::inst().setYenilikSayisi(0);
         KullanimHelper::setOrtam({});
-        GenelAyar::inst().sifirla();
     }
 
     AnaEkran* ac()

@@ -35,7 +35,6 @@ protected:
     void TearDown() override
     {
         QObject::disconnect(baglanti);
-        DialogSunucu::kur(nullptr);
         WidgetDialogSunucu::setBaglam(nullptr);
         Toast::hepsiniKapat();
     }

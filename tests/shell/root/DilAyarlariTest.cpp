@@ -47,7 +47,6 @@ TEST(DilAyarlariTest, SayiVeYonAyariYenidenCizimleUygulanir)
     EXPECT_EQ(DilBicimi::sayiSistemi(), SayiSistemi::latin);
     EXPECT_FALSE(DilBicimi::isSagdanSola());
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
-    Gezgin::setAktif(nullptr);
 }
 
 } // namespace
@@ -104,5 +103,4 @@ TEST(DilAyarlariTest, UrduAndPashtoWordsKeepOneFont)
     }
     GenelKutuServis::inst().dilAyar.temizle();
     ayar.arayuzuYenidenCiz();
-    Gezgin::setAktif(nullptr);
 }

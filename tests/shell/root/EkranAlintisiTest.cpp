@@ -41,12 +41,9 @@ protected:
     {
         delete dinleyici;
         MesajServis::inst().setResimCizici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         IkiParmakListener::sifirla();
-        PlatformServis::kur(nullptr);
-        DialogSunucu::kur(nullptr);
         AyarTestOrtam::TearDown();
     }
     // Two fingers moving down together by 10.

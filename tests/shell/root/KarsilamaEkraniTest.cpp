@@ -60,7 +60,6 @@ protected:
     }
     void TearDown() override
     {
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KarsilamaEkrani::servisYapici() = {};
@@ -134,7 +133,6 @@ namespace {
 
 TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
 {
-    GenelAyar::inst().sifirla();
     GenelAyar::inst().init(nullptr, {}, {});
     Gezgin gezgin;
     gezgin.resize(400, 600);
@@ -146,7 +144,6 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
         EXPECT_EQ(kok.asistan() != nullptr, d.sekme) << d.ayar;
     }
     EXPECT_EQ(Asistan::keyAsistan.data(), kok.asistan());
-    GenelAyar::inst().sifirla();
 }
 
 // The tab stays on top of whatever screen the stack shows, sits at the
@@ -154,7 +151,6 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiAyaraGore)
 // scroll bar along that edge.
 TEST(AnaUygulamaKatmanTest, AsistanSekmesiUstteKenardaVeKaydirmaCubugunuKapatmaz)
 {
-    GenelAyar::inst().sifirla();
     GenelAyar::inst().init(nullptr, {}, {});
     GenelAyar::inst().ayarServis().setAsistan(0);
     for (const Qt::LayoutDirection yon : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -188,7 +184,6 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiUstteKenardaVeKaydirmaCubugunuKapatmaz
         EXPECT_TRUE(ustte()) << "above the main screen again";
         EXPECT_EQ(sagda ? sekme->geometry().right() : sekme->geometry().left(), sagda ? 399 : 0) << "on the edge again";
     }
-    GenelAyar::inst().sifirla();
 }
 
 } // namespace
@@ -199,7 +194,6 @@ namespace {
 // the kit's one in both looks, also after the root applies the settings again.
 TEST(AnaUygulamaPaletTest, TemaninPaletiGecerli)
 {
-    GenelAyar::inst().sifirla();
     GenelAyar::inst().init(nullptr, {}, {});
     Gezgin gezgin;
     AnaUygulama kok(&gezgin);
@@ -215,7 +209,6 @@ TEST(AnaUygulamaPaletTest, TemaninPaletiGecerli)
         EXPECT_EQ(p.color(QPalette::Text), Tema::yazi()) << d.tema;
         EXPECT_EQ(p.color(QPalette::Window).lightness() < 128, d.koyu) << d.tema;
     }
-    GenelAyar::inst().sifirla();
 }
 
 } // namespace

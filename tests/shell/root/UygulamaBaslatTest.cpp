@@ -34,7 +34,6 @@ TEST(UygulamaBaslatTest, KoyuMasaustuKoyuTemaVerir)
     EXPECT_EQ(GenelAyar::inst().brightness(), Parlaklik::koyu);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Tema::arkaPlan());
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
-    Gezgin::setAktif(nullptr);
 }
 
 void baslat(Gezgin& gezgin)
@@ -86,10 +85,6 @@ TEST(UygulamaBaslatTest, CihazNumarasizUyariProgramdaGosterilir)
     EXPECT_EQ(sunucu.mesajlar[0].mesaj, metin);
     EXPECT_EQ(sunucu.mesajlar[0].olumluYazi, DilGenel::inst().tamam());
     EXPECT_FALSE(sunucu.mesajlar[0].olumsuzYazi.has_value());
-    DialogSunucu::kur(nullptr);
-    UniqIdHelper::setCihazNo(1);
-    UniqIdHelper::sifirla();
-    Gezgin::setAktif(nullptr);
 }
 
 // The second copy's message follows the language chosen in the program,
@@ -125,7 +120,6 @@ TEST(UygulamaBaslatTest, ZatenCalisiyorMesajiSecilenDilde)
         EXPECT_EQ(mesaj.startsWith(QStringLiteral("Virelsa is already running.")), !d.turkce) << mesaj.toStdString();
     }
     kutu.temizle();
-    Gezgin::setAktif(nullptr);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ class YuzenKatmanlarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tercihler.ini"));
         YuzenDugmeServis& d = YuzenDugmeServis::inst();
@@ -40,13 +39,11 @@ protected:
     {
         OgreticiAsistanKatmani::kapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Gezgin::setAktif(nullptr);
         delete kok;
         YuzenDugmeServis::inst().ekranlar = {};
         YardimServis::inst().mesajEkraniAc = {};
         YuzenDugmeServis::inst().mesajDugmeGorunur = YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
         YuzenDugmeServis::inst().asistanGorunur = true;
-        GenelAyar::inst().sifirla();
     }
     Gezgin gezgin;
     AnaUygulama* kok = nullptr;

@@ -25,7 +25,6 @@ class AyarlarEkranTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
@@ -49,13 +48,9 @@ protected:
     void TearDown() override
     {
         ListeDialog::setGosterici({});
-        Gezgin::setAktif(nullptr);
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
         qApp->setLayoutDirection(Qt::LeftToRight);
-        GenelAyar::inst().sifirla();
     }
 
     AyarlarEkran* ac()

@@ -87,12 +87,7 @@ protected:
         o.esitlemeTumVerileriSil = [this] { ++esitlemeSilme; };
         o.silinenleriBosalt = [this] { ++silinenBosaltma; };
     }
-    void TearDown() override
-    {
-        DialogSunucu::kur(nullptr);
-        PlatformServis::kur(nullptr);
-        VeriIslemleriOrtami::inst() = {};
-    }
+    void TearDown() override { VeriIslemleriOrtami::inst() = {}; }
 
     SenaryoSunucu sunucu;
     SahtePlatform platform;

@@ -17,15 +17,12 @@ class OgreticiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GenelAyar::inst().sifirla();
         GenelAyar::inst().init(nullptr, {}, {});
-        GenelKutuServis::inst().gosterim.temizle();
         pencere.resize(400, 600);
         hedef = new QPushButton(QStringLiteral("?"), &pencere);
         hedef->setGeometry(370, 300, 28, 64);
         pencere.show();
     }
-    void TearDown() override { GenelAyar::inst().sifirla(); }
 
     QWidget pencere;
     QPushButton* hedef = nullptr;
