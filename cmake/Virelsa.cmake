@@ -100,8 +100,12 @@ function(virelsa_test name)
     # Any finding fails the test; leaks inside the system libraries are
     # suppressed by name, never ours. The X keyboard library hands strndup
     # atom names that are not terminated, so that one check is left off.
+    # The runtime of this compiler can take a heap block of a library's
+    # thread-local storage for an old glibc layout, depending only on where
+    # the block lands, and then crashes in the leak check at exit; its
+    # tracking of that storage is left off.
     list(APPEND env
-      "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_strndup=0"
+      "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_strndup=0:intercept_tls_get_addr=0"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
   endif()
