@@ -27,6 +27,10 @@ function(virelsa_module name)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
   add_library(${name} STATIC ${sources})
+  # Nothing outside "app.so" calls into it but through its one entry point:
+  # symbols kept inside bind at link time, so loading it at start-up has
+  # thousands fewer symbols to look up.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY VIRELSA_APP_MODULES ${name})

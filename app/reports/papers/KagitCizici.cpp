@@ -1,55 +1,75 @@
 #include "reports/papers/KagitCizici.h"
 
-#include <poppler-qt6.h>
+#include "foundation/config/Yapilandirma.h"
+#include "reports/pdfcizici/PdfCizici.h"
 
-#include <memory>
+#include <QDir>
+#include <QLibrary>
 
 namespace {
-std::unique_ptr<Poppler::Document> ac(const QString& yol)
+
+struct Cizici {
+    PdfCizFonksiyonu ciz = nullptr;
+    QString hata;
+};
+
+// Loaded once, at the first paper read, and kept for the program's life.
+const Cizici& cizici()
 {
-    std::unique_ptr<Poppler::Document> belge = Poppler::Document::load(yol);
-    if (!belge)
-        throw std::runtime_error(QStringLiteral("cannot open %1 as a PDF file").arg(yol).toStdString());
-    if (belge->isLocked())
-        throw std::runtime_error(QStringLiteral("%1 is protected by a password").arg(yol).toStdString());
-    if (belge->numPages() < 1)
-        throw std::runtime_error(QStringLiteral("%1 has no pages").arg(yol).toStdString());
-    return belge;
+    static const Cizici yuklu = [] {
+        Cizici c;
+        const QString yol = QDir(Yapilandirma::veriKlasoru()).filePath(QStringLiteral(VIRELSA_PDF_CIZICI_DOSYASI));
+        auto* kutuphane = new QLibrary(yol);
+        c.ciz = reinterpret_cast<PdfCizFonksiyonu>(kutuphane->resolve(VIRELSA_PDF_CIZ_SEMBOLU));
+        if (!c.ciz)
+            c.hata = QStringLiteral("the PDF reader cannot be loaded: %1").arg(kutuphane->errorString());
+        return c;
+    }();
+    return yuklu;
 }
+
+struct Toplayici {
+    QList<SayfaPdf>* sayfalar;
+};
+
+void sayfaEkle(void* baglam, QImage resim)
+{
+    // Opaque pages, compressed once here on the worker.
+    if (resim.hasAlphaChannel())
+        resim = resim.convertToFormat(QImage::Format_RGB32);
+    PdfJpeg jpeg = PdfJpeg::yap(resim);
+    if (jpeg.isGecerli())
+        static_cast<Toplayici*>(baglam)->sayfalar->append(SayfaPdf{std::move(jpeg)});
+}
+
+void hicbirSey(void*, QImage) {}
+
+void calistir(const QString& yol, double dpi, Toplayici* toplayici)
+{
+    const Cizici& c = cizici();
+    if (!c.ciz)
+        throw std::runtime_error(c.hata.toStdString());
+    QString hata;
+    if (!c.ciz(yol, dpi, toplayici, toplayici ? &sayfaEkle : &hicbirSey, &hata))
+        throw std::runtime_error(hata.toStdString());
+}
+
 } // namespace
 
 namespace KagitCizici {
 
 QList<SayfaPdf> ciz(const QString& yol, double olcek)
 {
-    std::unique_ptr<Poppler::Document> belge = ac(yol);
-    belge->setRenderHint(Poppler::Document::Antialiasing, true);
-    belge->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    belge->setPaperColor(Qt::white);
-    const double dpi = kTemelDpi * olcek;
     QList<SayfaPdf> sayfalar;
-    for (int i = 0; i < belge->numPages(); ++i) {
-        std::unique_ptr<Poppler::Page> sayfa = belge->page(i);
-        if (!sayfa)
-            continue;
-        QImage resim = sayfa->renderToImage(dpi, dpi);
-        if (resim.isNull())
-            continue;
-        // Opaque pages, compressed once here on the worker.
-        if (resim.hasAlphaChannel())
-            resim = resim.convertToFormat(QImage::Format_RGB32);
-        PdfJpeg jpeg = PdfJpeg::yap(resim);
-        if (!jpeg.isGecerli())
-            continue;
-        sayfalar.append(SayfaPdf{std::move(jpeg)});
-    }
+    Toplayici toplayici{&sayfalar};
+    calistir(yol, kTemelDpi * olcek, &toplayici);
     return sayfalar;
 }
 
 bool acilabilir(const QString& yol, QString* neden)
 {
     try {
-        ac(yol);
+        calistir(yol, 0, nullptr);
         return true;
     } catch (const std::exception& e) {
         if (neden)

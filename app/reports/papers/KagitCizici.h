@@ -17,7 +17,8 @@ public:
     QString dersVeSurum;
 };
 
-// The page rasteriser for uploaded papers (poppler). Any thread may call it.
+// The page rasteriser for uploaded papers, through the PDF reader library
+// loaded at the first call. Any thread may call it.
 namespace KagitCizici {
 // Pixels per inch at scale factor 1.0.
 constexpr double kTemelDpi = 150.0;

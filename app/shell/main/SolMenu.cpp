@@ -40,10 +40,20 @@
 
 SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     : QWidget(ust)
+    , _tur(&tur)
 {
     setObjectName(QStringLiteral("solMenu"));
     hide();
     ust->installEventFilter(this);
+    tur.solMenuyuKapat = [this] { kapat(); };
+}
+
+void SolMenu::_kur()
+{
+    // Built at its first use, not with the main screen: the menu's dozens of
+    // rows and icons would otherwise delay the program's first frame.
+    if (_panel)
+        return;
     const DilGenel& g = DilGenel::inst();
 
     _panel = new QFrame(this);
@@ -62,7 +72,6 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     y->addWidget(afis);
 
     // 2. The account block, built again each time the menu opens.
-    _tur = &tur;
     _hesapBlogunuKur();
 
     // 3. The scrolling list.
@@ -139,8 +148,9 @@ SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
     }
     y->addWidget(alt);
 
-    tur.keyYardim = _yardim;
-    tur.solMenuyuKapat = [this] { kapat(); };
+    _tur->keyYardim = _yardim;
+    setMesajAdedi(_mesajAdedi);
+    setYenilikAdedi(_yenilikAdedi);
 }
 
 QWidget* SolMenu::_blok(Ikon ikon, const QString& baslik, const QList<Girdi>& girdiler, YeniBildirimAdedWidget** rozet)
@@ -215,8 +225,21 @@ QWidget* SolMenu::_blok(Ikon ikon, const QString& baslik, const QList<Girdi>& gi
     return blok;
 }
 
-QList<QAbstractButton*> SolMenu::girdiler() const
+QWidget* SolMenu::kullaniciBlogu()
 {
+    _kur();
+    return _kullanici;
+}
+
+QWidget* SolMenu::yardimBlogu()
+{
+    _kur();
+    return _yardim;
+}
+
+QList<QAbstractButton*> SolMenu::girdiler()
+{
+    _kur();
     return _panel->findChildren<QAbstractButton*>();
 }
 
@@ -230,12 +253,14 @@ void SolMenu::_once(std::function<void()> eylem)
 
 void SolMenu::setMesajAdedi(int adet)
 {
+    _mesajAdedi = adet;
     if (_yardimRozet)
         _yardimRozet->setAdet(adet);
 }
 
 void SolMenu::setYenilikAdedi(int adet)
 {
+    _yenilikAdedi = adet;
     if (_hakkindaRozet)
         _hakkindaRozet->setAdet(adet);
 }
@@ -271,7 +296,10 @@ void SolMenu::_hesapBlogunuKur()
 
 void SolMenu::ac()
 {
-    _hesapBlogunuKur();
+    if (_panel)
+        _hesapBlogunuKur();
+    else
+        _kur();
     _yerlestir();
     show();
     raise();
@@ -295,7 +323,7 @@ void SolMenu::paintEvent(QPaintEvent*)
 
 bool SolMenu::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == parentWidget() && olay->type() == QEvent::Resize && isVisible())
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize && isVisible() && _panel)
         _yerlestir();
     return false;
 }

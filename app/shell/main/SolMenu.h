@@ -26,11 +26,12 @@ public:
     void kapat();
     bool isAcik() const { return isVisible(); }
 
-    // The blocks (the side-menu tour points at the first two).
-    QWidget* kullaniciBlogu() const { return _kullanici; }
-    QWidget* yardimBlogu() const { return _yardim; }
+    // The blocks (the side-menu tour points at the first two). Asking for
+    // them builds the menu if it was not opened yet.
+    QWidget* kullaniciBlogu();
+    QWidget* yardimBlogu();
     // Every entry by its text, for tests.
-    QList<class QAbstractButton*> girdiler() const;
+    QList<class QAbstractButton*> girdiler();
 
     void setMesajAdedi(int adet);
     void setYenilikAdedi(int adet);
@@ -50,6 +51,7 @@ private:
         bool onceKapat = true; // the menu closes before the action runs
     };
     QWidget* _blok(Ikon ikon, const QString& baslik, const QList<Girdi>& girdiler, YeniBildirimAdedWidget** rozet);
+    void _kur();
     void _yerlestir();
     // (Re)builds the account block for the current account.
     void _hesapBlogunuKur();
@@ -61,4 +63,6 @@ private:
     QWidget* _yardim = nullptr;
     YeniBildirimAdedWidget* _yardimRozet = nullptr;
     YeniBildirimAdedWidget* _hakkindaRozet = nullptr;
+    int _mesajAdedi = 0;
+    int _yenilikAdedi = 0;
 };
