@@ -5,6 +5,8 @@
 #include "Surum.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThreadPool>
 
 namespace {
 
@@ -44,6 +46,9 @@ int main(int argc, char** argv)
 {
     Platform::argumanlariKaydet(argc, argv);
     QApplication uygulama(argc, argv);
+    // The font list is read beside the loading of the application, which
+    // needs it only when its first screen lays out its texts.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
     // No organisation: the application-support folder is ~/.local/share/virelsa.
     QCoreApplication::setApplicationName(QStringLiteral("virelsa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIRELSA_SURUM));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QTimer>
 
 #include <cstdio>
@@ -108,10 +109,15 @@ void Motor::zorlaCiz()
     QTimer::singleShot(0, this, [this] {
         if (!_gorunum)
             return;
-        if (_gorunum->isVisible())
+        if (_gorunum->isVisible()) {
             _gorunum->update();
-        else
-            (void)_gorunum->grab();
+            return;
+        }
+        // The window shows after this frame and then draws itself whole, so
+        // the hidden frame needs one pixel only: the content is polished, laid
+        // out and gets its paint without filling a window-sized image.
+        QImage piksel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        _gorunum->render(&piksel, QPoint(), QRegion(0, 0, 1, 1));
     });
 }
 

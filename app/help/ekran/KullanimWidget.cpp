@@ -1,6 +1,7 @@
 #include "help/ekran/KullanimWidget.h"
 
 #include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Ikonlar.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Dialoglar.h"
@@ -19,7 +20,7 @@ KullanimWidget::KullanimWidget(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(EkranParcalari::olcekle(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
                                  "QLabel{color:white;font-size:16px;font-weight:600;}"
-                                 "QToolButton{color:white;border:none;font-size:16px;}")));
+                                 "QToolButton{border:none;}")));
     setFixedHeight(40);
     auto* y = new QHBoxLayout(this);
     // More room on the text's side, which is the reading start.
@@ -31,7 +32,8 @@ KullanimWidget::KullanimWidget(QWidget* parent)
     yazi->setAlignment(Tema::bas());
     y->addWidget(yazi, 1);
     auto* kapatDugme = new QToolButton(this);
-    kapatDugme->setText(QStringLiteral("✕"));
+    kapatDugme->setIcon(Ikonlar::al(Ikon::kapat, Qt::white, 16));
+    kapatDugme->setIconSize(QSize(16, 16));
     kapatDugme->setToolTip(DilGenel::inst().kapat());
     connect(kapatDugme, &QToolButton::clicked, this, &KullanimWidget::kapat);
     y->addWidget(kapatDugme);

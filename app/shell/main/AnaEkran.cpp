@@ -23,6 +23,7 @@
 #include "shell/main/ClipperHeader.h"
 #include "shell/main/SolMenu.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/Ikonlar.h"
 #include "shell/parts/VurguluYazi.h"
 
 #include <QFile>
@@ -135,12 +136,16 @@ void AnaEkran::_kur()
     auto* by = new QVBoxLayout(_baslik);
     by->setContentsMargins(12, 12, 12, 60);
     auto* ust = new QHBoxLayout;
-    _menu = new QPushButton(QStringLiteral("☰"));
+    // Drawn, not a text symbol: the program's fonts lack the glyph, and
+    // looking for one that has it costs the first frame a font search.
+    _menu = new QPushButton;
+    _menu->setIcon(Ikonlar::al(Ikon::menu, Qt::white, 26));
+    _menu->setIconSize(QSize(26, 26));
     _menu->setObjectName(QStringLiteral("menuDugmesi"));
     _menu->setFlat(true);
     _menu->setCursor(Qt::PointingHandCursor);
     _menu->setFixedSize(36, 36);
-    _menu->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QPushButton{color:white;font-size:26px;border:none;background:transparent;}")));
+    _menu->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QPushButton{border:none;background:transparent;}")));
     _mesajRozet = new YeniBildirimAdedWidget(_menu);
     _yenilikRozet = new YeniBildirimAdedWidget(_mesajRozet, _baslik);
     ust->addWidget(_yenilikRozet, 0, GenelAyar::inst().isInit() ? GenelAyar::inst().alignmentLeft() : Qt::AlignLeft);

@@ -363,6 +363,10 @@ void ciz(QPainter& p, Ikon ikon, const QColor& renk)
         p.drawEllipse(QPointF(12, 12), 3, 3);
         p.drawLine(QPointF(4, 20), QPointF(20, 4));
         break;
+    case Ikon::menu: // three bars
+        for (const qreal y : {6.0, 12.0, 18.0})
+            p.drawLine(QPointF(4, y), QPointF(20, y));
+        break;
     }
 }
 

@@ -11,7 +11,7 @@ enum class Ikon {
     yeniPencere, paylas, gorunur, sirala, resim, dosya, takvim, sagOk, klasor, arti, ayar, muzik, yon,
     metinBuyut, renkTers, isilti, tamEkran, kirp, bulut, destek, servis, onayDaire, dil,
     hesap, giris, kisiEkle, gonder, solaDondur, supurge,
-    cikis, anahtar, gorunmez
+    cikis, anahtar, gorunmez, menu
 };
 
 namespace Ikonlar {

@@ -11,6 +11,7 @@
 #include "engine/state/KareIzleyici.h"
 #include "eokul/web_ekran/EokulWebKayit.h"
 #include "foundation/db/Veritabani.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/platform/FirebaseHelper.h"
 #include "foundation/platform/DosyaIzinleri.h"
 #include "foundation/platform/PlatformServis.h"
@@ -49,6 +50,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -100,15 +102,18 @@ BaslangicServisleri programServisleri()
         const AyarServis& ayar = GenelAyar::inst().ayarServis();
         PlatformServis::inst().sistemCubuklari(!ayar.isTamEkranAktif());
     };
-    s.kullanimKontrol = [] { KullanimServis::inst().kontrolEt(); };
+    // The checks that only start a request wait for the main screen's first frame.
+    using UygulamaBaslat::ilkKaredenSonra;
+    s.kullanimKontrol = ilkKaredenSonra(QStringLiteral("kullanimKontrol"), [] { KullanimServis::inst().kontrolEt(); });
     s.dilCevirileriniYukle = [] { GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false); };
     s.yerelBildirimInit = [] { YerelBildirimHelper::init(); };
     s.veritabaniInit = [] { Veritabani::inst().init(); };
     s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
     s.esitlemeYap = [] { EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi); };
-    s.ogreticiKontrol = [] { OgreticiKontrolServis::inst().kontrolEt(); };
-    s.mesajlariEsitle = [] { MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla(); };
-    s.guncellemeKontrol = [] { YardimServis::inst().guncellemeKontrol(); };
+    s.ogreticiKontrol = ilkKaredenSonra(QStringLiteral("ogreticiKontrol"), [] { OgreticiKontrolServis::inst().kontrolEt(); });
+    s.mesajlariEsitle = ilkKaredenSonra(QStringLiteral("mesajlar"),
+                                        [] { MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla(); });
+    s.guncellemeKontrol = ilkKaredenSonra(QStringLiteral("guncellemeKontrol"), [] { YardimServis::inst().guncellemeKontrol(); });
     return s;
 }
 
@@ -126,6 +131,56 @@ void veritabaniHatasiGoster(const QString& hata)
 }
 
 } // namespace
+
+namespace {
+
+// The held steps and whether the current main screen has drawn.
+struct KareSonrasi {
+    QList<std::pair<QString, std::function<void()>>> bekleyenler;
+    bool cizildi = false;
+};
+
+KareSonrasi& kareSonrasi()
+{
+    static KareSonrasi k;
+    return k;
+}
+
+void bekleyenleriCalistir()
+{
+    KareSonrasi& k = kareSonrasi();
+    k.cizildi = true;
+    const auto adimlar = std::exchange(k.bekleyenler, {});
+    for (const auto& [ad, adim] : adimlar) {
+        try {
+            adim();
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(ad + QStringLiteral(": ") + QString::fromUtf8(e.what()), BaslangicSirasi::yer());
+        }
+    }
+}
+
+} // namespace
+
+namespace UygulamaBaslat {
+
+std::function<void()> ilkKaredenSonra(const QString& ad, std::function<void()> adim)
+{
+    return [ad, adim = std::move(adim)] {
+        KareSonrasi& k = kareSonrasi();
+        k.bekleyenler.append({ad, adim});
+        if (k.cizildi)
+            bekleyenleriCalistir();
+    };
+}
+
+void ilkKaredeBaslat(QWidget* ana)
+{
+    kareSonrasi().cizildi = false;
+    KareIzleyici::sonrakiKaredenSonra(ana, ana, &bekleyenleriCalistir);
+}
+
+} // namespace UygulamaBaslat
 
 namespace UygulamaBaslat {
 
@@ -169,6 +224,7 @@ void servisleriBagla()
                 fflush(stdout);
             });
         }
+        ilkKaredeBaslat(ana);
         return ana;
     };
     KarsilamaEkrani::veritabaniHatasiGosterici() = &veritabaniHatasiGoster;

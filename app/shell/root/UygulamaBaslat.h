@@ -3,6 +3,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 // The compiled application's start, called by the app entry point on the
 // engine's navigator (Gezgin::aktif()): the data base folder, the settings
 // object with the two colour sets and the restart callback, the screen
@@ -29,4 +33,12 @@ void uniqIdUyarisiniBagla();
 // language chosen in the program (read from its box without the lock) or,
 // with no choice stored, the system language is Turkish; English otherwise.
 QString zatenCalisiyorMesaji(const QLocale& sistem = QLocale::system());
+// A start-up step that only starts a check reporting for itself, held until
+// the main screen's first frame: the connection test in front of such checks
+// loads the system's network back-ends, which would delay that frame. Held
+// steps run in their order, each in the start-up steps' guard (a failure is
+// logged with its step's name); once the frame is drawn a step runs at once.
+std::function<void()> ilkKaredenSonra(const QString& ad, std::function<void()> adim);
+// The held steps start after the first frame of this new main screen.
+void ilkKaredeBaslat(QWidget* ana);
 } // namespace UygulamaBaslat

@@ -1,6 +1,7 @@
 // The program's own start on a navigator, in a test program of its own: it
 // sets up the settings object, the UI kit and the root for the whole process.
 #include "engine/state/Gezgin.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/util/UniqIdHelper.h"
@@ -8,12 +9,16 @@
 #include "support/SenaryoSunucu.h"
 #include "shell/parts/Tema.h"
 #include "shell/root/UygulamaBaslat.h"
+#include "shell/startup/BaslangicSirasi.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
 
 namespace {
 
@@ -120,6 +125,39 @@ TEST(UygulamaBaslatTest, ZatenCalisiyorMesajiSecilenDilde)
         EXPECT_EQ(mesaj.startsWith(QStringLiteral("Virelsa is already running.")), !d.turkce) << mesaj.toStdString();
     }
     kutu.temizle();
+}
+
+// The checks held for the main screen's first frame start after it, in their
+// order; one that fails is logged under its step's name and the rest still
+// run; once the frame is drawn a held step runs at once.
+TEST(UygulamaBaslatTest, TutulanAdimlarIlkKaredenSonraSiraylaCalisir)
+{
+    Gezgin gezgin;
+    baslat(gezgin);
+    GenelKutuServis::inst().log.temizle();
+    QStringList olanlar;
+    QWidget ana;
+    ana.resize(200, 100);
+    UygulamaBaslat::ilkKaredeBaslat(&ana);
+    UygulamaBaslat::ilkKaredenSonra(QStringLiteral("a"), [&] { olanlar << QStringLiteral("a"); })();
+    UygulamaBaslat::ilkKaredenSonra(QStringLiteral("b"), [&] {
+        olanlar << QStringLiteral("b");
+        throw std::runtime_error("bozuk");
+    })();
+    UygulamaBaslat::ilkKaredenSonra(QStringLiteral("c"), [&] { olanlar << QStringLiteral("c"); })();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(olanlar.isEmpty()) << "nothing starts before the frame";
+
+    ana.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return olanlar.size() == 3; }));
+    EXPECT_EQ(olanlar, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    bool logda = false;
+    for (const auto& kayit : GenelKutuServis::inst().log.degerler())
+        logda = logda || (kayit->mesaj == QStringLiteral("b: bozuk") && kayit->konum == BaslangicSirasi::yer());
+    EXPECT_TRUE(logda) << "the failure is logged as a start-up step's";
+
+    UygulamaBaslat::ilkKaredenSonra(QStringLiteral("d"), [&] { olanlar << QStringLiteral("d"); })();
+    EXPECT_EQ(olanlar.last(), QStringLiteral("d")) << "after the frame a step runs at once";
 }
 
 } // namespace
