@@ -35,6 +35,7 @@ public:
     // device's, else English); when that fails, English. Answers whether the
     // table was filled.
     bool diliYukle(const std::optional<DilAyar>& dilAyar) override;
+    void diliOnceOku(const std::optional<DilAyar>& dilAyar) override;
     // The language code a load of the choice starts with, e.g. "fr-CA".
     static QString dilKoduSec(const std::optional<DilAyar>& dilAyar);
 
@@ -49,7 +50,7 @@ public:
     virtual DilType dilType() const = 0;
 
     // The first candidate asset file of the code that decodes to a JSON
-    // object, or none.
+    // object, or none. Takes what diliOnceOku read for it, once.
     static std::optional<DilHaritasi> getDosyaIcerik(const QString& dilKod, DilType tur);
     // The asset file names tried for a code, in order (without ".json").
     static QStringList dosyaAdaylari(const QString& dilKod);
@@ -66,6 +67,9 @@ protected:
     // Loads the texts of one language code; an edited language reads the
     // user's copy with the delivered keys it lacks. Never throws.
     bool _diliYukle(const QString& dilKod, bool isDuzenlenmis = false);
+
+    // Reads the candidate files; any thread.
+    static std::optional<DilHaritasi> _dosyaOku(const QString& dilKod, DilType tur);
 
     // Copies the keys named in `anahtarlar` from the map into `metinler`.
     static void _kopyala(const DilHaritasi& harita, const char* const* anahtarlar, QString* metinler, int adet);

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -135,6 +136,27 @@ TEST_F(DilYukleme, RegionFallsBackToTheLanguageFile)
     varlikYaz(DilType::genel, "fr_CA", "[\"x\"]");
     ASSERT_TRUE(yukle(DilAyar("fr", std::nullopt, QStringLiteral("CA"))));
     EXPECT_EQ(DilGenel::inst().tamam(), QStringLiteral("fr:tamam"));
+}
+
+// A table read ahead serves the next load of its language once: the file
+// changed after the read is seen by the load after that, and a read ahead of
+// a language without files leaves the load to fall back to English.
+TEST_F(DilYukleme, ReadAheadServesOneLoad)
+{
+    dilYaz("fr", "fr");
+    const DilAyar fransizca("fr", std::nullopt, std::nullopt);
+    Dil::inst().diliOnceOku(fransizca);
+    QThreadPool::globalInstance()->waitForDone();
+    dilYaz("fr", "yeni");
+    ASSERT_TRUE(Dil::inst().diliYukle(fransizca));
+    EXPECT_EQ(Dil::inst().salon(), QStringLiteral("fr:salon")) << "the load took the table read ahead";
+    ASSERT_TRUE(Dil::inst().diliYukle(fransizca));
+    EXPECT_EQ(Dil::inst().salon(), QStringLiteral("yeni:salon")) << "taken once: the next load reads the file";
+
+    const DilAyar almanca("de", std::nullopt, std::nullopt);
+    Dil::inst().diliOnceOku(almanca);
+    ASSERT_TRUE(Dil::inst().diliYukle(almanca));
+    EXPECT_EQ(Dil::inst().salon(), QStringLiteral("Hall"));
 }
 
 TEST_F(DilYukleme, ScriptFileIsPreferredToTheLanguageFile)

@@ -16,4 +16,7 @@ public:
     // Handles its own failures (falling back to English) and answers whether
     // the chosen language was loaded.
     virtual bool diliYukle(const std::optional<DilAyar>& dilAyar) = 0;
+    // Starts reading the choice's delivered texts on a worker thread, so that
+    // a later load of the same choice finds them read. Optional.
+    virtual void diliOnceOku(const std::optional<DilAyar>& /*dilAyar*/) {}
 };

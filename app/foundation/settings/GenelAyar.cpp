@@ -174,6 +174,17 @@ void GenelAyar::_varsayilanLocaleUygula()
     }
 }
 
+void GenelAyar::dilCevirileriniOnceOku()
+{
+    std::optional<DilAyar> secim;
+    if (const auto kayitli = getKayitliDilAyar())
+        secim = *kayitli;
+    for (DilTablosu* tablo : {_genelDil, _dil}) {
+        if (tablo)
+            tablo->diliOnceOku(secim);
+    }
+}
+
 void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isArayuzuYenidenCiz)
 {
     _varsayilanLocaleUygula();

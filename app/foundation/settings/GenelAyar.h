@@ -66,6 +66,9 @@ public:
     void setSistemLocale(const Locale& locale);
     std::shared_ptr<DilAyar> getKayitliDilAyar() const;
     void dilCevirileriniYukle(std::optional<DilAyar> dilAyar = std::nullopt, bool isArayuzuYenidenCiz = true);
+    // Starts reading the saved language's tables on a worker thread, ready
+    // for the start-up's load.
+    void dilCevirileriniOnceOku();
     // Re-reads the numerals choice and loads the tables again without a redraw.
     void dilAyarlariniUygula();
     bool isTurkce() const;

@@ -40,6 +40,9 @@
 
 namespace {
 
+// The record buttons' icon size.
+constexpr int KAYIT_IKONU = 66;
+
 // The background picture, decoded on a worker thread from the start on, so
 // the header's first paint does not wait for the whole decode.
 struct Arkaplan {
@@ -191,7 +194,7 @@ void AnaEkran::_kur()
     const QString yazilar[] = {d.salonlar(), d.ogrenciler(), d.dersler(), d.ogretmenler()};
     const QStringList ikonlar = kayitIkonlari();
     for (int i = 0; i < 4; ++i) {
-        auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani, 66);
+        auto* dugme = EkranParcalari::buyukDugme(yazilar[i], ikonlar.at(i), _kayitAlani, KAYIT_IKONU);
         dugme->setStyleSheet(EkranParcalari::olcekle(dugme->styleSheet() + QStringLiteral("QPushButton{font-size:24px;}")));
         connect(dugme, &QPushButton::clicked, this, [this, i] { _kayitListesiAc(i); });
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
@@ -257,6 +260,12 @@ void AnaEkran::resizeEvent(QResizeEvent*)
     const int yukseklik = std::min(genislik, height() / 5);
     for (QPushButton* d : _kayitlar)
         d->setFixedSize(genislik, yukseklik);
+}
+
+void AnaEkran::ikonlariHazirla()
+{
+    for (const QString& ikon : kayitIkonlari())
+        EkranParcalari::buyukDugmeIkonunuHazirla(ikon, KAYIT_IKONU);
 }
 
 void AnaEkran::arkaplaniHazirla()

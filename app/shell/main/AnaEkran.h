@@ -23,6 +23,8 @@ public:
     static constexpr const char* ARKAPLAN = "assets/images/anaArkaplan.png";
     // Starts decoding the header's background picture ahead of the first paint.
     static void arkaplaniHazirla();
+    // Starts drawing the record buttons' icons in the current theme.
+    static void ikonlariHazirla();
     static QStringList kayitIkonlari();
 
     AnaController* controller() const { return _c; }

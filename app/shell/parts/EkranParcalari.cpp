@@ -11,6 +11,8 @@
 #include "shell/parts/Tema.h"
 
 #include <QFile>
+#include <QThreadPool>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +25,9 @@
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
+
+#include <future>
+#include <memory>
 
 namespace EkranParcalari {
 
@@ -69,12 +74,11 @@ bool isKoyu()
     return GenelAyar::inst().isInit() && GenelAyar::inst().brightness() == Parlaklik::koyu;
 }
 
-QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
+namespace {
+
+QImage svgCiz(const QString& yol, int boyut, const QColor& renk)
 {
-    const QString yol = Yapilandirma::varlik(varlik);
-    if (!QFile::exists(yol))
-        return {};
-    QPixmap resim(boyut, boyut);
+    QImage resim(boyut, boyut, QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::transparent);
     QSvgRenderer cizici(yol);
     QPainter p(&resim);
@@ -83,6 +87,54 @@ QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(resim.rect(), renk);
     return resim;
+}
+
+// The pictures started ahead, by file, size and colour.
+struct HazirSvgler {
+    QMutex kilit;
+    QHash<QString, std::shared_future<QImage>> resimler;
+};
+
+HazirSvgler& hazirSvgler()
+{
+    static HazirSvgler h;
+    return h;
+}
+
+QString svgAnahtari(const QString& yol, int boyut, const QColor& renk)
+{
+    return yol + QLatin1Char('|') + QString::number(boyut) + QLatin1Char('|') + QString::number(renk.rgba());
+}
+
+} // namespace
+
+QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
+{
+    const QString yol = Yapilandirma::varlik(varlik);
+    if (!QFile::exists(yol))
+        return {};
+    std::shared_future<QImage> hazir;
+    {
+        HazirSvgler& h = hazirSvgler();
+        const QMutexLocker kilit(&h.kilit);
+        hazir = h.resimler.value(svgAnahtari(yol, boyut, renk));
+    }
+    return QPixmap::fromImage(hazir.valid() ? hazir.get() : svgCiz(yol, boyut, renk));
+}
+
+void svgResmiHazirla(const QString& varlik, int boyut, const QColor& renk)
+{
+    const QString yol = Yapilandirma::varlik(varlik);
+    if (!QFile::exists(yol))
+        return;
+    HazirSvgler& h = hazirSvgler();
+    const QMutexLocker kilit(&h.kilit);
+    const QString anahtar = svgAnahtari(yol, boyut, renk);
+    if (h.resimler.contains(anahtar))
+        return;
+    auto sonuc = std::make_shared<std::promise<QImage>>();
+    h.resimler.insert(anahtar, sonuc->get_future().share());
+    QThreadPool::globalInstance()->start([sonuc, yol, boyut, renk] { sonuc->set_value(svgCiz(yol, boyut, renk)); });
 }
 
 QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent)
@@ -140,13 +192,26 @@ QFrame* kart(QWidget* parent)
     return k;
 }
 
+namespace {
+// The colour of a big button's text and icon.
+QColor buyukDugmeOnRengi()
+{
+    return isKoyu() ? QColor(Qt::white) : anaRenk();
+}
+} // namespace
+
+void buyukDugmeIkonunuHazirla(const QString& svgVarlik, int ikonBoyutu)
+{
+    svgResmiHazirla(svgVarlik, ikonBoyutu * 2, buyukDugmeOnRengi());
+}
+
 QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent, int ikonBoyutu)
 {
     auto* d = new QPushButton(parent);
     d->setCursor(Qt::PointingHandCursor);
     d->setMinimumHeight(96);
     const bool koyu = isKoyu();
-    const QColor on = koyu ? QColor(Qt::white) : anaRenk();
+    const QColor on = buyukDugmeOnRengi();
     const QColor arka = koyu ? anaRenk() : QColor(Qt::white);
     // Keyboard focus shows as the rounded hover border, not a square frame
     // inside the card. The classic look is the raised, nearly square button

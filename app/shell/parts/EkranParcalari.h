@@ -44,6 +44,9 @@ QFrame* kart(QWidget* parent = nullptr);
 // A large tile with an SVG picture tinted in the primary colour and a text.
 // The picture is `ikonBoyutu` high and keeps a gap to the text.
 QPushButton* buyukDugme(const QString& yazi, const QString& svgVarlik, QWidget* parent = nullptr, int ikonBoyutu = 48);
+// Starts drawing the icon of a big button on a worker thread, so the screen
+// that later builds the button finds it ready.
+void buyukDugmeIkonunuHazirla(const QString& svgVarlik, int ikonBoyutu = 48);
 // A flat list row: an optional icon, the text and an optional subtitle.
 // Its text starts SATIR_IKON + SATIR_ARALIK past the row's start margin when
 // there is an icon.
@@ -57,5 +60,8 @@ QIcon geriIkonu(const QColor& renk);
 QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent = nullptr);
 // An SVG asset as a pixmap of the given size and colour; a null pixmap when the asset is missing.
 QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk);
+// Starts drawing an SVG asset on a worker thread; svgResim with the same
+// asset, size and colour then takes that picture.
+void svgResmiHazirla(const QString& varlik, int boyut, const QColor& renk);
 
 } // namespace EkranParcalari

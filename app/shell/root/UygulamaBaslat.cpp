@@ -313,7 +313,8 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
-    // Decoded beside the rest of the start, ready for the main screen.
+    // Read and decoded beside the rest of the start, ready for their steps.
+    GenelAyar::inst().dilCevirileriniOnceOku();
     AnaEkran::arkaplaniHazirla();
     // The desktop has no crash-report service: the hook installs nothing.
     FirebaseHelper::hatalariDinlemeyeBasla();
@@ -326,6 +327,8 @@ int virelsaBaslat()
     ArayuzKurulumu::kur();
     UygulamaBaslat::servisleriBagla();
     kok->uygula();
+    // Drawn beside the start-up steps, in the colours just set.
+    AnaEkran::ikonlariHazirla();
     gezgin->replaceAll(new KarsilamaEkrani);
     return 0;
 }

@@ -57,6 +57,20 @@ TEST(BuyukDugmeTest, LookAndFocusFollowTheSetting)
     }
 }
 
+// An icon drawn ahead on a worker is the same picture as one drawn when the
+// button is built; another colour is drawn anew.
+TEST(ItemTest, IconDrawnAheadMatchesTheOneDrawnInPlace)
+{
+    const QString ikon = QStringLiteral("assets/svg/salonlar.svg");
+    const QImage yerinde = EkranParcalari::svgResim(ikon, 64, Qt::blue).toImage();
+    ASSERT_FALSE(yerinde.isNull());
+    EkranParcalari::svgResmiHazirla(ikon, 64, Qt::blue);
+    EXPECT_EQ(EkranParcalari::svgResim(ikon, 64, Qt::blue).toImage(), yerinde);
+    const QImage kirmizi = EkranParcalari::svgResim(ikon, 64, Qt::red).toImage();
+    EXPECT_NE(kirmizi, yerinde);
+    EXPECT_TRUE(EkranParcalari::svgResim(QStringLiteral("assets/svg/yok.svg"), 64, Qt::blue).isNull());
+}
+
 TEST(ItemTest, ClassicOverrideWinsOverTheLookSetting)
 {
     TemaAyari t(durum(true));
