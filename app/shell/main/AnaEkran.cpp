@@ -123,6 +123,8 @@ QStringList AnaEkran::kayitIkonlari()
 AnaEkran::AnaEkran()
 {
     setAd(QStringLiteral("AnaEkran"));
+    // Paints every pixel itself: the window's background under it is skipped.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _c = controllerEkle(new AnaController);
     _kur();
 }
@@ -285,9 +287,18 @@ void AnaEkran::arkaplaniHazirla()
 
 void AnaEkran::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    // The window colour with a faint tint of the primary colour, blended once
+    // on one pixel and filled opaque over the whole screen.
     QColor ton = EkranParcalari::anaRenk();
     ton.setAlpha(11);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    p.fillRect(rect(), ton);
+    QColor zemin = palette().color(QPalette::Window);
+    zemin.setAlpha(255);
+    QImage renk(1, 1, QImage::Format_ARGB32_Premultiplied);
+    renk.fill(zemin);
+    {
+        QPainter karisim(&renk);
+        karisim.fillRect(renk.rect(), ton);
+    }
+    QPainter p(this);
+    p.fillRect(rect(), renk.pixelColor(0, 0));
 }
