@@ -13,16 +13,17 @@ struct Cizici {
     QString hata;
 };
 
-// Loaded once, at the first paper read, and kept for the program's life.
+// Loaded once, at the first paper read, and kept for the program's life (a
+// library object going away leaves its library loaded).
 const Cizici& cizici()
 {
+    static QLibrary kutuphane;
     static const Cizici yuklu = [] {
         Cizici c;
-        const QString yol = QDir(Yapilandirma::veriKlasoru()).filePath(QStringLiteral(VIRELSA_PDF_CIZICI_DOSYASI));
-        auto* kutuphane = new QLibrary(yol);
-        c.ciz = reinterpret_cast<PdfCizFonksiyonu>(kutuphane->resolve(VIRELSA_PDF_CIZ_SEMBOLU));
+        kutuphane.setFileName(QDir(Yapilandirma::veriKlasoru()).filePath(QStringLiteral(VIRELSA_PDF_CIZICI_DOSYASI)));
+        c.ciz = reinterpret_cast<PdfCizFonksiyonu>(kutuphane.resolve(VIRELSA_PDF_CIZ_SEMBOLU));
         if (!c.ciz)
-            c.hata = QStringLiteral("the PDF reader cannot be loaded: %1").arg(kutuphane->errorString());
+            c.hata = QStringLiteral("the PDF reader cannot be loaded: %1").arg(kutuphane.errorString());
         return c;
     }();
     return yuklu;
