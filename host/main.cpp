@@ -1,3 +1,4 @@
+#include "engine/view/Motor.h"
 #include "engine/view/MotorProje.h"
 #include "host/EngineWindow.h"
 #include "host/KomutSatiri.h"
@@ -20,6 +21,7 @@ int wWinMain()
     Platform::comBaslat();
 
     MotorProje proje(QStringLiteral("data"));
+    Motor::uygulamayiOnYukle(proje);
     QByteArrayList argumanlar;
     for (const std::string& a : GetCommandLineArguments())
         argumanlar << QByteArray::fromStdString(a);

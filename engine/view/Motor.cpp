@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTimer>
 
+#include <future>
+
 #include <cstdio>
 #include <iostream>
 
@@ -46,6 +48,29 @@ Motor* Motor::aktif()
     return aktifMotor().data();
 }
 
+namespace {
+// The load started ahead; a failure there is seen again, and told, by `baslat`.
+std::shared_future<void>& onYukleme()
+{
+    static std::shared_future<void> yukleme;
+    return yukleme;
+}
+} // namespace
+
+void Motor::uygulamayiOnYukle(const MotorProje& proje)
+{
+    const QString yol = proje.uygulamaYolu();
+    if (!QFileInfo::exists(yol))
+        return;
+    if (onYukleme().valid())
+        onYukleme().wait();
+    onYukleme() = std::async(std::launch::async, [yol] {
+        // The same library as the later load, left loaded for it.
+        QLibrary kutuphane(yol);
+        (void)kutuphane.load();
+    }).share();
+}
+
 bool Motor::baslat(MotorGorunum* gorunum, QString* hata)
 {
     auto hataVer = [&](const QString& neden) {
@@ -61,6 +86,8 @@ bool Motor::baslat(MotorGorunum* gorunum, QString* hata)
     const QString yol = _proje.uygulamaYolu();
     if (!QFileInfo::exists(yol))
         return hataVer(QStringLiteral("the application \"%1\" is missing").arg(yol));
+    if (onYukleme().valid())
+        onYukleme().wait();
     _uygulama.setFileName(yol);
     if (!_uygulama.load())
         return hataVer(QStringLiteral("the application \"%1\" cannot be loaded: %2").arg(yol, _uygulama.errorString()));

@@ -30,6 +30,10 @@ public:
     // The engine that runs now (the newest one started), or nullptr.
     static Motor* aktif();
 
+    // Starts loading the project's "app.so" on a worker thread, so that the
+    // host's window is made while the loader works; `baslat` then waits for it.
+    static void uygulamayiOnYukle(const MotorProje& proje);
+
     // Loads "app.so" of the project and calls its entry point with `gorunum`
     // as the current view. On failure answers false and puts a message that
     // names the file and the reason into `hata`.

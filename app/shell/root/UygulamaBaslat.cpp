@@ -313,8 +313,7 @@ int virelsaBaslat()
         QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
         return 1;
     }
-    // Read and decoded beside the rest of the start, ready for their steps.
-    GenelAyar::inst().dilCevirileriniOnceOku();
+    // Decoded beside the rest of the start, ready for the main screen.
     AnaEkran::arkaplaniHazirla();
     // The desktop has no crash-report service: the hook installs nothing.
     FirebaseHelper::hatalariDinlemeyeBasla();
@@ -327,7 +326,9 @@ int virelsaBaslat()
     ArayuzKurulumu::kur();
     UygulamaBaslat::servisleriBagla();
     kok->uygula();
-    // Drawn beside the start-up steps, in the colours just set.
+    // Read and drawn beside the start-up steps, for the language and the
+    // colours the root has just settled.
+    GenelAyar::inst().dilCevirileriniOnceOku();
     AnaEkran::ikonlariHazirla();
     gezgin->replaceAll(new KarsilamaEkrani);
     return 0;

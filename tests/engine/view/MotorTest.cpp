@@ -72,6 +72,23 @@ TEST_P(MotorYukleme, StartsOnlyAWorkingApplicationAndSaysWhyNot)
     }
 }
 
+// Loaded ahead on a worker, as the program does while it makes its window:
+// the same outcomes and the same messages.
+TEST_P(MotorYukleme, LoadingAheadChangesNothing)
+{
+    const YuklemeDurumu& d = GetParam();
+    QTemporaryDir gecici;
+    ASSERT_TRUE(gecici.isValid());
+    const MotorProje proje(d.klasor(gecici));
+    Motor::uygulamayiOnYukle(proje);
+    GorunumKontrolcu kontrolcu(800, 600, proje);
+    EXPECT_EQ(kontrolcu.motor() != nullptr, d.basarili);
+    if (d.basarili)
+        EXPECT_TRUE(kontrolcu.motor()->isCalisiyor());
+    else
+        EXPECT_TRUE(kontrolcu.hata().contains(QString::fromUtf8(d.hataParcasi))) << kontrolcu.hata().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, MotorYukleme,
     ::testing::Values(
