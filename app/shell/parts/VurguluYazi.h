@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
+
+#include <future>
 
 // A text drawn twice: an outline of width 3 in the outline colour, then the
 // text in white over it, so it reads on any background.
@@ -20,4 +23,12 @@ private:
     QString _metin;
     QFont _font;
     QColor _kenar;
+    // The text drawn ahead for one size, pixel ratio and direction.
+    struct Onceden {
+        QSize boyut;
+        qreal oran = 1.0;
+        bool sagdanSola = false;
+        std::shared_future<QImage> resim;
+    };
+    Onceden _onceden;
 };

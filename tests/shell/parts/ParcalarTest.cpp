@@ -207,6 +207,37 @@ TEST(LoaderTest, WithoutAnimationKeepsTheWaitText)
     EXPECT_FALSE(loader.isVisible());
 }
 
+// Drawn ahead on a worker for its size hint, the title is the same picture as
+// the one drawn in place (here: the direction changed after it was made, so
+// the picture drawn ahead does not apply and it draws itself).
+TEST(VurguluYaziTest, DrawnAheadMatchesDrawnInPlace)
+{
+    auto ciz = [](VurguluYazi& yazi) {
+        yazi.resize(yazi.sizeHint());
+        QImage resim(yazi.size(), QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        yazi.render(&resim, QPoint(), QRegion(), QWidget::DrawChildren);
+        return resim;
+    };
+    VurguluYazi once(QStringLiteral("Virelsa"), 45, Qt::black);
+    VurguluYazi yerinde(QStringLiteral("Virelsa"), 45, Qt::black);
+    yerinde.setLayoutDirection(Qt::RightToLeft); // the same place for a text as wide as the widget allows
+    const QImage a = ciz(once);
+    const QImage b = ciz(yerinde);
+    ASSERT_EQ(a.size(), b.size());
+    int farkli = 0, dolu = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            dolu += qAlpha(p) > 0;
+            farkli += std::abs(qAlpha(p) - qAlpha(q)) > 2 || std::abs(qRed(p) - qRed(q)) > 2
+                      || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2;
+        }
+    }
+    EXPECT_GT(dolu, 500);
+    EXPECT_EQ(farkli, 0);
+}
+
 // The outlined title: white letters inside an outline of the given colour,
 // on a transparent ground, all of it inside its size hint.
 TEST(VurguluYaziTest, WhiteLettersInsideTheOutline)
