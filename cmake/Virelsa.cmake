@@ -65,8 +65,11 @@ endfunction()
 # The global state a test program can touch is reset after each of its tests
 # (tests/support/UygulamaDurumu.cpp), for each part it links.
 set(VIRELSA_TEST_DURUMLARI
+  foundation_config YAPILANDIRMA foundation_device CIHAZ
   foundation_util KIMLIK foundation_store KUTU foundation_settings AYAR languages DIL foundation_ui DIALOG
-  foundation_platform PLATFORM foundation_db VERITABANI virelsa_engine GEZGIN)
+  foundation_platform PLATFORM foundation_db VERITABANI virelsa_engine GEZGIN
+  cloud_servis BULUT help_sistem SISTEM_VT help_servis YUZEN shell_parts PARCALAR
+  shell_kullanim KULLANIM)
 
 # virelsa_test(<name> [GUI] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program, run by CTest with the offscreen platform and a

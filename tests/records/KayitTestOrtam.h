@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        BottomDialog::setGosterici({});
         delete gezgin;
         gezgin = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,17 +30,7 @@ protected:
         GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
         DialogSunucu::kur(&sunum);
         Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), sunucu.adres().toString());
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
-        RestApiBase::servisKullanilamiyorSifirla();
         RestApiBase::setSaatKaynagi([this] { return saat; });
-    }
-    void TearDown() override
-    {
-        RestApiBase::setSaatKaynagi({});
-        RestApiBase::servisKullanilamiyorSifirla();
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
-        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
-        AyarTestOrtam::TearDown();
     }
 
     template<typename T>

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -47,6 +48,12 @@ int main(int argc, char** argv)
     TestApp app(argc, argv);
     TestApp::setApplicationName(QStringLiteral("virelsa"));
     ::testing::InitGoogleTest(&argc, argv);
+    // The default locale and, with screens, the layout direction go back to
+    // what the process started with.
+    TestDurumu::sifirlayiciEkle([yerel = QLocale()] { QLocale::setDefault(yerel); });
+#ifdef VIRELSA_TEST_GUI
+    TestDurumu::sifirlayiciEkle([yon = TestApp::layoutDirection()] { TestApp::setLayoutDirection(yon); });
+#endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new DurumSifirlayici);
     const int sonuc = RUN_ALL_TESTS();
     // Let calls the last test left pending (zero-time timers, finished

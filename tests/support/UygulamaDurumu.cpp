@@ -3,6 +3,12 @@
 // so they run the other way round, screens before settings before boxes.
 #include "TestDurumu.h"
 
+#ifdef VIRELSA_TEST_DURUM_YAPILANDIRMA
+#include "foundation/config/Yapilandirma.h"
+#endif
+#ifdef VIRELSA_TEST_DURUM_CIHAZ
+#include "foundation/device/CihazData.h"
+#endif
 #ifdef VIRELSA_TEST_DURUM_KIMLIK
 #include "foundation/util/UniqIdHelper.h"
 #endif
@@ -29,10 +35,33 @@
 #ifdef VIRELSA_TEST_DURUM_GEZGIN
 #include "engine/state/Gezgin.h"
 #endif
+#ifdef VIRELSA_TEST_DURUM_BULUT
+#include "cloud/servis/HalvorenServis.h"
+#endif
+#ifdef VIRELSA_TEST_DURUM_SISTEM_VT
+#include "help/sistem/VeritabaniSistem.h"
+#endif
+#ifdef VIRELSA_TEST_DURUM_YUZEN
+#include "help/servis/YuzenDugmeServis.h"
+#endif
+#ifdef VIRELSA_TEST_DURUM_PARCALAR
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/ListeDialog.h"
+#endif
+#ifdef VIRELSA_TEST_DURUM_KULLANIM
+#include "shell/kullanim/KullanimHelper.h"
+#endif
 
 namespace {
 
 [[maybe_unused]] const bool kayitlar[] = {
+#ifdef VIRELSA_TEST_DURUM_YAPILANDIRMA
+    // Values a test set in memory give way to the delivered file again.
+    TestDurumu::sifirlayiciEkle([] { Yapilandirma::inst().yukle(); }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_CIHAZ
+    TestDurumu::sifirlayiciEkle([] { CihazData::inst().sifirla(); }),
+#endif
 #ifdef VIRELSA_TEST_DURUM_KIMLIK
     TestDurumu::sifirlayiciEkle([] {
         UniqIdHelper::setSaatKaynagi({});
@@ -80,6 +109,39 @@ namespace {
 #endif
 #ifdef VIRELSA_TEST_DURUM_GEZGIN
     TestDurumu::sifirlayiciEkle([] { Gezgin::setAktif(nullptr); }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_BULUT
+    // The client settles its address once per run: each test has its own
+    // fake server, and its own clock for the "unavailable" dialog.
+    TestDurumu::sifirlayiciEkle([] {
+        HalvorenServis::inst().baglantiNoktasiniSifirla();
+        RestApiBase::servisKullanilamiyorSifirla();
+        RestApiBase::setSaatKaynagi({});
+    }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_SISTEM_VT
+    TestDurumu::sifirlayiciEkle([] { VeritabaniSistem::inst().testIcinKapat(); }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_YUZEN
+    // The screens' hooks and the flags tests turn; the saved places are read
+    // again by init().
+    TestDurumu::sifirlayiciEkle([] {
+        YuzenDugmeServis& d = YuzenDugmeServis::inst();
+        d.ekranlar = {};
+        d.asistanGorunur = true;
+        d.mesajDugmeGorunur = false;
+        d.ogreticiDugmeGorunur = false;
+        d.sonOgretici.reset();
+    }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_PARCALAR
+    TestDurumu::sifirlayiciEkle([] {
+        BottomDialog::setGosterici({});
+        ListeDialog::setGosterici({});
+    }),
+#endif
+#ifdef VIRELSA_TEST_DURUM_KULLANIM
+    TestDurumu::sifirlayiciEkle([] { KullanimHelper::setOrtam({}); }),
 #endif
     true,
 };

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
-        CihazData::inst().sifirla();
         CihazServis::inst().setRastgeleKaynagi({});
         CihazServis::inst().setHesapBaglantisi({});
         // Offline unless a test starts the fake service.
@@ -55,7 +54,6 @@ protected:
     qint64 kayitliId() const { return Sifreleme::sifreCozAES(GenelKutuServis::inst().cihaz.ilk()->sifreliCihazId).toLongLong(); }
     void TearDown() override
     {
-        CihazData::inst().sifirla();
         CihazServis::inst().setHesapBaglantisi({});
         BulutTestOrtam::TearDown();
     }

@@ -25,7 +25,6 @@ protected:
         BulutTestOrtam::SetUp();
         KullaniciServis::inst().sifirla();
         KullaniciServis::inst().kur();
-        CihazData::inst().sifirla();
         CihazData::inst().id = 4711;
         CihazData::inst().uid = QStringLiteral("uid-1");
         CihazData::inst().dil = QStringLiteral("tr_TR");
@@ -39,7 +38,6 @@ protected:
         CihazServis::inst().setHesapBaglantisi({});
         Cevap::setOturumSonlandirici({});
         EsitlemeServis::inst().setBulutBaglantisi({});
-        CihazData::inst().sifirla();
         BulutTestOrtam::TearDown();
     }
     KullaniciServis& ks() { return KullaniciServis::inst(); }

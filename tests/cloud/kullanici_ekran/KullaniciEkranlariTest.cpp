@@ -35,7 +35,6 @@ protected:
         BulutTestOrtam::SetUp();
         KullaniciServis::inst().sifirla();
         KullaniciServis::inst().kur();
-        CihazData::inst().sifirla();
         CihazData::inst().id = 4711;
         gezgin = new Gezgin;
         Gezgin::setAktif(gezgin);
@@ -49,7 +48,6 @@ protected:
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KullaniciServis::inst().sifirla();
-        CihazData::inst().sifirla();
         BulutTestOrtam::TearDown();
     }
     template<typename T>

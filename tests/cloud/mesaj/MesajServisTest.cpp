@@ -69,7 +69,6 @@ protected:
     void TearDown() override
     {
         servis().setResimCizici({});
-        CihazData::inst().sifirla();
         BulutTestOrtam::TearDown();
     }
 

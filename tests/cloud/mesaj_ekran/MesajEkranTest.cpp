@@ -93,12 +93,9 @@ protected:
     }
     void TearDown() override
     {
-        BottomDialog::setGosterici({});
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MesajServis::inst().setResimCizici({});
-        CihazData::inst().sifirla();
-        BulutTestOrtam::TearDown();
     }
 
     MesajEkran* ac()

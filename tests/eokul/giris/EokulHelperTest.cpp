@@ -55,7 +55,6 @@ protected:
     {
         EokulHelper::setWebEkranAcici({});
         EokulHelper::setMebbisOnBellekErisimi(std::nullopt);
-        ListeDialog::setGosterici({});
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AyarTestOrtam::TearDown();

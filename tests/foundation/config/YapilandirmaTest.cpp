@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "foundation/config/Yapilandirma.h"
@@ -44,4 +45,19 @@ TEST(Yapilandirma, AssetsResolveInsideTheDataFolder)
     EXPECT_EQ(Yapilandirma::varlik("assets/_standart/ses/silindi.mp3"),
               QDir(Yapilandirma::veriKlasoru()).filePath("assets/_standart/ses/silindi.mp3"));
     EXPECT_TRUE(QFile::exists(Yapilandirma::dagitimDosyasi()));
+}
+
+// What a test changes in memory, and the default locale, are back at their
+// start values for the next test (the test listener).
+TEST(YapilandirmaSifirlama, ATestChangesAValueAndTheLocale)
+{
+    Yapilandirma::inst().ayarla("aes.key", "baska");
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_EQ(Yapilandirma::inst().metin("aes.key"), "baska");
+}
+
+TEST(YapilandirmaSifirlama, TheNextTestFindsTheDeliveredValueAndTheStartLocale)
+{
+    EXPECT_EQ(Yapilandirma::inst().metin("aes.key"), "k7pw2rt0aqzyemucvb.81x4n6$#g)u+s");
+    EXPECT_EQ(QLocale().name(), QLocale::system().name());
 }

@@ -209,7 +209,6 @@ TEST_F(GenelAyarTest, LoadingTablesUsesTheSavedChoiceAndRedraws)
     EXPECT_EQ(uygulama.istekler, genel.istekler);
     EXPECT_EQ(cizim, 2);
     EXPECT_EQ(QLocale().language(), QLocale::Turkish);
-    QLocale::setDefault(QLocale::c());
 }
 
 // A redraw applies the language settings again; the tables are read only
@@ -250,7 +249,6 @@ TEST_F(GenelAyarTest, ReapplyingTheSameLanguageDoesNotReadTheTablesAgain)
     // Asked outright (an edited table saved), the tables are read again.
     ga().dilCevirileriniYukle(std::nullopt, false);
     EXPECT_EQ(uygulama.istekler.size(), 6);
-    QLocale::setDefault(QLocale::c());
 }
 
 // The tables the tests above registered went with them; none is left behind

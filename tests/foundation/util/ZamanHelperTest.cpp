@@ -66,14 +66,12 @@ TEST(ZamanHelperTest, GunAdlari)
 TEST(ZamanHelperTest, KisaVeUzunTarihYerelBicimde)
 {
     YerelSaatDilimi tz("UTC");
-    const QLocale eski;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const qint64 saniye = QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::UTC).toSecsSinceEpoch();
     EXPECT_EQ(ZamanHelper::getTarihKisaFromTimeSpan(saniye), QStringLiteral("5.03.2026"));
     EXPECT_EQ(ZamanHelper::getTarihUzunFromTimeSpan(saniye), QStringLiteral("5.03.2026 09:07"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(ZamanHelper::getTarihKisaFromTimeSpan(saniye), QStringLiteral("3/5/2026"));
-    QLocale::setDefault(eski);
 }
 
 TEST(ZamanHelperTest, TarihSecici)

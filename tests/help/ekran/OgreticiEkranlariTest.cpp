@@ -79,10 +79,7 @@ protected:
         OgreticiAsistanKatmani::kapat();
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        YuzenDugmeServis::inst().ekranlar = {};
         OgreticiKontrolServis::inst().varsayilanIstemciler();
-        VeritabaniSistem::inst().testIcinKapat();
-        CihazData::inst().sifirla();
         AyarTestOrtam::TearDown();
     }
     template <class T>

@@ -16,7 +16,6 @@
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/KurulumEkran.h"
 #include "help/servis/KullanimServis.h"
-#include "shell/kullanim/KullanimHelper.h"
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/ListeDialog.h"
 #include "shell/parts/Tema.h"
@@ -61,10 +60,8 @@ protected:
     }
     void TearDown() override
     {
-        ListeDialog::setGosterici({});
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KullanimHelper::setOrtam({});
         KullanimServis::inst().kullanimListesi = {};
     }
 
@@ -90,7 +87,6 @@ TEST_F(YardimEkranlariTest, OgretmenCevabiEkraniTrueIleKapatir)
 // each picture keeps its own colours.
 TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
 {
-    const Qt::LayoutDirection onceki = QApplication::layoutDirection();
     WidgetDialogSunucu gercek;
     DialogSunucu::kur(&gercek);
     gezgin->resize(1000, 700);
@@ -143,7 +139,6 @@ TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
         }
     }
     DialogSunucu::kur(&sunucu);
-    QApplication::setLayoutDirection(onceki);
 }
 
 TEST_F(YardimEkranlariTest, DigerCevabiAyariYazarEkranAcikKalir)

@@ -1,6 +1,5 @@
 #include "help/servis/YardimTestOrtam.h"
 
-#include "cloud/servis/HalvorenServis.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/device/CihazData.h"
 #include "help/servis/KullanimServis.h"
@@ -31,7 +30,6 @@ protected:
         YardimTestOrtam::SetUp();
         PlatformServis::kur(&bagli);
         Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), sunucu.adres().toString());
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
         CihazData::inst().dil = QStringLiteral("tr");
         KullanimServis::inst().uygulamaId = 6;
         KullanimServis::inst().kullanimListesi = [] {
@@ -49,9 +47,6 @@ protected:
     {
         QFile::remove(KullanimServis::inst().getDosyaYol());
         KullanimServis::inst().kullanimListesi = {};
-        CihazData::inst().sifirla();
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
-        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
         YardimTestOrtam::TearDown();
     }
     // The service answers with code `m` and a reply record whose "a" is `icerik`.

@@ -41,20 +41,11 @@ protected:
         CihazData::inst().surum = QStringLiteral("2.4.0");
         CihazData::inst().cihazType = 5;
         Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), sunucu.adres().toString());
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
         OgreticiKontrolServis::inst().varsayilanIstemciler();
         sunucu.yol("POST", "/servis/islem", [this](const SahteHttpSunucu::Istek&) {
             return SahteHttpSunucu::Yanit{200, QJsonDocument(zarf).toJson(QJsonDocument::Compact), "application/json; charset=utf-8"};
         });
         sunucu.yol("POST", "/servis/DosyaIndir", [this](const SahteHttpSunucu::Istek&) { return resim; });
-    }
-    void TearDown() override
-    {
-        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
-        HalvorenServis::inst().baglantiNoktasiniSifirla();
-        VeritabaniSistem::inst().testIcinKapat();
-        CihazData::inst().sifirla();
-        AyarTestOrtam::TearDown();
     }
     std::optional<bool> kontrol(bool tumu)
     {

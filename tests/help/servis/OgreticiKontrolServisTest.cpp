@@ -52,8 +52,6 @@ protected:
     void TearDown() override
     {
         OgreticiKontrolServis::inst().varsayilanIstemciler();
-        VeritabaniSistem::inst().testIcinKapat();
-        CihazData::inst().sifirla();
         AyarTestOrtam::TearDown();
     }
     std::optional<bool> kontrol(bool tumu = false)

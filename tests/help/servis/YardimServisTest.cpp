@@ -228,12 +228,6 @@ protected:
         Yapilandirma::inst().ayarla(QStringLiteral("guncelleme.manifestAdresi"), sunucu.adres().toString());
         CihazData::inst().surum = QStringLiteral("2.4.0");
     }
-    void TearDown() override
-    {
-        Yapilandirma::inst().ayarla(QStringLiteral("guncelleme.manifestAdresi"), QString());
-        CihazData::inst().sifirla();
-        YardimServisTest::TearDown();
-    }
     void manifest(const QByteArray& govde, int durum = 200)
     {
         sunucu.yol("GET", "/app/indir/son_surum_uygulama_type_6.json", SahteHttpSunucu::Yanit{durum, govde, "application/json"});

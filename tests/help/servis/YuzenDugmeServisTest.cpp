@@ -28,11 +28,6 @@ protected:
         s.ogreticiDugmeGorunur = false;
         s.init();
     }
-    void TearDown() override
-    {
-        YuzenDugmeServis::inst().ekranlar = {};
-        AyarTestOrtam::TearDown();
-    }
 };
 
 TEST_F(YuzenDugmeServisTest, KayitliYerYokkenPencereyeGoreDurur)

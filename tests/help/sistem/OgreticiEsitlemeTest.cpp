@@ -22,7 +22,6 @@ protected:
         db = klasor.filePath(QStringLiteral("sistem.db"));
         VeritabaniSistem::inst().init(db);
     }
-    void TearDown() override { VeritabaniSistem::inst().testIcinKapat(); }
 
     // The tables as short text: "b: uid title version | c: uid tutorial picture position | a: ... | d: ...".
     QString tablolar()

@@ -27,7 +27,6 @@ protected:
         VeritabaniSistem::inst().testIcinKapat();
         UniqIdHelper::setCihazNo(42);
     }
-    void TearDown() override { VeritabaniSistem::inst().testIcinKapat(); }
     QString yol(const char* ad) const { return klasor.filePath(QString::fromUtf8(ad)); }
     QTemporaryDir klasor;
 };

@@ -86,7 +86,6 @@ protected:
         // The string tables outlive the test: back to the English texts.
         GenelKutuServis::inst().dilAyar.temizle();
         GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
-        qApp->setLayoutDirection(Qt::LeftToRight);
         QDir(belge(QStringLiteral("ozel_dil"))).removeRecursively();
     }
 

@@ -39,11 +39,6 @@ protected:
         c.arguman = QVariant::fromValue(ManuelYerlesimControllerArgument{std::make_shared<PlanEntity>(plan)});
         c.yuklendiCalistir();
     }
-    void TearDown() override
-    {
-        ListeDialog::setGosterici({});
-        PlanOrtam::TearDown();
-    }
     static QStringList numaralar(const QList<OgrenciEntity>& liste)
     {
         QStringList s;

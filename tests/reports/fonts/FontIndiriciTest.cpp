@@ -33,11 +33,6 @@ protected:
         cairo.ad = "Cairo";
         cairo.yol = "/s/cairo/v10/SLXGc1nY6HkvamImRJqExst1.ttf";
     }
-    void TearDown() override
-    {
-        Yapilandirma::inst().ayarla("font.adres", {});
-        AyarTestOrtam::TearDown();
-    }
 
     bool indir(const FontAileData& aile)
     {

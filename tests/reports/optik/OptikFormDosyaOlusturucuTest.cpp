@@ -156,9 +156,7 @@ TEST_F(OptikFormTest, FileNameIsSafe)
 // Without a configured key the file is not made and the failure is logged.
 TEST_F(OptikFormTest, MissingKeyGivesNoFile)
 {
-    const QString eski = Yapilandirma::inst().metin("aes.key");
     Yapilandirma::inst().ayarla("aes.key", {});
     yaz(f);
     EXPECT_FALSE(OptikFormDosyaOlusturucu().olustur(f.plan).has_value());
-    Yapilandirma::inst().ayarla("aes.key", eski);
 }

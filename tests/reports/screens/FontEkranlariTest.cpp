@@ -49,7 +49,6 @@ protected:
     {
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Yapilandirma::inst().ayarla("font.adres", {});
         AyarTestOrtam::TearDown();
     }
 

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        BottomDialog::setGosterici({});
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

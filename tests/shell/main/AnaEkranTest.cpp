@@ -64,7 +64,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MesajServis::inst().setOkunmamisMesajSayisi(0);
         OgreticiKontrolServis::inst().setYenilikSayisi(0);
-        KullanimHelper::setOrtam({});
     }
 
     AnaEkran* ac()
@@ -253,7 +252,6 @@ TEST_F(AnaEkranTest, YanMenuBloklariKendiIkonuVeDonenOk)
 TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
 {
     Tema::paletiUygula(); // the icons are drawn for the brightness in use; the panel must match it
-    const Qt::LayoutDirection onceki = QApplication::layoutDirection();
     // Share and other apps show only with somewhere to lead.
     Yapilandirma& y = Yapilandirma::inst();
     y.ayarla(QStringLiteral("uygulama.androidPaketId"), QStringLiteral("com.ornek.app"));
@@ -298,9 +296,6 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
         const auto [enAz, enCok] = std::minmax_element(baslar.cbegin(), baslar.cend());
         EXPECT_LE(*enCok - *enAz, 3) << "direction " << yon << ": text starts from " << *enAz << " to " << *enCok;
     }
-    for (const char* k : {"uygulama.androidPaketId", "digerUygulama.2.id", "digerUygulama.2.googlePlay"})
-        y.ayarla(QString::fromLatin1(k), QString());
-    QApplication::setLayoutDirection(onceki);
 }
 
 // The pictures the screen draws are delivered in the data folder: the header's

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -173,6 +174,19 @@ TEST(ListeDialogTest, RowsOfTheScreenPartDriveTheModel)
     EXPECT_EQ(*kapanis, std::optional<bool>(true));
     EXPECT_TRUE(rs[1]->isIsaretli());
     EXPECT_EQ(r.sonuc(true), MenuElemanListe{e[1]});
+}
+
+// A test that turns the program right-to-left leaves the next one in the
+// direction the process started with (the test listener).
+TEST(YonSifirlama, ATestTurnsTheProgramRightToLeft)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_TRUE(QApplication::isRightToLeft());
+}
+
+TEST(YonSifirlama, TheNextTestStartsLeftToRight)
+{
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 } // namespace

@@ -40,10 +40,7 @@ protected:
         OgreticiAsistanKatmani::kapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete kok;
-        YuzenDugmeServis::inst().ekranlar = {};
         YardimServis::inst().mesajEkraniAc = {};
-        YuzenDugmeServis::inst().mesajDugmeGorunur = YuzenDugmeServis::inst().ogreticiDugmeGorunur = false;
-        YuzenDugmeServis::inst().asistanGorunur = true;
     }
     Gezgin gezgin;
     AnaUygulama* kok = nullptr;

@@ -47,10 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        ListeDialog::setGosterici({});
         delete gezgin;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qApp->setLayoutDirection(Qt::LeftToRight);
     }
 
     AyarlarEkran* ac()
