@@ -54,5 +54,10 @@ int main(int argc, char** argv)
     // No organisation: the application-support folder is ~/.local/share/virelsa.
     QCoreApplication::setApplicationName(QStringLiteral("virelsa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIRELSA_SURUM));
-    return wWinMain();
+    const int sonuc = wWinMain();
+    // Work started beside the start (the font list, texts and pictures drawn
+    // ahead) ends before the application object, whose fonts it may use,
+    // however early the program ends.
+    QThreadPool::globalInstance()->waitForDone();
+    return sonuc;
 }

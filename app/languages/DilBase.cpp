@@ -1,32 +1,23 @@
 #include "languages/DilBase.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/util/OnceYapilanlar.h"
 #include "languages/DilDuzenlemeServis.h"
 #include "languages/DilOrtam.h"
 
 #include <QFile>
-#include <QHash>
-#include <QMutex>
-#include <QThreadPool>
 #include <QJsonValue>
 #include <QtDebug>
 
-#include <future>
-#include <memory>
 
 namespace {
 // Where the delivered language files lie in the asset bundle.
 const char* const varlikKoku = "assets/languages/";
 
 // Tables read ahead on a worker, by asset folder and code, until a load takes them.
-struct OnceOkunanlar {
-    QMutex kilit;
-    QHash<QString, std::shared_future<std::optional<DilHaritasi>>> tablolar;
-};
-
-OnceOkunanlar& onceOkunanlar()
+OnceYapilanlar<std::optional<DilHaritasi>>& onceOkunanlar()
 {
-    static OnceOkunanlar o;
+    static OnceYapilanlar<std::optional<DilHaritasi>> o;
     return o;
 }
 
@@ -76,27 +67,16 @@ QStringList DilBase::dosyaAdaylari(const QString& dilKod)
 
 std::optional<DilHaritasi> DilBase::getDosyaIcerik(const QString& dilKod, DilType tur)
 {
-    std::shared_future<std::optional<DilHaritasi>> okunan;
-    {
-        OnceOkunanlar& o = onceOkunanlar();
-        const QMutexLocker kilit(&o.kilit);
-        okunan = o.tablolar.take(onceOkunanAnahtari(dilKod, tur));
-    }
-    return okunan.valid() ? okunan.get() : _dosyaOku(dilKod, tur);
+    if (auto okunan = onceOkunanlar().al(onceOkunanAnahtari(dilKod, tur), true))
+        return *okunan;
+    return _dosyaOku(dilKod, tur);
 }
 
 void DilBase::diliOnceOku(const std::optional<DilAyar>& dilAyar)
 {
     const QString dilKod = dilKoduSec(dilAyar);
     const DilType tur = dilType();
-    OnceOkunanlar& o = onceOkunanlar();
-    const QMutexLocker kilit(&o.kilit);
-    const QString anahtar = onceOkunanAnahtari(dilKod, tur);
-    if (o.tablolar.contains(anahtar))
-        return;
-    auto sonuc = std::make_shared<std::promise<std::optional<DilHaritasi>>>();
-    o.tablolar.insert(anahtar, sonuc->get_future().share());
-    QThreadPool::globalInstance()->start([sonuc, dilKod, tur] { sonuc->set_value(_dosyaOku(dilKod, tur)); });
+    onceOkunanlar().baslat(onceOkunanAnahtari(dilKod, tur), [dilKod, tur] { return _dosyaOku(dilKod, tur); });
 }
 
 std::optional<DilHaritasi> DilBase::_dosyaOku(const QString& dilKod, DilType tur)

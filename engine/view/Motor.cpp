@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <future>
+#include <memory>
 
 #include <cstdio>
 #include <iostream>
@@ -64,11 +66,15 @@ void Motor::uygulamayiOnYukle(const MotorProje& proje)
         return;
     if (onYukleme().valid())
         onYukleme().wait();
-    onYukleme() = std::async(std::launch::async, [yol] {
+    auto bitti = std::make_shared<std::promise<void>>();
+    onYukleme() = bitti->get_future().share();
+    // On the shared pool, which the host lets finish before it ends.
+    QThreadPool::globalInstance()->start([yol, bitti] {
         // The same library as the later load, left loaded for it.
         QLibrary kutuphane(yol);
         (void)kutuphane.load();
-    }).share();
+        bitti->set_value();
+    });
 }
 
 bool Motor::baslat(MotorGorunum* gorunum, QString* hata)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -64,5 +65,8 @@ int main(int argc, char** argv)
     while (sure.elapsed() < 50)
         TestApp::processEvents(QEventLoop::AllEvents, 10);
     TestApp::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Work started on the shared pool (pictures and texts drawn ahead) ends
+    // before the application object, whose fonts it may use.
+    QThreadPool::globalInstance()->waitForDone();
     return sonuc;
 }

@@ -2,8 +2,11 @@
 
 #include "foundation/db/DegisiklikDinleyici.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/OnceYapilanlar.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <sqlite3.h>
@@ -20,8 +23,41 @@ QString kolonListesi(const QVariantMap& degerler)
 
 } // namespace
 
+namespace {
+
+// Files being made ready on a worker, until an `ac` of theirs waits for them.
+OnceYapilanlar<bool>& hazirlananlar()
+{
+    static OnceYapilanlar<bool> h;
+    return h;
+}
+
+} // namespace
+
+void SqlBaglanti::olusturmayaBasla(const QString& yol, int surum, std::function<void(SqlBaglanti&)> olustur)
+{
+    if (QFileInfo::exists(yol))
+        return;
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    hazirlananlar().baslat(yol, [yol, surum, olustur = std::move(olustur)] {
+        try {
+            (void)_ac(yol, surum, olustur);
+        } catch (...) {
+            // Met again, and reported, by the `ac` that follows.
+        }
+        return true;
+    });
+}
+
 std::shared_ptr<SqlBaglanti> SqlBaglanti::ac(const QString& yol, int surum,
                                              const std::function<void(SqlBaglanti&)>& olustur)
+{
+    (void)hazirlananlar().al(yol, true);
+    return _ac(yol, surum, olustur);
+}
+
+std::shared_ptr<SqlBaglanti> SqlBaglanti::_ac(const QString& yol, int surum,
+                                              const std::function<void(SqlBaglanti&)>& olustur)
 {
     // One connection used from one thread: the engine's own locking is not needed.
     std::shared_ptr<SqlBaglanti> b(new SqlBaglanti());

@@ -78,6 +78,10 @@ public:
     // `olustur` runs and the version is set, all in one transaction.
     static std::shared_ptr<SqlBaglanti> ac(const QString& yol, int surum,
                                            const std::function<void(SqlBaglanti&)>& olustur);
+    // A file not there yet is created (folder too) and brought up to `surum`
+    // on a worker thread, so that the next `ac` of it, which waits for that,
+    // finds it ready. A failure is left for that `ac` to meet.
+    static void olusturmayaBasla(const QString& yol, int surum, std::function<void(SqlBaglanti&)> olustur);
     ~SqlBaglanti();
     SqlBaglanti(const SqlBaglanti&) = delete;
     SqlBaglanti& operator=(const SqlBaglanti&) = delete;
@@ -114,6 +118,8 @@ public:
     void silinenBildir(const QString& tablo, qint64 uid);
 
 private:
+    static std::shared_ptr<SqlBaglanti> _ac(const QString& yol, int surum,
+                                            const std::function<void(SqlBaglanti&)>& olustur);
     SqlBaglanti() = default;
     sqlite3_stmt* _hazirla(const QString& sql);
     void _sayiKontrol(sqlite3_stmt* stmt, qsizetype verilen);

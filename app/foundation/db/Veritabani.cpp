@@ -152,6 +152,11 @@ QString Veritabani::acikYol() const
     return _baglanti ? _baglanti->yol() : QString();
 }
 
+void Veritabani::onceHazirla()
+{
+    SqlBaglanti::olusturmayaBasla(getSqlliteVeritabaniYol(), surum, &Veritabani::_onCreate);
+}
+
 void Veritabani::init(const QString& yol)
 {
     _initSqllite(yol);

@@ -35,6 +35,8 @@ public:
     // another sonUidBul. Throws VeritabaniHatasi when the file cannot be
     // opened or is no data base.
     void init(const QString& yol = {});
+    // A file not made yet is created on a worker, so that init finds it ready.
+    static void onceHazirla();
     bool isAcik() const { return _baglanti != nullptr; }
     // Raises the id maker's last time value to the time part of the largest stored uid.
     void sonUidBul();

@@ -75,6 +75,11 @@ QString VeritabaniSistem::getSqlliteVeritabaniYol()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("sistem.db"));
 }
 
+void VeritabaniSistem::onceHazirla()
+{
+    SqlBaglanti::olusturmayaBasla(getSqlliteVeritabaniYol(), surum, &VeritabaniSistem::_olustur);
+}
+
 void VeritabaniSistem::init(const QString& yol)
 {
     tur = VeritabaniType::sqllite;

@@ -30,6 +30,8 @@ public:
     // path means "sistem.db" in the application-support folder. Throws
     // VeritabaniHatasi when the file cannot be opened.
     void init(const QString& yol = {});
+    // A file not made yet is created on a worker, so that init finds it ready.
+    static void onceHazirla();
     bool isAcik() const { return _baglanti != nullptr; }
     QString acikYol() const { return _baglanti ? _baglanti->yol() : QString(); }
     static QString getSqlliteVeritabaniYol();

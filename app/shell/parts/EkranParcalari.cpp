@@ -5,14 +5,13 @@
 #include "engine/state/Sayfa.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/util/OnceYapilanlar.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
 #include <QFile>
-#include <QThreadPool>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,8 +25,6 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
-#include <future>
-#include <memory>
 
 namespace EkranParcalari {
 
@@ -90,14 +87,9 @@ QImage svgCiz(const QString& yol, int boyut, const QColor& renk)
 }
 
 // The pictures started ahead, by file, size and colour.
-struct HazirSvgler {
-    QMutex kilit;
-    QHash<QString, std::shared_future<QImage>> resimler;
-};
-
-HazirSvgler& hazirSvgler()
+OnceYapilanlar<QImage>& hazirSvgler()
 {
-    static HazirSvgler h;
+    static OnceYapilanlar<QImage> h;
     return h;
 }
 
@@ -113,13 +105,8 @@ QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
     const QString yol = Yapilandirma::varlik(varlik);
     if (!QFile::exists(yol))
         return {};
-    std::shared_future<QImage> hazir;
-    {
-        HazirSvgler& h = hazirSvgler();
-        const QMutexLocker kilit(&h.kilit);
-        hazir = h.resimler.value(svgAnahtari(yol, boyut, renk));
-    }
-    return QPixmap::fromImage(hazir.valid() ? hazir.get() : svgCiz(yol, boyut, renk));
+    const std::optional<QImage> hazir = hazirSvgler().al(svgAnahtari(yol, boyut, renk), false);
+    return QPixmap::fromImage(hazir ? *hazir : svgCiz(yol, boyut, renk));
 }
 
 void svgResmiHazirla(const QString& varlik, int boyut, const QColor& renk)
@@ -127,14 +114,7 @@ void svgResmiHazirla(const QString& varlik, int boyut, const QColor& renk)
     const QString yol = Yapilandirma::varlik(varlik);
     if (!QFile::exists(yol))
         return;
-    HazirSvgler& h = hazirSvgler();
-    const QMutexLocker kilit(&h.kilit);
-    const QString anahtar = svgAnahtari(yol, boyut, renk);
-    if (h.resimler.contains(anahtar))
-        return;
-    auto sonuc = std::make_shared<std::promise<QImage>>();
-    h.resimler.insert(anahtar, sonuc->get_future().share());
-    QThreadPool::globalInstance()->start([sonuc, yol, boyut, renk] { sonuc->set_value(svgCiz(yol, boyut, renk)); });
+    hazirSvgler().baslat(svgAnahtari(yol, boyut, renk), [yol, boyut, renk] { return svgCiz(yol, boyut, renk); });
 }
 
 QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent)

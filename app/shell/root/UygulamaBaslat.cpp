@@ -318,6 +318,10 @@ int virelsaBaslat()
     // The desktop has no crash-report service: the hook installs nothing.
     FirebaseHelper::hatalariDinlemeyeBasla();
     UygulamaBaslat::artiklariTemizle();
+    // With the leftovers gone, a first start creates its data bases beside
+    // the rest of the start; their steps then open them ready.
+    Veritabani::onceHazirla();
+    VeritabaniSistem::onceHazirla();
     // The table layer tells the change bookkeeping of every write.
     EsitlemeServis::inst().kur();
     // The root reads the desktop's light or dark choice from the palette the

@@ -1,7 +1,11 @@
 #include "VeritabaniOrtam.h"
 
+#include "foundation/db/SqlBaglanti.h"
+
 #include <QFile>
 #include <QStandardPaths>
+
+#include <atomic>
 
 namespace {
 
@@ -145,6 +149,48 @@ TEST_F(SemaTest, TumVerileriSil)
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))), QStringList{"0"}) << t;
     EXPECT_TRUE(dinleyici.silinenler.isEmpty());
     EXPECT_GE(dinleyici.sonKayitSayisi, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A file created ahead on a worker: the creation runs once, there, and the
+// open that follows finds the file at its version. A creation that fails
+// ahead fails that open as it would without the work ahead, and a file
+// already there is left to the open.
+TEST(SqlOnceOlusturma, CreatedOnceAheadAndFailuresMetByTheOpen)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString yol = klasor.filePath(QStringLiteral("ornek.db"));
+    std::atomic<int> olusturma{0};
+    auto olustur = [&olusturma](SqlBaglanti& b) {
+        ++olusturma;
+        b.calistir(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    };
+    SqlBaglanti::olusturmayaBasla(yol, 3, olustur);
+    const auto baglanti = SqlBaglanti::ac(yol, 3, olustur);
+    EXPECT_EQ(olusturma.load(), 1);
+    EXPECT_EQ(baglanti->kullaniciSurumu(), 3);
+    baglanti->calistir(QStringLiteral("INSERT INTO t VALUES (1)"));
+
+    // Under a plain file no folder can be made.
+    QFile engel(klasor.filePath(QStringLiteral("engel")));
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    const QString olmaz = klasor.filePath(QStringLiteral("engel/x.db"));
+    SqlBaglanti::olusturmayaBasla(olmaz, 1, olustur);
+    EXPECT_THROW(SqlBaglanti::ac(olmaz, 1, olustur), VeritabaniHatasi);
+
+    const QString bozuk = klasor.filePath(QStringLiteral("bozuk.db"));
+    QFile dosya(bozuk);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(QByteArray(4096, 'x'));
+    dosya.close();
+    SqlBaglanti::olusturmayaBasla(bozuk, 1, olustur);
+    EXPECT_THROW(SqlBaglanti::ac(bozuk, 1, olustur), VeritabaniHatasi);
+    EXPECT_EQ(olusturma.load(), 1);
 }
 
 } // namespace
