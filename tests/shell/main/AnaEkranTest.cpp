@@ -90,6 +90,17 @@ TEST_F(AnaEkranTest, UcOkunmamisMesajSadeceIcRozet)
     EXPECT_TRUE(e->yenilikRozeti()->isRozetGorunur());
 }
 
+// The side menu is built when first needed; a count that came before that
+// shows on its badge once it is built.
+TEST_F(AnaEkranTest, YanMenuSonradanKurulunculaSayiyiGosterir)
+{
+    AnaEkran* e = ac();
+    MesajServis::inst().setOkunmamisMesajSayisi(4);
+    auto* rozet = e->solMenu()->yardimBlogu()->findChild<YeniBildirimAdedWidget*>();
+    ASSERT_TRUE(rozet);
+    EXPECT_EQ(rozet->adet(), 4);
+}
+
 TEST_F(AnaEkranTest, KayitVePlanDugmeleriListeleriAcar)
 {
     AnaEkran* e = ac();
