@@ -488,6 +488,16 @@ QString BilgiAliciController::_ogretimYili(const HtmlBelge& sayfa) const
     return WebParser::getSelectValue(sayfa.getElementById(QStringLiteral("OKLMenu1_ddlHizliOgretimYili"))).value_or(QString());
 }
 
+std::optional<std::pair<QString, SiraliHarita>> BilgiAliciController::_yilVeSiniflar(const HtmlBelge& sayfa,
+                                                                                   const QString& sinifSecimiId) const
+{
+    const bool yilVar = !sayfa.getElementById(QStringLiteral("OKLMenu1_ddlHizliOgretimYili")).isNull();
+    const HtmlEleman sinifSecimi = sayfa.getElementById(sinifSecimiId);
+    if (!yilVar || sinifSecimi.isNull())
+        return std::nullopt;
+    return std::pair{_ogretimYili(sayfa), WebParser::getSelectValueTextListe(sinifSecimi)};
+}
+
 SiraliHarita BilgiAliciController::_dersFormu(const HtmlBelge& sayfa, const QString& ders, const QString& sinif,
                                               const QString& yil)
 {
@@ -514,14 +524,10 @@ Gorev<> BilgiAliciController::_ilkogretimOgrencileriniAlHizliNot()
         const QUrl sayfaAdresi = _url(QStringLiteral("/ilkOgretim/OKL/IOK10007.aspx"));
         co_await _istek(dio->get(_url(QStringLiteral("/ilkOgretim/OKL/IOK00001.aspx"))));
         const HtmlBelge ilk = WebParser::getDocument(co_await _istek(dio->get(sayfaAdresi)));
-        const HtmlEleman yilSecimi = ilk.getElementById(QStringLiteral("OKLMenu1_ddlHizliOgretimYili"));
-        if (yilSecimi.isNull())
+        const auto yilVeSiniflar = _yilVeSiniflar(ilk, QStringLiteral("ddlSinifiSubesi"));
+        if (!yilVeSiniflar)
             co_return;
-        const QString yil = WebParser::getSelectValue(yilSecimi).value_or(QString());
-        const HtmlEleman sinifSecimi = ilk.getElementById(QStringLiteral("ddlSinifiSubesi"));
-        if (sinifSecimi.isNull())
-            co_return;
-        const SiraliHarita siniflar = WebParser::getSelectValueTextListe(sinifSecimi);
+        const auto& [yil, siniflar] = *yilVeSiniflar;
         OkulDataPtr okul = sonucData->getOkulYoksaEkle(okulAdi);
         for (const auto& [sinifDegeri, sinifMetni] : siniflar.ciftler()) {
             const qint64 sinif = _getSinif(sinifMetni);
@@ -647,15 +653,11 @@ Gorev<> BilgiAliciController::_liseOkulSeviyesiDersleriListele(QString anahtar)
         const QUrl girisAdresi = _url(QStringLiteral("/OrtaOgretim/OKL/OOK00001.aspx"));
         co_await _istek(dio->get(girisAdresi));
         const HtmlBelge ilk = WebParser::getDocument(co_await _istek(dio->get(sayfaAdresi)));
-        const HtmlEleman yilSecimi = ilk.getElementById(QStringLiteral("OKLMenu1_ddlHizliOgretimYili"));
-        if (yilSecimi.isNull())
+        const auto yilVeSiniflar = _yilVeSiniflar(ilk, QStringLiteral("Us_SinifSube1_ddlSinifSube"));
+        if (!yilVeSiniflar)
             co_return;
-        const QString yil = WebParser::getSelectValue(yilSecimi).value_or(QString());
-        const HtmlEleman sinifSecimi = ilk.getElementById(QStringLiteral("Us_SinifSube1_ddlSinifSube"));
-        if (sinifSecimi.isNull())
-            co_return;
+        const auto& [yil, siniflar] = *yilVeSiniflar;
         OkulDataPtr okul = sonucData->getOkulYoksaEkle(okulAdi);
-        const SiraliHarita siniflar = WebParser::getSelectValueTextListe(sinifSecimi);
         for (const auto& [sinifDegeri, sinifMetni] : siniflar.ciftler()) {
             const qint64 sinif = _getSinif(sinifMetni);
             const QString sube = _getSube(sinifMetni).value_or(QString());

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class Esitlenebilir;
 
@@ -128,5 +130,8 @@ private:
     static std::optional<QByteArray> _kucult(const std::optional<QByteArray>& resim);
     QUrl _url(const QString& yol) const;
     QString _ogretimYili(const HtmlBelge& sayfa) const;
+    // A grade-entry page's year and its class list (value, text); none when
+    // the page lacks either list.
+    std::optional<std::pair<QString, SiraliHarita>> _yilVeSiniflar(const HtmlBelge& sayfa, const QString& sinifSecimiId) const;
     static SiraliHarita _dersFormu(const HtmlBelge& sayfa, const QString& ders, const QString& sinif, const QString& yil);
 };
