@@ -50,10 +50,7 @@ QLabel* baslikYazisi(const QString& metin)
 MobilIslemEkran::MobilIslemEkran() : _c(controllerEkle(new MobilIslemController))
 {
     _c->argumanAl = [this] { return arguman(); };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapat = EkranParcalari::sonuclaDon(this);
 
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);

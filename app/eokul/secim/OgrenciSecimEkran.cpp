@@ -18,10 +18,7 @@
 OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimController))
 {
     _c->argumanAl = [this] { return arguman(); };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapat = EkranParcalari::sonuclaDon(this);
 
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/EkranParcalari.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -83,10 +84,7 @@ PlanEditEkran::PlanEditEkran()
     _c->raporAc = [this](const PlanEntity& plan, std::function<void()> bitti) {
         RaporAkisi::raporlariGoster(gezgin(), {plan}, [bitti](bool) { bitti(); });
     };
-    _c->kapatici = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapatici = EkranParcalari::sonuclaDon(this);
 
     const DilGenel& g = DilGenel::inst();
     auto* y = new QVBoxLayout(this);

@@ -44,10 +44,7 @@ OgretmenExcelAyarEkran::OgretmenExcelAyarEkran()
 {
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapat = EkranParcalari::sonuclaDon(this);
 
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/Loader.h"
+#include "shell/parts/EkranParcalari.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -53,10 +54,7 @@ protected:
             _cubuk->setBaslik(c->isDuzenleme.deger() ? itemAdi : DilGenel::inst().yeniItem(itemAdi));
         });
         new Gozlemci(this, [this, c] { _loader->setGorunur(c->isYukleniyor.deger()); });
-        c->kapat = [this](const QVariant& sonuc) {
-            if (gezgin())
-                gezgin()->pop(sonuc);
-        };
+        c->kapat = EkranParcalari::sonuclaDon(this);
         _argumanAl = [this, c] { _argumaniVer(c); };
         return sutun;
     }

@@ -8,6 +8,7 @@
 #include "records/excel_ekran/ExcelEkranlari.h"
 #include "records/liste/SiralamaWidget.h"
 #include "records/teachers/OgretmenEditEkran.h"
+#include "shell/parts/EkranParcalari.h"
 
 #include <QLabel>
 
@@ -35,10 +36,7 @@ OgretmenListeEkran::OgretmenListeEkran()
         if (gezgin())
             gezgin()->push(new OgretmenEditEkran, QVariant::fromValue(OgretmenEditControllerArgument{o}), std::move(cevap));
     };
-    _c->kapat = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapat = EkranParcalari::sonuclaDon(this);
     _c->excelAktarici = [](const QList<OgretmenEntity>& liste) {
         return OgretmenExcel::exceleAktar(liste, ExcelEkranlari::baglanti());
     };

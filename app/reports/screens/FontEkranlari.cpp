@@ -135,10 +135,7 @@ DetayEkran::DetayEkran()
 {
     setAd(QStringLiteral("DetayEkran"));
     _c = controllerEkle(new DetayController);
-    _c->kapatici = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapatici = EkranParcalari::sonuclaDon(this);
     auto* kapat = EkranParcalari::baslikCubugu(baslik(), [this] {
         Bildirim::hepsiniKapat();
         if (gezgin())

@@ -83,10 +83,7 @@ RaporAyarEkran::RaporAyarEkran()
     setAd(QStringLiteral("RaporAyarEkran"));
     _c = controllerEkle(new RaporAyarController);
     KagitArayuzu::kur();
-    _c->kapatici = [this](const QVariant& sonuc) {
-        if (gezgin())
-            gezgin()->pop(sonuc);
-    };
+    _c->kapatici = EkranParcalari::sonuclaDon(this);
     _kur();
 }
 

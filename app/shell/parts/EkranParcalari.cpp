@@ -131,9 +131,14 @@ QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* 
 
 std::function<void()> geriDon(Sayfa* sayfa)
 {
-    return [sayfa] {
+    return [don = sonuclaDon(sayfa)] { don({}); };
+}
+
+std::function<void(const QVariant&)> sonuclaDon(Sayfa* sayfa)
+{
+    return [sayfa](const QVariant& sonuc) {
         if (sayfa->gezgin())
-            sayfa->gezgin()->pop();
+            sayfa->gezgin()->pop(sonuc);
     };
 }
 

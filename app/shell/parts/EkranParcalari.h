@@ -37,6 +37,8 @@ bool isKoyu();
 QWidget* baslikCubugu(const QString& baslik, std::function<void()> geri, const QList<QWidget*>& eylemler = {});
 // The back action of a page: takes it off its navigator.
 std::function<void()> geriDon(Sayfa* sayfa);
+// The same, handing `sonuc` to whoever opened the page.
+std::function<void(const QVariant&)> sonuclaDon(Sayfa* sayfa);
 // A thin light line between the parts of a card.
 QFrame* ayrac();
 // A white (dark: surface) rounded card.
