@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,13 +57,8 @@ DigerUygulamalarEkran::DigerUygulamalarEkran()
     y->setSpacing(0);
     y->addWidget(EkranParcalari::baslikCubugu(g.digerUygulamalar(), EkranParcalari::geriDon(this)));
 
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
-    icY->setSpacing(12);
+    QVBoxLayout* icY = EkranParcalari::kaydirmaliAlan(y, this);
+    QWidget* ic = icY->parentWidget();
     for (const DigerUygulamaData& d : uygulamalar()) {
         auto* kart = new QPushButton(ic);
         kart->setObjectName(QStringLiteral("uygulamaKarti"));
@@ -100,6 +94,4 @@ DigerUygulamalarEkran::DigerUygulamalarEkran()
         _kartlar << kart;
     }
     icY->addStretch(1);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
 }

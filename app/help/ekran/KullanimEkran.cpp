@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,20 +53,15 @@ KullanimEkran::KullanimEkran()
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
     y->addWidget(EkranParcalari::baslikCubugu(g.nasilKullanilir(), EkranParcalari::geriDon(this)));
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
+    QVBoxLayout* icY = EkranParcalari::kaydirmaliAlan(y, this, std::nullopt);
+    QWidget* ic = icY->parentWidget();
     _kart = EkranParcalari::kart(ic);
     _kartY = new QVBoxLayout(_kart);
     _kartY->setContentsMargins(0, 4, 0, 4);
     _kartY->setSpacing(0);
     icY->addWidget(_kart);
     icY->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+
     new Gozlemci(_kart, [this] {
         _c->liste.deger();
         _doldur();

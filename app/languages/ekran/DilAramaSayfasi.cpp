@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 void DilAramaSayfasi::kur(Arama arama)
@@ -85,16 +84,7 @@ void DilAramaSayfasi::_kur()
 
 QVBoxLayout* DilAramaSayfasi::kaydirmaliAlan(QVBoxLayout* y)
 {
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
-    icY->setSpacing(12);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
-    return icY;
+    return EkranParcalari::kaydirmaliAlan(y, this);
 }
 
 QPushButton* DilAramaSayfasi::metinDugmesi(const QString& yazi, const QString& ad, const QString& renk)

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QPainter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -79,16 +78,7 @@ QVBoxLayout* sayfaKur(Sayfa* sayfa, QWidget* cubuk)
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
     y->addWidget(cubuk);
-    auto* alan = new QScrollArea(sayfa);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* liste = new QVBoxLayout(ic);
-    liste->setContentsMargins(12, 12, 12, 12);
-    liste->setSpacing(10);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
-    return liste;
+    return EkranParcalari::kaydirmaliAlan(y, sayfa, 10);
 }
 
 void temizle(QVBoxLayout* liste)

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <exception>
 
@@ -125,13 +124,7 @@ void RaporAyarEkran::_kur()
     s.koseYaricapi = 20;
     y->addWidget(new AppBarOzel(s, this));
 
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
-    icY->setSpacing(12);
+    QVBoxLayout* icY = EkranParcalari::kaydirmaliAlan(y, this);
 
     // Each row starts from the stored value and writes a change at once.
     const auto bayrak = [&](QVBoxLayout* hedef, RaporAnahtar a, bool deger, const QString& baslik,
@@ -240,8 +233,7 @@ void RaporAyarEkran::_kur()
     gorunum->addWidget(new FontAyarWidget);
 
     icY->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+
 }
 
 void RaporAyarEkran::_kagitListesiniCiz()

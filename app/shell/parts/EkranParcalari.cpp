@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QTransform>
@@ -99,6 +100,21 @@ QString svgAnahtari(const QString& yol, int boyut, const QColor& renk)
 }
 
 } // namespace
+
+QVBoxLayout* kaydirmaliAlan(QVBoxLayout* y, QWidget* sahibi, std::optional<int> aralik)
+{
+    auto* alan = new QScrollArea(sahibi);
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    auto* ic = new QWidget;
+    auto* icY = new QVBoxLayout(ic);
+    icY->setContentsMargins(12, 12, 12, 12);
+    if (aralik)
+        icY->setSpacing(*aralik);
+    alan->setWidget(ic);
+    y->addWidget(alan, 1);
+    return icY;
+}
 
 QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk)
 {

@@ -18,6 +18,8 @@ class QWidget;
 
 // Small building blocks of the shell and help screens: the title bar, cards,
 // large tile buttons and list rows, in the theme's colours.
+class QVBoxLayout;
+
 namespace EkranParcalari {
 
 // A style sheet with every "font-size:Npx" scaled by the text-scale setting
@@ -60,6 +62,11 @@ QPushButton* satir(const QString& yazi, const QString& altYazi = {}, QWidget* pa
 QIcon geriIkonu(const QColor& renk);
 // A white tool button for title bars.
 QToolButton* baslikDugmesi(const QString& metin, const QString& ipucu, QWidget* parent = nullptr);
+// A frameless scrolling column that fills the rest of `y`: its content
+// resizes with it and has margins of 12; `aralik` is the spacing between its
+// rows (none: the style's). The rows go in the layout answered, whose widget
+// is the content.
+QVBoxLayout* kaydirmaliAlan(QVBoxLayout* y, QWidget* sahibi, std::optional<int> aralik = 12);
 // An SVG asset as a pixmap of the given size and colour; a null pixmap when the asset is missing.
 QPixmap svgResim(const QString& varlik, int boyut, const QColor& renk);
 // Starts drawing an SVG asset on a worker thread; svgResim with the same

@@ -7,7 +7,6 @@
 #include "shell/settings/DataIslemleriEkran.h"
 
 #include <QFrame>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 AyarlarEkran::AyarlarEkran()
@@ -24,12 +23,8 @@ void AyarlarEkran::_kur()
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
     y->addWidget(EkranParcalari::baslikCubugu(g.ayarlar(), EkranParcalari::geriDon(this)));
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    auto* icY = new QVBoxLayout(ic);
-    icY->setContentsMargins(12, 12, 12, 12);
+    QVBoxLayout* icY = EkranParcalari::kaydirmaliAlan(y, this, std::nullopt);
+    QWidget* ic = icY->parentWidget();
     auto* kart = new QFrame(ic);
     kart->setObjectName(QStringLiteral("ayarKarti"));
     kart->setStyleSheet(QStringLiteral("#ayarKarti{background:palette(base);border-radius:12px;}"));
@@ -69,8 +64,7 @@ void AyarlarEkran::_kur()
     ekle(veri, QStringLiteral("dataIslemleri"), true);
     icY->addWidget(kart);
     icY->addStretch();
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+
 }
 
 void AyarlarEkran::yenidenKur()
