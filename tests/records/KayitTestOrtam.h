@@ -11,6 +11,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "shell/parts/BottomDialog.h"
+#include "support/TestGezgin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,18 +46,12 @@ protected:
     }
     void TearDown() override
     {
-        delete gezgin;
-        gezgin = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
     }
 
     void gezginAc(QSize boyut = {420, 760})
     {
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(boyut);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, boyut));
     }
 
     // Lets the zero-length delays of the screens run.

@@ -4,6 +4,7 @@
 #include "cloud/cizim/ResimCizimController.h"
 #include "cloud/cizim/ResimCizimEkran.h"
 #include "engine/state/Gezgin.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -241,16 +242,11 @@ protected:
     void SetUp() override
     {
         DialogSunucu::kur(&sunucu);
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(640, 480);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(640, 480)));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
     }
     ResimCizimEkran* ustEkran() { return qobject_cast<ResimCizimEkran*>(gezgin->ust()); }
 

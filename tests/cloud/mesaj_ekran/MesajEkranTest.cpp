@@ -14,6 +14,7 @@
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/BottomDialog.h"
+#include "support/TestGezgin.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,17 +85,11 @@ protected:
         BottomDialog::setGosterici([this](const std::optional<QString>&, const QList<BottomDialog::Satir>& s, int) {
             sayfaSatirlari = s;
         });
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(480, 760);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(480, 760), true));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         MesajServis::inst().setResimCizici({});
     }
 

@@ -7,6 +7,7 @@
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlenebilir.h"
 #include "shell/parts/ListeDialog.h"
+#include "support/TestGezgin.h"
 
 #include <QDateTime>
 #include <QQueue>
@@ -44,19 +45,13 @@ protected:
                 m.sec(m.elemanlar.at(i));
             return true;
         });
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(420, 760);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760), true));
     }
     void TearDown() override
     {
         EokulHelper::setWebEkranAcici({});
         EokulHelper::setMebbisOnBellekErisimi(std::nullopt);
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         AyarTestOrtam::TearDown();
     }
     template <class T>

@@ -4,6 +4,7 @@
 #include "eokul/secim/OgrenciSecimEkran.h"
 #include "eokul/secim/SinifSecimWidget.h"
 #include "engine/state/Gezgin.h"
+#include "support/TestGezgin.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -49,17 +50,11 @@ protected:
             ogrenci(std::nullopt, 9, QStringLiteral("A"), QStringLiteral("Numarasız")),
             ogrenci(9, std::nullopt, std::nullopt, QStringLiteral("Sınıfsız")),
         };
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(420, 760);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760), true));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         AyarTestOrtam::TearDown();
     }
     OgrenciSecimEkran* ac()

@@ -7,6 +7,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "support/TestGezgin.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,18 +28,11 @@ protected:
         Yapilandirma::inst().ayarla(QString::fromLatin1(MobilIslemHelper::adresAnahtari), sunucu.adres());
         sunucu.subeler = {{7, QStringLiteral("9/A Şubesi"), 9, QJsonArray{QJsonObject{{"DersKodu", 3}, {"DersAdi", "Tarih"}}},
                            {{1, "Ali", "Can", 200}, {2, "Efe", "Er", 0}}}};
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(420, 760);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        // A first page for the screens to be popped back to.
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760), true));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         MobilIslemHelper::oturumuUnut();
         AyarTestOrtam::TearDown();
     }

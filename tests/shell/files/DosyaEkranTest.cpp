@@ -5,6 +5,7 @@
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/BottomDialog.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ protected:
     {
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(420, 700);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 700)));
         BottomDialog::setGosterici([this](const std::optional<QString>& baslik, const QList<BottomDialog::Satir>& satirlar, int) {
             sayfaBasliklari << baslik.value_or(QString());
             sayfaSatirlari = satirlar.size();
@@ -49,8 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
     }
 
     DosyaEkran* ac(std::optional<QString> baslik)

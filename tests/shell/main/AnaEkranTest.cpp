@@ -18,6 +18,7 @@
 #include "shell/main/SolMenu.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,11 @@ protected:
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
         Veritabani::inst().init(TestOrtam::ev() + QStringLiteral("/ana.db"));
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(420, 760);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760)));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         MesajServis::inst().setOkunmamisMesajSayisi(0);
         OgreticiKontrolServis::inst().setYenilikSayisi(0);
     }

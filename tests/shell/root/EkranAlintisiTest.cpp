@@ -6,6 +6,7 @@
 #include "cloud/mesaj_ekran/MesajEkran.h"
 #include "engine/state/Gezgin.h"
 #include "shell/root/EkranAlintisiDinleyici.h"
+#include "support/TestGezgin.h"
 
 #include <QPointingDevice>
 #include <QPromise>
@@ -25,12 +26,7 @@ protected:
         DialogSunucu::kur(&sunum);
         PlatformServis::kur(&platform);
         IkiParmakListener::sifirla();
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(400, 300);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(400, 300), true));
         MesajServis::inst().setResimCizici([this](const QByteArray& b) {
             cizilen << b;
             return QtFuture::makeReadyFuture(std::optional<QByteArray>());
@@ -41,8 +37,7 @@ protected:
     {
         delete dinleyici;
         MesajServis::inst().setResimCizici({});
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         IkiParmakListener::sifirla();
         AyarTestOrtam::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ class KarsilamaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(400, 600);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(400, 600)));
         KarsilamaEkrani::servisYapici() = [this] {
             BaslangicServisleri s;
             auto adim = [this](const char* ad) { return [this, ad] { gunluk << QString::fromLatin1(ad); }; };
@@ -60,8 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
         KarsilamaEkrani::servisYapici() = {};
         KarsilamaEkrani::anaEkranYapici() = {};
         KarsilamaEkrani::veritabaniHatasiGosterici() = {};

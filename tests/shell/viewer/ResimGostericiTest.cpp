@@ -3,6 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "languages/DilGenel.h"
 #include "shell/viewer/ResimGostericiEkran.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,11 @@ protected:
     {
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
-        gezgin = new Gezgin;
-        Gezgin::setAktif(gezgin);
-        gezgin->resize(400, 600);
-        gezgin->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gezgin));
-        gezgin->push(new Sayfa);
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(400, 600), true));
     }
     void TearDown() override
     {
-        delete gezgin;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gezginiKapat(gezgin);
     }
     SenaryoSunucu sunucu;
     SahtePlatform platform;
