@@ -5,6 +5,7 @@
 #include "engine/state/Gozlemci.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/util/OnceYapilanlar.h"
 #include "foundation/ui/Bildirim.h"
 #include "plans/list/PlanListeEkran.h"
 #include "records/courses/DersListeEkran.h"
@@ -32,11 +33,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
-
-#include <future>
-#include <memory>
 
 namespace {
 
@@ -45,21 +42,21 @@ constexpr int KAYIT_IKONU = 66;
 
 // The background picture, decoded on a worker thread from the start on, so
 // the header's first paint does not wait for the whole decode.
-struct Arkaplan {
-    QString yol;
-    std::shared_future<QImage> resim;
-};
-
-Arkaplan& arkaplan()
+OnceYapilanlar<QImage>& arkaplanlar()
 {
-    static Arkaplan a;
+    static OnceYapilanlar<QImage> a;
     return a;
+}
+
+QString arkaplanYolu()
+{
+    return Yapilandirma::varlik(QString::fromLatin1(AnaEkran::ARKAPLAN));
 }
 
 QPixmap arkaplanAl()
 {
     AnaEkran::arkaplaniHazirla();
-    return QPixmap::fromImage(arkaplan().resim.get());
+    return QPixmap::fromImage(arkaplanlar().al(arkaplanYolu(), false).value_or(QImage()));
 }
 
 // The header: the primary colour with the faint background picture, cut by ClipperHeader.
@@ -272,16 +269,10 @@ void AnaEkran::ikonlariHazirla()
 
 void AnaEkran::arkaplaniHazirla()
 {
-    Arkaplan& a = arkaplan();
-    const QString yol = Yapilandirma::varlik(QString::fromLatin1(ARKAPLAN));
-    if (a.resim.valid() && a.yol == yol)
-        return;
-    auto sonuc = std::make_shared<std::promise<QImage>>();
-    a.yol = yol;
-    a.resim = sonuc->get_future().share();
-    QThreadPool::globalInstance()->start([sonuc, yol] {
+    const QString yol = arkaplanYolu();
+    arkaplanlar().baslat(yol, [yol] {
         // In the form the screen paints, so the interface thread only wraps it.
-        sonuc->set_value(QImage(yol).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return QImage(yol).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     });
 }
 
