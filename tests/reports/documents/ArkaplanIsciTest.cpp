@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,75 @@ TEST(ArkaplanIsci, PdfIscisiBelgeyiYazar)
     cevap.waitForFinished();
     ASSERT_TRUE(cevap.result().has_value());
     EXPECT_TRUE(cevap.result()->startsWith("%PDF-"));
+}
+
+namespace {
+PdfBelge birSayfa()
+{
+    PdfBelge belge;
+    belge.sayfaBoyutu = QSizeF(595.2756, 841.8898);
+    belge.sayfalar.append(PdfSayfa{});
+    return belge;
+}
+} // namespace
+
+// Several threads serve requests at once: three jobs that wait for each
+// other all finish (one thread would leave them waiting).
+TEST(ArkaplanIsci, CokIsParcacigiIstekleriAyniAndaYapar)
+{
+    ArkaplanPdf pdf(3);
+    std::atomic_int baslayan{0};
+    QList<QFuture<ArkaplanIsci::Cevap>> cevaplar;
+    for (int i = 0; i < 3; ++i)
+        cevaplar << pdf.duzenleVeYaz([&baslayan]() -> std::optional<PdfBelge> {
+            ++baslayan;
+            QElapsedTimer t;
+            t.start();
+            while (baslayan.load() < 3 && t.elapsed() < 5000)
+                QThread::msleep(1);
+            if (baslayan.load() < 3)
+                return std::nullopt;
+            return birSayfa();
+        });
+    for (auto& c : cevaplar) {
+        c.waitForFinished();
+        ASSERT_TRUE(c.result().has_value());
+        EXPECT_TRUE(c.result()->startsWith("%PDF-"));
+    }
+}
+
+// A cancel: the job under way is not written, queued ones answer nothing
+// without running; after kill the worker takes requests again.
+TEST(ArkaplanIsci, IptalSonrasiIslerCevapsizKalir)
+{
+    ArkaplanPdf pdf;
+    std::atomic_bool basladi{false}, birak{false}, ikinciCalisti{false};
+    auto ilk = pdf.duzenleVeYaz([&]() -> std::optional<PdfBelge> {
+        basladi = true;
+        while (!birak.load())
+            QThread::msleep(1);
+        return birSayfa();
+    });
+    auto ikinci = pdf.duzenleVeYaz([&]() -> std::optional<PdfBelge> {
+        ikinciCalisti = true;
+        return birSayfa();
+    });
+    while (!basladi.load())
+        QThread::msleep(1);
+    pdf.iptalEt();
+    EXPECT_TRUE(pdf.isIptal());
+    birak = true;
+    ilk.waitForFinished();
+    ikinci.waitForFinished();
+    EXPECT_FALSE(ilk.result().has_value());
+    EXPECT_FALSE(ikinci.result().has_value());
+    EXPECT_FALSE(ikinciCalisti.load());
+
+    pdf.kill();
+    EXPECT_FALSE(pdf.isIptal());
+    auto yeni = pdf.duzenleVeYaz([] { return std::optional<PdfBelge>(birSayfa()); });
+    yeni.waitForFinished();
+    EXPECT_TRUE(yeni.result().has_value());
 }
 
 #include "RaporTestAraclari.h"

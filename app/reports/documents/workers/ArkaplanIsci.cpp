@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <QPromise>
 #include <QRunnable>
+#include <QThread>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -44,8 +46,9 @@ void hataBildir(const QString& mesaj, const QString& konum)
 }
 } // namespace
 
-ArkaplanIsci::ArkaplanIsci(QString ad)
+ArkaplanIsci::ArkaplanIsci(QString ad, int isParcacigi)
     : _ad(std::move(ad))
+    , _isParcacigi(isParcacigi > 0 ? isParcacigi : std::max(1, QThread::idealThreadCount()))
 {
 }
 
@@ -67,8 +70,8 @@ void ArkaplanIsci::start()
     kill();
     _isBaslatildi = true;
     auto havuz = std::make_unique<QThreadPool>();
-    havuz->setMaxThreadCount(1);
-    // Keep the one thread while the owner lives: a report run sends many files.
+    havuz->setMaxThreadCount(_isParcacigi);
+    // Keep the threads while the owner lives: a report run sends many files.
     havuz->setExpiryTimeout(-1);
     havuz->setObjectName(_ad);
     _havuz = std::move(havuz);
@@ -82,6 +85,12 @@ void ArkaplanIsci::kill()
     _havuz->waitForDone();
     _havuz.reset();
     _isBaslatildi = false;
+    _iptal->store(false);
+}
+
+void ArkaplanIsci::iptalEt()
+{
+    _iptal->store(true);
 }
 
 QFuture<ArkaplanIsci::Cevap> ArkaplanIsci::_gonder(std::function<Cevap()> is, const QString& konum)
@@ -96,10 +105,11 @@ QFuture<ArkaplanIsci::Cevap> ArkaplanIsci::_gonder(std::function<Cevap()> is, co
     auto vaat = std::make_shared<QPromise<Cevap>>();
     QFuture<Cevap> gelecek = vaat->future();
     vaat->start();
-    _havuz->start(QRunnable::create([vaat, is = std::move(is), konum]() {
+    _havuz->start(QRunnable::create([vaat, is = std::move(is), konum, iptal = _iptal]() {
         Cevap cevap;
         try {
-            cevap = is();
+            if (!iptal->load())
+                cevap = is();
         } catch (const std::exception& e) {
             hataBildir(QString::fromUtf8(e.what()), konum);
         } catch (...) {

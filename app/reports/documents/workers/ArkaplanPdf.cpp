@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-ArkaplanPdf::ArkaplanPdf()
-    : ArkaplanIsci(QStringLiteral("PDF document worker"))
+ArkaplanPdf::ArkaplanPdf(int isParcacigi)
+    : ArkaplanIsci(QStringLiteral("PDF document worker"), isParcacigi)
 {
 }
 
@@ -15,4 +15,18 @@ QFuture<ArkaplanIsci::Cevap> ArkaplanPdf::getFile(const PdfBelge& belge)
             throw std::runtime_error("the PDF document could not be written");
         return baytlar;
     }, QStringLiteral("ArkaplanPdf->getFile"));
+}
+
+QFuture<ArkaplanIsci::Cevap> ArkaplanPdf::duzenleVeYaz(std::function<std::optional<PdfBelge>()> duzen)
+{
+    return _gonder([duzen = std::move(duzen), iptal = _iptalBayragi()]() -> Cevap {
+        const std::optional<PdfBelge> belge = duzen();
+        // Laying out is half the work: a cancel seen now spares the writing.
+        if (!belge || iptal->load())
+            return std::nullopt;
+        auto baytlar = belge->yaz();
+        if (!baytlar)
+            throw std::runtime_error("the PDF document could not be written");
+        return baytlar;
+    }, QStringLiteral("ArkaplanPdf->duzenleVeYaz"));
 }
