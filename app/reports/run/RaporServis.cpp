@@ -46,16 +46,25 @@ QObject* anaIs()
 // The state of one getDosyalar: shared by its steps.
 struct RaporServis::Calisma
 {
+    // One plan's documents: the report kinds, laid out and written on the
+    // workers while later plans are read, then what follows them in order.
+    struct PlanParcasi
+    {
+        QList<DosyaCevabi> turler;
+        QList<DosyaData> sonrakiler;
+        QList<DosyaData> dosyalar;
+    };
     QList<DosyaData> sonuc;
-    QList<DosyaData> planDosyalari;
-    QString onEk;
+    QList<PlanParcasi> planlar;
     QSet<QString> klasorler;
-    QList<QFuture<std::optional<DosyaData>>> bekleyen;
+    QList<QString> onEkler;
+    std::unique_ptr<QTimer> iptalDenetimi;
 };
 
-RaporServis::RaporServis(QList<PlanEntity> planlar, Baglanti baglanti)
+RaporServis::RaporServis(QList<PlanEntity> planlar, Baglanti baglanti, int isParcacigi)
     : _planlar(std::move(planlar))
     , _baglanti(std::move(baglanti))
+    , _pdfIscisi(isParcacigi)
 {
 }
 
@@ -131,6 +140,10 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
 {
     auto c = std::make_shared<Calisma>();
     const bool tekPlan = _planlar.size() == 1;
+    // The documents on the workers point into the plans: no copy-on-write move later.
+    _planlar.detach();
+    c->planlar.resize(_planlar.size());
+    c->onEkler.resize(_planlar.size());
     QList<AdimZinciri::Adim> adimlar;
 
     adimlar << [this] {
@@ -144,75 +157,79 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
         return bitti();
     };
 
-    const auto ekle = [c](std::optional<DosyaData> dosya) {
-        if (dosya)
-            c->planDosyalari << *dosya;
-    };
     using Tur = DosyaCevabi (RaporServis::*)(const PlanEntity&, const QString&);
     const QList<Tur> turler = {&RaporServis::_getOturmaPlaniOgretmen,   &RaporServis::_getOturmaPlaniOgrenci,
                                &RaporServis::_getOgretmenGorevListesi,  &RaporServis::_getOgrenciSinavSalonlari,
                                &RaporServis::_getSalonYoklama,          &RaporServis::_getIstatistik};
 
+    // Every plan's report kinds go to the workers first, so that all of them
+    // are laid out and written at once; the exam papers and the optical form
+    // follow plan by plan.
     for (qsizetype i = 0; i < _planlar.size(); ++i) {
         adimlar << [this, c, i, tekPlan] {
             PlanEntity& plan = _planlar[i];
             plan.dagilimlar = Veritabani::inst().planDagilim().listeleFromPlan(plan.uid);
             plan.gorevler = Veritabani::inst().ogretmenGorev().listeleFromPlanUid(plan.uid);
-            c->planDosyalari.clear();
-            c->onEk.clear();
             if (!tekPlan) {
                 // Two plans of the same date and hour get folders of their own.
                 QString klasor = klasorAdi(plan);
                 for (int n = 2; c->klasorler.contains(klasor); ++n)
                     klasor = QStringLiteral("%1 (%2)").arg(klasorAdi(plan)).arg(n);
                 c->klasorler.insert(klasor);
-                c->onEk = klasor + QLatin1Char('/');
+                c->onEkler[i] = klasor + QLatin1Char('/');
             }
             return bitti();
         };
-        // Each kind is laid out while the worker still writes the one before;
-        // the files are gathered in kind order before the exam papers.
         for (const Tur tur : turler)
             adimlar << [this, c, i, tur] {
-                c->bekleyen << (this->*tur)(_planlar[i], c->onEk);
+                c->planlar[i].turler << (this->*tur)(_planlar[i], c->onEkler[i]);
                 return bitti();
             };
-        adimlar << [c, ekle] {
-            QList<DosyaCevabi> bekleyen = std::exchange(c->bekleyen, {});
-            return QtFuture::whenAll(bekleyen.begin(), bekleyen.end())
-                .then(anaIs(), [ekle](const QList<DosyaCevabi>& cevaplar) {
-                    for (const DosyaCevabi& cevap : cevaplar)
-                        ekle(cevap.result());
-                });
-        };
+    }
+    for (qsizetype i = 0; i < _planlar.size(); ++i) {
         adimlar << [this, c, i] {
-            return _getSinavKagitlari(_planlar[i]).then(anaIs(), [c](QList<DosyaData> kagitlar) {
-                c->planDosyalari << kagitlar;
+            return _getSinavKagitlari(_planlar[i]).then(anaIs(), [c, i](QList<DosyaData> kagitlar) {
+                c->planlar[i].sonrakiler << kagitlar;
             });
         };
         adimlar << [this, c, i] {
             if (RaporAyar().isOptikFormDosyasi()) {
                 OptikFormDosyaOlusturucu optik;
                 if (auto dosya = optik.olustur(_planlar[i]))
-                    c->planDosyalari << *dosya;
+                    c->planlar[i].sonrakiler << *dosya;
             }
             return bitti();
         };
-        adimlar << [this, c, i, tekPlan] {
-            if (!tekPlan || !RaporAyar().isZip()) {
-                c->sonuc << c->planDosyalari;
-                return bitti();
-            }
-            // No archive without documents: the warning below tells why.
-            if (c->planDosyalari.isEmpty())
-                return bitti();
-            const QString ad = klasorAdi(_planlar[i]);
-            return _zip.getFile(c->planDosyalari).then(anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
-                if (baytlar)
-                    c->sonuc << DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("zip"));
-            });
-        };
     }
+    // The files in kind order, plan after plan, whichever was written first.
+    adimlar << [c] {
+        QList<DosyaCevabi> hepsi;
+        for (const Calisma::PlanParcasi& p : c->planlar)
+            hepsi << p.turler;
+        return QtFuture::whenAll(hepsi.begin(), hepsi.end()).then(anaIs(), [c](const QList<DosyaCevabi>&) {
+            for (Calisma::PlanParcasi& p : c->planlar) {
+                for (const DosyaCevabi& cevap : p.turler)
+                    if (std::optional<DosyaData> dosya = cevap.result())
+                        p.dosyalar << *dosya;
+                p.dosyalar << p.sonrakiler;
+            }
+        });
+    };
+    adimlar << [this, c, tekPlan] {
+        if (!tekPlan || !RaporAyar().isZip()) {
+            for (const Calisma::PlanParcasi& p : c->planlar)
+                c->sonuc << p.dosyalar;
+            return bitti();
+        }
+        // No archive without documents: the warning below tells why.
+        if (c->planlar[0].dosyalar.isEmpty())
+            return bitti();
+        const QString ad = klasorAdi(_planlar[0]);
+        return _zip.getFile(c->planlar[0].dosyalar).then(anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
+            if (baytlar)
+                c->sonuc << DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("zip"));
+        });
+    };
 
     adimlar << [this, c, tekPlan] {
         if (c->sonuc.isEmpty()) {
@@ -231,25 +248,52 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
         });
     };
 
-    return AdimZinciri::calistir(adimlar, [this] { return !_iptal(); }).then(anaIs(), [c] { return c->sonuc; });
+    // While the workers write, the loader's cancel is looked at often, so
+    // that documents not yet started are never started.
+    c->iptalDenetimi = std::make_unique<QTimer>();
+    c->iptalDenetimi->setInterval(50);
+    QObject::connect(c->iptalDenetimi.get(), &QTimer::timeout, [this] {
+        if (_iptal())
+            _pdfIscisi.iptalEt();
+    });
+    c->iptalDenetimi->start();
+
+    return AdimZinciri::calistir(adimlar, [this] { return !_iptal(); })
+        .then(anaIs(),
+              [this, c](QFuture<void> zincir) {
+                  c->iptalDenetimi.reset();
+                  if (_iptal())
+                      _pdfIscisi.iptalEt();
+                  // A stopped chain still waits for the documents it sent: they
+                  // read this run's records.
+                  QList<DosyaCevabi> hepsi;
+                  for (const Calisma::PlanParcasi& p : c->planlar)
+                      hepsi << p.turler;
+                  return QtFuture::whenAll(hepsi.begin(), hepsi.end())
+                      .then(anaIs(), [c, zincir](const QList<DosyaCevabi>&) mutable {
+                          zincir.waitForFinished();   // rethrows a failure of the chain
+                          return c->sonuc;
+                      });
+              })
+        .unwrap();
 }
 
-QFuture<std::optional<DosyaData>> RaporServis::_pdf(PdfOlusturucuBase& pdf, const QString& ad)
+QFuture<std::optional<DosyaData>> RaporServis::_pdf(std::shared_ptr<PdfOlusturucuBase> pdf, const QString& ad)
 {
-    const std::optional<PdfBelge> belge = pdf.getDokuman();
-    if (!belge) {
-        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad + QStringLiteral(".pdf: ")
-                       + pdf.hataMesaji() + QLatin1Char(')'));
-        return hazir();
-    }
-    return _pdfIscisi.getFile(*belge).then(anaIs(), [ad](ArkaplanIsci::Cevap baytlar) {
-        if (!baytlar) {
-            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                           + QStringLiteral(".pdf)"));
+    ArkaplanPdf* isci = &_pdfIscisi;
+    return _pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); })
+        .then(anaIs(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+            if (baytlar)
+                return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
+            // A cancelled run says nothing; a failed document names itself and why.
+            if (!isci->isIptal()) {
+                const QString neden = pdf->hataMesaji();
+                Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
+                               + QStringLiteral(".pdf") + (neden.isEmpty() ? QString() : QStringLiteral(": ") + neden)
+                               + QLatin1Char(')'));
+            }
             return std::optional<DosyaData>();
-        }
-        return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
-    });
+        });
 }
 
 DosyaCevabi RaporServis::_getOturmaPlaniOgretmen(const PlanEntity& plan, const QString& onEk)
@@ -272,8 +316,9 @@ DosyaCevabi RaporServis::_getOgretmenGorevListesi(const PlanEntity& plan, const 
     if (!ayar.isOgretmenGorevListesi())
         return hazir();
     _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().ogretmenGorevListesi()));
-    OgretmenGorevPdf pdf(ayar.getDokumanData(), OgretmenGorev::olustur(plan, _kayitlar), ayar.isAltBilgi());
-    return _pdf(pdf, onEk + Dil::inst().ogretmenGorevListesi());
+    return _pdf(std::make_shared<OgretmenGorevPdf>(ayar.getDokumanData(), OgretmenGorev::olustur(plan, _kayitlar),
+                                                   ayar.isAltBilgi()),
+                onEk + Dil::inst().ogretmenGorevListesi());
 }
 
 DosyaCevabi RaporServis::_getOgrenciSinavSalonlari(const PlanEntity& plan, const QString& onEk)
@@ -290,8 +335,9 @@ DosyaCevabi RaporServis::_getOgrenciSinavSalonlari(const PlanEntity& plan, const
                         + QLatin1Char(')'));
         return hazir();
     }
-    OgrenciSalonPdf pdf(ayar.getDokumanData(), gruplar, ayar.isAltBilgi(), ayar.isSiraNumarasi());
-    return _pdf(pdf, ad);
+    return _pdf(std::make_shared<OgrenciSalonPdf>(ayar.getDokumanData(), gruplar, ayar.isAltBilgi(),
+                                                  ayar.isSiraNumarasi()),
+                ad);
 }
 
 DosyaCevabi RaporServis::_getSalonYoklama(const PlanEntity& plan, const QString& onEk)
@@ -307,8 +353,7 @@ DosyaCevabi RaporServis::_getSalonYoklama(const PlanEntity& plan, const QString&
                         + QLatin1Char(')'));
         return hazir();
     }
-    SalonYoklamaPdf pdf(ayar.getDokumanData(), gruplar, ayar.isAltBilgi());
-    return _pdf(pdf, ad);
+    return _pdf(std::make_shared<SalonYoklamaPdf>(ayar.getDokumanData(), gruplar, ayar.isAltBilgi()), ad);
 }
 
 DosyaCevabi RaporServis::_getIstatistik(const PlanEntity& plan, const QString& onEk)
@@ -317,8 +362,9 @@ DosyaCevabi RaporServis::_getIstatistik(const PlanEntity& plan, const QString& o
     if (!ayar.isIstatistik())
         return hazir();
     _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().istatistik()));
-    IstatistikPdf pdf(ayar.getDokumanData(), Istatistik::olustur(plan, _kayitlar), ayar.isAltBilgi());
-    return _pdf(pdf, onEk + Dil::inst().istatistik());
+    return _pdf(std::make_shared<IstatistikPdf>(ayar.getDokumanData(), Istatistik::olustur(plan, _kayitlar),
+                                                ayar.isAltBilgi()),
+                onEk + Dil::inst().istatistik());
 }
 
 QFuture<QList<DosyaData>> RaporServis::_getSinavKagitlari(const PlanEntity& plan)

@@ -12,12 +12,15 @@
 #include <memory>
 #include <optional>
 
+class PdfOlusturucuBase;
+
 // Makes every document of one or more plans in one run: the six report PDFs
 // per plan in their fixed order, the exam papers and the optical-form file,
 // names them, packs them where the settings or the plan count ask for it and
 // hands them on: one plan to the file screen, several to save-or-share.
-// Everything runs on the interface thread as a chain of steps; PDF bytes and
-// archives are made by the two background workers.
+// The run is a chain of steps on the interface thread: it reads the records
+// and builds each document's model there, while the PDF worker lays out and
+// writes all plans' documents at once, one per core; the archive worker packs.
 class RaporServis
 {
 public:
@@ -36,7 +39,8 @@ public:
         std::function<QFuture<QList<DosyaData>>(const PlanEntity&)> sinavKagitlari;
     };
 
-    RaporServis(QList<PlanEntity> planlar, Baglanti baglanti);
+    // `isParcacigi`: the threads that lay out and write the documents; 0, one per core.
+    RaporServis(QList<PlanEntity> planlar, Baglanti baglanti, int isParcacigi = 0);
     ~RaporServis();
 
     // Runs getDosyalar, then hands the documents on. Answers true, or false
@@ -64,13 +68,14 @@ private:
 
     // Writes a built document to bytes in the PDF worker and names it; an
     // error toast and no file when it could not be laid out or written.
-    QFuture<std::optional<DosyaData>> _pdf(class PdfOlusturucuBase& pdf, const QString& ad);
+    QFuture<std::optional<DosyaData>> _pdf(std::shared_ptr<PdfOlusturucuBase> pdf, const QString& ad);
     void _ilerleme(const QString& metin) const;
     bool _iptal() const;
 
     QList<PlanEntity> _planlar;
     Baglanti _baglanti;
-    ArkaplanZip _zip;
-    ArkaplanPdf _pdfIscisi;
     RaporKayitlari _kayitlar;
+    ArkaplanZip _zip;
+    // Goes first, waiting for its documents: they read the plans and records above.
+    ArkaplanPdf _pdfIscisi;
 };

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <memory>
 
 OturmaPlaniRaporu::OturmaPlaniRaporu(Kayitlar kayitlar, ArkaplanPdf& pdfIscisi,
                                      std::function<void(const QString&)> ilerleme)
@@ -46,8 +47,10 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
     static const QList<OgrenciEntity> bosOgrenci;
     static const QList<DersEntity> bosDers;
     static const QList<OgretmenEntity> bosOgretmen;
+    // The models point at the plan; the worker may outlive the caller's copy.
+    auto planKopya = std::make_shared<const PlanEntity>(plan);
     const QList<OturmaPlani> salonlar = OturmaPlani::olustur(
-        plan, isOgretmenBakisi, _kayitlar.salonlar ? *_kayitlar.salonlar : bosSalon,
+        *planKopya, isOgretmenBakisi, _kayitlar.salonlar ? *_kayitlar.salonlar : bosSalon,
         _kayitlar.ogrenciler ? *_kayitlar.ogrenciler : bosOgrenci, _kayitlar.dersler ? *_kayitlar.dersler : bosDers,
         _kayitlar.ogretmenler ? *_kayitlar.ogretmenler : bosOgretmen);
 
@@ -71,20 +74,21 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
     kart.isKutucuklariHizala = ayar.isKutucuklariHizala();
     kart.isSiraNumarasi = ayar.isSiraNumarasi();
 
-    OturmaPlaniPdf pdf(ayar.getDokumanData(), salonlar, kart, ayar.isAltBilgi());
-    const std::optional<PdfBelge> belge = pdf.getDokuman();
-    if (!belge) {
-        // No file rather than an empty one, and the user learns which and why.
-        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                       + QStringLiteral(".pdf: ") + pdf.hataMesaji() + QLatin1Char(')'));
-        return QtFuture::makeReadyFuture<std::optional<DosyaData>>(std::nullopt);
-    }
-    return _pdfIscisi.getFile(*belge).then(QCoreApplication::instance(), [ad](ArkaplanIsci::Cevap baytlar) {
-        if (!baytlar) {
-            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                           + QStringLiteral(".pdf)"));
+    // Laid out and written on the worker; the document keeps what it reads.
+    auto pdf = std::make_shared<OturmaPlaniPdf>(ayar.getDokumanData(), salonlar, kart, ayar.isAltBilgi());
+    ArkaplanPdf* isci = &_pdfIscisi;
+    return _pdfIscisi.duzenleVeYaz([pdf, planKopya] { return pdf->getDokuman(); })
+        .then(QCoreApplication::instance(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+            if (baytlar)
+                return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
+            // No file rather than an empty one, and the user learns which and
+            // why; a cancelled run says nothing.
+            if (!isci->isIptal()) {
+                const QString neden = pdf->hataMesaji();
+                Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
+                               + QStringLiteral(".pdf") + (neden.isEmpty() ? QString() : QStringLiteral(": ") + neden)
+                               + QLatin1Char(')'));
+            }
             return std::optional<DosyaData>();
-        }
-        return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
-    });
+        });
 }

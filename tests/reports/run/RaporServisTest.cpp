@@ -6,6 +6,7 @@
 #include "reports/run/RaporServis.h"
 #include "reports/settings/RaporAyar.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,19 +51,23 @@ protected:
         bool ekranAcildi = false;
     };
 
-    Sonuc calistir(const QList<PlanEntity>& planlar, bool mesgul = true)
+    // `iptalIlerleme` >= 0: the busy flag clears once that many progress texts were shown.
+    Sonuc calistir(const QList<PlanEntity>& planlar, bool mesgul = true, int isParcacigi = 0,
+                   int iptalIlerleme = -1)
     {
         Sonuc s;
         RaporServis::Baglanti b;
         b.ilerleme = [&s](const QString& m) { s.ilerleme << m; };
-        b.isMesgul = [mesgul] { return mesgul; };
+        b.isMesgul = [&s, mesgul, iptalIlerleme] {
+            return mesgul && (iptalIlerleme < 0 || s.ilerleme.size() < iptalIlerleme);
+        };
         b.dosyaEkraniAc = [&s](const QList<DosyaData>& d) {
             s.ekranAcildi = true;
             s.ekran = d;
             return QtFuture::makeReadyFuture();
         };
         b.paylasVeyaIndir = [&s](const QList<DosyaData>& d) { s.paylasilan = d; };
-        RaporServis servis(planlar, b);
+        RaporServis servis(planlar, b, isParcacigi);
         s.cevap = bekle(servis.olustur());
         // Save-or-share runs after the answer.
         for (int i = 0; i < 5; ++i)
@@ -87,6 +92,20 @@ protected:
         const auto l = RaporTestAraclari::calistir("unzip", {"-Z1", yol});
         QStringList s = QString::fromUtf8(l.cikti).split('\n', Qt::SkipEmptyParts);
         return s;
+    }
+
+    // A second plan of the same date and hour, written to the data base.
+    PlanEntity ikinciPlan()
+    {
+        PlanEntity ikinci = f.plan;
+        ikinci.uid = 0;
+        ikinci.ad = "Midterm";
+        for (auto& k : ikinci.dagilimlar)
+            k.uid = 0;
+        for (auto& g : ikinci.gorevler)
+            g.uid = 0;
+        Veritabani::inst().plan().ekle(ikinci);
+        return ikinci;
     }
 
     Sunucu sunucu;
@@ -166,14 +185,7 @@ TEST_F(RaporServisTest, NothingChosenWarnsWithoutArchive)
 TEST_F(RaporServisTest, SeveralPlansOneArchive)
 {
     RaporAyar().setIsOptikFormDosyasi(true);
-    PlanEntity ikinci = f.plan;
-    ikinci.uid = 0;
-    ikinci.ad = "Midterm";
-    for (auto& k : ikinci.dagilimlar)
-        k.uid = 0;
-    for (auto& g : ikinci.gorevler)
-        g.uid = 0;
-    Veritabani::inst().plan().ekle(ikinci);
+    const PlanEntity ikinci = ikinciPlan();
     sunucu.ad = "Term 1";
     const Sonuc s = calistir({f.plan, ikinci});
     EXPECT_TRUE(s.cevap);
@@ -212,6 +224,56 @@ TEST_F(RaporServisTest, CancelStopsTheRun)
     EXPECT_FALSE(s.cevap);
     EXPECT_FALSE(s.ekranAcildi);
     EXPECT_TRUE(s.ilerleme.isEmpty());
+}
+
+// Documents laid out and written side by side are those of one worker: the
+// same entries in the same order, the same pages and text, and the same
+// bytes but for the writer's creation date.
+TEST_F(RaporServisTest, ParallelRunMatchesOneWorker)
+{
+    RaporAyar().setIsOptikFormDosyasi(true);
+    const QList<PlanEntity> planlar{f.plan, ikinciPlan()};
+    const Sonuc tek = calistir(planlar, true, 1);
+    const Sonuc cok = calistir(planlar, true, 4);
+    ASSERT_TRUE(tek.paylasilan && cok.paylasilan);
+    const QString tekZip = RaporTestAraclari::dosyaYaz("tek.zip", *tek.paylasilan->at(0).bytes);
+    const QString cokZip = RaporTestAraclari::dosyaYaz("cok.zip", *cok.paylasilan->at(0).bytes);
+    const QStringList g = girdiler(*tek.paylasilan->at(0).bytes);
+    ASSERT_EQ(g.size(), 14);
+    EXPECT_EQ(girdiler(*cok.paylasilan->at(0).bytes), g);
+    const QRegularExpression tarih(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    for (const QString& ad : g) {
+        SCOPED_TRACE(ad.toStdString());
+        const QByteArray a = RaporTestAraclari::calistir("unzip", {"-p", tekZip, ad}).cikti;
+        const QByteArray b = RaporTestAraclari::calistir("unzip", {"-p", cokZip, ad}).cikti;
+        ASSERT_FALSE(a.isEmpty());
+        if (!ad.endsWith(".pdf")) {
+            EXPECT_EQ(a, b);
+            continue;
+        }
+        const QString ya = RaporTestAraclari::dosyaYaz("a.pdf", a);
+        const QString yb = RaporTestAraclari::dosyaYaz("b.pdf", b);
+        EXPECT_EQ(RaporTestAraclari::pdfBilgi(ya, "Pages"), RaporTestAraclari::pdfBilgi(yb, "Pages"));
+        EXPECT_EQ(RaporTestAraclari::pdfMetni(ya), RaporTestAraclari::pdfMetni(yb));
+        EXPECT_EQ(QString::fromLatin1(a).remove(tarih), QString::fromLatin1(b).remove(tarih));
+    }
+}
+
+// A cancel at any point of a run, also while the workers still write:
+// the run answers false, hands nothing on and shows no failure.
+TEST_F(RaporServisTest, CancelMidRunHandsNothingOn)
+{
+    const QList<PlanEntity> planlar{f.plan, ikinciPlan()};
+    for (int ilerleme : {1, 4, 7, 12}) {
+        SCOPED_TRACE(ilerleme);
+        sunucu.toastlar.clear();
+        const Sonuc s = calistir(planlar, true, 0, ilerleme);
+        EXPECT_FALSE(s.cevap);
+        EXPECT_FALSE(s.paylasilan.has_value());
+        EXPECT_EQ(sunucu.adSoruldu, 0);
+        for (const auto& t : sunucu.toastlar)
+            EXPECT_NE(t.ikon, ToastTuru::hata) << t.mesaj.toStdString();
+    }
 }
 
 TEST(AdimZinciriTest, StepsRunInOrderAndFailuresEndTheChain)
