@@ -12,6 +12,7 @@
 #include "reports/documents/pdf/PdfYazi.h"
 #include "reports/fonts/FontServis.h"
 #include "reports/optik/OptikFormDosyaOlusturucu.h"
+#include "reports/papers/KagitCizici.h"
 #include "reports/papers/SinavKagidiYazdirmaYonergePdf.h"
 #include "reports/papers/SinavKagitlariServis.h"
 #include "reports/pdf/PdfOlusturucuBase.h"
@@ -19,6 +20,9 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace {
@@ -58,152 +62,221 @@ QFuture<QList<DosyaData>> KagitUretimi::baslat()
             _sayfaAyar.fontAilesi = PdfYazi::fontYukle(*font);
         _yonerge.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::sol};
         _yonerge.satirlar.append({DilGenel::inst().no(), Dil::inst().salon(), Dil::inst().yazdirmaYonergesi()});
-
-        _servis.planKagitlari.kagitResimleriniYukle(_olcek).then(this, [this](PlanKagitlari::CizimSonucu sonuc) {
-            if (sonuc.hata) {
-                LogHelper::inst().ekle(sonuc.neden, kYer);
-                Bildirim::hata(Dil::inst().itemSinavKagidiCizilemedi(*sonuc.hata));
-                _bitir();
-                return;
-            }
-            _cizimBitti();
-        });
+        _dagit();
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
+        return gelecek;
     }
+    if (_surumler.isEmpty()) {
+        _bitir();
+        return gelecek;
+    }
+    // While the workers render and write, the loader's cancel is looked at often.
+    _iptalDenetimi = new QTimer(this);
+    _iptalDenetimi->setInterval(50);
+    connect(_iptalDenetimi, &QTimer::timeout, this, &KagitUretimi::_iptalDenetle);
+    _iptalDenetimi->start();
+    _cizimBasla();
+    _ilerlemeGoster();
+    if (!_isBitti)
+        _salonlariGonder();
     return gelecek;
 }
 
-void KagitUretimi::_cizimBitti()
+KagitUretimi::~KagitUretimi() = default;
+
+void KagitUretimi::_dagit()
 {
-    try {
-        if (!_servis.planKagitlari.isSinavKagidiVar()) {
-            _bitir();
-            return;
+    for (const DersKagitlariPtr& k : _servis.planKagitlari.kagitlar) {
+        const QString dersAdi = k->isGenel() ? k->ders.ad : k->ders.ad + QStringLiteral(" / ") + k->dersOzelKagit->ad;
+        for (KagitPdf& pdf : k->kagitlar) {
+            pdf.sayfalar.clear();
+            _surumler.append(&pdf);
+            _surumAdlari.append(dersAdi + QStringLiteral(" / ") + pdf.ad());
+            _surumDersleri.append(k->ders.uid);
         }
-        QList<SalonEntity> salonlar = Veritabani::inst().salon().listele(false);
-        std::stable_sort(salonlar.begin(), salonlar.end(), [](const SalonEntity& a, const SalonEntity& b) {
-            return SiralamaHelper::compareTo(a.ad(), b.ad()) < 0;
+    }
+    _cizildi = QList<bool>(_surumler.size(), false);
+    _cizilmemis = _surumler.size();
+    QHash<const KagitPdf*, qsizetype> surumDizini;
+    for (qsizetype i = 0; i < _surumler.size(); ++i)
+        surumDizini.insert(_surumler[i], i);
+
+    QList<SalonEntity> salonlar = Veritabani::inst().salon().listele(false);
+    std::stable_sort(salonlar.begin(), salonlar.end(), [](const SalonEntity& a, const SalonEntity& b) {
+        return SiralamaHelper::compareTo(a.ad(), b.ad()) < 0;
+    });
+    QHash<qint64, qsizetype> salonDizini;
+    QList<Salon> tumu;
+    for (const SalonEntity& s : salonlar) {
+        salonDizini.insert(s.uid, tumu.size());
+        tumu.append({s, {}, {}, {}, false, std::nullopt});
+    }
+    for (const PlanDagilimEntity& d : _servis.dagilimlar) {
+        const auto it = salonDizini.constFind(d.salonUid);
+        if (it != salonDizini.constEnd())
+            tumu[*it].koltuklar.append(d);
+    }
+    QHash<qint64, qsizetype> ogrenciDizini;
+    for (qsizetype i = 0; i < _servis.ogrenciler.size(); ++i)
+        ogrenciDizini.insert(_servis.ogrenciler[i].uid, i);
+    QSet<qint64> dersIdleri;
+    for (const DersEntity& d : _servis.dersler)
+        dersIdleri.insert(d.uid);
+
+    // The versions rotate in hall and seat order, whatever order the files are written in.
+    for (Salon& salon : tumu) {
+        if (salon.koltuklar.isEmpty())
+            continue;
+        QSet<qint64> salonDersleri;
+        for (const PlanDagilimEntity& d : salon.koltuklar)
+            salonDersleri.insert(d.dersUid);
+        for (qsizetype i = 0; i < _surumler.size(); ++i)
+            if (salonDersleri.contains(_surumDersleri[i]))
+                salon.gerekenSurumler.insert(i);
+        for (const PlanDagilimEntity& koltuk : dagitimSirasi(salon.koltuklar, _siralamaType)) {
+            const auto o = ogrenciDizini.constFind(koltuk.ogrenciUid);
+            if (o == ogrenciDizini.constEnd() || !dersIdleri.contains(koltuk.dersUid))
+                continue;
+            const OgrenciEntity& ogrenci = _servis.ogrenciler[*o];
+            const KagitPdf* kagit = _servis.planKagitlari.getOgrenciKagit(koltuk.dersUid, ogrenci);
+            if (!kagit)
+                continue;
+            Koltuk k;
+            k.surum = surumDizini.value(kagit);
+            k.satir = _ogrenciSatiri(ogrenci, _isSalonAdi ? &salon.salon : nullptr);
+            k.bosSatir = _ogrenciSatiri(ogrenci, nullptr);
+            if (_isFotograf && ogrenci.fotograf)
+                k.fotograf = *ogrenci.fotograf;
+            salon.kagitlar.append(k);
+        }
+        _salonlar.append(std::move(salon));
+    }
+}
+
+void KagitUretimi::_cizimBasla()
+{
+    struct Cizim
+    {
+        QList<SayfaPdf> sayfalar;
+        std::optional<QString> hata;
+    };
+    for (qsizetype i = 0; i < _surumler.size(); ++i) {
+        const QString yol = _surumler[i]->yol;
+        const double olcek = _olcek;
+        auto iptal = _iptal;
+        // The versions render side by side; each answers here, on the interface thread.
+        _isler << QtConcurrent::run([yol, olcek, iptal] {
+            Cizim c;
+            if (iptal->load())
+                return c;
+            try {
+                c.sayfalar = KagitCizici::ciz(yol, olcek);
+            } catch (const std::exception& e) {
+                c.hata = QString::fromUtf8(e.what());
+            }
+            return c;
+        }).then(this, [this, i](Cizim c) {
+            if (c.hata)
+                _cizimHatasi(_surumAdlari[i], *c.hata);
+            else
+                _surumCizildi(i, c.sayfalar);
         });
-        QHash<qint64, qsizetype> salonDizini;
-        for (const SalonEntity& s : salonlar) {
-            salonDizini.insert(s.uid, _salonlar.size());
-            _salonlar.append({s, {}});
-        }
-        for (const PlanDagilimEntity& d : _servis.dagilimlar) {
-            const auto it = salonDizini.constFind(d.salonUid);
-            if (it != salonDizini.constEnd())
-                _salonlar[*it].koltuklar.append(d);
-        }
-        for (qsizetype i = 0; i < _servis.ogrenciler.size(); ++i)
-            _ogrenciDizini.insert(_servis.ogrenciler[i].uid, i);
-        for (qsizetype i = 0; i < _servis.dersler.size(); ++i)
-            _dersDizini.insert(_servis.dersler[i].uid, i);
-        _satirNo = 1;
-        _salonNo = 0;
-    } catch (const std::exception& e) {
-        _hata(QString::fromUtf8(e.what()));
-        return;
     }
-    _salonAdimi();
 }
 
-void KagitUretimi::_sonra(void (KagitUretimi::*adim)())
+void KagitUretimi::_surumCizildi(qsizetype surum, const QList<SayfaPdf>& sayfalar)
 {
-    QMetaObject::invokeMethod(this, adim, Qt::QueuedConnection);
-}
-
-void KagitUretimi::_salonAdimi()
-{
-    if (_salonNo >= _salonlar.size()) {
-        _yonergeYap();
+    if (_isBitti)
         return;
-    }
-    if (!_isMesgul()) {
+    _surumler[surum]->sayfalar = sayfalar;
+    _cizildi[surum] = true;
+    if (--_cizilmemis == 0 && !_servis.planKagitlari.isSinavKagidiVar()) {
+        // Nothing to print: no file at all.
         _bitir();
         return;
     }
-    const Salon& salon = _salonlar[_salonNo];
-    if (salon.koltuklar.isEmpty()) {
-        ++_salonNo;
-        _sonra(&KagitUretimi::_salonAdimi);
-        return;
-    }
-    if (_ilerleme)
-        _ilerleme(salon.salon.ad() + QLatin1Char(' ')
-                  + StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari()));
-    _isCiftYon = _servis.isCiftYon(salon.koltuklar);
-    _yonerge.satirlar.append({SayiExtension::toStringDil(_satirNo), salon.salon.ad(),
-                              _isCiftYon ? Dil::inst().yazdirCiftYon() : Dil::inst().yazdirTekYon()});
-    _sira = dagitimSirasi(salon.koltuklar, _siralamaType);
-    _belge = PdfBelge();
-    _belge.sayfaBoyutu = PdfOlusturucuBase::kA4;
-    _belge.fontAilesi = _sayfaAyar.fontAilesi;
-    _sayfaNo = 1;
-    _koltukNo = 0;
-    _sonra(&KagitUretimi::_koltukAdimi);
+    _salonlariGonder();
+    _kaydet();
 }
 
-void KagitUretimi::_koltukAdimi()
+void KagitUretimi::_cizimHatasi(const QString& dersVeSurum, const QString& neden)
 {
-    if (_koltukNo >= _sira.size()) {
-        _salonuKaydet();
+    if (_isBitti)
         return;
-    }
-    const PlanDagilimEntity& koltuk = _sira[_koltukNo];
-    _kagit = nullptr;
-    _ogrenci = nullptr;
-    const auto o = _ogrenciDizini.constFind(koltuk.ogrenciUid);
-    const bool dersVar = _dersDizini.contains(koltuk.dersUid);
-    if (o != _ogrenciDizini.constEnd() && dersVar) {
-        _ogrenci = &_servis.ogrenciler[*o];
-        _kagit = _servis.planKagitlari.getOgrenciKagit(koltuk.dersUid, *_ogrenci);
-    }
-    if (!_kagit) {
-        ++_koltukNo;
-        _sonra(&KagitUretimi::_koltukAdimi);
-        return;
-    }
-    _kagitSayfaNo = 0;
-    _sonra(&KagitUretimi::_sayfaAdimi);
+    LogHelper::inst().ekle(neden, kYer);
+    Bildirim::hata(Dil::inst().itemSinavKagidiCizilemedi(dersVeSurum));
+    // As if nothing had rendered: the halls in the works are dropped unsaved.
+    for (KagitPdf* surum : _surumler)
+        surum->sayfalar.clear();
+    _bitir();
 }
 
-void KagitUretimi::_sayfaAdimi()
+bool KagitUretimi::_isHazir(const Salon& salon) const
 {
-    if (_kagitSayfaNo < _kagit->sayfalar.size()) {
-        if (!_isMesgul()) {
-            _bitir();
+    for (qsizetype i : salon.gerekenSurumler)
+        if (!_cizildi[i])
+            return false;
+    return true;
+}
+
+void KagitUretimi::_salonlariGonder()
+{
+    // Enough halls to keep every worker busy; their documents and bytes wait in memory.
+    const qsizetype sinir = 2 * std::max(1, QThread::idealThreadCount());
+    while (!_isBitti && _gonderilecek < _salonlar.size() && _yoldaki < sinir && _isHazir(_salonlar[_gonderilecek])) {
+        _salonGonder(_salonlar[_gonderilecek]);
+        ++_gonderilecek;
+        ++_yoldaki;
+    }
+}
+
+void KagitUretimi::_salonGonder(Salon& salon)
+{
+    salon.isCiftYon = _servis.isCiftYon(salon.koltuklar);
+    QHash<qsizetype, QList<SayfaPdf>> sayfalar;
+    for (const Koltuk& k : salon.kagitlar)
+        if (!sayfalar.contains(k.surum))
+            sayfalar.insert(k.surum, _surumler[k.surum]->sayfalar);
+    salon.cevap = _servis.pdfIscisi().duzenleVeYaz(
+        [ayar = _sayfaAyar, kagitlar = salon.kagitlar, sayfalar, isCiftYon = salon.isCiftYon,
+         iptal = _iptal]() -> std::optional<PdfBelge> {
+            PdfBelge belge;
+            belge.sayfaBoyutu = PdfOlusturucuBase::kA4;
+            belge.fontAilesi = ayar.fontAilesi;
+            int sayfaNo = 1;
+            for (const Koltuk& k : kagitlar) {
+                if (iptal->load())
+                    return std::nullopt;
+                const QList<SayfaPdf> kagit = sayfalar.value(k.surum);
+                for (qsizetype i = 0; i < kagit.size(); ++i) {
+                    std::optional<QImage> fotograf;
+                    if (i == 0 && !k.fotograf.isEmpty())
+                        fotograf = QImage::fromData(k.fotograf);
+                    belge.sayfalar.append(KagitSayfasi::resimSayfasi(ayar, kagit[i].resim, k.satir, fotograf, sayfaNo++));
+                }
+                // An odd paper on a double-sided hall gets a blank back, so the
+                // next student's paper starts on a new sheet.
+                if (isCiftYon && kagit.size() % 2 == 1)
+                    belge.sayfalar.append(KagitSayfasi::bosSayfa(ayar, k.bosSatir, sayfaNo++));
+            }
+            return belge;
+        });
+    _isler << salon.cevap->then(this, [this](std::optional<QByteArray>) { _kaydet(); });
+}
+
+void KagitUretimi::_kaydet()
+{
+    // The files are saved in hall order, and only once every version has
+    // rendered: a version that fails late leaves no file behind.
+    while (!_isBitti && _cizilmemis == 0 && _kaydedilecek < _gonderilecek) {
+        Salon& salon = _salonlar[_kaydedilecek];
+        if (!salon.cevap || !salon.cevap->isFinished())
             return;
-        }
-        std::optional<QImage> fotograf;
-        if (_isFotograf && _kagitSayfaNo == 0 && _ogrenci->fotograf && !_ogrenci->fotograf->isEmpty())
-            fotograf = QImage::fromData(*_ogrenci->fotograf);
-        _belge.sayfalar.append(KagitSayfasi::resimSayfasi(_sayfaAyar, _kagit->sayfalar[_kagitSayfaNo].resim,
-                                                          _ogrenciSatiri(*_ogrenci, _isSalonAdi), fotograf,
-                                                          _sayfaNo));
-        ++_sayfaNo;
-        ++_kagitSayfaNo;
-        _sonra(&KagitUretimi::_sayfaAdimi);
-        return;
-    }
-    // An odd paper on a double-sided hall gets a blank back, so the next
-    // student's paper starts on a new sheet.
-    if (_isCiftYon && _kagit->sayfalar.size() % 2 == 1) {
-        _belge.sayfalar.append(KagitSayfasi::bosSayfa(_sayfaAyar, _ogrenciSatiri(*_ogrenci, false), _sayfaNo));
-        ++_sayfaNo;
-    }
-    ++_koltukNo;
-    _sonra(&KagitUretimi::_koltukAdimi);
-}
-
-void KagitUretimi::_salonuKaydet()
-{
-    const PdfBelge belge = std::move(_belge);
-    _belge = PdfBelge();
-    _servis.pdfIscisi().getFile(belge).then(this, [this](std::optional<QByteArray> baytlar) {
+        const std::optional<QByteArray> baytlar = salon.cevap->result();
+        salon.cevap.reset();
         if (baytlar) {
             try {
-                const Salon& salon = _salonlar[_salonNo];
                 // A hall name is user text: it must stay one file name in the folder.
                 const QString ad = FileHelper::guvenliDosyaAdi(salon.salon.ad()) + QLatin1Char(' ')
                                    + Dil::inst().sinavKagitlari() + QStringLiteral(".pdf");
@@ -218,14 +291,40 @@ void KagitUretimi::_salonuKaydet()
                 return;
             }
         }
+        _yonerge.satirlar.append({SayiExtension::toStringDil(_satirNo), salon.salon.ad(),
+                                  salon.isCiftYon ? Dil::inst().yazdirCiftYon() : Dil::inst().yazdirTekYon()});
         ++_satirNo;
-        ++_salonNo;
-        _sonra(&KagitUretimi::_salonAdimi);
-    });
+        ++_kaydedilecek;
+        --_yoldaki;
+        _ilerlemeGoster();
+        if (_isBitti)
+            return;
+        _salonlariGonder();
+    }
+    if (!_isBitti && _cizilmemis == 0 && _kaydedilecek == _salonlar.size())
+        _yonergeYap();
+}
+
+void KagitUretimi::_ilerlemeGoster()
+{
+    if (_kaydedilecek >= _salonlar.size())
+        return;
+    if (_ilerleme)
+        _ilerleme(_salonlar[_kaydedilecek].salon.ad() + QLatin1Char(' ')
+                  + StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari()));
+    // A cancel keeps the halls saved so far.
+    _iptalDenetle();
+}
+
+void KagitUretimi::_iptalDenetle()
+{
+    if (!_isBitti && !_isMesgul())
+        _bitir();
 }
 
 void KagitUretimi::_yonergeYap()
 {
+    _isBitti = true;   // nothing else is saved now
     try {
         const RaporAyar ayar;
         SinavKagidiYazdirmaYonergePdf pdf(ayar.getDokumanData(), _yonerge, ayar.isAltBilgi());
@@ -240,7 +339,7 @@ void KagitUretimi::_yonergeYap()
                     StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari() + QLatin1Char(' ')
                                                              + Dil::inst().yazdirmaYonergesi()),
                     *baytlar, QStringLiteral("pdf")));
-            _bitir();
+            _cevapla();
         });
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
@@ -255,16 +354,30 @@ void KagitUretimi::_hata(const QString& mesaj)
 
 void KagitUretimi::_bitir()
 {
-    _promise.addResult(_dosyalar);
-    _promise.finish();
-    deleteLater();
+    _isBitti = true;
+    _cevapla();
 }
 
-QString KagitUretimi::_ogrenciSatiri(const OgrenciEntity& o, bool isSalonAdi) const
+void KagitUretimi::_cevapla()
+{
+    if (_promise.future().isFinished())
+        return;
+    // Halls still in the works stop at their next seat and are not saved.
+    _iptal->store(true);
+    if (_iptalDenetimi)
+        _iptalDenetimi->stop();
+    _promise.addResult(_dosyalar);
+    _promise.finish();
+    // Gone once the workers' last answers have arrived: they call back here.
+    QtFuture::whenAll(_isler.begin(), _isler.end()).then(this, [this](const QList<QFuture<void>>&) {
+        deleteLater();
+    });
+}
+
+QString KagitUretimi::_ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* salon) const
 {
     QString satir = QString::number(o.sinif) + o.sube + QLatin1Char(' ') + o.numaraAdSoyad();
-    if (isSalonAdi)
-        satir += QString(10, QLatin1Char(' ')) + Dil::inst().salon() + QStringLiteral(" : ")
-                 + _salonlar[_salonNo].salon.ad();
+    if (salon)
+        satir += QString(10, QLatin1Char(' ')) + Dil::inst().salon() + QStringLiteral(" : ") + salon->ad();
     return satir;
 }

@@ -13,20 +13,31 @@
 #include <QHash>
 #include <QObject>
 #include <QPromise>
+#include <QSet>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class QTimer;
 class SinavKagitlariServis;
 
-// One generation of the print files of a plan. It runs on the interface
-// thread in small steps (one per seat and one per page) so that the progress
-// text shows and a cancel is seen; rendering and writing PDF bytes run on
-// workers. It deletes itself when it has answered.
+// One generation of the print files of a plan. The interface thread deals
+// the versions out to the seats (in hall order, as the rotation asks), shows
+// the progress and sees a cancel; the versions render on worker threads at
+// once, and each hall's file is laid out and written on the store's PDF
+// workers as soon as the versions of its courses are rendered, while later
+// ones still render. The files are saved in hall order, and only once every
+// version has rendered: a damaged version still leaves no file. A bounded
+// number of halls is in the works at a time. It deletes itself when it has
+// answered.
 class KagitUretimi : public QObject
 {
     Q_OBJECT
 public:
     KagitUretimi(SinavKagitlariServis& servis, std::function<void(const QString&)> ilerleme,
                  std::function<bool()> isMesgul);
+    ~KagitUretimi() override;
 
     QFuture<QList<DosyaData>> baslat();
 
@@ -37,29 +48,47 @@ public:
                                                   qint64 siralamaType);
 
 private:
+    // A seat that receives a paper: the version and what its pages show.
+    struct Koltuk
+    {
+        qsizetype surum = 0;
+        QString satir;        // the student line of the paper's pages
+        QString bosSatir;     // the student line of a blank back
+        QByteArray fotograf;  // empty: no photo
+    };
     struct Salon
     {
         SalonEntity salon;
         QList<PlanDagilimEntity> koltuklar;
+        QList<Koltuk> kagitlar;
+        QSet<qsizetype> gerekenSurumler;   // every version of its courses
+        bool isCiftYon = false;
+        std::optional<QFuture<std::optional<QByteArray>>> cevap;
     };
 
-    void _cizimBitti();
-    void _salonAdimi();
-    void _koltukAdimi();
-    void _sayfaAdimi();
-    void _salonuKaydet();
+    void _dagit();
+    void _cizimBasla();
+    void _surumCizildi(qsizetype surum, const QList<SayfaPdf>& sayfalar);
+    void _cizimHatasi(const QString& dersVeSurum, const QString& neden);
+    void _salonlariGonder();
+    bool _isHazir(const Salon& salon) const;
+    void _salonGonder(Salon& salon);
+    void _kaydet();
+    void _ilerlemeGoster();
     void _yonergeYap();
-    void _sonra(void (KagitUretimi::*adim)());
+    void _iptalDenetle();
     void _hata(const QString& mesaj);
     void _bitir();
+    void _cevapla();
     bool _isMesgul() const { return !_isMesgulFn || _isMesgulFn(); }
-    QString _ogrenciSatiri(const OgrenciEntity& o, bool isSalonAdi) const;
+    QString _ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* salon) const;
 
     SinavKagitlariServis& _servis;
     std::function<void(const QString&)> _ilerleme;
     std::function<bool()> _isMesgulFn;
     QPromise<QList<DosyaData>> _promise;
     QList<DosyaData> _dosyalar;
+    bool _isBitti = false;
 
     // Settings of this generation.
     KagitSayfasi::Ayarlar _sayfaAyar;
@@ -69,19 +98,20 @@ private:
     double _olcek = 1.0;
     TabloData _yonerge;
 
-    QHash<qint64, qsizetype> _ogrenciDizini;
-    QHash<qint64, qsizetype> _dersDizini;
-    QList<Salon> _salonlar;
-    qsizetype _salonNo = 0;
-    int _satirNo = 1;
+    // Every version of every paper, in the store's order, and its course.
+    QList<KagitPdf*> _surumler;
+    QList<QString> _surumAdlari;
+    QList<qint64> _surumDersleri;
+    QList<bool> _cizildi;
+    qsizetype _cizilmemis = 0;
 
-    // The hall being built.
-    QList<PlanDagilimEntity> _sira;
-    bool _isCiftYon = false;
-    PdfBelge _belge;
-    int _sayfaNo = 1;
-    qsizetype _koltukNo = 0;
-    const KagitPdf* _kagit = nullptr;
-    const OgrenciEntity* _ogrenci = nullptr;
-    qsizetype _kagitSayfaNo = 0;
+    QList<Salon> _salonlar;
+    qsizetype _gonderilecek = 0;   // the next hall to send to the workers
+    qsizetype _kaydedilecek = 0;   // the next hall to save
+    qsizetype _yoldaki = 0;        // halls sent and not yet saved
+    int _satirNo = 1;
+    std::shared_ptr<std::atomic_bool> _iptal = std::make_shared<std::atomic_bool>(false);
+    QTimer* _iptalDenetimi = nullptr;
+    // The answers of the renderings and halls sent off, handled here.
+    QList<QFuture<void>> _isler;
 };

@@ -56,8 +56,8 @@ void SinavKagitlariServis::setArayuz(Arayuz a)
     arayuz() = std::move(a);
 }
 
-SinavKagitlariServis::SinavKagitlariServis()
-    : _pdfIscisi(std::make_unique<ArkaplanPdf>())
+SinavKagitlariServis::SinavKagitlariServis(int isParcacigi)
+    : _pdfIscisi(std::make_unique<ArkaplanPdf>(isParcacigi))
 {
 }
 

@@ -36,7 +36,8 @@ public:
     };
     static void setArayuz(Arayuz arayuz);
 
-    SinavKagitlariServis();
+    // `isParcacigi`: the threads that lay out and write the hall files; 0, one per core.
+    explicit SinavKagitlariServis(int isParcacigi = 0);
     ~SinavKagitlariServis();
     SinavKagitlariServis(const SinavKagitlariServis&) = delete;
     SinavKagitlariServis& operator=(const SinavKagitlariServis&) = delete;
@@ -78,7 +79,7 @@ public:
     QFuture<QList<DosyaData>> kagitlariOlustur(std::function<void(const QString&)> ilerleme,
                                                std::function<bool()> isMesgul);
 
-    // The store's own PDF worker (not the report run's).
+    // The store's own PDF workers (not the report run's).
     ArkaplanPdf& pdfIscisi() { return *_pdfIscisi; }
 
 private:

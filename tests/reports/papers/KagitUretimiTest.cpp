@@ -9,6 +9,7 @@
 #include "reports/settings/RaporAyar.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
@@ -331,4 +332,91 @@ TEST_F(KagitUretimiTest, AHallWithoutPapersStillGetsItsRowAndFile)
     EXPECT_EQ(satirlar(*dosyalar[1].yol).join("").trimmed(), QString());
     const QString metin = pdfMetni(dosyaYaz("y.pdf", *dosyalar[2].bytes), false).simplified();
     EXPECT_GE(metin.indexOf("2 9B " + Dil::inst().yazdirTekYon()), 0) << metin.toStdString();
+}
+
+// Hall files written side by side on several workers are those of one
+// worker: the same files in the same order, with the same pages, student
+// lines and page images.
+TEST_F(KagitUretimiTest, ParallelHallFilesMatchOneWorker)
+{
+    ders(10, "Math", 9);
+    ders(20, "Art", 9);
+    for (int i = 1; i <= 6; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        for (int k = 0; k < 3; ++k)
+            oturt(i, k / 2, k % 2, k % 2 ? 20 : 10, 9, "A");
+    }
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH A1", "MATH A2"});
+    kagitYap(dersKlasoru(10) + "b.pdf", {"MATH B1"});
+    kagitYap(dersKlasoru(20) + "a.pdf", {"ART A1", "ART A2", "ART A3"});
+    kagitYap(dersKlasoru(20) + "b.pdf", {"ART B1"});
+
+    struct Dosya
+    {
+        QString ad;
+        QString sayfa;
+        QStringList satirlar;
+        QString desen;
+        bool operator==(const Dosya&) const = default;
+    };
+    const auto uret = [&](int isParcacigi) {
+        SinavKagitlariServis s(isParcacigi);
+        s.init(plan);
+        QList<Dosya> sonuc;
+        for (const DosyaData& d : olustur(s)) {
+            const QString yol = d.yol ? *d.yol : dosyaYaz("y.pdf", *d.bytes);
+            const QString sayfa = pdfBilgi(yol, "Pages");
+            sonuc.append({d.tamAd(), sayfa, satirlar(yol), resimler(yol, sayfa.toInt()).desen});
+        }
+        return sonuc;
+    };
+    const QList<Dosya> tek = uret(1);
+    ASSERT_EQ(tek.size(), 7);
+    const QList<Dosya> cok = uret(4);
+    ASSERT_EQ(cok.size(), tek.size());
+    for (qsizetype i = 0; i < tek.size(); ++i) {
+        SCOPED_TRACE(tek[i].ad.toStdString());
+        EXPECT_EQ(cok[i].ad, tek[i].ad);
+        EXPECT_EQ(cok[i].sayfa, tek[i].sayfa);
+        EXPECT_EQ(cok[i].satirlar, tek[i].satirlar);
+        EXPECT_EQ(cok[i].desen, tek[i].desen);
+    }
+    // Double-sided halls: Math A (2), Math B (1 + blank), Art A (3 + blank) in turn.
+    EXPECT_EQ(tek[0].sayfa, "8");
+}
+
+// A cancel while versions render or halls are written: the answer lists
+// exactly the hall files in the folder, each whole, and none of the rest.
+TEST_F(KagitUretimiTest, CancelMidRunLeavesOnlyWholeFiles)
+{
+    ders(10, "Math", 9);
+    for (int i = 1; i <= 8; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        for (int k = 0; k < 4; ++k)
+            oturt(i, k / 2, k % 2, 10, 9, "A");
+    }
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH A1", "MATH A2"});
+    kagitYap(dersKlasoru(10) + "b.pdf", {"MATH B1", "MATH B2"});
+    const QString kagit = Dil::inst().sinavKagitlari();
+    // The hall whose progress text cancels: the first (while rendering), a later one.
+    for (const QString& iptal : {QStringLiteral("9A "), QStringLiteral("9E ")}) {
+        SCOPED_TRACE(iptal.toStdString());
+        QDir(kagitlarKlasoru()).removeRecursively();
+        SinavKagitlariServis s;
+        s.init(plan);
+        const QList<DosyaData> dosyalar = olustur(s, [&](const QString& metin) { return !metin.startsWith(iptal); });
+        QStringList beklenen;
+        for (QChar h = 'A'; h < iptal[1]; h = QChar(h.unicode() + 1))
+            beklenen << QStringLiteral("9%1 ").arg(h) + kagit;
+        EXPECT_EQ(adlar(dosyalar), beklenen);
+        QStringList klasorde = QDir(kagitlarKlasoru()).entryList(QDir::Files, QDir::Name);
+        QStringList yazilan;
+        for (const QString& ad : beklenen)
+            yazilan << ad + ".pdf";
+        EXPECT_EQ(klasorde, yazilan);
+        for (const DosyaData& d : dosyalar)
+            EXPECT_EQ(pdfBilgi(*d.yol, "Pages"), "8") << d.ad.toStdString();
+    }
 }
