@@ -222,7 +222,7 @@ bool KagitUretimi::_isHazir(const Salon& salon) const
 
 void KagitUretimi::_salonlariGonder()
 {
-    // Enough halls to keep every worker busy; their documents and bytes wait in memory.
+    // Enough halls to keep every worker busy; finished ones wait on disk for their turn.
     const qsizetype sinir = 2 * std::max(1, QThread::idealThreadCount());
     while (!_isBitti && _gonderilecek < _salonlar.size() && _yoldaki < sinir && _isHazir(_salonlar[_gonderilecek])) {
         _salonGonder(_salonlar[_gonderilecek]);
@@ -238,7 +238,10 @@ void KagitUretimi::_salonGonder(Salon& salon)
     for (const Koltuk& k : salon.kagitlar)
         if (!sayfalar.contains(k.surum))
             sayfalar.insert(k.surum, _surumler[k.surum]->sayfalar);
-    salon.cevap = _servis.pdfIscisi().duzenleVeYaz(
+    // A hall name is user text: it must stay one file name in the folder.
+    const QString ad = FileHelper::guvenliDosyaAdi(salon.salon.ad()) + QLatin1Char(' ') + Dil::inst().sinavKagitlari()
+                       + QStringLiteral(".pdf");
+    salon.cevap = _servis.pdfIscisi().duzenleVeKaydet(
         [ayar = _sayfaAyar, kagitlar = salon.kagitlar, sayfalar, isCiftYon = salon.isCiftYon,
          iptal = _iptal]() -> std::optional<PdfBelge> {
             PdfBelge belge;
@@ -261,8 +264,9 @@ void KagitUretimi::_salonGonder(Salon& salon)
                     belge.sayfalar.append(KagitSayfasi::bosSayfa(ayar, k.bosSatir, sayfaNo++));
             }
             return belge;
-        });
-    _isler << salon.cevap->then(this, [this](std::optional<QByteArray>) { _kaydet(); });
+        },
+        QDir(_servis.getYazilmisKagitlarKlasor()).filePath(ad));
+    _salonIsleri << salon.cevap->then(this, [this](const ArkaplanPdf::Kayit&) { _kaydet(); });
 }
 
 void KagitUretimi::_kaydet()
@@ -273,23 +277,18 @@ void KagitUretimi::_kaydet()
         Salon& salon = _salonlar[_kaydedilecek];
         if (!salon.cevap || !salon.cevap->isFinished())
             return;
-        const std::optional<QByteArray> baytlar = salon.cevap->result();
+        const ArkaplanPdf::Kayit kayit = salon.cevap->result();
         salon.cevap.reset();
-        if (baytlar) {
-            try {
-                // A hall name is user text: it must stay one file name in the folder.
-                const QString ad = FileHelper::guvenliDosyaAdi(salon.salon.ad()) + QLatin1Char(' ')
-                                   + Dil::inst().sinavKagitlari() + QStringLiteral(".pdf");
-                const QString yol = QDir(_servis.getYazilmisKagitlarKlasor()).filePath(ad);
-                QSaveFile dosya(yol);
-                if (!dosya.open(QIODevice::WriteOnly) || dosya.write(*baytlar) != baytlar->size() || !dosya.commit())
-                    throw std::runtime_error(
-                        QStringLiteral("Cannot write %1: %2").arg(yol, dosya.errorString()).toStdString());
-                _dosyalar.append(DosyaData::fromYol(yol));
-            } catch (const std::exception& e) {
-                _hata(QString::fromUtf8(e.what()));
+        if (!kayit.hata.isEmpty()) {
+            _hata(kayit.hata);
+            return;
+        }
+        if (kayit.dosya) {
+            if (!kayit.dosya->commit()) {
+                _hata(QStringLiteral("Cannot write %1: %2").arg(kayit.dosya->fileName(), kayit.dosya->errorString()));
                 return;
             }
+            _dosyalar.append(DosyaData::fromYol(kayit.dosya->fileName()));
         }
         _yonerge.satirlar.append({SayiExtension::toStringDil(_satirNo), salon.salon.ad(),
                                   salon.isCiftYon ? Dil::inst().yazdirCiftYon() : Dil::inst().yazdirTekYon()});
@@ -360,18 +359,37 @@ void KagitUretimi::_bitir()
 
 void KagitUretimi::_cevapla()
 {
-    if (_promise.future().isFinished())
+    if (_isCevaplandi)
         return;
-    // Halls still in the works stop at their next seat and are not saved.
+    _isCevaplandi = true;
+    // Halls still in the works stop at their next seat; the answer waits for
+    // them, so that no unfinished file is left behind it.
     _iptal->store(true);
     if (_iptalDenetimi)
         _iptalDenetimi->stop();
-    _promise.addResult(_dosyalar);
-    _promise.finish();
-    // Gone once the workers' last answers have arrived: they call back here.
-    QtFuture::whenAll(_isler.begin(), _isler.end()).then(this, [this](const QList<QFuture<void>>&) {
-        deleteLater();
+    QtFuture::whenAll(_salonIsleri.begin(), _salonIsleri.end()).then(this, [this](const QList<QFuture<void>>&) {
+        _kayitlariBirak();
+        _promise.addResult(_dosyalar);
+        _promise.finish();
+        // Gone once the renderings' last answers have arrived: they call back here.
+        QtFuture::whenAll(_isler.begin(), _isler.end()).then(this, [this](const QList<QFuture<void>>&) {
+            deleteLater();
+        });
     });
+}
+
+void KagitUretimi::_kayitlariBirak()
+{
+    for (Salon& salon : _salonlar) {
+        if (!salon.cevap)
+            continue;
+        const ArkaplanPdf::Kayit kayit = salon.cevap->result();
+        salon.cevap.reset();
+        if (kayit.dosya) {
+            kayit.dosya->cancelWriting();
+            kayit.dosya->commit();   // drops the unfinished file
+        }
+    }
 }
 
 QString KagitUretimi::_ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* salon) const

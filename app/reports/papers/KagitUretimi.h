@@ -6,6 +6,7 @@
 #include "foundation/files/DosyaData.h"
 #include "reports/documents/TabloData.h"
 #include "reports/documents/pdf/PdfBelge.h"
+#include "reports/documents/workers/ArkaplanPdf.h"
 #include "reports/papers/KagitSayfasi.h"
 #include "reports/papers/KagitPdf.h"
 
@@ -27,10 +28,11 @@ class SinavKagitlariServis;
 // the progress and sees a cancel; the versions render on worker threads at
 // once, and each hall's file is laid out and written on the store's PDF
 // workers as soon as the versions of its courses are rendered, while later
-// ones still render. The files are saved in hall order, and only once every
-// version has rendered: a damaged version still leaves no file. A bounded
-// number of halls is in the works at a time. It deletes itself when it has
-// answered.
+// ones still render. A worker leaves each file on disk unfinished; this
+// thread puts them in place in hall order, and only once every version has
+// rendered: a damaged version or a cancel leaves no file beyond those put in
+// place. A bounded number of halls is in the works at a time. It deletes
+// itself when it has answered.
 class KagitUretimi : public QObject
 {
     Q_OBJECT
@@ -63,7 +65,7 @@ private:
         QList<Koltuk> kagitlar;
         QSet<qsizetype> gerekenSurumler;   // every version of its courses
         bool isCiftYon = false;
-        std::optional<QFuture<std::optional<QByteArray>>> cevap;
+        std::optional<QFuture<ArkaplanPdf::Kayit>> cevap;
     };
 
     void _dagit();
@@ -80,6 +82,7 @@ private:
     void _hata(const QString& mesaj);
     void _bitir();
     void _cevapla();
+    void _kayitlariBirak();
     bool _isMesgul() const { return !_isMesgulFn || _isMesgulFn(); }
     QString _ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* salon) const;
 
@@ -114,4 +117,6 @@ private:
     QTimer* _iptalDenetimi = nullptr;
     // The answers of the renderings and halls sent off, handled here.
     QList<QFuture<void>> _isler;
+    QList<QFuture<void>> _salonIsleri;
+    bool _isCevaplandi = false;
 };

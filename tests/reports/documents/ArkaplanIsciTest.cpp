@@ -1,9 +1,12 @@
+#include "RaporTestAraclari.h"
 #include "reports/documents/workers/ArkaplanExcel.h"
 #include "reports/documents/workers/ArkaplanPdf.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -160,7 +163,31 @@ TEST(ArkaplanIsci, IptalSonrasiIslerCevapsizKalir)
     EXPECT_TRUE(yeni.result().has_value());
 }
 
-#include "RaporTestAraclari.h"
+// A saved document is on disk only once the interface thread commits it;
+// dropped, it leaves no file; a folder that cannot take it says why.
+TEST(ArkaplanIsci, KaydedilenBelgeYalnizcaOnaylaninaYerineGecer)
+{
+    QTemporaryDir klasor;
+    ArkaplanPdf pdf(2);
+    const QString konan = klasor.filePath("konan.pdf"), birakilan = klasor.filePath("birakilan.pdf");
+    auto bir = pdf.duzenleVeKaydet([] { return std::optional<PdfBelge>(birSayfa()); }, konan);
+    auto iki = pdf.duzenleVeKaydet([] { return std::optional<PdfBelge>(birSayfa()); }, birakilan);
+    auto yok = pdf.duzenleVeKaydet([] { return std::optional<PdfBelge>(birSayfa()); },
+                                   klasor.filePath("olmayan/klasor/x.pdf"));
+    bir.waitForFinished();
+    iki.waitForFinished();
+    yok.waitForFinished();
+    ASSERT_TRUE(bir.result().dosya && iki.result().dosya);
+    EXPECT_FALSE(QFile::exists(konan));
+    EXPECT_TRUE(bir.result().dosya->commit());
+    EXPECT_TRUE(RaporTestAraclari::calistir("pdfinfo", {konan}).cikti.contains("Pages:"));
+    iki.result().dosya->cancelWriting();
+    EXPECT_FALSE(iki.result().dosya->commit());
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{"konan.pdf"});
+    EXPECT_FALSE(yok.result().dosya);
+    EXPECT_TRUE(yok.result().hata.startsWith("Cannot write")) << yok.result().hata.toStdString();
+}
+
 #include "reports/documents/workers/ArkaplanZip.h"
 
 TEST(ArkaplanIsci, ZipIscisiBaytliDosyalariPaketler)

@@ -88,6 +88,18 @@ void ArkaplanIsci::kill()
     _iptal->store(false);
 }
 
+void ArkaplanIsci::_hataBildir(const QString& mesaj, const QString& konum)
+{
+    hataBildir(mesaj, konum);
+}
+
+void ArkaplanIsci::_isEkle(std::function<void()> is)
+{
+    if (!_havuz)
+        start();
+    _havuz->start(QRunnable::create(std::move(is)));
+}
+
 void ArkaplanIsci::iptalEt()
 {
     _iptal->store(true);

@@ -45,6 +45,10 @@ public:
 protected:
     // Queues a job; `konum` names the place for the log ("ArkaplanExcel->_kaydetDokuman").
     QFuture<Cevap> _gonder(std::function<Cevap()> is, const QString& konum);
+    // Queues a job that answers through a promise of its own; it must not throw.
+    void _isEkle(std::function<void()> is);
+    // Passes a job's failure to the log on the interface thread.
+    static void _hataBildir(const QString& mesaj, const QString& konum);
     // The flag of `iptalEt`, for jobs that look at it between their parts.
     std::shared_ptr<const std::atomic_bool> _iptalBayragi() const { return _iptal; }
 

@@ -1,5 +1,8 @@
 #include "reports/documents/workers/ArkaplanPdf.h"
 
+#include <QCoreApplication>
+#include <QPromise>
+#include <QThread>
 #include <stdexcept>
 
 ArkaplanPdf::ArkaplanPdf(int isParcacigi)
@@ -29,4 +32,40 @@ QFuture<ArkaplanIsci::Cevap> ArkaplanPdf::duzenleVeYaz(std::function<std::option
             throw std::runtime_error("the PDF document could not be written");
         return baytlar;
     }, QStringLiteral("ArkaplanPdf->duzenleVeYaz"));
+}
+
+QFuture<ArkaplanPdf::Kayit> ArkaplanPdf::duzenleVeKaydet(std::function<std::optional<PdfBelge>()> duzen,
+                                                         const QString& yol)
+{
+    auto vaat = std::make_shared<QPromise<Kayit>>();
+    QFuture<Kayit> gelecek = vaat->future();
+    vaat->start();
+    QThread* anaIs = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+    _isEkle([vaat, duzen = std::move(duzen), yol, iptal = _iptalBayragi(), anaIs] {
+        Kayit kayit;
+        try {
+            const std::optional<PdfBelge> belge = iptal->load() ? std::nullopt : duzen();
+            if (belge && !iptal->load()) {
+                const std::optional<QByteArray> baytlar = belge->yaz();
+                if (!baytlar)
+                    throw std::runtime_error("the PDF document could not be written");
+                auto dosya = std::make_shared<QSaveFile>(yol);
+                if (!dosya->open(QIODevice::WriteOnly) || dosya->write(*baytlar) != baytlar->size() || !dosya->flush()) {
+                    kayit.hata = QStringLiteral("Cannot write %1: %2").arg(yol, dosya->errorString());
+                } else {
+                    // Committed or dropped by the interface thread.
+                    if (anaIs)
+                        dosya->moveToThread(anaIs);
+                    kayit.dosya = std::move(dosya);
+                }
+            }
+        } catch (const std::exception& e) {
+            _hataBildir(QString::fromUtf8(e.what()), QStringLiteral("ArkaplanPdf->duzenleVeKaydet"));
+        } catch (...) {
+            _hataBildir(QStringLiteral("unknown failure"), QStringLiteral("ArkaplanPdf->duzenleVeKaydet"));
+        }
+        vaat->addResult(kayit);
+        vaat->finish();
+    });
+    return gelecek;
 }
