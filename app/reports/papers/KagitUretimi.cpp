@@ -87,7 +87,8 @@ KagitUretimi::~KagitUretimi() = default;
 
 void KagitUretimi::_dagit()
 {
-    for (const DersKagitlariPtr& k : _servis.planKagitlari.kagitlar) {
+    _kagitlar = _servis.planKagitlari.kagitlar;
+    for (const DersKagitlariPtr& k : _kagitlar) {
         const QString dersAdi = k->isGenel() ? k->ders.ad : k->ders.ad + QStringLiteral(" / ") + k->dersOzelKagit->ad;
         for (KagitPdf& pdf : k->kagitlar) {
             pdf.sayfalar.clear();

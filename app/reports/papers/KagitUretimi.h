@@ -9,6 +9,7 @@
 #include "reports/documents/workers/ArkaplanPdf.h"
 #include "reports/papers/KagitSayfasi.h"
 #include "reports/papers/KagitPdf.h"
+#include "reports/papers/PlanKagitlari.h"
 
 #include <QFuture>
 #include <QHash>
@@ -101,7 +102,9 @@ private:
     double _olcek = 1.0;
     TabloData _yonerge;
 
-    // Every version of every paper, in the store's order, and its course.
+    // Every version of every paper, in the store's order, and its course;
+    // the papers are held so that the versions stay while they render.
+    QList<DersKagitlariPtr> _kagitlar;
     QList<KagitPdf*> _surumler;
     QList<QString> _surumAdlari;
     QList<qint64> _surumDersleri;
