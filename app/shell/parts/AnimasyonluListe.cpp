@@ -344,15 +344,18 @@ void AnimasyonluListe::_yerlestir()
         return std::pair{std::min(ilk, son), son};
     };
     int y = 0;
-    // Made rows may measure other than the estimate: the range is taken
-    // again until the heights hold.
+    // The rows in view are made now, those near it one event-loop turn
+    // later (unless the list changes again before). Made rows may measure
+    // other than the estimate: the range is taken again until the heights hold.
+    const int payi = _yakinlariYap ? yakin : 0;
+    _yakinlariYap = false;
     for (int tur = 0; tur < 4; ++tur) {
         _ustleriHesapla();
         cubuk->setRange(0, std::max(0, _ustler.back() + kenarBoslugu - h));
         cubuk->setPageStep(h);
         cubuk->setSingleStep(std::max(20, _tahmin / 2));
         y = cubuk->value();
-        const auto [ilk, son] = aralik(y - yakin, y + h + yakin);
+        const auto [ilk, son] = aralik(y - payi, y + h + payi);
         for (int i = ilk; i < son; ++i) {
             if (!_girisler[size_t(i)].kap)
                 _yap(i);
@@ -392,6 +395,27 @@ void AnimasyonluListe::_yerlestir()
         }
     }
     _yerlestiriyor = false;
+    if (payi == 0) {
+        const auto [yakinIlk, yakinSon] = aralik(y - yakin, y + h + yakin);
+        for (int i = yakinIlk; i < yakinSon; ++i) {
+            if (!_girisler[size_t(i)].kap) {
+                _yakinSonra();
+                break;
+            }
+        }
+    }
+}
+
+void AnimasyonluListe::_yakinSonra()
+{
+    if (_yakinBekliyor)
+        return;
+    _yakinBekliyor = true;
+    QTimer::singleShot(0, this, [this] {
+        _yakinBekliyor = false;
+        _yakinlariYap = true;
+        _yerlestir();
+    });
 }
 
 void AnimasyonluListe::_eklendi(int sira, int sureMs)

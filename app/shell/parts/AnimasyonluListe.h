@@ -72,6 +72,7 @@ private:
     int _olc(QWidget* satir) const;
     void _genislikDegisti();
     void _yerlestirSonra();
+    void _yakinSonra();
     void _canliKaydir(int i, int fark);
     void _girisiGoster(int i);
     void _yenidenOlc();
@@ -91,5 +92,7 @@ private:
     int _genislik = -1;
     bool _yerlestiriyor = false;
     bool _sonraBekliyor = false;
+    bool _yakinBekliyor = false;
+    bool _yakinlariYap = false; // the next placing makes the rows near the view too
     static constexpr int kenarBoslugu = 6;
 };
