@@ -103,7 +103,12 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     _bosGuncelle();
 }
 
-AnimasyonluListe::~AnimasyonluListe() = default;
+AnimasyonluListe::~AnimasyonluListe()
+{
+    // The rows go while the list they report to is still whole.
+    delete _alan;
+    _alan = nullptr;
+}
 
 QScrollBar* AnimasyonluListe::kaydirmaCubugu() const
 {
