@@ -26,8 +26,10 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setStyleSheet(QStringLiteral("#animasyonluListeAlani { background: transparent; }"));
-        viewport()->setAutoFillBackground(false);
+        // The list paints the ground of what holds it (the screen, a dialog's
+        // card) under and below its rows: rows that go leave nothing behind.
+        viewport()->setBackgroundRole(QPalette::Window);
+        viewport()->setAutoFillBackground(true);
     }
 
 protected:
