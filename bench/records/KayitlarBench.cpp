@@ -1,7 +1,10 @@
 // School records with a school's worth of data: 3000 students in 100
-// classes, 200 courses, 120 teachers, 60 halls. Prints each figure with its
+// classes, and a large school of 30000 students in 1000 classes, each with
+// 200 courses, 120 teachers and 60 halls. Prints each figure with its
 // instance size: opening the student list until its first rows are drawn, a
-// search keystroke and a class filter change until the new rows are drawn.
+// search keystroke and a class filter change until the new rows are drawn,
+// scrolling to the end, and the heap the list holds. Each size runs in a
+// process of its own so that the memory figures do not mix.
 
 #include "BenchOkulu.h"
 #include "engine/state/Gezgin.h"
@@ -14,17 +17,28 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-constexpr int ogrenciSayisi = 3000;
-constexpr int sinifSayisi = 100;
+int ogrenciSayisi = 3000;
+int sinifSayisi = 100;
 constexpr int dersSayisi = 200;
 constexpr int ogretmenSayisi = 120;
 constexpr int salonSayisi = 60;
+
+// Heap in use, in MB (what the program allocated, not what the system lent).
+double yigin()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 void doldur()
 {
@@ -34,8 +48,11 @@ void doldur()
         OgrenciEntity o;
         o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
         o.numara = i + 1;
-        o.sinif = 9 + (i % sinifSayisi) / 25;
-        o.sube = QString(QChar(u'A' + (i % sinifSayisi) % 25));
+        // Four grades; branches A..Y, then A1..Y1 and on for a large school.
+        const int sinif = i % sinifSayisi;
+        const int sube = sinif % (sinifSayisi / 4);
+        o.sinif = 9 + sinif / (sinifSayisi / 4);
+        o.sube = QString(QChar(u'A' + sube % 25)) + (sube >= 25 ? QString::number(sube / 25) : QString());
         ogrenciler.append(o);
     }
     vt.ogrenci().ekleToplu(ogrenciler);
@@ -61,18 +78,21 @@ void doldur()
     BenchOkulu::salonlarEkle(salonSayisi, 4, 6);
 }
 
-// Waits until the list shows `adet` rows (at least its first ones drawn and painted).
+// Runs the event loop until `hazir`, then paints the screen: the time to
+// the first rows on screen. Work posted on (rows near the view, made one
+// turn later) is left for after the figure.
 double ilkSatirlar(OgrenciListeEkran* e, const QElapsedTimer& t, std::function<bool()> hazir)
 {
-    while (!hazir())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!hazir()) {
+        QCoreApplication::sendPostedEvents();
+        if (!hazir())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
     e->repaint();
     return t.nsecsElapsed() / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int olc(int argc, char** argv)
 {
     BenchOkulu okul;
     QApplication app(argc, argv);
@@ -86,25 +106,22 @@ int main(int argc, char** argv)
     gezgin.resize(420, 760);
     gezgin.show();
     (void)QTest::qWaitForWindowExposed(&gezgin);
+    QTest::qWait(50);
 
+    const double bostaYigin = yigin();
     QElapsedTimer t;
     t.start();
     auto* e = new OgrenciListeEkran;
     gezgin.push(e);
     const double acilis = ilkSatirlar(e, t, [e] { return !e->liste()->satirlar().isEmpty(); });
-    std::printf("%-48s %8.1f ms   (aim < 200 ms)\n", "student list open, first rows drawn (3000)", acilis);
-    // Each figure starts from a list drawn to its end.
-    auto sakin = [e] {
-        for (int i = 0; i < 1000 && e->liste()->satirlar().size() < e->controller()->gosterilenler.size(); ++i)
-            QTest::qWait(20);
-        if (e->liste()->satirlar().size() != e->controller()->gosterilenler.size())
-            std::printf("rows drawn %lld of %lld\n", (long long)e->liste()->satirlar().size(), (long long)e->controller()->gosterilenler.size());
-        QTest::qWait(200);
-    };
+    std::printf("%-52s %8.1f ms   (aim <= 60 ms)\n", qPrintable(QStringLiteral("student list open, first rows drawn (%1)").arg(ogrenciSayisi)), acilis);
+    // Each figure starts from a list at rest.
+    auto sakin = [] { QTest::qWait(200); };
     sakin();
-    std::printf("%-48s %8.1f ms\n", "student list, all 3000 rows drawn", t.nsecsElapsed() / 1e6);
+    std::printf("%-52s %8lld of %lld\n", "rows made / records shown", (long long)e->liste()->satirlar().size(),
+                (long long)e->controller()->gosterilenler.size());
 
-    auto olc = [&](const char* ad, std::function<void()> is, int beklenen, const char* hedef) {
+    auto olc = [&](const QString& ad, std::function<void()> is, int beklenen, const char* hedef) {
         sakin();
         QElapsedTimer s;
         s.start();
@@ -112,22 +129,49 @@ int main(int argc, char** argv)
         const double ms = ilkSatirlar(e, s, [&] {
             return e->controller()->gosterilenler.size() == beklenen && !e->liste()->satirlar().isEmpty();
         });
-        std::printf("%-48s %8.1f ms   (%s)\n", ad, ms, hedef);
+        std::printf("%-52s %8.1f ms   (%s)\n", qPrintable(ad), ms, hedef);
     };
     int bir = 0;
     for (const auto& o : e->controller()->tumKayitlar)
         bir += o->isEslesiyor(QStringLiteral("1")) ? 1 : 0;
-    olc("search keystroke '1' (from 3000 rows)", [e] { e->controller()->onTextDegisti(QStringLiteral("1")); }, bir, "aim < 20 ms");
+    olc(QStringLiteral("search keystroke '1' (from %1 rows)").arg(ogrenciSayisi),
+        [e] { e->controller()->onTextDegisti(QStringLiteral("1")); }, bir, "aim <= 8 ms");
     int onIki = 0;
     for (const auto& o : e->controller()->tumKayitlar)
         onIki += o->isEslesiyor(QStringLiteral("12")) ? 1 : 0;
-    olc("search keystroke '12'", [e] { e->controller()->onTextDegisti(QStringLiteral("12")); }, onIki, "aim < 20 ms");
-    olc("search cleared (-> 3000 rows)", [e] { e->controller()->onTextDegisti(QString()); }, ogrenciSayisi, "aim < 20 ms");
-    olc("class filter 9A (-> 30 rows)",
-        [e] { e->controller()->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")}); }, 30, "aim < 20 ms");
-    olc("class filter all (-> 3000 rows)", [e] { e->controller()->sinifSecildi(e->controller()->sinifSecPair); },
-        ogrenciSayisi, "aim < 20 ms");
+    olc(QStringLiteral("search keystroke '12'"), [e] { e->controller()->onTextDegisti(QStringLiteral("12")); }, onIki,
+        "aim <= 8 ms");
+    olc(QStringLiteral("search cleared (-> %1 rows)").arg(ogrenciSayisi), [e] { e->controller()->onTextDegisti(QString()); },
+        ogrenciSayisi, "aim <= 8 ms");
+    const int dokuzA = ogrenciSayisi / sinifSayisi;
+    olc(QStringLiteral("class filter 9A (-> %1 rows)").arg(dokuzA),
+        [e] { e->controller()->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")}); }, dokuzA, "aim <= 8 ms");
+    sakin();
+    const double azYigin = yigin();
+    olc(QStringLiteral("class filter all (-> %1 rows)").arg(ogrenciSayisi),
+        [e] { e->controller()->sinifSecildi(e->controller()->sinifSecPair); }, ogrenciSayisi, "aim <= 8 ms");
+    sakin();
+    const double tumYigin = yigin();
 
+    // Scrolling to the end makes the last rows and drops the first ones.
+    QElapsedTimer k;
+    k.start();
+    QScrollBar* cubuk = e->liste()->kaydirmaCubugu();
+    cubuk->setValue(cubuk->maximum());
+    QWidget* son = nullptr;
+    while (!(son = e->liste()->satir(ogrenciSayisi - 1)))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    e->repaint();
+    std::printf("%-52s %8.1f ms   (%lld rows made)\n", "scroll to the end, last row drawn", k.nsecsElapsed() / 1e6,
+                (long long)e->liste()->satirlar().size());
+    sakin();
+    std::printf("%-52s %8.1f MB\n", "heap: student screen open (records and list)", tumYigin - bostaYigin);
+    std::printf("%-52s %8.1f MB\n", qPrintable(QStringLiteral("heap: the list, %1 rows shown minus %2").arg(ogrenciSayisi).arg(dokuzA)),
+                tumYigin - azYigin);
+    std::printf("%-52s %8.1f MB\n", "heap after scrolling to the end", yigin() - bostaYigin);
+
+    if (ogrenciSayisi > 3000)
+        return 0;
     // The workbook: export all students, then import that workbook again
     // (read, compare with the stored students, write in one transaction).
     const QList<OgrenciEntity> hepsi = Veritabani::inst().ogrenci().listeleHizli();
@@ -137,14 +181,37 @@ int main(int argc, char** argv)
     while (!kayit.isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const std::optional<DosyaData> dosya = kayit.result();
-    std::printf("%-48s %8.1f ms   (aim < 1000 ms)\n", "export 3000 students to a workbook (100 sheets)", x.nsecsElapsed() / 1e6);
+    std::printf("%-52s %8.1f ms   (aim < 1000 ms)\n", "export 3000 students to a workbook (100 sheets)", x.nsecsElapsed() / 1e6);
     if (!dosya)
         return 1;
     x.restart();
     const QList<OgrenciEntity> okunan = OgrenciExcel::oku(ExcelOkuyucu::oku(*dosya->bytes, 2));
     const double okuma = x.nsecsElapsed() / 1e6;
     const bool tamam = OgrenciExcel::birlestir(okunan);
-    std::printf("%-48s %8.1f ms   (aim < 1000 ms; reading %.1f ms, %lld rows, %s)\n", "import a 3000-row workbook",
+    std::printf("%-52s %8.1f ms   (aim < 1000 ms; reading %.1f ms, %lld rows, %s)\n", "import a 3000-row workbook",
                 x.nsecsElapsed() / 1e6, okuma, static_cast<long long>(okunan.size()), tamam ? "merged" : "FAILED");
     return 0;
+}
+
+} // namespace
+
+// With no size given, runs itself once per size: 3000 students in 100
+// classes, then 30000 in 1000.
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--ogrenci") == 0) {
+        ogrenciSayisi = std::atoi(argv[2]);
+        sinifSayisi = ogrenciSayisi / 30;
+        return olc(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    int sonuc = 0;
+    for (const char* n : {"3000", "30000"}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--ogrenci"), QString::fromLatin1(n)});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+            sonuc = 1;
+    }
+    return sonuc;
 }

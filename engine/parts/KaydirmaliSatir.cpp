@@ -55,8 +55,7 @@ void KaydirmaliSatir::setBasEylemleri(const QList<KaydirmaEylemi>& eylemler)
 {
     _bas = eylemler;
     delete _basPanel;
-    _basPanel = eylemler.isEmpty() ? nullptr : _panel(eylemler);
-    _icerik->raise();
+    _basPanel = nullptr;
     _yerlestir();
 }
 
@@ -64,13 +63,24 @@ void KaydirmaliSatir::setSonEylemleri(const QList<KaydirmaEylemi>& eylemler)
 {
     _son = eylemler;
     delete _sonPanel;
-    _sonPanel = eylemler.isEmpty() ? nullptr : _panel(eylemler);
-    _icerik->raise();
+    _sonPanel = nullptr;
     _yerlestir();
+}
+
+void KaydirmaliSatir::_panelleriYap()
+{
+    // Made when a pane first opens: a long list makes many rows and
+    // opens few of them.
+    if (!_basPanel && !_bas.isEmpty())
+        _basPanel = _panel(_bas);
+    if (!_sonPanel && !_son.isEmpty())
+        _sonPanel = _panel(_son);
+    _icerik->raise();
 }
 
 QList<QWidget*> KaydirmaliSatir::eylemDugmeleri() const
 {
+    const_cast<KaydirmaliSatir*>(this)->_panelleriYap();
     QList<QWidget*> liste;
     for (QWidget* p : {_basPanel, _sonPanel}) {
         if (p) {
@@ -95,9 +105,9 @@ void KaydirmaliSatir::ac(int taraf, bool animasyonlu)
 {
     const int yarim = width() / 2;
     int hedef = 0;
-    if (taraf > 0 && _basPanel)
+    if (taraf > 0 && !_bas.isEmpty())
         hedef = yarim;
-    else if (taraf < 0 && _sonPanel)
+    else if (taraf < 0 && !_son.isEmpty())
         hedef = -yarim;
     _animasyon->stop();
     if (!animasyonlu || !isVisible()) {
@@ -112,9 +122,9 @@ void KaydirmaliSatir::ac(int taraf, bool animasyonlu)
 void KaydirmaliSatir::setKayma(int kayma)
 {
     const int yarim = width() / 2;
-    if (!_basPanel)
+    if (_bas.isEmpty())
         kayma = std::min(kayma, 0);
-    if (!_sonPanel)
+    if (_son.isEmpty())
         kayma = std::max(kayma, 0);
     _kayma = std::clamp(kayma, -yarim, yarim);
     _yerlestir();
@@ -126,6 +136,8 @@ void KaydirmaliSatir::_yerlestir()
     const int boy = height();
     const int yarim = en / 2;
     const int s = _yonIsareti();
+    if (_kayma != 0)
+        _panelleriYap();
     // The content moves by the slide, in screen terms mirrored for right-to-left.
     _icerik->setGeometry(_kayma * s, 0, en, boy);
     if (_basPanel) {

@@ -59,6 +59,7 @@ protected:
 
 private:
     QWidget* _panel(const QList<KaydirmaEylemi>& eylemler);
+    void _panelleriYap();
     void _yerlestir();
     int _yonIsareti() const; // +1 left-to-right, -1 right-to-left
 

@@ -4,6 +4,7 @@
 #include "languages/DilGenel.h"
 #include "languages/ekran/DilItemWidget.h"
 #include "languages/ekran/DilSecimEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
@@ -11,14 +12,27 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-// Rows built at a time as the list is scrolled towards its end.
-constexpr int PARTI = 30;
+
+// A text of the edited language as a record of the list, with its place
+// among the shown ones (the row's number).
+struct DilEditKayit : Esitlenebilir
+{
+    DilEditKayit(DilEditPtr veri, int sira) : veri(std::move(veri)), sira(sira) {}
+    bool isEsit(const Esitlenebilir& d) const override
+    {
+        auto* o = dynamic_cast<const DilEditKayit*>(&d);
+        return o && o->veri == veri;
+    }
+    void setKopya(const Esitlenebilir&) override {}
+    DilEditPtr veri;
+    int sira;
+};
+
 } // namespace
 
 DilDuzenleEkran::DilDuzenleEkran()
@@ -56,26 +70,22 @@ QList<QWidget*> DilDuzenleEkran::eylemler()
 
 void DilDuzenleEkran::govdeKur(QVBoxLayout* y)
 {
-    _alan = new QScrollArea(this);
-    _alan->setWidgetResizable(true);
-    _alan->setFrameShape(QFrame::NoFrame);
-    _alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _ic = new QWidget;
-    _icY = new QVBoxLayout(_ic);
-    _icY->setContentsMargins(4, 4, 4, 12);
-    _icY->setSpacing(0);
-    _icY->addStretch(1);
-    _alan->setWidget(_ic);
-    y->addWidget(_alan, 1);
-    QScrollBar* cubuk = _alan->verticalScrollBar();
-    connect(cubuk, &QScrollBar::valueChanged, this, [this] { _dahaFazla(); });
-    connect(cubuk, &QScrollBar::rangeChanged, this, [this] { _dahaFazla(); });
-    _yapilan = 0;
+    // Only the rows near the view are made; an edit goes into its text at
+    // once, so a row dropped while scrolling loses nothing.
+    _liste = new AnimasyonluListe(
+        _anahtar,
+        [this](const KayitPtr& k) {
+            const auto* d = static_cast<const DilEditKayit*>(k.get());
+            return new DilItemWidget(d->veri, d->sira);
+        },
+        std::nullopt, new QWidget, this);
+    _liste->setObjectName(QStringLiteral("liste"));
+    y->addWidget(_liste, 1);
 
     _loader = new Loader(this);
     new Gozlemci(_loader, [this] { _loader->setGorunur(_c->isMesgul.deger()); });
     new Gozlemci(this, [this] { baslikYazisi()->setText(_c->baslik.deger()); });
-    new Gozlemci(_alan, [this] {
+    new Gozlemci(_liste, [this] {
         _c->gosterilenler.deger();
         _yenile();
     });
@@ -84,8 +94,8 @@ void DilDuzenleEkran::govdeKur(QVBoxLayout* y)
 QList<DilItemWidget*> DilDuzenleEkran::satirlar() const
 {
     QList<DilItemWidget*> sonuc;
-    for (int i = 0; i < _icY->count(); ++i) {
-        if (auto* s = qobject_cast<DilItemWidget*>(_icY->itemAt(i)->widget()))
+    for (QWidget* w : _liste->satirlar()) {
+        if (auto* s = qobject_cast<DilItemWidget*>(w))
             sonuc << s;
     }
     return sonuc;
@@ -93,30 +103,11 @@ QList<DilItemWidget*> DilDuzenleEkran::satirlar() const
 
 void DilDuzenleEkran::_yenile()
 {
-    // Everything but the closing stretch goes.
-    while (_icY->count() > 1) {
-        QLayoutItem* oge = _icY->takeAt(0);
-        if (QWidget* w = oge->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete oge;
-    }
-    _yapilan = 0;
-    _alan->verticalScrollBar()->setValue(0);
-    _dahaFazla();
-}
-
-void DilDuzenleEkran::_dahaFazla()
-{
     const QList<DilEditPtr>& liste = _c->gosterilenler.sessizDeger();
-    if (_yapilan >= liste.size())
-        return;
-    const QScrollBar* cubuk = _alan->verticalScrollBar();
-    // Only while the end of the built rows is within a screen of the view.
-    if (_yapilan > 0 && cubuk->maximum() - cubuk->value() > _alan->viewport()->height())
-        return;
-    const int son = std::min<int>(_yapilan + PARTI, int(liste.size()));
-    for (; _yapilan < son; ++_yapilan)
-        _icY->insertWidget(_icY->count() - 1, new DilItemWidget(liste.at(_yapilan), _yapilan, _ic));
+    QList<KayitPtr> kayitlar;
+    kayitlar.reserve(liste.size());
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        kayitlar.append(std::make_shared<DilEditKayit>(liste.at(i), int(i)));
+    _liste->kaydirmaCubugu()->setValue(0);
+    _liste->state()->goster(kayitlar);
 }

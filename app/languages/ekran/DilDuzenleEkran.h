@@ -2,10 +2,11 @@
 
 #include "languages/ayar/DilDuzenleController.h"
 #include "languages/ekran/DilAramaSayfasi.h"
+#include "shell/parts/AnimasyonluListeState.h"
 
+class AnimasyonluListe;
 class DilItemWidget;
 class Loader;
-class QScrollArea;
 class QToolButton;
 
 // The translation editor: every text of an edited language beside a
@@ -18,8 +19,9 @@ public:
     DilDuzenleEkran();
 
     DilDuzenleController* controller() const { return _c; }
-    // The rows built so far, in list order.
+    // The rows made now (in and near the view), in list order.
     QList<DilItemWidget*> satirlar() const;
+    AnimasyonluListe* liste() const { return _liste; }
     Loader* loader() const { return _loader; }
 
 protected:
@@ -29,15 +31,11 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
-    // Builds the rows again from the first one.
+    // Shows the controller's rows from the first one.
     void _yenile();
-    // Builds the next rows while the end of those built is in view.
-    void _dahaFazla();
 
     DilDuzenleController* _c;
-    QScrollArea* _alan = nullptr;
-    QWidget* _ic = nullptr;
-    QVBoxLayout* _icY = nullptr;
+    ListeAnahtari _anahtar;
+    AnimasyonluListe* _liste = nullptr;
     Loader* _loader = nullptr;
-    int _yapilan = 0;
 };

@@ -49,20 +49,19 @@ public:
     void sirala(std::optional<QList<KayitT>> liste = std::nullopt)
     {
         QList<KayitT> siralanacak;
-        if (liste) {
-            siralanacak = *liste;
-        } else {
+        if (!liste) {
             tumKayitlar = _hepsiniOku();
-            siralanacak = tumKayitlar;
+            siralanacak = _siraliHepsi();
+        } else if (liste->constData() == tumKayitlar.constData() && liste->size() == tumKayitlar.size()) {
+            siralanacak = _siraliHepsi();
+        } else {
+            siralanacak = *liste;
+            if (const auto karsilastir = _karsilastirma(ayar.siralamaType()))
+                ListeExtension::sirala(siralanacak,
+                                       [&](const KayitT& a, const KayitT& b) { return karsilastir(*a, *b); },
+                                       ayar.isArtan());
         }
-        if (const auto karsilastir = _karsilastirma(ayar.siralamaType()))
-            ListeExtension::sirala(siralanacak, [&](const KayitT& a, const KayitT& b) { return karsilastir(*a, *b); },
-                                   ayar.isArtan());
-        QPointer<KayitListeController> ben(this);
-        QTimer::singleShot(0, this, [ben, siralanacak] {
-            if (ben)
-                ben->_goster(siralanacak);
-        });
+        _gosterSonra(siralanacak);
     }
     void siralaHepsi() override { sirala(); }
 
@@ -70,12 +69,16 @@ public:
     {
         aramaMetni = metin;
         const QString aranan = metin.toUpper();
+        // All records are sorted once; what passes keeps that order (the
+        // sort is stable), so a keystroke costs one pass over the records.
+        const QList<KayitT>& sirali = _siraliHepsi();
         QList<KayitT> kalan;
-        for (const KayitT& k : tumKayitlar) {
+        kalan.reserve(sirali.size());
+        for (const KayitT& k : sirali) {
             if (_gecer(*k, aranan))
                 kalan.append(k);
         }
-        sirala(kalan);
+        _gosterSonra(kalan);
     }
 
     void onItemTiklandi(const KayitT& kayit)
@@ -166,6 +169,7 @@ public:
         ListeControllerTemel::_ekleToplu(_genel(kayitlar), {});
         gosterilenler = kayitlar + gosterilenler;
         tumKayitlar += kayitlar;
+        _siraKirli = true;
         gosterilenAdet.set(int(gosterilenler.size()));
         _eklendiSonrasi();
     }
@@ -177,6 +181,7 @@ public:
         guncelleEkraniAc(kayit, [ben](const QVariant& sonuc) {
             if (!ben || sonuc.typeId() != QMetaType::Bool)
                 return;
+            ben->_siraKirli = true; // the edited fields may sort elsewhere
             ben->guncelle();
             ben->_guncellendiSonrasi();
         });
@@ -262,6 +267,34 @@ protected:
             return {};
         }
     }
+    // All records in the order of the sort settings, sorted again only when
+    // the records, their fields or the settings changed.
+    const QList<KayitT>& _siraliHepsi()
+    {
+        const int tur = ayar.siralamaType();
+        const bool artan = ayar.isArtan();
+        if (_siraKirli || _siraKaynak.constData() != tumKayitlar.constData()
+            || _siraKaynak.size() != tumKayitlar.size() || _siraTuru != tur || _siraArtan != artan) {
+            _siraKaynak = tumKayitlar;
+            _siraTuru = tur;
+            _siraArtan = artan;
+            _siraKirli = false;
+            _sirali = tumKayitlar;
+            if (const auto karsilastir = _karsilastirma(tur))
+                ListeExtension::sirala(_sirali, [&](const KayitT& a, const KayitT& b) { return karsilastir(*a, *b); },
+                                       artan);
+        }
+        return _sirali;
+    }
+    // The sorted rows are shown one event-loop turn later.
+    void _gosterSonra(const QList<KayitT>& liste)
+    {
+        QPointer<KayitListeController> ben(this);
+        QTimer::singleShot(0, this, [ben, liste] {
+            if (ben)
+                ben->_goster(liste);
+        });
+    }
     void _goster(const QList<KayitT>& liste)
     {
         gosterilenler = liste;
@@ -287,4 +320,13 @@ protected:
         return liste;
     }
     static KayitT _tur(const KayitPtr& k) { return std::dynamic_pointer_cast<T>(k); }
+
+    // Set where record fields change in place (an edit, a class rename).
+    bool _siraKirli = true;
+
+private:
+    QList<KayitT> _sirali;
+    QList<KayitT> _siraKaynak; // shares tumKayitlar's data while that is unchanged
+    int _siraTuru = -1;
+    bool _siraArtan = true;
 };

@@ -150,6 +150,7 @@ bool OgrenciListeController::sinifYenidenAdlandir(const QHash<QString, QString>&
         tumKayitlar[i]->sinif = yeniler.at(i).sinif;
         tumKayitlar[i]->sube = yeniler.at(i).sube;
     }
+    _siraKirli = true;
     isVeriDegisti = true;
     EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
     rebuild();

@@ -3,58 +3,84 @@
 #include "languages/DilGenel.h"
 #include "shell/parts/KayitBulunmuyor.h"
 
-#include <QPropertyAnimation>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStackedLayout>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <algorithm>
-#include <QStackedLayout>
-#include <QVBoxLayout>
+#include <cmath>
 
-namespace {
-
-// Holds one row; its height grows from 0 (insert) or shrinks to 0 (removal).
-class SatirKabi : public QWidget
+// The scrolling area of the list: it reports size and scroll changes and
+// the rows' own layout changes to the list, which places the rows.
+class AnimasyonluListeAlani : public QAbstractScrollArea
 {
 public:
-    SatirKabi(QWidget* satir, QWidget* parent) : QWidget(parent), satir(satir)
+    explicit AnimasyonluListeAlani(AnimasyonluListe* liste) : QAbstractScrollArea(liste), _liste(liste)
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(satir);
+        setObjectName(QStringLiteral("animasyonluListeAlani"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // The list paints the ground of what holds it (the screen, a dialog's
+        // card) under and below its rows: rows that go leave nothing behind.
+        viewport()->setBackgroundRole(QPalette::Window);
+        viewport()->setAutoFillBackground(true);
     }
-    void buyu(int sureMs)
+
+protected:
+    bool viewportEvent(QEvent* e) override
     {
-        if (sureMs <= 0)
-            return;
-        const int hedef = sizeHint().height();
-        auto* a = new QPropertyAnimation(this, "maximumHeight", this);
-        a->setDuration(sureMs);
-        a->setStartValue(0);
-        a->setEndValue(hedef);
-        a->setEasingCurve(QEasingCurve::OutCubic);
-        connect(a, &QPropertyAnimation::finished, this, [this] { setMaximumHeight(QWIDGETSIZE_MAX); });
-        setMaximumHeight(0);
-        a->start(QAbstractAnimation::DeleteWhenStopped);
+        if (e->type() == QEvent::Resize) {
+            _liste->_genislikDegisti();
+            _liste->_yerlestir();
+        }
+        return QAbstractScrollArea::viewportEvent(e);
     }
-    void kucul(int sureMs)
+    void scrollContentsBy(int, int) override { _liste->_yerlestir(); }
+    void keyPressEvent(QKeyEvent* e) override
     {
-        if (sureMs <= 1) {
-            deleteLater();
+        if (e->key() == Qt::Key_Home && e->modifiers() == Qt::NoModifier) {
+            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+            e->accept();
             return;
         }
-        auto* a = new QPropertyAnimation(this, "maximumHeight", this);
-        a->setDuration(sureMs);
-        a->setStartValue(height());
-        a->setEndValue(0);
-        a->setEasingCurve(QEasingCurve::InCubic);
-        connect(a, &QPropertyAnimation::finished, this, &QObject::deleteLater);
-        a->start(QAbstractAnimation::DeleteWhenStopped);
+        if (e->key() == Qt::Key_End && e->modifiers() == Qt::NoModifier) {
+            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            e->accept();
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(e);
     }
-    QWidget* satir;
-};
+    bool focusNextPrevChild(bool sonraki) override
+    {
+        const bool sonuc = QAbstractScrollArea::focusNextPrevChild(sonraki);
+        // A row part taking the focus comes into view.
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->parentWidget() != viewport())
+            w = w->parentWidget();
+        if (w) {
+            const int i = _liste->_kapSirasi(w);
+            if (i >= 0)
+                _liste->_girisiGoster(i);
+        }
+        return sonuc;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A row whose content changed may want another height.
+        if (e->type() == QEvent::LayoutRequest)
+            _liste->_yerlestirSonra();
+        return QAbstractScrollArea::eventFilter(o, e);
+    }
 
-} // namespace
+private:
+    AnimasyonluListe* _liste;
+};
 
 AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapici, std::optional<QString> kayitAdi,
                                    QWidget* bosParca, QWidget* parent)
@@ -68,66 +94,49 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     _bos->setParent(this);
     _katman->addWidget(_bos);
 
-    _alan = new QScrollArea(this);
-    _alan->setObjectName(QStringLiteral("animasyonluListeAlani"));
-    _alan->setWidgetResizable(true);
-    _alan->setFrameShape(QFrame::NoFrame);
-    _alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    _icYap();
-    _alan->viewport()->setAutoFillBackground(false);
+    _alan = new AnimasyonluListeAlani(this);
     _katman->addWidget(_alan);
 
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
     connect(_state, &AnimasyonluListeState::satirKaldirildi, this,
             [this](int sira, const KayitPtr&, int sureMs) { _kaldirildi(sira, sureMs); });
-    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, [this] { _hepsi(false); });
-    connect(_state, &AnimasyonluListeState::listeDegisti, this, [this] { _hepsi(true); });
+    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, &AnimasyonluListe::_hepsi);
+    connect(_state, &AnimasyonluListeState::listeDegisti, this, &AnimasyonluListe::_hepsi);
     _bosGuncelle();
 }
 
-AnimasyonluListe::~AnimasyonluListe() = default;
-
-void AnimasyonluListe::_icYap()
+AnimasyonluListe::~AnimasyonluListe()
 {
-    // The scroll area keeps one outer part; the rows live in a holder inside
-    // it that a long redraw swaps without reparenting (no restyling).
-    if (!_alan->widget()) {
-        auto* dis = new QWidget;
-        dis->setObjectName(QStringLiteral("satirlarDis"));
-        dis->setAttribute(Qt::WA_TranslucentBackground);
-        dis->setAutoFillBackground(false);
-        auto* l = new QVBoxLayout(dis);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(0);
-        _alan->setWidget(dis);
-    }
-    QWidget* dis = _alan->widget();
-    auto* ic = new QWidget(dis);
-    ic->setObjectName(QStringLiteral("satirlar"));
-    ic->setAttribute(Qt::WA_TranslucentBackground);
-    ic->setAutoFillBackground(false);
-    _satirDuzeni = new QVBoxLayout(ic);
-    _satirDuzeni->setContentsMargins(0, 6, 0, 6);
-    _satirDuzeni->setSpacing(0);
-    _satirDuzeni->addStretch(1);
-    static_cast<QVBoxLayout*>(dis->layout())->addWidget(ic);
-    ic->show();
-    _ic = ic;
+    // The rows go while the list they report to is still whole.
+    delete _alan;
+    _alan = nullptr;
 }
 
-QWidget* AnimasyonluListe::buildItem(const KayitPtr& kayit)
+QScrollBar* AnimasyonluListe::kaydirmaCubugu() const
 {
-    QWidget* satir = _yapici ? _yapici(kayit) : new QWidget;
-    return new SatirKabi(satir, _ic);
+    return _alan->verticalScrollBar();
+}
+
+QWidget* AnimasyonluListe::gorunum() const
+{
+    return _alan->viewport();
 }
 
 QList<QWidget*> AnimasyonluListe::satirlar() const
 {
     QList<QWidget*> liste;
-    for (QWidget* k : _kaplar)
-        liste.append(static_cast<SatirKabi*>(k)->satir);
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        const Giris& g = _girisler[size_t(i)];
+        if (g.satir && !g.gidiyor)
+            liste.append(g.satir);
+    }
     return liste;
+}
+
+QWidget* AnimasyonluListe::satir(int sira) const
+{
+    const int i = _girisSirasi(sira);
+    return i >= 0 && size_t(i) < _girisler.size() ? _girisler[size_t(i)].satir : nullptr;
 }
 
 bool AnimasyonluListe::isBosGorunur() const
@@ -135,17 +144,320 @@ bool AnimasyonluListe::isBosGorunur() const
     return _bos->isVisibleTo(const_cast<AnimasyonluListe*>(this));
 }
 
+void AnimasyonluListe::gosterSira(int sira)
+{
+    const int i = _girisSirasi(sira);
+    if (i >= 0 && size_t(i) < _girisler.size())
+        _girisiGoster(i);
+}
+
+void AnimasyonluListe::_girisiGoster(int i)
+{
+    _ustleriHesapla();
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    const int h = _alan->viewport()->height();
+    const int ust = _ustler[size_t(i)];
+    const int alt = _ustler[size_t(i) + 1];
+    if (ust < cubuk->value())
+        cubuk->setValue(ust - kenarBoslugu);
+    else if (alt > cubuk->value() + h)
+        cubuk->setValue(std::min(ust, alt - h + kenarBoslugu));
+}
+
+int AnimasyonluListe::_girisSirasi(int sira) const
+{
+    if (_gidenAdet == 0)
+        return sira;
+    int kalan = sira;
+    for (size_t i = 0; i < _girisler.size(); ++i) {
+        if (_girisler[i].gidiyor)
+            continue;
+        if (kalan == 0)
+            return int(i);
+        --kalan;
+    }
+    return int(_girisler.size());
+}
+
+int AnimasyonluListe::_kapSirasi(const QWidget* kap) const
+{
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        if (_girisler[size_t(i)].kap == kap)
+            return i;
+    }
+    return -1;
+}
+
+int AnimasyonluListe::_girisYuksekligi(const Giris& g) const
+{
+    const int tam = g.yukseklik >= 0 ? g.yukseklik : _tahmin;
+    return g.oran >= 1.0 ? tam : int(std::lround(tam * g.oran));
+}
+
+void AnimasyonluListe::_ustleriHesapla()
+{
+    if (!_ustlerKirli && _ustler.size() == _girisler.size() + 1)
+        return;
+    _ustler.resize(_girisler.size() + 1);
+    int y = kenarBoslugu;
+    for (size_t i = 0; i < _girisler.size(); ++i) {
+        _ustler[i] = y;
+        y += _girisYuksekligi(_girisler[i]);
+    }
+    _ustler.back() = y;
+    _ustlerKirli = false;
+}
+
+int AnimasyonluListe::_olc(QWidget* satir) const
+{
+    const int w = _alan->viewport()->width();
+    int h = satir->hasHeightForWidth() ? satir->heightForWidth(w) : -1;
+    if (h <= 0)
+        h = satir->sizeHint().height();
+    h = std::clamp(h, satir->minimumHeight(), satir->maximumHeight());
+    return std::max(h, 1);
+}
+
+void AnimasyonluListe::_canliKaydir(int i, int fark)
+{
+    if (_canliIlk >= _canliSon)
+        return;
+    if (fark > 0) {
+        if (i <= _canliIlk) {
+            ++_canliIlk;
+            ++_canliSon;
+        } else if (i < _canliSon) {
+            ++_canliSon;
+        }
+    } else {
+        if (i < _canliIlk) {
+            --_canliIlk;
+            --_canliSon;
+        } else if (i < _canliSon) {
+            --_canliSon;
+        }
+    }
+}
+
+void AnimasyonluListe::_yap(int i)
+{
+    Giris& g = _girisler[size_t(i)];
+    auto* kap = new QWidget(_alan->viewport());
+    kap->setObjectName(QStringLiteral("satirKabi"));
+    QWidget* satir = _yapici ? _yapici(g.kayit) : new QWidget;
+    satir->setParent(kap);
+    kap->ensurePolished();
+    satir->installEventFilter(_alan);
+    g.kap = kap;
+    g.satir = satir;
+    // Counted so far with its last height or the estimate.
+    const int sayilan = g.yukseklik >= 0 ? g.yukseklik : _tahmin;
+    const int h = _olc(satir);
+    g.yukseklik = h;
+    if (h != sayilan)
+        _ustlerKirli = true;
+    if (h != _tahmin) {
+        _tahmin = h;
+        _ustlerKirli = true;
+    }
+    if (_canliIlk >= _canliSon) {
+        _canliIlk = i;
+        _canliSon = i + 1;
+    } else {
+        _canliIlk = std::min(_canliIlk, i);
+        _canliSon = std::max(_canliSon, i + 1);
+    }
+}
+
+void AnimasyonluListe::_birak(int i)
+{
+    Giris& g = _girisler[size_t(i)];
+    if (!g.kap)
+        return;
+    // A running grow or shrink ends with its row; the row may be inside one
+    // of its own signals, so it goes from the event loop.
+    for (QVariantAnimation* a : g.kap->findChildren<QVariantAnimation*>()) {
+        disconnect(a, nullptr, this, nullptr);
+        a->stop();
+    }
+    g.satir->removeEventFilter(_alan);
+    g.kap->hide();
+    g.kap->deleteLater();
+    g.kap = nullptr;
+    g.satir = nullptr;
+    if (!g.gidiyor && g.oran < 1.0) {
+        g.oran = 1.0;
+        _ustlerKirli = true;
+    }
+}
+
+void AnimasyonluListe::_genislikDegisti()
+{
+    const int w = _alan->viewport()->width();
+    if (w == _genislik)
+        return;
+    _genislik = w;
+    // Wrapped rows change height with the width: made rows are measured
+    // again, the others count with the estimate until they are made.
+    for (Giris& g : _girisler)
+        g.yukseklik = g.satir ? _olc(g.satir) : -1;
+    _ustlerKirli = true;
+}
+
+void AnimasyonluListe::_yenidenOlc()
+{
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        Giris& g = _girisler[size_t(i)];
+        if (!g.satir)
+            continue;
+        const int h = _olc(g.satir);
+        if (h != g.yukseklik) {
+            g.yukseklik = h;
+            _ustlerKirli = true;
+        }
+    }
+}
+
+void AnimasyonluListe::_yerlestirSonra()
+{
+    if (_sonraBekliyor)
+        return;
+    _sonraBekliyor = true;
+    QTimer::singleShot(0, this, [this] {
+        _sonraBekliyor = false;
+        _yenidenOlc();
+        if (_ustlerKirli)
+            _yerlestir();
+    });
+}
+
+void AnimasyonluListe::_yerlestir()
+{
+    if (_yerlestiriyor)
+        return;
+    _yerlestiriyor = true;
+    QWidget* vp = _alan->viewport();
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    const int w = vp->width();
+    const int h = std::max(vp->height(), 1);
+    // Near the view: half a screen above and below is made ahead; rows
+    // within a whole screen more are kept for scrolling back.
+    const int yakin = std::max(h / 2, 100);
+    const int uzak = yakin + h;
+    auto aralik = [this](int ust, int alt) {
+        const auto bas = _ustler.begin();
+        const int ilk = int(std::upper_bound(bas + 1, _ustler.end(), ust) - (bas + 1));
+        const int son = int(std::lower_bound(bas, _ustler.end() - 1, alt) - bas);
+        return std::pair{std::min(ilk, son), son};
+    };
+    int y = 0;
+    // The rows in view are made now, those near it one event-loop turn
+    // later (unless the list changes again before). Made rows may measure
+    // other than the estimate: the range is taken again until the heights hold.
+    const int payi = _yakinlariYap ? yakin : 0;
+    _yakinlariYap = false;
+    for (int tur = 0; tur < 4; ++tur) {
+        _ustleriHesapla();
+        cubuk->setRange(0, std::max(0, _ustler.back() + kenarBoslugu - h));
+        cubuk->setPageStep(h);
+        cubuk->setSingleStep(std::max(20, _tahmin / 2));
+        y = cubuk->value();
+        const auto [ilk, son] = aralik(y - payi, y + h + payi);
+        for (int i = ilk; i < son; ++i) {
+            if (!_girisler[size_t(i)].kap)
+                _yap(i);
+        }
+        if (!_ustlerKirli)
+            break;
+    }
+    _ustleriHesapla();
+    const auto [tutIlk, tutSon] = aralik(y - uzak, y + h + uzak);
+    int yeniIlk = int(_girisler.size());
+    int yeniSon = 0;
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        Giris& g = _girisler[size_t(i)];
+        if (!g.kap)
+            continue;
+        if ((i < tutIlk || i >= tutSon) && !g.gidiyor) {
+            _birak(i);
+            continue;
+        }
+        yeniIlk = std::min(yeniIlk, i);
+        yeniSon = std::max(yeniSon, i + 1);
+    }
+    _canliIlk = yeniIlk < yeniSon ? yeniIlk : 0;
+    _canliSon = yeniIlk < yeniSon ? yeniSon : 0;
+    _ustleriHesapla(); // a dropped row that was growing counts in full again
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        Giris& g = _girisler[size_t(i)];
+        if (!g.kap)
+            continue;
+        const size_t s = size_t(i);
+        // The holder clips a row that is growing in or shrinking away.
+        g.kap->setGeometry(0, _ustler[s] - y, w, _ustler[s + 1] - _ustler[s]);
+        g.satir->setGeometry(0, 0, w, g.yukseklik);
+        if (g.kap->isHidden()) {
+            g.satir->show();
+            g.kap->show();
+        }
+    }
+    _yerlestiriyor = false;
+    if (payi == 0) {
+        const auto [yakinIlk, yakinSon] = aralik(y - yakin, y + h + yakin);
+        for (int i = yakinIlk; i < yakinSon; ++i) {
+            if (!_girisler[size_t(i)].kap) {
+                _yakinSonra();
+                break;
+            }
+        }
+    }
+}
+
+void AnimasyonluListe::_yakinSonra()
+{
+    if (_yakinBekliyor)
+        return;
+    _yakinBekliyor = true;
+    QTimer::singleShot(0, this, [this] {
+        _yakinBekliyor = false;
+        _yakinlariYap = true;
+        _yerlestir();
+    });
+}
+
 void AnimasyonluListe::_eklendi(int sira, int sureMs)
 {
-    // Below the rows drawn so far: the batches still to come draw it.
-    if (sira > _kaplar.size())
-        return;
-    auto* kap = static_cast<SatirKabi*>(buildItem(_state->liste().at(sira)));
-    // Rows still shrinking away sit in the layout too: place by the neighbour.
-    const int yer = sira < _kaplar.size() ? _satirDuzeni->indexOf(_kaplar.at(sira)) : _satirDuzeni->count() - 1;
-    _kaplar.insert(sira, kap);
-    _satirDuzeni->insertWidget(yer, kap);
-    kap->buyu(isVisible() ? sureMs : 0);
+    const int i = _girisSirasi(sira);
+    _girisler.insert(_girisler.begin() + i, Giris{_state->liste().at(sira)});
+    _canliKaydir(i, +1);
+    _ustlerKirli = true;
+    _ustleriHesapla();
+    QWidget* vp = _alan->viewport();
+    const int y = _alan->verticalScrollBar()->value();
+    const bool gorunur = _ustler[size_t(i)] < y + vp->height() && _ustler[size_t(i)] + _tahmin > y;
+    if (isVisible() && sureMs > 0 && gorunur) {
+        // A row coming in where the user looks grows from nothing.
+        _yap(i);
+        Giris& g = _girisler[size_t(i)];
+        g.oran = 0.0;
+        _ustlerKirli = true;
+        QWidget* kap = g.kap;
+        auto* a = new QVariantAnimation(kap);
+        a->setDuration(sureMs);
+        a->setStartValue(0.0);
+        a->setEndValue(1.0);
+        a->setEasingCurve(QEasingCurve::OutCubic);
+        connect(a, &QVariantAnimation::valueChanged, this, [this, kap](const QVariant& v) {
+            const int k = _kapSirasi(kap);
+            if (k < 0)
+                return;
+            _girisler[size_t(k)].oran = v.toDouble();
+            _ustlerKirli = true;
+            _yerlestir();
+        });
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    _yerlestir();
     _bosGuncelle();
 }
 
@@ -153,87 +465,77 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
 {
     if (sira < 0)
         return;
-    if (sira >= _kaplar.size())
-        return; // not drawn yet; the batches still to come skip it
-    auto* kap = static_cast<SatirKabi*>(_kaplar.takeAt(sira));
-    kap->kucul(isVisible() ? sureMs : 0);
-    _bosGuncelle();
-}
-
-void AnimasyonluListe::_hepsi(bool parcali)
-{
-    // Every row goes at once, shrinking ones included, and is drawn again.
-    ++_cizimNesli;
-    // Old rows leave the layout now and are deleted a batch per turn, so
-    // that a long list does not hold up the first new rows.
-    const bool bekletilen = _silinecekler.isEmpty();
-    if (parcali && _satirDuzeni->count() > ilkParca) {
-        // A long list is swapped for an empty holder. The old one is shrunk
-        // to nothing rather than hidden: hiding or unlaying thousands of rows
-        // costs tens of milliseconds per keystroke.
-        QWidget* eski = _ic;
-        _satirDuzeni->setEnabled(false);
-        _alan->widget()->layout()->removeWidget(eski);
-        eski->setGeometry(QRect());
-        eski->lower();
-        _silinecekler.append(eski);
-        _icYap();
-    }
-    while (_satirDuzeni->count() > 1) {
-        QLayoutItem* oge = _satirDuzeni->takeAt(0);
-        if (QWidget* w = oge->widget()) {
-            w->hide();
-            _silinecekler.append(w);
-        }
-        delete oge;
-    }
-    _kaplar.clear();
-    if (bekletilen && !_silinecekler.isEmpty())
-        QTimer::singleShot(0, this, [this] { _eskileriSil(); });
-    // The first screenful is drawn now, the rest a batch per event-loop
-    // turn, so that a long list shows its first rows at once.
-    _parcaCiz(parcali ? ilkParca : int(_state->liste().size()), _cizimNesli);
-    _bosGuncelle();
-}
-
-void AnimasyonluListe::_parcaCiz(int adet, quint64 nesil)
-{
-    if (nesil != _cizimNesli)
+    const int i = _girisSirasi(sira);
+    if (size_t(i) >= _girisler.size())
         return;
-    const auto& liste = _state->liste();
-    const qsizetype son = std::min<qsizetype>(liste.size(), _kaplar.size() + adet);
-    // One layout pass per batch: a row shown later by the layout would ask
-    // for a pass of the whole list each.
-    _satirDuzeni->setEnabled(false);
-    for (qsizetype i = _kaplar.size(); i < son; ++i) {
-        QWidget* kap = buildItem(liste.at(i));
-        _kaplar.append(kap);
-        _satirDuzeni->insertWidget(int(i), kap);
-        kap->show();
+    Giris& g = _girisler[size_t(i)];
+    const bool gorunur = g.kap && g.kap->isVisible() && g.kap->geometry().intersects(_alan->viewport()->rect());
+    if (isVisible() && sureMs > 1 && gorunur) {
+        // The row stays while it shrinks away, no longer a shown record.
+        g.gidiyor = true;
+        ++_gidenAdet;
+        QWidget* kap = g.kap;
+        auto* a = new QVariantAnimation(kap);
+        a->setDuration(sureMs);
+        a->setStartValue(1.0);
+        a->setEndValue(0.0);
+        a->setEasingCurve(QEasingCurve::InCubic);
+        connect(a, &QVariantAnimation::valueChanged, this, [this, kap](const QVariant& v) {
+            const int k = _kapSirasi(kap);
+            if (k < 0)
+                return;
+            _girisler[size_t(k)].oran = v.toDouble();
+            _ustlerKirli = true;
+            _yerlestir();
+        });
+        connect(a, &QVariantAnimation::finished, this, [this, kap] {
+            const int k = _kapSirasi(kap);
+            if (k < 0)
+                return;
+            _birak(k);
+            _girisler.erase(_girisler.begin() + k);
+            --_gidenAdet;
+            _canliKaydir(k, -1);
+            _ustlerKirli = true;
+            _yerlestir();
+        });
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    } else {
+        _birak(i);
+        _girisler.erase(_girisler.begin() + i);
+        _canliKaydir(i, -1);
+        _ustlerKirli = true;
+        _yerlestir();
     }
-    _satirDuzeni->setEnabled(true);
-    _satirDuzeni->activate();
-    if (_kaplar.size() < liste.size())
-        QTimer::singleShot(0, this, [this, nesil] { _parcaCiz(sonrakiParca, nesil); });
+    _bosGuncelle();
 }
 
-void AnimasyonluListe::_eskileriSil()
+void AnimasyonluListe::_hepsi()
 {
-    int butce = sonrakiParca;
-    while (butce > 0 && !_silinecekler.isEmpty()) {
-        QWidget* w = _silinecekler.last().data();
-        // An old holder loses its rows a batch at a time, then goes itself.
-        const auto kaplar = w ? w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>{};
-        for (qsizetype i = kaplar.size() - 1; i >= 0 && butce > 0; --i, --butce)
-            delete kaplar.at(i);
-        if (butce > 0) {
-            _silinecekler.removeLast();
-            delete w;
-            --butce;
-        }
+    // Every row goes at once, shrinking ones included, and the rows near
+    // the view are made again; records kept in place keep their heights.
+    for (int i = _canliIlk; i < _canliSon; ++i)
+        _birak(i);
+    const QList<KayitPtr>& liste = _state->liste();
+    std::vector<Giris> yeni(size_t(liste.size()));
+    std::vector<Giris> eski;
+    eski.swap(_girisler);
+    size_t e = 0;
+    for (size_t i = 0; i < yeni.size(); ++i) {
+        yeni[i].kayit = liste.at(qsizetype(i));
+        while (e < eski.size() && eski[e].gidiyor)
+            ++e;
+        if (e < eski.size() && eski[e].kayit == yeni[i].kayit)
+            yeni[i].yukseklik = eski[e].yukseklik;
+        ++e;
     }
-    if (!_silinecekler.isEmpty())
-        QTimer::singleShot(0, this, [this] { _eskileriSil(); });
+    _girisler.swap(yeni);
+    _gidenAdet = 0;
+    _canliIlk = 0;
+    _canliSon = 0;
+    _ustlerKirli = true;
+    _yerlestir();
+    _bosGuncelle();
 }
 
 void AnimasyonluListe::_bosGuncelle()

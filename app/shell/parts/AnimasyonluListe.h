@@ -4,18 +4,23 @@
 
 #include <QWidget>
 
-#include <QPointer>
-
 #include <functional>
 #include <optional>
+#include <vector>
 
-class QScrollArea;
+class QScrollBar;
 class QStackedLayout;
-class QVBoxLayout;
+class AnimasyonluListeAlani;
 
 // A list of records whose rows grow in when inserted and shrink away when
 // removed, with a part for the empty list on top while it is empty. The
 // state (the shown records) is reached by the controller through the key.
+//
+// Only the rows in and near the visible area exist: a row part is made when
+// its record comes near the view and dropped when it goes far from it, so a
+// list's cost follows the screen, not the number of records. Rows not made
+// yet count with the height of the last row measured; the scroll bar spans
+// the whole list.
 class AnimasyonluListe : public QWidget
 {
     Q_OBJECT
@@ -28,31 +33,66 @@ public:
     ~AnimasyonluListe() override;
 
     AnimasyonluListeState* state() const { return _state; }
-    // The row parts on screen, in shown order (tests).
+    // The row parts made now (in and near the visible area), in shown order.
     QList<QWidget*> satirlar() const;
+    // The row part of the shown record at this place, or nullptr while it is not made.
+    QWidget* satir(int sira) const;
     QWidget* bosParca() const { return _bos; }
     bool isBosGorunur() const;
+    QScrollBar* kaydirmaCubugu() const;
+    QWidget* gorunum() const; // the area the rows are drawn in
+    // Scrolls so that the shown record at this place is in view.
+    void gosterSira(int sira);
 
 private:
-    QWidget* buildItem(const KayitPtr& kayit);
+    friend class AnimasyonluListeAlani;
+
+    struct Giris
+    {
+        KayitPtr kayit;
+        QWidget* kap = nullptr;   // the row's holder while the row is made
+        QWidget* satir = nullptr; // the row part inside it
+        int yukseklik = -1;     // measured at the current width; -1 until made
+        double oran = 1.0;      // the share of the height shown (grow-in, shrink-away)
+        bool gidiyor = false;   // shrinking away: no longer a shown record
+    };
+
     void _eklendi(int sira, int sureMs);
     void _kaldirildi(int sira, int sureMs);
-    void _hepsi(bool parcali);
-    void _parcaCiz(int adet, quint64 nesil);
-    void _eskileriSil();
+    void _hepsi();
     void _bosGuncelle();
-    void _icYap();
+    // Makes the rows near the view, drops the far ones and places the made ones.
+    void _yerlestir();
+    void _ustleriHesapla();
+    int _girisYuksekligi(const Giris& g) const;
+    int _girisSirasi(int sira) const; // place in _girisler of a shown record (or of the end)
+    int _kapSirasi(const QWidget* kap) const;
+    void _yap(int i);
+    void _birak(int i);
+    int _olc(QWidget* satir) const;
+    void _genislikDegisti();
+    void _yerlestirSonra();
+    void _yakinSonra();
+    void _canliKaydir(int i, int fark);
+    void _girisiGoster(int i);
+    void _yenidenOlc();
 
     AnimasyonluListeState* _state;
     SatirYapici _yapici;
     QStackedLayout* _katman = nullptr;
-    QScrollArea* _alan = nullptr;
-    QVBoxLayout* _satirDuzeni = nullptr;
-    QWidget* _ic = nullptr; // holder of the rows of the current drawing
-    QList<QWidget*> _kaplar; // one holder per shown record
+    AnimasyonluListeAlani* _alan = nullptr;
     QWidget* _bos = nullptr;
-    QList<QPointer<QWidget>> _silinecekler; // rows of an earlier drawing, deleted in batches
-    quint64 _cizimNesli = 0; // a new redraw stops the batches of the last one
-    static constexpr int ilkParca = 40;
-    static constexpr int sonrakiParca = 60;
+    std::vector<Giris> _girisler; // shown records, and rows still shrinking away
+    std::vector<int> _ustler;     // top of every entry, and the end, in list coordinates
+    bool _ustlerKirli = true;
+    int _tahmin = 56;     // height of a row not made yet: the last one measured
+    int _gidenAdet = 0;   // entries shrinking away
+    int _canliIlk = 0;    // every made row lies in [_canliIlk, _canliSon)
+    int _canliSon = 0;
+    int _genislik = -1;
+    bool _yerlestiriyor = false;
+    bool _sonraBekliyor = false;
+    bool _yakinBekliyor = false;
+    bool _yakinlariYap = false; // the next placing makes the rows near the view too
+    static constexpr int kenarBoslugu = 6;
 };

@@ -114,6 +114,13 @@ void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitt
     ekleToplu(kayitlar, std::move(bitti));
 }
 
+void AnimasyonluListeState::goster(const QList<KayitPtr>& kayitlar)
+{
+    ++_nesil;
+    _liste = kayitlar;
+    emit listeDegisti();
+}
+
 void AnimasyonluListeState::rebuild()
 {
     const QList<KayitPtr> kopya = _liste;

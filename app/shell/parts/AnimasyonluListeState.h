@@ -33,6 +33,8 @@ public:
     // Removes every shown row at once, then inserts the new list. A bulk
     // insert still running stops: the rows end as those of this call.
     void filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti = {});
+    // Shows this list at once, without animation (a running bulk insert stops).
+    void goster(const QList<KayitPtr>& kayitlar);
     // Removes and re-inserts every row without animation.
     void rebuild();
     // Removes every row without animation (a running bulk insert stops).

@@ -16,6 +16,7 @@
 #include "languages/ekran/DilItemWidget.h"
 #include "languages/ekran/DilListesi.h"
 #include "languages/ekran/DilSecimEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"
 #include "shell/root/AnaUygulama.h"
 
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -720,7 +722,8 @@ TEST_F(DilDuzenleTest, ScreenBuildsRowsOnDemandAndEditsGoIntoThem)
     // A search numbers its rows from one.
     QTest::keyClicks(e->aramaAlani(), QStringLiteral("text 39"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(e->satirlar().size(), 11);
+    ASSERT_EQ(e->liste()->state()->liste().size(), 11);
+    ASSERT_FALSE(e->satirlar().isEmpty());
     EXPECT_EQ(e->satirlar().first()->findChild<QLabel*>(QStringLiteral("numara"))->text(), QStringLiteral("1"));
 
     DilItemWidget* w = e->satirlar().first();
@@ -739,10 +742,18 @@ TEST_F(DilDuzenleTest, ScreenBuildsRowsOnDemandAndEditsGoIntoThem)
     QTest::keyClick(w->alan(), Qt::Key_Backspace);
     EXPECT_TRUE(w->isUyariGorunur());
 
-    // The clear icon shows every row again.
+    // The clear icon shows every row again; the end of the list shows its last text.
     e->aramaAlani()->clear();
     QCoreApplication::processEvents();
     EXPECT_EQ(e->controller()->gosterilenler.sessizDeger().size(), toplam);
+    ASSERT_EQ(e->liste()->state()->liste().size(), toplam);
+    e->liste()->kaydirmaCubugu()->setValue(e->liste()->kaydirmaCubugu()->maximum());
+    QCoreApplication::processEvents();
+    auto* son = qobject_cast<DilItemWidget*>(e->liste()->satir(toplam - 1));
+    ASSERT_TRUE(son);
+    EXPECT_EQ(son->satir(), e->controller()->gosterilenler.sessizDeger().last());
+    EXPECT_EQ(son->findChild<QLabel*>(QStringLiteral("numara"))->text(), QString::number(toplam));
+    EXPECT_LT(e->satirlar().size(), toplam);
 }
 
 TEST_F(DilDuzenleTest, OpenedWithoutArgumentShowsNothing)

@@ -6,6 +6,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/students/OgrenciListeController.h"
+#include "records/liste/KayitSiralama.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "records/students/OgrenciWidget.h"
 #include "shell/parts/AnimasyonluListe.h"
@@ -275,9 +276,11 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     gezginAc();
     auto* e = new OgrenciListeEkran;
     gezgin->push(e);
-    // The first rows come at once, the rest in batches.
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() >= 40; }, 10000));
+    // The first rows come at once; only the rows near the view are made.
+    ASSERT_TRUE(QTest::qWaitFor([e] { return !e->liste()->satirlar().isEmpty(); }, 10000));
     EXPECT_EQ(e->controller()->gosterilenler.size(), 3000);
+    EXPECT_EQ(e->liste()->state()->liste().size(), 3000);
+    EXPECT_LT(e->liste()->satirlar().size(), 100);
     EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
     auto* ad = e->liste()->satirlar().first()->findChild<QLabel*>(QStringLiteral("ad"));
     ASSERT_TRUE(ad);
@@ -288,21 +291,33 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     ASSERT_GT(i, 0);
     e->sinifKutusu()->setCurrentIndex(i);
     emit e->sinifKutusu()->activated(i);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 30; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 30; }, 10000));
     EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (30)"));
+    for (const KayitPtr& k : e->liste()->state()->liste())
+        EXPECT_EQ(KayitSiralama::sinifMetni(static_cast<const OgrenciEntity&>(*k)), QStringLiteral("10B"));
+    ASSERT_FALSE(e->liste()->satirlar().isEmpty());
     for (QWidget* satir : e->liste()->satirlar())
         EXPECT_EQ(satir->findChild<QLabel*>(QStringLiteral("sinif"))->text(), QStringLiteral("10B"));
 
-    // Back to all classes; once every row is drawn the list scrolls to its end.
+    // Back to all classes; the scroll bar spans the whole list, and the
+    // list scrolled to its end shows its last row.
     emit e->sinifKutusu()->activated(0);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 3000; }, 150000));
-    auto* alan = e->liste()->findChild<QScrollArea*>();
-    ASSERT_TRUE(alan);
-    QTest::qWait(50);
-    EXPECT_GT(alan->verticalScrollBar()->maximum(), 3000 * 30);
-    alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
-    auto* son = e->liste()->satirlar().last();
-    EXPECT_TRUE(son->visibleRegion().isEmpty() == false || son->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 3000; }, 10000));
+    QScrollBar* cubuk = e->liste()->kaydirmaCubugu();
+    EXPECT_GT(cubuk->maximum(), 3000 * 30);
+    e->liste()->gorunum()->parentWidget()->setFocus();
+    QTest::keyClick(e->liste()->gorunum()->parentWidget(), Qt::Key_End);
+    EXPECT_EQ(cubuk->value(), cubuk->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satir(2999) != nullptr; }, 5000));
+    QWidget* son = e->liste()->satir(2999);
+    const auto* sonKayit = static_cast<const OgrenciEntity*>(e->liste()->state()->liste().last().get());
+    EXPECT_EQ(son->findChild<QLabel*>(QStringLiteral("ad"))->text(), sonKayit->adSoyad);
+    EXPECT_TRUE(son->isVisible());
+    EXPECT_FALSE(son->visibleRegion().isEmpty());
+    const QRect yer(son->mapTo(e->liste()->gorunum(), QPoint(0, 0)), son->size());
+    EXPECT_TRUE(e->liste()->gorunum()->rect().contains(yer)) << yer.y() << " " << yer.height();
+    EXPECT_EQ(e->liste()->satir(0), nullptr); // far above: dropped
+    EXPECT_LT(e->liste()->satirlar().size(), 100);
 }
 
 } // namespace

@@ -273,39 +273,10 @@ TEST(AppBarAramaTest, ReportsEachChangeOnceAndEmptiesOnBack)
 #include "shell/parts/Item.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QScrollBar>
 
-namespace {
-
-// A school's student list redrawn at once (entering selection mode) must stay
-// quick enough to feel immediate.
-TEST(AnimasyonluListeTest, RedrawOfAThousandRowsIsQuick)
-{
-    ListeAnahtari anahtar;
-    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
-        return new Item(new QLabel(static_cast<TestKayit*>(k.get())->ad),
-                        Item::Secenekler{.secili = k->isSecildi,
-                                         .sonEylemleri = QList<KaydirmaEylemi>{{QIcon(), QStringLiteral("Sil"), Qt::red, {}}}});
-    });
-    liste.resize(500, 700);
-    if (!qEnvironmentVariableIsSet("GIZLI"))
-        liste.show();
-    // Filled without waiting for event-loop turns (their pace depends on the machine).
-    QElapsedTimer e;
-    e.start();
-    for (int i = 999; i >= 0; --i)
-        anahtar.state()->_ekle(TestKayit::yap(i, QStringLiteral("Ogrenci %1").arg(i)), 0);
-    std::printf("insert of 1000 rows: %lld ms\n", static_cast<long long>(e.elapsed()));
-    QElapsedTimer t;
-    t.start();
-    anahtar.state()->guncelle();
-    QApplication::processEvents();
-    const qint64 ms = t.elapsed();
-    std::printf("redraw of 1000 rows: %lld ms\n", static_cast<long long>(ms));
-    EXPECT_EQ(liste.satirlar().size(), 1000);
-    EXPECT_LT(ms, 15000); // generous: CI machines are shared
-}
-
-} // namespace
+#include <climits>
 
 namespace {
 
@@ -314,55 +285,267 @@ QLabel* etiket(QWidget* satir)
     return qobject_cast<QLabel*>(satir);
 }
 
-// Row labels alive under the list, drawn or waiting to be deleted.
+QString ad(const KayitPtr& k)
+{
+    return static_cast<TestKayit*>(k.get())->ad;
+}
+
+QList<KayitPtr> uzunListe(int adet)
+{
+    QList<KayitPtr> liste;
+    liste.reserve(adet);
+    for (int i = 0; i < adet; ++i)
+        liste.append(TestKayit::yap(i, QStringLiteral("R%1").arg(i)));
+    return liste;
+}
+
+// Row labels alive under the list, made or waiting to be deleted.
 qsizetype satirEtiketleri(const AnimasyonluListe& liste)
 {
     return liste.findChildren<QLabel*>().size() - liste.bosParca()->findChildren<QLabel*>().size();
 }
 
-// A filter on a long list swaps the drawn rows for the new ones at once; the
-// old rows must never show among them nor outlive the batches deleting them.
+// The texts of the made rows, in order.
+QStringList yapilanlar(const AnimasyonluListe& liste)
+{
+    QStringList adlar;
+    for (QWidget* w : liste.satirlar())
+        adlar << etiket(w)->text();
+    return adlar;
+}
+
+// The made rows are a run of the shown records, in their order, and cover the view.
+void yapilanlarSiradaVeGorunumuKaplar(const AnimasyonluListe& liste)
+{
+    const QStringList yapilan = yapilanlar(liste);
+    ASSERT_FALSE(yapilan.isEmpty());
+    QStringList hepsi;
+    for (const KayitPtr& k : liste.state()->liste())
+        hepsi << ad(k);
+    const qsizetype bas = hepsi.indexOf(yapilan.first());
+    ASSERT_GE(bas, 0);
+    EXPECT_EQ(hepsi.mid(bas, yapilan.size()), yapilan);
+    // Every row in the view is made, and made rows do not overlap.
+    QWidget* g = liste.gorunum();
+    int onceki = INT_MIN;
+    for (QWidget* w : liste.satirlar()) {
+        const QRect r(w->mapTo(g, QPoint(0, 0)), w->size());
+        EXPECT_GE(r.top(), onceki);
+        onceki = r.bottom() + 1;
+    }
+    const QRect ilk(liste.satirlar().first()->mapTo(g, QPoint(0, 0)), liste.satirlar().first()->size());
+    const QRect son(liste.satirlar().last()->mapTo(g, QPoint(0, 0)), liste.satirlar().last()->size());
+    EXPECT_LE(ilk.top(), std::max(0, 6 - liste.kaydirmaCubugu()->value()));
+    if (liste.satir(int(hepsi.size()) - 1) == nullptr) {
+        EXPECT_GE(son.bottom(), g->height());
+    }
+}
+
+// A school's list redrawn at once (entering selection mode) stays quick:
+// only the rows near the view are made again.
+TEST(AnimasyonluListeTest, RedrawOfALongListMakesOnlyTheRowsNearTheView)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
+        return new Item(new QLabel(static_cast<TestKayit*>(k.get())->ad),
+                        Item::Secenekler{.secili = k->isSecildi,
+                                         .sonEylemleri = QList<KaydirmaEylemi>{{QIcon(), QStringLiteral("Sil"), Qt::red, {}}}});
+    });
+    liste.resize(500, 700);
+    liste.show();
+    QElapsedTimer e;
+    e.start();
+    for (int i = 999; i >= 0; --i)
+        anahtar.state()->_ekle(TestKayit::yap(i, QStringLiteral("Ogrenci %1").arg(i)), 0);
+    std::printf("insert of 1000 rows: %lld ms\n", static_cast<long long>(e.elapsed()));
+    QApplication::processEvents();
+    for (const KayitPtr& k : anahtar.state()->liste())
+        k->isSecildi = true;
+    QElapsedTimer t;
+    t.start();
+    anahtar.state()->guncelle();
+    QApplication::processEvents();
+    std::printf("redraw of 1000 rows: %lld ms\n", static_cast<long long>(t.elapsed()));
+    EXPECT_EQ(anahtar.state()->liste().size(), 1000);
+    ASSERT_FALSE(liste.satirlar().isEmpty());
+    EXPECT_LT(liste.satirlar().size(), 100);
+    // The rows made again show the new state.
+    for (QWidget* w : liste.satirlar())
+        EXPECT_TRUE(qobject_cast<Item*>(w)->isSecili());
+    QStringList ilk;
+    for (QLabel* l : liste.satirlar().first()->findChildren<QLabel*>())
+        ilk << l->text();
+    EXPECT_TRUE(ilk.contains(QStringLiteral("Ogrenci 0"))) << ilk.join(u',').toStdString();
+}
+
+// A filter on a long list shows the new records at once; the old rows
+// never show among them and do not outlive the change.
 TEST(AnimasyonluListeTest, LongFilterShowsTheNewRowsOnlyAndDropsTheOldOnes)
 {
     ListeAnahtari anahtar;
     AnimasyonluListe liste(anahtar, [](const KayitPtr& k) { return new QLabel(static_cast<TestKayit*>(k.get())->ad); });
     liste.resize(400, 600);
     liste.show();
-    QList<KayitPtr> hepsi;
-    for (int i = 0; i < 500; ++i)
-        hepsi.append(TestKayit::yap(i, QStringLiteral("R%1").arg(i)));
+    const QList<KayitPtr> hepsi = uzunListe(500);
     bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satirlar().size() == 500; }, 20000));
+    yapilanlarSiradaVeGorunumuKaplar(liste);
 
-    // Every third record, in reverse order: a long list (over 200 rows).
+    // Every other record, in reverse order: a long list (over 200 rows).
     QList<KayitPtr> secilen;
     for (qsizetype i = hepsi.size() - 1; i >= 0; i -= 2)
         secilen.append(hepsi.at(i));
     ASSERT_GT(secilen.size(), 200);
     anahtar.state()->filtrele(secilen);
-    // The first rows are drawn at once, in the new order.
+    // The first rows are made at once, in the new order.
     ASSERT_FALSE(liste.satirlar().isEmpty());
-    for (qsizetype i = 0; i < liste.satirlar().size(); ++i)
-        EXPECT_EQ(etiket(liste.satirlar().at(i))->text(), static_cast<TestKayit*>(secilen.at(i).get())->ad);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satirlar().size() == secilen.size(); }, 20000));
-    QStringList beklenen, gorulen;
-    for (qsizetype i = 0; i < secilen.size(); ++i) {
-        beklenen << static_cast<TestKayit*>(secilen.at(i).get())->ad;
-        gorulen << etiket(liste.satirlar().at(i))->text();
-        EXPECT_TRUE(liste.satirlar().at(i)->isVisible());
-    }
-    EXPECT_EQ(gorulen, beklenen);
-    // The old rows go in batches; afterwards only the shown ones are left.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == secilen.size(); }, 20000))
+    EXPECT_EQ(yapilanlar(liste).first(), ad(secilen.first()));
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    for (QWidget* w : liste.satirlar())
+        EXPECT_TRUE(w->isVisible());
+    // The old rows go from the event loop; afterwards only the made ones are left.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000))
         << satirEtiketleri(liste);
 
     // A short filter after it: the small-list path still animates rows in.
     bekle([&](Bitti b) { anahtar.state()->filtrele({hepsi.at(1), hepsi.at(0)}, b); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == 2; }, 20000))
-        << satirEtiketleri(liste);
-    ASSERT_EQ(liste.satirlar().size(), 2);
-    EXPECT_EQ(etiket(liste.satirlar().at(0))->text(), QStringLiteral("R1"));
-    EXPECT_EQ(etiket(liste.satirlar().at(1))->text(), QStringLiteral("R0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == 2; }, 5000)) << satirEtiketleri(liste);
+    EXPECT_EQ(yapilanlar(liste), (QStringList{QStringLiteral("R1"), QStringLiteral("R0")}));
+}
+
+// A list of 30,000 records: the scroll bar spans them all, scrolling makes
+// the rows that come into view and drops the far ones, and the end of the
+// list shows its last row.
+TEST(AnimasyonluListeTest, ScrollingALongListMakesTheRowsInViewUpToTheLast)
+{
+    ListeAnahtari anahtar;
+    int yapilan = 0;
+    AnimasyonluListe liste(anahtar, [&](const KayitPtr& k) {
+        ++yapilan;
+        auto* l = new QLabel(static_cast<TestKayit*>(k.get())->ad);
+        l->setFixedHeight(30);
+        return l;
+    });
+    liste.resize(400, 600);
+    liste.show();
+    const QList<KayitPtr> hepsi = uzunListe(30000);
+    QElapsedTimer t;
+    t.start();
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    std::printf("30000 rows shown: %lld ms, %d rows made\n", static_cast<long long>(t.elapsed()), yapilan);
+    EXPECT_LT(yapilan, 100);
+    QScrollBar* cubuk = liste.kaydirmaCubugu();
+    EXPECT_EQ(cubuk->maximum(), 30000 * 30 + 12 - liste.gorunum()->height());
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+
+    // Down a bit: the rows that came into view are made, those above kept.
+    cubuk->setValue(300);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    EXPECT_NE(liste.satir(0), nullptr);
+    // Far down: the first rows are dropped, the rows there made.
+    cubuk->setValue(15000 * 30);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    EXPECT_EQ(liste.satir(0), nullptr);
+    ASSERT_NE(liste.satir(15000), nullptr);
+    EXPECT_EQ(etiket(liste.satir(15000))->text(), QStringLiteral("R15000"));
+
+    // Keyboard: End to the last row, Home back to the first, Page Down a screen.
+    QWidget* alan = liste.gorunum()->parentWidget();
+    QTest::keyClick(alan, Qt::Key_End);
+    EXPECT_EQ(cubuk->value(), cubuk->maximum());
+    QWidget* son = liste.satir(29999);
+    ASSERT_NE(son, nullptr);
+    EXPECT_EQ(etiket(son)->text(), QStringLiteral("R29999"));
+    EXPECT_TRUE(son->isVisible());
+    const QRect yer(son->mapTo(liste.gorunum(), QPoint(0, 0)), son->size());
+    EXPECT_TRUE(liste.gorunum()->rect().contains(yer)) << yer.y();
+    EXPECT_EQ(liste.gorunum()->height() - yer.bottom() - 1, 6); // the bottom margin
+    QTest::keyClick(alan, Qt::Key_Home);
+    EXPECT_EQ(cubuk->value(), 0);
+    ASSERT_NE(liste.satir(0), nullptr);
+    QTest::keyClick(alan, Qt::Key_PageDown);
+    EXPECT_EQ(cubuk->value(), cubuk->pageStep());
+    QTest::keyClick(alan, Qt::Key_Down);
+    EXPECT_EQ(cubuk->value(), cubuk->pageStep() + cubuk->singleStep());
+
+    // Made rows stay bounded however far the list was scrolled.
+    EXPECT_LT(liste.satirlar().size(), 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000));
+    liste.gosterSira(20000);
+    ASSERT_NE(liste.satir(20000), nullptr);
+    EXPECT_TRUE(liste.satir(20000)->isVisible());
+}
+
+// A record added or removed in view grows in or shrinks away; one far from
+// the view comes or goes at once, and the rows in view stay in place.
+TEST(AnimasyonluListeTest, VisibleRowsGrowInAndShrinkAwayFarOnesDoNot)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
+        auto* l = new QLabel(static_cast<TestKayit*>(k.get())->ad);
+        l->setFixedHeight(40);
+        return l;
+    });
+    liste.resize(400, 400);
+    liste.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+    const QList<KayitPtr> hepsi = uzunListe(1000);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+
+    // On top, in view: the row starts from nothing and grows to full height.
+    bool bitti = false;
+    const auto yeni = TestKayit::yap(5000, QStringLiteral("Yeni"));
+    anahtar.state()->ekle(yeni, [&] { bitti = true; });
+    ASSERT_NE(liste.satir(0), nullptr);
+    EXPECT_EQ(etiket(liste.satir(0))->text(), QStringLiteral("Yeni"));
+    EXPECT_LT(liste.satir(0)->parentWidget()->height(), 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satir(0)->parentWidget()->height() == 40; }, 3000));
+    EXPECT_TRUE(bitti);
+
+    // Removed in view: the row stays while it shrinks; the state has it no more.
+    QWidget* giden = liste.satir(0);
+    anahtar.state()->sil(yeni);
+    EXPECT_EQ(ad(anahtar.state()->liste().first()), QStringLiteral("R0"));
+    EXPECT_EQ(etiket(liste.satir(0))->text(), QStringLiteral("R0"));
+    QPointer<QWidget> gidenP(giden);
+    EXPECT_TRUE(giden->isVisible());
+    EXPECT_FALSE(yapilanlar(liste).contains(QStringLiteral("Yeni")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gidenP.isNull(); }, 3000));
+    const int ilkUst = liste.satir(0)->mapTo(liste.gorunum(), QPoint(0, 0)).y();
+    EXPECT_EQ(ilkUst, 6);
+
+    // Far below the view: no row is made, the rows in view do not move.
+    const auto uzak = hepsi.at(900);
+    anahtar.state()->sil(uzak);
+    EXPECT_EQ(anahtar.state()->liste().size(), 999);
+    EXPECT_EQ(liste.satir(0)->mapTo(liste.gorunum(), QPoint(0, 0)).y(), ilkUst);
+    EXPECT_EQ(liste.kaydirmaCubugu()->maximum(), 999 * 40 + 12 - liste.gorunum()->height());
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+}
+
+// Long-press and "Select all" act on every shown record, made or not.
+TEST(AnimasyonluListeTest, SelectAllReachesRowsNotMadeYet)
+{
+    SahteListeController c;
+    AnimasyonluListe liste(c.listeKey, [](const KayitPtr& k) {
+        return new Item(new QLabel(static_cast<TestKayit*>(k.get())->ad), Item::Secenekler{.secili = k->isSecildi});
+    });
+    liste.resize(400, 500);
+    liste.show();
+    QList<std::shared_ptr<TestKayit>> hepsi;
+    for (int i = 0; i < 5000; ++i)
+        hepsi.append(TestKayit::yap(i, QStringLiteral("K%1").arg(i)));
+    bekle([&](Bitti b) { c.filtrele(hepsi, b); });
+    c.secimDegistir();
+    EXPECT_EQ(c.secilenAdet.sessizDeger(), 5000);
+    EXPECT_TRUE(hepsi.last()->isSecildi);
+    for (QWidget* w : liste.satirlar())
+        EXPECT_TRUE(qobject_cast<Item*>(w)->isSecili());
+    // Rows made later, by scrolling, show the selection too.
+    liste.kaydirmaCubugu()->setValue(liste.kaydirmaCubugu()->maximum());
+    ASSERT_NE(liste.satir(4999), nullptr);
+    EXPECT_TRUE(qobject_cast<Item*>(liste.satir(4999))->isSecili());
+    c.secimModunuDegistir();
+    EXPECT_FALSE(qobject_cast<Item*>(liste.satir(4999))->isSecili());
 }
 
 } // namespace
