@@ -73,9 +73,11 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     _alan->setWidgetResizable(true);
     _alan->setFrameShape(QFrame::NoFrame);
     _alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _icYap();
-    _alan->viewport()->setAutoFillBackground(false);
+    // The list paints the ground of what holds it (the screen, a dialog's
+    // card) under and below its rows: rows that go leave nothing behind.
+    _alan->viewport()->setBackgroundRole(QPalette::Window);
+    _alan->viewport()->setAutoFillBackground(true);
     _katman->addWidget(_alan);
 
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
