@@ -9,6 +9,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+void paneliBirak(QWidget* panel)
+{
+    // An action may change the row's actions from inside its button's click.
+    if (!panel)
+        return;
+    panel->hide();
+    panel->setParent(nullptr);
+    panel->deleteLater();
+}
+
+} // namespace
+
 KaydirmaliSatir::KaydirmaliSatir(QWidget* icerik, QWidget* parent) : QWidget(parent), _icerik(icerik)
 {
     _icerik->setParent(this);
@@ -54,7 +68,7 @@ QWidget* KaydirmaliSatir::_panel(const QList<KaydirmaEylemi>& eylemler)
 void KaydirmaliSatir::setBasEylemleri(const QList<KaydirmaEylemi>& eylemler)
 {
     _bas = eylemler;
-    delete _basPanel;
+    paneliBirak(_basPanel);
     _basPanel = nullptr;
     _yerlestir();
 }
@@ -62,7 +76,7 @@ void KaydirmaliSatir::setBasEylemleri(const QList<KaydirmaEylemi>& eylemler)
 void KaydirmaliSatir::setSonEylemleri(const QList<KaydirmaEylemi>& eylemler)
 {
     _son = eylemler;
-    delete _sonPanel;
+    paneliBirak(_sonPanel);
     _sonPanel = nullptr;
     _yerlestir();
 }

@@ -20,6 +20,8 @@ QPointer<Gezgin>& seciliGezgin()
 
 Gezgin::Gezgin(QWidget* parent) : QWidget(parent)
 {
+    // The ground under the screens, also while none is on the stack.
+    setAutoFillBackground(true);
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     canliGezginler().append(this);

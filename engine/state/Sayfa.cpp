@@ -3,7 +3,12 @@
 #include "engine/state/Gezgin.h"
 #include "engine/state/KareIzleyici.h"
 
-Sayfa::Sayfa(QWidget* parent) : QWidget(parent) {}
+Sayfa::Sayfa(QWidget* parent) : QWidget(parent)
+{
+    // Every screen paints its whole area in the window colour: parts above it
+    // may be transparent, and nothing else paints the ground they show.
+    setAutoFillBackground(true);
+}
 
 Sayfa::~Sayfa()
 {

@@ -8,6 +8,7 @@
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -127,10 +128,7 @@ void MesajListeWidget::kaydir(double kaydirma)
 
 void MesajListeWidget::_yenidenKur()
 {
-    while (QLayoutItem* oge = _satirlar->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    WidgetSilici::duzeniBosalt(_satirlar);
     int arsiv = 0;
     const bool arsivModu = _c->arsivModu.sessizDeger();
     const auto ogeler = MesajControllerBase::listeOgeleri(_c->mesajlar, arsivModu, &arsiv);

@@ -8,6 +8,7 @@
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,10 +70,7 @@ OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimContr
 void OgrenciSecimEkran::_siniflariCiz()
 {
     // Every row is drawn afresh from its record.
-    while (QLayoutItem* item = _satirlar->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    WidgetSilici::duzeniBosalt(_satirlar);
     for (const SinifDataPtr& s : _c->siniflar) {
         _satirlar->addWidget(new SinifSecimWidget(s));
         _satirlar->addWidget(EkranParcalari::ayrac());

@@ -3,6 +3,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/SayiExtension.h"
 #include "shell/parts/EkranParcalari.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -80,10 +81,7 @@ QList<QCheckBox*> SinifSecimWidget::ogrenciKutulari() const
 void SinifSecimWidget::_ogrencileriCiz()
 {
     QLayout* l = _govde->layout();
-    while (QLayoutItem* item = l->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    WidgetSilici::duzeniBosalt(l);
     for (const OgrenciDataPtr& o : _sinif->ogrenciler) {
         auto* kutu = new QCheckBox(ogrenciYazisi(*o));
         kutu->setObjectName(QStringLiteral("ogrenciKutusu"));

@@ -148,8 +148,15 @@ OgreticiAsistanKatmani* OgreticiAsistanKatmani::acik()
 
 void OgreticiAsistanKatmani::kapat()
 {
-    if (acikKatman)
-        delete acikKatman.data();
+    // Closed from a click inside the panel too: it goes once that is over.
+    OgreticiAsistanKatmani* k = acikKatman.data();
+    if (!k)
+        return;
+    acikKatman = nullptr;
+    k->_gezgin->removeEventFilter(k);
+    QObject::disconnect(k->_gezgin, nullptr, k, nullptr);
+    k->hide();
+    k->deleteLater();
 }
 
 OgreticiAsistanKatmani::OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi)

@@ -13,6 +13,7 @@
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -204,10 +205,7 @@ void OgreticiDetayEkran::_sayfalariKur()
 
 void OgreticiDetayEkran::_noktalariCiz()
 {
-    while (QLayoutItem* item = _noktaDuzeni->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    WidgetSilici::duzeniBosalt(_noktaDuzeni);
     _noktalar.clear();
     _noktaDuzeni->addStretch();
     const int gecerli = _c->sayfa.sessizDeger();

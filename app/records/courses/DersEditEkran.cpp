@@ -10,6 +10,7 @@
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/SecimGrupWidget.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,10 +55,7 @@ DersEditEkran::DersEditEkran()
     });
     new Gozlemci(this, [this] {
         _c->grupSurumu.deger();
-        while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        WidgetSilici::duzeniBosalt(_govdeDuzeni);
         for (const auto& giris : _c->secimler)
             _govdeDuzeni->addWidget(new SecimGrup2Widget(giris, _govde));
     });

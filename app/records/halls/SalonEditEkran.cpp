@@ -11,6 +11,7 @@
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/Cerceve.h"
+#include "shell/parts/WidgetSilici.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
@@ -97,7 +98,7 @@ void SalonEditEkran::_duzeniCiz()
     // so that the field being typed in keeps its focus.
     const bool yeniden = _cizilenBlok != bloklar.size() || !_bloklar;
     if (yeniden) {
-        delete _bloklar;
+        WidgetSilici::sonraSil(_bloklar);
         _bloklar = nullptr;
         _blokAlanlari.clear();
         _cizilenBlok = int(bloklar.size());

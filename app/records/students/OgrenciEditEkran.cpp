@@ -16,6 +16,7 @@
 #include "shell/parts/Loader.h"
 #include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,6 +75,16 @@ OgrenciEditEkran::OgrenciEditEkran()
     auto* anahtarlar = new QWidget(form);
     auto* ay = new QVBoxLayout(anahtarlar);
     ay->setContentsMargins(0, 0, 0, 0);
+    // Made once and updated from the record: a switch's change redraws the
+    // form while the switch is still inside its signal.
+    _uyari = new SwitchAyarWidget(false, d.oturmaPlaninaUyariNotuEkle(), std::nullopt,
+                                  [this](bool v) { _c->uyariNotuDegisti(v); }, std::nullopt, anahtarlar);
+    _uyari->setObjectName(QStringLiteral("uyariNotu"));
+    _sabit = new SwitchAyarWidget(false, d.kendiSinifinaSabitle(), std::nullopt,
+                                  [this](bool v) { _c->sabitDegisti(v); }, std::nullopt, anahtarlar);
+    _sabit->setObjectName(QStringLiteral("sabit"));
+    ay->addWidget(_uyari);
+    ay->addWidget(_sabit);
     fy->addWidget(anahtarlar);
     iy->addWidget(new Cerceve(form, g.itemBilgileri(d.ogrenci())));
 
@@ -102,23 +113,22 @@ OgrenciEditEkran::OgrenciEditEkran()
         _c->grupSurumu.deger();
         _dersleriCiz();
     });
-    new Gozlemci(this, [this, ay, anahtarlar] {
+    new Gozlemci(this, [this] {
         _c->kayitSurumu.deger();
         const OgrenciEntity& k = _c->kayit;
-        delete _resim;
-        _resim = new DaireselResim(k.fotograf.value_or(QByteArray()), 165, 63, _resimKabi);
-        _resimKabi->layout()->addWidget(_resim);
+        const QByteArray foto = k.fotograf.value_or(QByteArray());
+        if (!_resim || foto != _resimBytes) {
+            WidgetSilici::sonraSil(_resim);
+            _resimBytes = foto;
+            _resim = new DaireselResim(foto, 165, 63, _resimKabi);
+            _resimKabi->layout()->addWidget(_resim);
+        }
         _cinsiyet->setCurrentIndex(std::max(0, _cinsiyet->findData(k.cinsiyet)));
-        delete _uyari;
-        delete _sabit;
-        _uyari = new SwitchAyarWidget(k.isUyariNotuEkle(), Dil::inst().oturmaPlaninaUyariNotuEkle(), std::nullopt,
-                                      [this](bool v) { _c->uyariNotuDegisti(v); }, std::nullopt, anahtarlar);
-        _uyari->setObjectName(QStringLiteral("uyariNotu"));
-        _sabit = new SwitchAyarWidget(k.isSinavlardaSabit(), Dil::inst().kendiSinifinaSabitle(), std::nullopt,
-                                      [this](bool v) { _c->sabitDegisti(v); }, std::nullopt, anahtarlar);
-        _sabit->setObjectName(QStringLiteral("sabit"));
-        ay->addWidget(_uyari);
-        ay->addWidget(_sabit);
+        // A switch the user just changed already shows the record's value.
+        if (_uyari->deger() != k.isUyariNotuEkle())
+            _uyari->anahtar()->setChecked(k.isUyariNotuEkle());
+        if (_sabit->deger() != k.isSinavlardaSabit())
+            _sabit->anahtar()->setChecked(k.isSinavlardaSabit());
     });
 
     _formBagla(_c, {_sinif, _sube, _numara, _ad});
@@ -126,10 +136,7 @@ OgrenciEditEkran::OgrenciEditEkran()
 
 void OgrenciEditEkran::_dersleriCiz()
 {
-    while (QLayoutItem* o = _dersDuzeni->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    WidgetSilici::duzeniBosalt(_dersDuzeni);
     for (const SecimGrupPtr& g : _c->gruplar)
         _dersDuzeni->addWidget(new SecimGrupWidget(g, {}, false, _dersGovde));
 }

@@ -33,6 +33,7 @@ private:
     FormAlani* _ad;
     QComboBox* _cinsiyet;
     QWidget* _resim = nullptr;
+    QByteArray _resimBytes;
     QWidget* _resimKabi;
     SwitchAyarWidget* _uyari = nullptr;
     SwitchAyarWidget* _sabit = nullptr;

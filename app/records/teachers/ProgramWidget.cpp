@@ -8,6 +8,7 @@
 #include "languages/DilGenel.h"
 #include "records/teachers/OgretmenEditController.h"
 #include "shell/parts/Cerceve.h"
+#include "shell/parts/WidgetSilici.h"
 #include "shell/parts/Tema.h"
 
 #include <QDialog>
@@ -71,7 +72,8 @@ QPushButton* ProgramWidget::hucre(int gun, int saat) const
 
 void ProgramWidget::ciz()
 {
-    delete _izgara;
+    // A cell's click redraws the grid while the cell is inside its signal.
+    WidgetSilici::sonraSil(_izgara);
     _izgara = new QWidget;
     _duzen = new QGridLayout(_izgara);
     _duzen->setSpacing(0);

@@ -9,6 +9,7 @@
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -67,10 +68,7 @@ DersOzelEditEkran::DersOzelEditEkran()
 
 void DersOzelEditEkran::_listeyiCiz()
 {
-    while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    WidgetSilici::duzeniBosalt(_govdeDuzeni);
     if (_c->kagit.isSinif) {
         for (const SecimGrupPtr& g : _c->gruplar)
             _govdeDuzeni->addWidget(new SecimListeWidget(g, _govde));

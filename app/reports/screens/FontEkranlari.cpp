@@ -10,6 +10,7 @@
 #include "shell/parts/EkranYok.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QLabel>
 #include <QAbstractButton>
@@ -83,10 +84,7 @@ QVBoxLayout* sayfaKur(Sayfa* sayfa, QWidget* cubuk)
 
 void temizle(QVBoxLayout* liste)
 {
-    while (QLayoutItem* o = liste->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    WidgetSilici::duzeniBosalt(liste);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shell/parts/EkranYok.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -238,10 +239,7 @@ void RaporAyarEkran::_kur()
 
 void RaporAyarEkran::_kagitListesiniCiz()
 {
-    while (QLayoutItem* o = _kagitListesi->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    WidgetSilici::duzeniBosalt(_kagitListesi);
     QWidget* ebeveyn = _kagitListesi->parentWidget();
     const SinavKagitlariServis& servis = *_c->sinavKagitlariServis;
     const QColor vurgu = Tema::ana();

@@ -10,6 +10,7 @@
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
+#include "shell/parts/WidgetSilici.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -50,15 +51,22 @@ QString olcekle(const QString& stil)
 
 void sayfayiTemizle(QWidget* sayfa)
 {
-    // Deleting a child changes the page's list of children, and a child may
-    // take siblings with it: pick first, then delete what is still there.
+    // The page is rebuilt after a click or a setting's change, maybe inside
+    // the signal of one of the widgets that go: they leave the page now and
+    // are deleted later. The watchers go at once so that they draw no more.
     QList<QPointer<QObject>> silinecek;
     for (QObject* cocuk : sayfa->children()) {
         if (cocuk->isWidgetType() || qobject_cast<Gozlemci*>(cocuk))
             silinecek.append(cocuk);
     }
-    for (const QPointer<QObject>& cocuk : silinecek)
-        delete cocuk.data();
+    for (const QPointer<QObject>& cocuk : silinecek) {
+        if (!cocuk)
+            continue;
+        if (cocuk->isWidgetType())
+            WidgetSilici::sonraSil(static_cast<QWidget*>(cocuk.data()));
+        else
+            delete cocuk.data();
+    }
     delete sayfa->layout();
 }
 

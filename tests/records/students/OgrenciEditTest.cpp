@@ -3,10 +3,12 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
+#include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/FormAlani.h"
 #include "records/students/OgrenciEditController.h"
 #include "records/students/OgrenciEditEkran.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +172,42 @@ TEST_F(OgrenciEditTest, EkranHataliGirdiyiMesajlariylaReddeder)
     e->baslikCubugu()->kaydetDugmesi()->click();
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e || ':' || f FROM c")), QStringList{"9C:Ali"});
     EXPECT_EQ(gezgin->ust(), e) << "the add screen stays open";
+}
+
+// Clicking either switch, in add and in edit mode, changes the record and
+// keeps the switch: its change redraws the form while the switch is inside
+// its own signal (with accessibility on, as a screen reader has it, the
+// switch reports its new state after the redraw).
+TEST_F(OgrenciEditTest, AnahtarlarTiklanincaFormdaKalir)
+{
+    QAccessible::installUpdateHandler([](QAccessibleEvent* olay) { (void)olay->object(); });
+    QAccessible::setActive(true);
+    gezginAc();
+    gezgin->push(new Sayfa);
+    auto duzenlenen = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Ali"), 10, 9));
+    for (const bool duzenleme : {false, true}) {
+        SCOPED_TRACE(duzenleme ? "edit" : "add");
+        auto* e = new OgrenciEditEkran;
+        gezgin->push(e, duzenleme ? QVariant::fromValue(OgrenciEditControllerArgument{duzenlenen}) : QVariant());
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        for (const char* ad : {"uyariNotu", "sabit"}) {
+            for (const bool beklenen : {true, false}) {
+                auto* anahtar = e->findChild<SwitchAyarWidget*>(QLatin1String(ad));
+                ASSERT_NE(anahtar, nullptr) << ad;
+                QTest::mouseClick(anahtar->anahtar(), Qt::LeftButton);
+                bekle(5);
+                auto* sonra = e->findChild<SwitchAyarWidget*>(QLatin1String(ad));
+                EXPECT_EQ(sonra, anahtar) << ad << ": the switch is kept, not drawn anew";
+                EXPECT_EQ(anahtar->deger(), beklenen) << ad;
+                const OgrenciEntity& k = e->controller()->kayit;
+                EXPECT_EQ(QByteArray(ad) == "uyariNotu" ? k.isUyariNotuEkle() : k.isSinavlardaSabit(), beklenen) << ad;
+            }
+        }
+        gezgin->pop();
+        bekle(5);
+    }
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -11,7 +12,9 @@
 namespace {
 
 // A redraw clears a page of many children, among them one whose end takes a
-// sibling with it; the page keeps only its non-visual helpers.
+// sibling with it; the page keeps only its non-visual helpers. The widgets
+// leave the page at once and are deleted once control is back in the event
+// loop: the redraw may run inside one of their signals.
 TEST(SayfayiTemizleTest, TumCocuklarVeGozlemcilerGider)
 {
     QWidget sayfa;
@@ -29,6 +32,9 @@ TEST(SayfayiTemizleTest, TumCocuklarVeGozlemcilerGider)
     QPointer<QObject> kalir = new QObject(&sayfa);
 
     EkranParcalari::sayfayiTemizle(&sayfa);
+    EXPECT_EQ(sayfa.children().size(), 1) << "nothing old is left on the page";
+    EXPECT_TRUE(bagli->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     for (const QPointer<QObject>& o : gidecek)
         EXPECT_TRUE(o.isNull());
