@@ -4,6 +4,7 @@
 #include "records/liste/KayitListeControllerTemel.h"
 #include "records/liste/KayitSiralama.h"
 #include "foundation/util/ListeExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/BottomDialog.h"
 
@@ -69,7 +70,7 @@ public:
     void onTextDegisti(const QString& metin) override
     {
         aramaMetni = metin;
-        const QString aranan = metin.toUpper();
+        const QString aranan = StringExtension::buyukHarf(metin);
         QList<KayitT> kalan;
         for (const KayitT& k : tumKayitlar) {
             if (_gecer(*k, aranan))
