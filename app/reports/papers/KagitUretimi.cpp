@@ -124,7 +124,11 @@ void KagitUretimi::_salonAdimi()
         return;
     }
     const Salon& salon = _salonlar[_salonNo];
-    if (salon.koltuklar.isEmpty()) {
+    // A hall whose seats are all empty gets no file and no line in the
+    // instructions, rather than a blank PDF.
+    const bool ogrenciVar = std::any_of(salon.koltuklar.cbegin(), salon.koltuklar.cend(),
+                                        [this](const PlanDagilimEntity& k) { return _ogrenciDizini.contains(k.ogrenciUid); });
+    if (!ogrenciVar) {
         ++_salonNo;
         _sonra(&KagitUretimi::_salonAdimi);
         return;
