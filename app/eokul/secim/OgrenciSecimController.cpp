@@ -1,5 +1,7 @@
 #include "eokul/secim/OgrenciSecimController.h"
 
+#include "foundation/util/SiralamaHelper.h"
+
 #include <algorithm>
 
 void OgrenciSecimController::yuklendi()
@@ -32,9 +34,7 @@ void OgrenciSecimController::setSiniflar()
         if (o)
             getSinifData(o->sinifSube())->ogrenciler.append(o);
     }
-    // Plain character order: "10A" before "9A".
-    std::stable_sort(siniflar.begin(), siniflar.end(),
-                     [](const SinifDataPtr& a, const SinifDataPtr& b) { return a->ad < b->ad; });
+    SiralamaHelper::sirala(siniflar, [](const SinifDataPtr& s) { return s->ad; });
     for (const SinifDataPtr& s : siniflar) {
         std::stable_sort(s->ogrenciler.begin(), s->ogrenciler.end(), [](const OgrenciDataPtr& a, const OgrenciDataPtr& b) {
             return a->numara.value_or(0) < b->numara.value_or(0);

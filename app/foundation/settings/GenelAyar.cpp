@@ -81,6 +81,7 @@ void GenelAyar::sifirla()
     _yukluDil.reset();
     _isLatinRakam = true;
     DilBicimi::ayarla(SayiSistemi::latin, false);
+    DilBicimi::setDil(QLocale::AnyLanguage);
     _uygulamaId = 0;
     _uygulamaAdi.clear();
     _kullanimVideolariUrl.clear();
@@ -149,6 +150,7 @@ void GenelAyar::dilAyarlariniUygula()
     // The text and number helpers (item counts of the string tables among
     // them) write digits and order texts by these.
     DilBicimi::ayarla(kullanimdakiSayiSistemi(), textDirection() == Qt::RightToLeft);
+    DilBicimi::setDil(kullanimdakiDilKodu().value_or(QString()));
     const auto kayitli = getKayitliDilAyar();
     const std::optional<DilAyar> secim = kayitli ? std::optional<DilAyar>(*kayitli) : std::nullopt;
     if (_yukluDil && *_yukluDil == dilAnahtari(secim, kullanimdakiDilKodu())) {
@@ -193,6 +195,7 @@ void GenelAyar::dilCevirileriniYukle(std::optional<DilAyar> dilAyar, bool isAray
             dilAyar = *kayitli;
     }
     _yukluDil = dilAnahtari(dilAyar, kullanimdakiDilKodu());
+    DilBicimi::setDil(dilAyar ? dilAyar->getLocale().languageCode() : kullanimdakiDilKodu().value_or(QString()));
     for (DilTablosu* tablo : {_genelDil, _dil}) {
         if (!tablo)
             continue;

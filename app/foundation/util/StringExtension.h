@@ -2,17 +2,27 @@
 
 #include "foundation/util/SayiSistemi.h"
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 
-// Text helpers of the screens and reports. Case changes use the default
-// Unicode mapping, never a language's rules. The forms without numerals or
-// direction arguments use those in use (DilBicimi).
+// Text helpers of the screens and reports. The forms without numerals,
+// direction or language arguments use those in use (DilBicimi).
 namespace StringExtension {
-// "aLİ" -> "Ali̇": the first character upper case, the rest lower case.
+// Case changes of texts shown, printed or matched by name. In Turkish and
+// Azerbaijani i <-> İ and ı <-> I; in every language İ lowers to a plain i,
+// and a combining dot above an i (left by an earlier lowering) is dropped,
+// so no case change leaves a combining dot.
+QString buyukHarf(const QString& metin);
+QString kucukHarf(const QString& metin);
+QString buyukHarf(const QString& metin, QLocale::Language dil);
+QString kucukHarf(const QString& metin, QLocale::Language dil);
+// "aLİ" -> "Ali": the first character upper case, the rest lower case.
 QString cumleninIlkHarfiniBuyut(const QString& metin);
+QString cumleninIlkHarfiniBuyut(const QString& metin, QLocale::Language dil);
 // Runs of blanks become one blank; then each word as above.
 QString kelimelerinIlkHarfiniBuyut(const QString& metin);
+QString kelimelerinIlkHarfiniBuyut(const QString& metin, QLocale::Language dil);
 // A text of 20 characters or more becomes its first 20, then "-" and the part
 // after its first "-" when it has one, then "...".
 QString kisalt(const QString& metin);

@@ -1,6 +1,7 @@
 #include "plans/dagitim/DagiticiServis.h"
 
 #include "foundation/entities/OgrenciEntity.h"
+#include "foundation/util/StringExtension.h"
 #include "plans/dagitim/DagitimMetinleri.h"
 #include "plans/dagitim/StandartDagitimDialoglari.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QString sinifAdi(const OgrenciEntity& ogrenci)
 {
-    return (QString::number(ogrenci.sinif) + ogrenci.sube).toUpper();
+    return StringExtension::buyukHarf(QString::number(ogrenci.sinif) + ogrenci.sube);
 }
 
 // The uid of the course on a neighbouring seat, or none.
@@ -40,7 +41,7 @@ DagiticiServis::DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const 
     // The first hall of a name is the class's hall: insert from the last one
     // so that earlier halls overwrite later ones.
     for (auto it = _salonlar.rbegin(); it != _salonlar.rend(); ++it)
-        _sinifSalonlari.insert((*it)->salon.ad().toUpper(), it->get());
+        _sinifSalonlari.insert(StringExtension::buyukHarf((*it)->salon.ad()), it->get());
 
     for (const auto& s : _salonlar)
         _bosYerToplam += qint64(s->siralar().size()) + (masaVar ? 1 : 0);

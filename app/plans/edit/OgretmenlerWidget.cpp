@@ -3,6 +3,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "plans/edit/PlanEditController.h"
@@ -33,7 +34,7 @@ QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
     }
     auto* metinler = new QVBoxLayout;
     auto* ust = new QHBoxLayout;
-    auto* ad = new QLabel(d.ogretmen ? d.ogretmen->adSoyad : dil.gozetmenYok().toUpper(), w);
+    auto* ad = new QLabel(d.ogretmen ? d.ogretmen->adSoyad : StringExtension::buyukHarf(dil.gozetmenYok()), w);
     ad->setObjectName(QStringLiteral("ogretmenAdi"));
     ad->setFont(Tema::yazi(12, QFont::Medium));
     ust->addWidget(ad);

@@ -159,8 +159,8 @@ void PlanEditController::datalariYukle()
     for (auto& [sinif, gruplar] : dersGruplari) {
         std::stable_sort(gruplar.begin(), gruplar.end(), [](const auto& a, const auto& b) { return a->baslik < b->baslik; });
         for (const auto& grup2 : std::as_const(gruplar)) {
-            std::stable_sort(grup2->gruplar.begin(), grup2->gruplar.end(),
-                             [](const SecimGrupPtr& a, const SecimGrupPtr& b) { return a->baslik < b->baslik; });
+            // The member groups are classes: natural order.
+            SiralamaHelper::sirala(grup2->gruplar, [](const SecimGrupPtr& g) { return g->baslik; });
             for (const SecimGrupPtr& g : std::as_const(grup2->gruplar))
                 std::stable_sort(g->itemler.begin(), g->itemler.end(), [](const SecimItem& a, const SecimItem& b) {
                     return SiralamaHelper::compareTo(a.metin, b.metin) < 0;

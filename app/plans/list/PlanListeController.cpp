@@ -4,6 +4,7 @@
 #include "foundation/platform/EkranUyanik.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "help/servis/YardimServis.h"
 #include "languages/Dil.h"
 #include "shell/parts/EkranYok.h"
@@ -56,7 +57,7 @@ KayitSiralama::Karsilastirma<PlanEntity> PlanListeController::_karsilastirma(int
 
 bool PlanListeController::_gecer(const PlanEntity& kayit, const QString& arananBuyuk) const
 {
-    return arananBuyuk.isEmpty() || kayit.ad.toUpper().contains(arananBuyuk);
+    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad).contains(arananBuyuk);
 }
 
 QList<PlanListeController::EkSatir> PlanListeController::_ekSatirlar(const KayitT& kayit)

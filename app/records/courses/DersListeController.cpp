@@ -2,6 +2,7 @@
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "records/eokul/EokulIslemleri.h"
 
@@ -34,7 +35,7 @@ bool DersListeController::_gecer(const DersEntity& kayit, const QString& arananB
     const QVariant& filtre = sinifFiltre.sessizDeger().deger;
     if (filtre.isValid() && filtre.toLongLong() >= 1 && filtre.toLongLong() != kayit.sinif)
         return false;
-    return arananBuyuk.isEmpty() || kayit.ad.toUpper().contains(arananBuyuk);
+    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad).contains(arananBuyuk);
 }
 
 void DersListeController::onSiniflariAyarla()

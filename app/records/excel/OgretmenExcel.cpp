@@ -6,6 +6,7 @@
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -144,7 +145,7 @@ QString OgretmenExcel::sinifMetni(const QString& hucre)
         metin.truncate(satirSonu);
     for (const QChar c : {u' ', u'-', u'_', u'\\', u'/'})
         metin.remove(c);
-    return metin.toUpper();
+    return StringExtension::buyukHarf(metin);
 }
 
 QList<OgretmenEntity> OgretmenExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar)
@@ -217,7 +218,7 @@ bool OgretmenExcel::birlestir(const std::optional<QList<OgretmenEntity>>& okunan
         OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
         const ListeKiyaslama<OgretmenEntity> kiyas(tablo.listeleHizli(), *okunanlar,
                                                    [](const OgretmenEntity& a, const OgretmenEntity& b) {
-                                                       return a.adSoyad.toUpper() == b.adSoyad.toUpper();
+                                                       return StringExtension::buyukHarf(a.adSoyad) == StringExtension::buyukHarf(b.adSoyad);
                                                    });
         // The duties stay; the table brings the stored timetable in line.
         return ExcelAktarim::birlestir<OgretmenEntity>(

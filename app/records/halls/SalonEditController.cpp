@@ -2,6 +2,7 @@
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/SayiExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 
@@ -76,8 +77,8 @@ void SalonEditController::sinifDegisti(const QString& metin)
 
 void SalonEditController::subeDegisti(const QString& metin)
 {
-    subeAlani.set(metin.toUpper());
-    kayit.sube = metin.toUpper();
+    subeAlani.set(StringExtension::buyukHarf(metin));
+    kayit.sube = StringExtension::buyukHarf(metin);
 }
 
 void SalonEditController::konumDegisti(const QString& metin)

@@ -1,6 +1,7 @@
 #include "records/halls/SalonListeController.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 
 SalonListeController::SalonListeController()
@@ -26,7 +27,7 @@ KayitSiralama::Karsilastirma<SalonEntity> SalonListeController::_karsilastirma(i
 
 bool SalonListeController::_gecer(const SalonEntity& kayit, const QString& arananBuyuk) const
 {
-    return arananBuyuk.isEmpty() || kayit.ad().toUpper().contains(arananBuyuk);
+    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad()).contains(arananBuyuk);
 }
 
 QList<SalonListeController::EkSatir> SalonListeController::_ekSatirlar(const KayitT& kayit)

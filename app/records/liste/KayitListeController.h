@@ -4,6 +4,7 @@
 #include "records/liste/KayitListeControllerTemel.h"
 #include "records/liste/KayitSiralama.h"
 #include "foundation/util/ListeExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/BottomDialog.h"
 
@@ -68,7 +69,7 @@ public:
     void onTextDegisti(const QString& metin) override
     {
         aramaMetni = metin;
-        const QString aranan = metin.toUpper();
+        const QString aranan = StringExtension::buyukHarf(metin);
         // All records are sorted once; what passes keeps that order (the
         // sort is stable), so a keystroke costs one pass over the records.
         const QList<KayitT>& sirali = _siraliHepsi();

@@ -11,6 +11,7 @@
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
@@ -62,8 +63,8 @@ void OgrenciEditController::sinifDegisti(const QString& metin)
 
 void OgrenciEditController::subeDegisti(const QString& metin)
 {
-    subeAlani.set(metin.toUpper());
-    kayit.sube = metin.toUpper();
+    subeAlani.set(StringExtension::buyukHarf(metin));
+    kayit.sube = StringExtension::buyukHarf(metin);
 }
 
 void OgrenciEditController::adDegisti(const QString& metin)
@@ -175,7 +176,7 @@ void OgrenciEditController::ayniNumarayaSahilOgrenciMevcutDialog(const OgrenciEn
         {g.adSoyad(), mevcut.adSoyad},
         {Dil::inst().sinif(), QString::number(mevcut.sinif) + mevcut.sube},
         {g.ogrenciNumara(), SayiExtension::toStringDil(mevcut.numara)}};
-    const QString bilgi = g.itemBilgileri(itemAdi).toUpper();
+    const QString bilgi = StringExtension::buyukHarf(g.itemBilgileri(itemAdi));
     Dialoglar::goster({.baslik = g.itemZatenMevcut(g.ogrenciNumara()),
                        .mesaj = g.ayniNumaraliOgrenciZatenVar(),
                        .mesajDetay = [satirlar, bilgi]() -> QObject* {

@@ -5,6 +5,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/MatematikHelper.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "records/eokul/EokulIslemleri.h"
 
@@ -37,7 +38,13 @@ bool OgrenciListeController::_gecer(const OgrenciEntity& kayit, const QString& a
     const QVariant& filtre = sinifFiltre.sessizDeger().deger;
     if (filtre.isValid() && filtre.toString() != KayitSiralama::sinifMetni(kayit))
         return false;
-    return arananBuyuk.isEmpty() || kayit.isEslesiyor(arananBuyuk);
+    if (arananBuyuk.isEmpty())
+        return true;
+    // The search text is in upper case by the language's rules: the name and
+    // branch must be too (a Turkish "ali" is "ALİ").
+    return StringExtension::buyukHarf(kayit.adSoyad).contains(arananBuyuk)
+        || QString::number(kayit.sinif).contains(arananBuyuk) || StringExtension::buyukHarf(kayit.sube).contains(arananBuyuk)
+        || QString::number(kayit.numara).contains(arananBuyuk);
 }
 
 QStringList OgrenciListeController::_siniflar() const
@@ -86,7 +93,7 @@ void OgrenciListeController::sinifUygula(const QString& yeniMetin, qint64& sinif
             diger.append(c);
     }
     if (!diger.isEmpty())
-        sube = diger.trimmed().toUpper();
+        sube = StringExtension::buyukHarf(diger.trimmed());
 }
 
 std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMetin)

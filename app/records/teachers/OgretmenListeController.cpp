@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/SayiExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 
 OgretmenListeController::OgretmenListeController()
@@ -28,7 +29,7 @@ KayitSiralama::Karsilastirma<OgretmenEntity> OgretmenListeController::_karsilast
 
 bool OgretmenListeController::_gecer(const OgretmenEntity& kayit, const QString& arananBuyuk) const
 {
-    return arananBuyuk.isEmpty() || kayit.adSoyad.toUpper().contains(arananBuyuk);
+    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.adSoyad).contains(arananBuyuk);
 }
 
 void OgretmenListeController::_yuklendiSonrasi()

@@ -1,6 +1,7 @@
 #include "reports/lists/ListePdfBase.h"
 
 #include "foundation/util/ListeExtension.h"
+#include "foundation/util/StringExtension.h"
 
 ListePdfBase::ListePdfBase(const DokumanData& dokumanData, bool isAltBilgi)
     : PdfOlusturucuBase(dokumanData.fontSizeType, dokumanData.dokumanYonType, dokumanData.fontData,
@@ -11,6 +12,6 @@ ListePdfBase::ListePdfBase(const DokumanData& dokumanData, bool isAltBilgi)
 
 PdfElemanPtr ListePdfBase::sayfaBasligi(const QStringList& parcalar) const
 {
-    return std::make_shared<PdfParagraf>(ListeExtension::toDizDilYonlu(parcalar, isRtl).toUpper(), boyutlar().baslik,
+    return std::make_shared<PdfParagraf>(StringExtension::buyukHarf(ListeExtension::toDizDilYonlu(parcalar, isRtl)), boyutlar().baslik,
                                          PdfHiza::orta, QMarginsF(2, 1, 2, 3));
 }

@@ -1,5 +1,6 @@
 #include "reports/lists/SalonYoklamaPdf.h"
 
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -25,12 +26,15 @@ QList<PdfElemanPtr> SalonYoklamaPdf::icerik()
         elemanlar << sayfaBasligi({grup.salon->ad(), konum, Dil::inst().salonYoklama()});
         TabloData tablo = grup.getTabloData();
         elemanlar << getTabloFromTabloData(tablo);
-        elemanlar << std::make_shared<PdfBosluk>(20);
-        const QString ogretmen = grup.ogretmen ? grup.ogretmen->adSoyad.toUpper() : QString();
-        elemanlar << std::make_shared<PdfParagraf>(
-            QStringList{ogretmen, RaporKayitlari::tarihSaat(*grup.plan), DilGenel::inst().imza().toUpper()}.join(
-                QLatin1Char('\n')),
-            boyutlar().baslik, PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm));
+        // The signature block is one unbreakable block: never its last line
+        // alone on the next page.
+        const QString ogretmen = grup.ogretmen ? StringExtension::buyukHarf(grup.ogretmen->adSoyad) : QString();
+        const QString imza = QStringList{ogretmen, RaporKayitlari::tarihSaat(*grup.plan),
+                                         StringExtension::buyukHarf(DilGenel::inst().imza())}
+                                 .join(QLatin1Char('\n'));
+        elemanlar << std::make_shared<PdfBlok>(QList<PdfElemanPtr>{
+            std::make_shared<PdfBosluk>(20),
+            std::make_shared<PdfParagraf>(imza, boyutlar().baslik, PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm))});
     }
     return elemanlar;
 }

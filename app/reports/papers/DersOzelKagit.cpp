@@ -1,6 +1,7 @@
 #include "reports/papers/DersOzelKagit.h"
 
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 
 #include <QFile>
@@ -101,7 +102,7 @@ void DersOzelKagit::fromJson(const QVariantMap& json)
     QStringList yeniSiniflar;
     if (json.value(kSiniflar).typeId() == QMetaType::QVariantList)
         for (const QVariant& v : json.value(kSiniflar).toList())
-            yeniSiniflar.append(v.toString().toUpper());
+            yeniSiniflar.append(StringExtension::buyukHarf(v.toString()));
     QList<qint64> yeniOgrenciler;
     if (json.value(kOgrenciler).typeId() == QMetaType::QVariantList) {
         for (const QVariant& v : json.value(kOgrenciler).toList()) {

@@ -127,7 +127,11 @@ void KagitUretimi::_dagit()
 
     // The versions rotate in hall and seat order, whatever order the files are written in.
     for (Salon& salon : tumu) {
-        if (salon.koltuklar.isEmpty())
+        // A hall whose seats are all empty gets no file and no line in the
+        // instructions, rather than a blank PDF.
+        const bool ogrenciVar = std::any_of(salon.koltuklar.cbegin(), salon.koltuklar.cend(),
+                                            [&](const PlanDagilimEntity& k) { return ogrenciDizini.contains(k.ogrenciUid); });
+        if (!ogrenciVar)
             continue;
         QSet<qint64> salonDersleri;
         for (const PlanDagilimEntity& d : salon.koltuklar)

@@ -4,6 +4,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "reports/fonts/FontServis.h"
 #include "shell/parts/EkranParcalari.h"
@@ -58,7 +59,7 @@ QAbstractButton* kart(const QString& ad, const QString& ornek, QWidget* ust)
     b->setCursor(Qt::PointingHandCursor);
     auto* y = new QVBoxLayout(b);
     y->setContentsMargins(16, 12, 16, 12);
-    auto* a = new QLabel(ad.toUpper(), b);
+    auto* a = new QLabel(StringExtension::buyukHarf(ad), b);
     a->setFont(Tema::yazi(18, QFont::Medium));
     a->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::ikincil().name()));
     auto* o = new QLabel(ornek, b);

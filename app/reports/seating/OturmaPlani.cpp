@@ -3,6 +3,7 @@
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -115,6 +116,27 @@ QList<QList<OturmaPlaniItem>> OturmaPlani::getOturmaDuzeni()
 
 QStringList OturmaPlani::getAltBilgi() const
 {
+    QStringList satirlar = getDersSatirlari();
+    const QString uyari = getUyariSatiri();
+    if (!uyari.isEmpty())
+        satirlar << uyari;
+    return satirlar;
+}
+
+QString OturmaPlani::getUyariSatiri() const
+{
+    QStringList notlar;
+    for (const OturmaPlaniItem& item : items)
+        if (item.ders && item.ogrenci && item.ogrenci->isUyariNotuEkle())
+            notlar << sinifAdi(*item.ogrenci) + QLatin1Char(' ') + QString::number(item.ogrenci->numara)
+                          + QLatin1Char(' ') + item.ogrenci->adSoyad;
+    if (notlar.isEmpty())
+        return QString();
+    return StringExtension::buyukHarf(DilGenel::inst().uyari()) + QStringLiteral(" : ") + notlar.join(QStringLiteral(" , "));
+}
+
+QStringList OturmaPlani::getDersSatirlari() const
+{
     struct Grup
     {
         const DersEntity* ders;
@@ -122,7 +144,6 @@ QStringList OturmaPlani::getAltBilgi() const
     };
     QList<Grup> gruplar;
     QHash<qint64, qsizetype> grupSirasi;
-    QStringList notlar;
     auto ekle = [&](const DersEntity* ders, const OgrenciEntity* ogrenci) {
         auto it = grupSirasi.constFind(ders->uid);
         if (it == grupSirasi.constEnd()) {
@@ -134,9 +155,6 @@ QStringList OturmaPlani::getAltBilgi() const
     for (const OturmaPlaniItem& item : items) {
         if (!item.ders || !item.ogrenci)
             continue;
-        if (item.ogrenci->isUyariNotuEkle())
-            notlar << sinifAdi(*item.ogrenci) + QLatin1Char(' ') + QString::number(item.ogrenci->numara)
-                          + QLatin1Char(' ') + item.ogrenci->adSoyad;
         ekle(item.ders, item.ogrenci);
     }
     if (ogretmenMasasi && ogretmenMasasi->ders && ogretmenMasasi->ogrenci)
@@ -162,7 +180,5 @@ QStringList OturmaPlani::getAltBilgi() const
                         + QStringLiteral(" : ") + QString::number(grup.ogrenciler.size()) + QStringLiteral("    (")
                         + sayilar.join(QStringLiteral("  ")) + QLatin1Char(')');
     }
-    if (!notlar.isEmpty())
-        satirlar << DilGenel::inst().uyari().toUpper() + QStringLiteral(" : ") + notlar.join(QStringLiteral(" , "));
     return satirlar;
 }

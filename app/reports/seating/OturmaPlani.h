@@ -37,6 +37,10 @@ public:
     QList<QList<OturmaPlaniItem>> getOturmaDuzeni();
     // Legend lines: one per course seated in the hall, then the warning notes.
     QStringList getAltBilgi() const;
+    // The same in two parts: the course lines, and the warning line (empty
+    // when no seated student carries a note).
+    QStringList getDersSatirlari() const;
+    QString getUyariSatiri() const;
 
     // The hall models of a plan, sorted by hall name in natural order. Seat
     // rows of halls that are not among `salonlar` are left out. The models

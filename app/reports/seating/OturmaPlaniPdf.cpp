@@ -45,6 +45,7 @@ struct IzgaraOlcusu
     {
         double x = 0;
         double h = 0;
+        double boyut = 0; // text size: smaller where a word would not fit
         QString metin;
         QImage resim;
         double resimH = 0;
@@ -59,6 +60,7 @@ struct IzgaraOlcusu
 
     double w = 0;   // card width
     double s = 0;   // outer space of a card on each side
+    double ic = 0;  // frame and inner space of a card on each side
     QList<Satir> satirlar;
 
     double yukseklik() const
@@ -70,6 +72,37 @@ struct IzgaraOlcusu
     }
 };
 
+// Measures a card's text and sets its size: lines break between words; a
+// word too long for the card sets the card in smaller type until it fits,
+// and only a word that does not fit at the floor is broken.
+PdfYazi::Olcu kartMetniOlc(IzgaraOlcusu::Kart& kart, const PdfOrtam& ortam, double yaziBoyutu, double genislik)
+{
+    kart.boyut = yaziBoyutu;
+    PdfYazi::Olcu olcu = PdfYazi::olc(kart.metin, ortam.fontAilesi, yaziBoyutu, genislik, ortam.rtl);
+    if (!olcu.kelimeBolundu)
+        return olcu;
+    const double taban = std::min(yaziBoyutu, OturmaPlaniPdf::kEnKucukKartYazisi);
+    const double enGenis = PdfYazi::enGenisKelime(kart.metin, ortam.fontAilesi, yaziBoyutu);
+    double boyut = enGenis > 0 ? std::max(taban, yaziBoyutu * genislik / enGenis) : yaziBoyutu;
+    // Widths do not scale exactly with the size: step down until it fits.
+    for (int adim = 0; adim < 12; ++adim) {
+        olcu = PdfYazi::olc(kart.metin, ortam.fontAilesi, boyut, genislik, ortam.rtl);
+        if (!olcu.kelimeBolundu || boyut <= taban)
+            break;
+        boyut = std::max(taban, boyut * 0.97);
+    }
+    kart.boyut = boyut;
+    return olcu;
+}
+
+// The share of the width the cards of a hall `n` columns wide take; the
+// outer spaces of the cards take 0.10 and the gaps between desk pairs the
+// rest. A hall of four pairs or more narrows its gaps for wider cards.
+double kartPayi(int n)
+{
+    return (n + 1) / 2 >= 4 ? 0.82 : 0.70;
+}
+
 // Lays the rows out as in a hall of `sutunBirimi` columns: that count sets
 // the card width, the spaces and the gaps between desk pairs.
 IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniItem>>& satirlar, int sutunBirimi,
@@ -80,10 +113,12 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
     const int n = std::max(1, sutunBirimi);
     const int p = (n + 1) / 2;
     IzgaraOlcusu olcu;
-    olcu.w = 0.70 * W / n;
+    olcu.w = kartPayi(n) * W / n;
     olcu.s = 0.10 * W / (2.0 * n);
-    const double bosluk = p > 1 ? 0.20 * W / (p - 1) : 0.0;
-    const double ic = kIcBosluk + kCerceve;
+    const double bosluk = p > 1 ? (0.90 - kartPayi(n)) * W / (p - 1) : 0.0;
+    // A narrow card of a wide hall keeps less inner space, so that its words fit.
+    olcu.ic = std::min(kIcBosluk, 0.05 * olcu.w) + kCerceve;
+    const double ic = olcu.ic;
     for (const auto& satirItemleri : satirlar) {
         if (satirItemleri.isEmpty()) {
             olcu.satirlar.append(IzgaraOlcusu::Satir());
@@ -112,7 +147,7 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
                         icerikH += kart.resimH;
                     }
                 }
-                const auto metinOlcusu = PdfYazi::olc(kart.metin, ortam.fontAilesi, yaziBoyutu, olcu.w - 2 * ic, ortam.rtl);
+                const auto metinOlcusu = kartMetniOlc(kart, ortam, yaziBoyutu, olcu.w - 2 * ic);
                 icerikH += metinOlcusu.satirYuksekligi * metinOlcusu.satirlar.size();
                 kart.h = std::max(H, icerikH + 2 * ic);
             }
@@ -159,6 +194,7 @@ public:
             QString metin;
             QImage resim;
             double resimH;
+            double boyut;
         };
         QList<Cizim> cizimler;
         double y = 0;
@@ -168,17 +204,16 @@ public:
                     continue;
                 const std::optional<quint32> dolgu = renkli ? _pdf->getRenk(kart.ders) : std::nullopt;
                 cizimler.append({QRectF(kart.x, y + _olcu.s, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
-                                 kart.resimH});
+                                 kart.resimH, kart.boyut});
             }
             y += satir.h;
         }
 
-        const double yaziBoyutu = _yaziBoyutu;
         const double w = _olcu.w;
+        const double ic = _olcu.ic;
         PdfParca parca;
         parca.yukseklik = _olcu.yukseklik();
-        parca.ciz = [cizimler, w, yaziBoyutu, ortam](QList<PdfKomut>& hedef, QPointF konum) {
-            const double ic = kIcBosluk + kCerceve;
+        parca.ciz = [cizimler, w, ic, ortam](QList<PdfKomut>& hedef, QPointF konum) {
             for (const Cizim& c : cizimler) {
                 const QRectF kutu = c.kutu.translated(konum);
                 PdfKomut cerceve;
@@ -198,7 +233,7 @@ public:
                     hedef.append(resim);
                     icY += c.resimH;
                 }
-                PdfParagraf::satirlariCiz(hedef, c.metin, ortam, yaziBoyutu, 0xFF000000, PdfHiza::orta,
+                PdfParagraf::satirlariCiz(hedef, c.metin, ortam, c.boyut, 0xFF000000, PdfHiza::orta,
                                           QPointF(kutu.x() + ic, icY), w - 2 * ic);
             }
         };
@@ -212,6 +247,83 @@ private:
     IzgaraOlcusu _olcu;
     double _yaziBoyutu;
     QList<QList<OturmaPlaniItem>> _renkSirasi;
+};
+
+// The legend under the grid: one entry per course. A few stay one per line
+// at the title size; more go into columns in smaller type, each entry
+// wrapped in its column, so that a hall mixing many courses still gets its
+// grid on one page. The warning line runs across the whole width.
+class Lejant : public PdfEleman
+{
+public:
+    Lejant(QStringList girdiler, const QString& uyari, double baslikBoyutu, double govdeBoyutu)
+        : _girdiler(std::move(girdiler))
+        , _govdeBoyutu(govdeBoyutu)
+    {
+        // The paragraphs live as long as the legend: their slices draw through them.
+        if (_girdiler.size() <= kTekSutunSiniri) {
+            QStringList satirlar = _girdiler;
+            if (!uyari.isEmpty())
+                satirlar << uyari;
+            _tekSutun = std::make_shared<PdfParagraf>(satirlar.join(QLatin1Char('\n')), baslikBoyutu, PdfHiza::iki,
+                                                      QMarginsF(0, 0, 0, kYarimCm));
+        } else if (!uyari.isEmpty()) {
+            _uyari = std::make_shared<PdfParagraf>(uyari, govdeBoyutu, PdfHiza::iki, QMarginsF(0, 4, 0, kYarimCm));
+        }
+    }
+
+    static constexpr qsizetype kTekSutunSiniri = 4;
+
+    PdfDuzen yerlestir(double W, const PdfOrtam& ortam) const override
+    {
+        if (_tekSutun)
+            return _tekSutun->yerlestir(W, ortam);
+        const qsizetype n = _girdiler.size();
+        const int sutun = n <= 12 ? 2 : 3;
+        const double aralik = 12;
+        const double boyut = _govdeBoyutu;
+        const double sw = (W - (sutun - 1) * aralik) / sutun;
+        const qsizetype satirSayisi = (n + sutun - 1) / sutun;
+        PdfDuzen duzen;
+        // Read down the columns; the cells of a row share its height.
+        for (qsizetype r = 0; r < satirSayisi; ++r) {
+            struct Hucre
+            {
+                double x;
+                QString metin;
+            };
+            QList<Hucre> hucreler;
+            double h = 0;
+            for (int c = 0; c < sutun; ++c) {
+                const qsizetype i = c * satirSayisi + r;
+                if (i >= n)
+                    continue;
+                const double x = ortam.rtl ? W - (c + 1) * sw - c * aralik : c * (sw + aralik);
+                const auto olcu = PdfYazi::olc(_girdiler[i], ortam.fontAilesi, boyut, sw, ortam.rtl);
+                h = std::max(h, olcu.satirYuksekligi * olcu.satirlar.size());
+                hucreler.append({x, _girdiler[i]});
+            }
+            PdfParca parca;
+            parca.yukseklik = h + 1;
+            parca.ciz = [hucreler, ortam, boyut, sw](QList<PdfKomut>& hedef, QPointF konum) {
+                for (const Hucre& hucre : hucreler)
+                    PdfParagraf::satirlariCiz(hedef, hucre.metin, ortam, boyut, 0xFF000000, PdfHiza::sol,
+                                              QPointF(konum.x() + hucre.x, konum.y()), sw);
+            };
+            duzen.parcalar.append(parca);
+        }
+        if (_uyari)
+            duzen.parcalar.append(_uyari->yerlestir(W, ortam).parcalar);
+        else
+            duzen.parcalar.append(PdfParca{kYarimCm, {}});
+        return duzen;
+    }
+
+private:
+    QStringList _girdiler;
+    double _govdeBoyutu;
+    std::shared_ptr<PdfParagraf> _tekSutun;
+    std::shared_ptr<PdfParagraf> _uyari;
 };
 
 double yukseklik(const PdfElemanPtr& eleman, double W, const PdfOrtam& ortam)
@@ -388,12 +500,23 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
 {
     const double W = sayfa.W;
     const int n = static_cast<int>(satirlar.first().size());
-    const double enDar = enDarKart(salon, pdf->kart(), sayfa.ortam, sayfa.B);
-    const double enKucukOlcek = std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / sayfa.B);
+    // A hall too wide for its cards at the card text size sets them in
+    // smaller type, down to the least size, before it is cut into strips:
+    // an ordinary classroom of up to 12 desks across stays on one page.
+    double B = sayfa.B;
+    if (kartPayi(n) * W / n < enDarKart(salon, pdf->kart(), sayfa.ortam, B)) {
+        for (double b = sayfa.B - 0.25; b >= OturmaPlaniPdf::kEnKucukYazi - 1e-9; b -= 0.25)
+            if (kartPayi(n) * W / n >= enDarKart(salon, pdf->kart(), sayfa.ortam, b)) {
+                B = b;
+                break;
+            }
+    }
+    const double enDar = enDarKart(salon, pdf->kart(), sayfa.ortam, B);
+    const double enKucukOlcek = std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / B);
 
     // As many whole desk pairs across a page as the least card width allows.
     int sutunBirimi = n;
-    if (0.70 * W / n < enDar) {
+    if (kartPayi(n) * W / n < enDar) {
         sutunBirimi = std::max(1, static_cast<int>(0.70 * W / enDar));
         if (sutunBirimi >= 2)
             sutunBirimi -= sutunBirimi % 2;
@@ -407,7 +530,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         if (!serit.isEmpty())
             for (auto& satir : parca)
                 satir.removeIf([&serit](const OturmaPlaniItem& item) { return !serit.contains(item.sutun); });
-        olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, sayfa.B));
+        olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, B));
     }
     // A row is as tall on every page it spans, so that the strips line up.
     const qsizetype R = satirlar.size();
@@ -481,11 +604,12 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             IzgaraOlcusu parca;
             parca.w = olcu.w;
             parca.s = olcu.s;
+            parca.ic = olcu.ic;
             for (qsizetype r : gruplar[g])
                 parca.satirlar.append(olcu.satirlar[r]);
             // The first page of a split hall hands out the colours of all its seats.
             auto izgara = std::make_shared<KoltukIzgarasi>(
-                pdf, std::move(parca), sayfa.B, no == 0 && N > 1 ? satirlar : QList<QList<OturmaPlaniItem>>());
+                pdf, std::move(parca), B, no == 0 && N > 1 ? satirlar : QList<QList<OturmaPlaniItem>>());
             ++no;
             const QString parcaNo = N > 1 ? QString::number(no) + QLatin1Char('/') + QString::number(N) : QString();
             if (no > 1)
@@ -570,7 +694,7 @@ QString OturmaPlaniPdf::baslik(const OturmaPlani& salon, const QString& parcaNo)
     QStringList parcalar{salon.salon->ad(), konum, Dil::inst().oturmaPlani(), bakis};
     if (!parcaNo.isEmpty())
         parcalar << parcaNo;
-    return ListeExtension::toDizDilYonlu(parcalar, isRtl).toUpper();
+    return StringExtension::buyukHarf(ListeExtension::toDizDilYonlu(parcalar, isRtl));
 }
 
 PdfElemanPtr OturmaPlaniPdf::_getYaziTahtasi(QMarginsF disKenar) const
@@ -584,7 +708,7 @@ PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<
     if (!item || !item->ogrenci)
         return std::make_shared<PdfBosluk>(0);
     const OgrenciEntity& o = *item->ogrenci;
-    const QString metin = Dil::inst().ogretmenMasasi().toUpper() + QStringLiteral(" ::: ")
+    const QString metin = StringExtension::buyukHarf(Dil::inst().ogretmenMasasi()) + QStringLiteral(" ::: ")
         + StringExtension::kelimelerinIlkHarfiniBuyut(o.numaraAdSoyad()) + QStringLiteral(" (")
         + QString::number(o.sinif) + o.sube + QStringLiteral(")");
     const std::optional<quint32> dolgu = _kart.isDerseGoreRenklendir ? getRenk(item->ders) : std::nullopt;
@@ -612,14 +736,13 @@ QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
             parcalar.tahta = tekrar(_getYaziTahtasi(QMarginsF(8, 8, 8, 8)));
             parcalar.masa = tekrar(_getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 8, 8, 16)));
         }
-        parcalar.altBilgi = tekrar(std::make_shared<PdfParagraf>(salon.getAltBilgi().join(QLatin1Char('\n')), T,
-                                                                 PdfHiza::iki, QMarginsF(0, 0, 0, kYarimCm)));
+        parcalar.altBilgi = tekrar(std::make_shared<Lejant>(salon.getDersSatirlari(), salon.getUyariSatiri(), T, sayfa.B));
         parcalar.bosluk = std::make_shared<PdfBosluk>(20);
-        const QString ogretmen = salon.ogretmen ? salon.ogretmen->adSoyad.toUpper() : QString();
+        const QString ogretmen = salon.ogretmen ? StringExtension::buyukHarf(salon.ogretmen->adSoyad) : QString();
         const QString tarihSaat = ZamanHelper::getTarihKisaFromTimeSpan(salon.plan->tarih) + QLatin1Char(' ')
             + SayiExtension::toInciDil(salon.plan->saat, DilGenel::inst().saat());
         parcalar.imza = tekrar(std::make_shared<PdfParagraf>(
-            QStringList{ogretmen, tarihSaat, DilGenel::inst().imza().toUpper()}.join(QLatin1Char('\n')), T,
+            QStringList{ogretmen, tarihSaat, StringExtension::buyukHarf(DilGenel::inst().imza())}.join(QLatin1Char('\n')), T,
             PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm)));
 
         if (satirlar.isEmpty()) // only students waiting for a seat: no grid, the legend counts them

@@ -30,6 +30,9 @@ public:
     // The smallest text a seating plan draws, in points, when a hall is drawn
     // smaller to fit its page; a hall that needs smaller goes on over further pages.
     static constexpr double kEnKucukYazi = 6;
+    // The smallest text of a card whose longest word does not fit at the
+    // card text size; below it the word is broken.
+    static constexpr double kEnKucukKartYazisi = 6;
     // The least card width as a multiple of the card text size; a hall whose
     // cards would be narrower goes on over further pages.
     static constexpr double kEnDarKartOrani = 3.6;

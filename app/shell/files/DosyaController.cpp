@@ -4,6 +4,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "reports/documents/workers/ArkaplanZip.h"
 #include "shell/parts/BottomDialog.h"
@@ -46,9 +47,9 @@ QList<std::shared_ptr<DosyaData>> DosyaController::ara(const QList<std::shared_p
     if (metin.isEmpty()) {
         sonuc = dosyalar;
     } else {
-        const QString aranan = metin.toUpper();
+        const QString aranan = StringExtension::buyukHarf(metin);
         for (const auto& d : dosyalar) {
-            if (!d->ad.isEmpty() && d->ad.toUpper().contains(aranan))
+            if (!d->ad.isEmpty() && StringExtension::buyukHarf(d->ad).contains(aranan))
                 sonuc.append(d);
         }
     }

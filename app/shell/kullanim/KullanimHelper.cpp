@@ -6,6 +6,7 @@
 #include "foundation/db/PlanDagilimDbTablo.h"
 #include "foundation/db/PlanDbTablo.h"
 #include "foundation/db/SalonDbTablo.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -63,20 +64,15 @@ const KullanimOrtami& KullanimHelper::ortam()
     return ortamNesnesi();
 }
 
+// The shared text helpers, so that the guide's titles follow the language's case rules.
 QString KullanimHelper::cumleninIlkHarfiniBuyut(const QString& metin)
 {
-    if (metin.isEmpty())
-        return metin;
-    return metin.left(1).toUpper() + metin.mid(1).toLower();
+    return StringExtension::cumleninIlkHarfiniBuyut(metin);
 }
 
 QString KullanimHelper::kelimelerinIlkHarfiniBuyut(const QString& metin)
 {
-    static const QRegularExpression bosluklar(QStringLiteral(" +"));
-    QStringList kelimeler = metin.split(bosluklar);
-    for (QString& kelime : kelimeler)
-        kelime = cumleninIlkHarfiniBuyut(kelime);
-    return kelimeler.join(u' ');
+    return StringExtension::kelimelerinIlkHarfiniBuyut(metin);
 }
 
 QList<KullanimData> KullanimHelper::getListe()

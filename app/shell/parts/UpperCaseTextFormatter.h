@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/StringExtension.h"
+
 #include <QObject>
 
 class QLineEdit;
@@ -12,7 +14,7 @@ class UpperCaseTextFormatter : public QObject
 public:
     explicit UpperCaseTextFormatter(QLineEdit* alan);
 
-    static QString bicimle(const QString& metin) { return metin.toUpper(); }
+    static QString bicimle(const QString& metin) { return StringExtension::buyukHarf(metin); }
 
 private:
     QLineEdit* _alan;

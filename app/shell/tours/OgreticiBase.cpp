@@ -1,6 +1,7 @@
 #include "shell/tours/OgreticiBase.h"
 
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/tours/OgreticiKatmani.h"
 
@@ -42,7 +43,7 @@ void OgreticiBase::goster()
     if (hedefler.isEmpty())
         return;
     QWidget* pencere = baglam->window();
-    auto* katman = new OgreticiKatmani(pencere, hedefler, renk, DilGenel::inst().atla().toUpper());
+    auto* katman = new OgreticiKatmani(pencere, hedefler, renk, StringExtension::buyukHarf(DilGenel::inst().atla()));
     _katman = katman;
     QObject::connect(katman, &OgreticiKatmani::bitti, katman, [this] { bitti(); });
     katman->show();

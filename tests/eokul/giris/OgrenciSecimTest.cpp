@@ -73,15 +73,15 @@ protected:
 
 } // namespace
 
-TEST_F(OgrenciSecimTest, ClassesSortedAsTextStudentsByNumber)
+TEST_F(OgrenciSecimTest, ClassesInNaturalOrderStudentsByNumber)
 {
     OgrenciSecimEkran* e = ac();
-    EXPECT_EQ(yaz(e->controller()->siniflar), QStringLiteral(": 9 | 10A: 1 | 11B: 5 | 9A: - 3 7"));
+    EXPECT_EQ(yaz(e->controller()->siniflar), QStringLiteral(": 9 | 9A: - 3 7 | 10A: 1 | 11B: 5"));
     const QList<SinifSecimWidget*> satirlar = e->findChildren<SinifSecimWidget*>();
     ASSERT_EQ(satirlar.size(), 4);
-    EXPECT_FALSE(satirlar.at(3)->isAcik());
-    QTest::mouseClick(satirlar.at(3)->acmaDugmesi(), Qt::LeftButton);
-    const QList<QCheckBox*> kutular = satirlar.at(3)->ogrenciKutulari();
+    EXPECT_FALSE(satirlar.at(1)->isAcik());
+    QTest::mouseClick(satirlar.at(1)->acmaDugmesi(), Qt::LeftButton);
+    const QList<QCheckBox*> kutular = satirlar.at(1)->ogrenciKutulari();
     ASSERT_EQ(kutular.size(), 3);
     EXPECT_EQ(kutular.at(0)->text(), QStringLiteral(" Numarasız"));
     EXPECT_EQ(kutular.at(1)->text(), QStringLiteral("3 Ece"));
@@ -90,7 +90,7 @@ TEST_F(OgrenciSecimTest, ClassesSortedAsTextStudentsByNumber)
 TEST_F(OgrenciSecimTest, TickingAClassTicksItsStudentsAndConfirmAnswersTheTicked)
 {
     OgrenciSecimEkran* e = ac();
-    SinifSecimWidget* dokuzA = e->findChildren<SinifSecimWidget*>().at(3);
+    SinifSecimWidget* dokuzA = e->findChildren<SinifSecimWidget*>().at(1);
     QTest::mouseClick(dokuzA->sinifKutusu(), Qt::LeftButton);
     QTest::mouseClick(dokuzA->acmaDugmesi(), Qt::LeftButton);
     QTest::qWait(30);
@@ -110,7 +110,7 @@ TEST_F(OgrenciSecimTest, TickingAClassTicksItsStudentsAndConfirmAnswersTheTicked
 
     // The ticks stay on the caller's students: a new opening shows them.
     OgrenciSecimEkran* tekrar = ac();
-    SinifSecimWidget* satir = tekrar->findChildren<SinifSecimWidget*>().at(3);
+    SinifSecimWidget* satir = tekrar->findChildren<SinifSecimWidget*>().at(1);
     EXPECT_FALSE(satir->sinifKutusu()->isChecked()) << "the class rows are made anew";
     satir->setAcik(true);
     EXPECT_TRUE(satir->ogrenciKutulari().at(0)->isChecked());

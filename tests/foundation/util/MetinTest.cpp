@@ -12,11 +12,78 @@ namespace {
 TEST(MetinTest, BuyukHarf)
 {
     using namespace StringExtension;
-    EXPECT_EQ(cumleninIlkHarfiniBuyut(QStringLiteral("aLİ")), QStringLiteral("Ali\u0307"));
+    // Without a language: English rules, and İ lowers without a combining dot.
+    EXPECT_EQ(cumleninIlkHarfiniBuyut(QStringLiteral("aLİ")), QStringLiteral("Ali"));
     EXPECT_EQ(cumleninIlkHarfiniBuyut(QString()), QString());
-    EXPECT_EQ(cumleninIlkHarfiniBuyut(QStringLiteral("ilk")), QStringLiteral("Ilk")); // no Turkish rule
-    EXPECT_EQ(kelimelerinIlkHarfiniBuyut(QStringLiteral("ALİ  veli")), QStringLiteral("Ali\u0307 Veli"));
+    EXPECT_EQ(cumleninIlkHarfiniBuyut(QStringLiteral("ilk")), QStringLiteral("Ilk"));
+    EXPECT_EQ(kelimelerinIlkHarfiniBuyut(QStringLiteral("ALİ  veli")), QStringLiteral("Ali Veli"));
     EXPECT_EQ(kelimelerinIlkHarfiniBuyut(QStringLiteral("a   b c")), QStringLiteral("A B C"));
+}
+
+// Case changes by the interface language: Turkish and Azerbaijani keep the
+// dotted and dotless i apart; no language leaves a combining dot.
+TEST(MetinTest, HarfDonusumuDileGore)
+{
+    using namespace StringExtension;
+    enum Islem { buyuk, kucuk, cumle, kelimeler };
+    struct Durum
+    {
+        QLocale::Language dil;
+        Islem islem;
+        const char16_t* girdi;
+        const char16_t* beklenen;
+    };
+    const Durum durumlar[] = {
+        {QLocale::Turkish, buyuk, u"istanbul", u"İSTANBUL"},
+        {QLocale::Turkish, kucuk, u"IŞIK", u"ışık"},
+        {QLocale::Turkish, kelimeler, u"ÖZDEMİR", u"Özdemir"},
+        {QLocale::Turkish, kelimeler, u"OSMAN AYDIN", u"Osman Aydın"},
+        {QLocale::Turkish, kelimeler, u"ali  veli", u"Ali Veli"},
+        {QLocale::Turkish, buyuk, u"Öğrenci sınav salonları", u"ÖĞRENCİ SINAV SALONLARI"},
+        {QLocale::Turkish, buyuk, u"Salon yoklama listesi", u"SALON YOKLAMA LİSTESİ"},
+        {QLocale::Turkish, buyuk, u"(zemin kat)", u"(ZEMİN KAT)"},
+        {QLocale::Turkish, kucuk, u"İİ", u"ii"},
+        {QLocale::Turkish, cumle, u"iLK", u"İlk"},
+        // A dot left by an earlier lowering goes.
+        {QLocale::Turkish, kelimeler, u"özdemi̇r", u"Özdemir"},
+        {QLocale::Turkish, buyuk, u"i̇", u"İ"},
+        {QLocale::Azerbaijani, buyuk, u"istanbul", u"İSTANBUL"},
+        {QLocale::Azerbaijani, kucuk, u"IŞIQ", u"ışıq"},
+        {QLocale::Azerbaijani, kelimeler, u"ƏLİYEV İLQAR", u"Əliyev İlqar"},
+        {QLocale::English, buyuk, u"istanbul", u"ISTANBUL"},
+        {QLocale::English, kucuk, u"IŞIK", u"işik"},
+        {QLocale::English, kucuk, u"ÖZDEMİR", u"özdemir"},
+        {QLocale::English, kelimeler, u"ÖZDEMİR", u"Özdemir"},
+        {QLocale::English, buyuk, u"straße", u"STRASSE"},
+        {QLocale::English, cumle, u"", u""},
+    };
+    for (const Durum& d : durumlar) {
+        const QString girdi = QString::fromUtf16(d.girdi);
+        QString sonuc;
+        switch (d.islem) {
+        case buyuk: sonuc = buyukHarf(girdi, d.dil); break;
+        case kucuk: sonuc = kucukHarf(girdi, d.dil); break;
+        case cumle: sonuc = cumleninIlkHarfiniBuyut(girdi, d.dil); break;
+        case kelimeler: sonuc = kelimelerinIlkHarfiniBuyut(girdi, d.dil); break;
+        }
+        EXPECT_EQ(sonuc.toStdString(), QString::fromUtf16(d.beklenen).toStdString()) << girdi.toStdString();
+        EXPECT_FALSE(sonuc.contains(QChar(0x0307))) << girdi.toStdString();
+    }
+}
+
+// The forms without a language follow the one the settings applied.
+TEST(MetinTest, HarfDonusumuGecerliDili)
+{
+    using namespace StringExtension;
+    DilBicimi::setDil(QStringLiteral("tr"));
+    EXPECT_EQ(buyukHarf(QStringLiteral("imza")), QStringLiteral("İMZA"));
+    EXPECT_EQ(buyukHarf(QStringLiteral("Deniz Ak")), buyukHarf(QStringLiteral("DENİZ AK")));
+    DilBicimi::setDil(QStringLiteral("az_AZ"));
+    EXPECT_EQ(kucukHarf(QStringLiteral("I")), QStringLiteral("ı"));
+    DilBicimi::setDil(QStringLiteral("en"));
+    EXPECT_EQ(buyukHarf(QStringLiteral("imza")), QStringLiteral("IMZA"));
+    DilBicimi::setDil(QString());
+    EXPECT_EQ(DilBicimi::dil(), QLocale::AnyLanguage);
 }
 
 // A date in a right-to-left line keeps its digits in order only when every

@@ -1,8 +1,12 @@
 #include "foundation/entities/DersOgrenciEntity.h"
+#include "foundation/util/DilBicimi.h"
 #include "foundation/util/ListeKiyaslama.h"
 #include "foundation/util/SiralamaHelper.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,21 +25,34 @@ int isaret(int x)
     return (x > 0) - (x < 0);
 }
 
+// The same order in Turkish and English for these.
 TEST_P(CompareToTest, Isaret)
 {
     const auto& d = GetParam();
     const QString a = QString::fromUtf16(d.a);
     const QString b = QString::fromUtf16(d.b);
-    EXPECT_EQ(isaret(SiralamaHelper::compareTo(a, b)), d.beklenen);
-    EXPECT_EQ(isaret(SiralamaHelper::compareTo(b, a)), -d.beklenen) << "antisymmetric";
+    for (const auto dil : {QLocale::Turkish, QLocale::English, QLocale::AnyLanguage}) {
+        EXPECT_EQ(isaret(SiralamaHelper::compareTo(a, b, dil)), d.beklenen) << dil;
+        EXPECT_EQ(isaret(SiralamaHelper::compareTo(b, a, dil)), -d.beklenen) << "antisymmetric " << dil;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, CompareToTest,
     ::testing::Values(SiraDurumu{u"9-A", u"10-A", -1}, SiraDurumu{u"A 9", u"A 10", -1},
                       SiraDurumu{u"Ali", u"Alice", -1}, SiraDurumu{u"11-A", u"11-B", -1},
-                      SiraDurumu{u"B1", u"A2", 1}, SiraDurumu{u"ab1", u"ab", -1}, SiraDurumu{u"Ç", u"Z", 1},
-                      SiraDurumu{u"10-A", u"10-A", 0}, SiraDurumu{u"", u"", 0}, SiraDurumu{u"", u"a", -1},
+                      SiraDurumu{u"B1", u"A2", 1}, SiraDurumu{u"10-A", u"10-A", 0}, SiraDurumu{u"", u"", 0},
+                      // Every run of digits counts, and letters by the alphabet.
+                      SiraDurumu{u"9H4", u"9H10", -1}, SiraDurumu{u"9H9", u"9H10", -1},
+                      SiraDurumu{u"9C", u"9Ç", -1}, SiraDurumu{u"9Ç", u"9D", -1}, SiraDurumu{u"Ç", u"Z", -1},
+                      SiraDurumu{u"9Z", u"10A", -1}, SiraDurumu{u"9Ç", u"9H12", -1},
+                      SiraDurumu{u"Salon 2", u"Salon 10", -1}, SiraDurumu{u"Salon 10", u"Salon 10", 0},
+                      SiraDurumu{u"Şube 1", u"Şube 1", 0},
+                      // A text that is the start of the other comes first, the empty text
+                      // first of all; a number before any other character, a blank too.
+                      SiraDurumu{u"ab", u"ab1", -1}, SiraDurumu{u"", u"a", -1}, SiraDurumu{u"", u"9A", -1},
+                      SiraDurumu{u"", u" ", -1}, SiraDurumu{u" ", u"9A", 1}, SiraDurumu{u" ", u"A", -1},
+                      SiraDurumu{u"Salon", u"Salon 1", -1},
                       // "-" between a name and a number is a separator, not a minus sign.
                       SiraDurumu{u"Salon-1", u"Salon-2", -1}, SiraDurumu{u"Lab-2", u"Lab-10", -1},
                       SiraDurumu{u"9-A-1", u"9-A-2", -1},
@@ -43,7 +60,65 @@ INSTANTIATE_TEST_SUITE_P(
                       SiraDurumu{u"-5", u"3", -1}, SiraDurumu{u"Kat -1", u"Kat 1", -1},
                       // Numbers beyond 64 bits still order by value.
                       SiraDurumu{u"99999999999999999999", u"100000000000000000000", -1},
-                      SiraDurumu{u"007", u"7a", -1}));
+                      SiraDurumu{u"007", u"7a", -1}, SiraDurumu{u"007", u"7", -1}));
+
+// Where the alphabets differ: Turkish puts ı before i, English has no ı.
+TEST(SiralamaTest, TurkceAlfabe)
+{
+    EXPECT_LT(SiralamaHelper::compareTo(u"9I", u"9İ", QLocale::Turkish), 0);
+    EXPECT_LT(SiralamaHelper::compareTo(u"9Ğ", u"9H", QLocale::Turkish), 0);
+    EXPECT_LT(SiralamaHelper::compareTo(u"9Ş", u"9T", QLocale::Turkish), 0);
+    EXPECT_LT(SiralamaHelper::compareTo(u"9S", u"9Ş", QLocale::Turkish), 0);
+    EXPECT_LT(SiralamaHelper::compareTo(u"9Ö", u"9P", QLocale::Turkish), 0);
+    EXPECT_LT(SiralamaHelper::compareTo(u"9Ü", u"9V", QLocale::Turkish), 0);
+}
+
+// A school's class list as a Turkish school expects it, through both the
+// comparison and the keyed sort, from a shuffled start.
+TEST(SiralamaTest, SinifListesi)
+{
+    const QStringList beklenen = {QStringLiteral("9A"), QStringLiteral("9B"), QStringLiteral("9C"), QStringLiteral("9Ç"), QStringLiteral("9D"), QStringLiteral("9E"), QStringLiteral("9H4"),
+                                  QStringLiteral("9H9"), QStringLiteral("9H10"), QStringLiteral("9H11"), QStringLiteral("9H12"), QStringLiteral("10A"), QStringLiteral("10Ç"),
+                                  QStringLiteral("10Ö"), QStringLiteral("10Z"), QStringLiteral("11A")};
+    QStringList karisik = beklenen;
+    std::reverse(karisik.begin(), karisik.end());
+    std::rotate(karisik.begin(), karisik.begin() + 5, karisik.end());
+
+    DilBicimi::setDil(QLocale::Turkish);
+    QStringList anahtarli = karisik;
+    SiralamaHelper::sirala(anahtarli);
+    EXPECT_EQ(anahtarli, beklenen);
+    QStringList karsilastirmali = karisik;
+    std::stable_sort(karsilastirmali.begin(), karsilastirmali.end(),
+                     [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
+    EXPECT_EQ(karsilastirmali, beklenen);
+
+    QStringList azalan = karisik;
+    SiralamaHelper::sirala(azalan, false);
+    QStringList ters = beklenen;
+    std::reverse(ters.begin(), ters.end());
+    EXPECT_EQ(azalan, ters);
+    DilBicimi::setDil(QLocale::AnyLanguage);
+}
+
+// Thousands of names sort in a few milliseconds: the collator is made once
+// per thread and the keyed sort compares bytes.
+TEST(SiralamaTest, BinlerceAdHizli)
+{
+    QStringList adlar;
+    for (int i = 0; i < 5000; ++i)
+        adlar.append(QStringLiteral("%1%2 Şube Ç%3").arg(9 + i % 4).arg(QChar(u'A' + i % 26)).arg(i * 7919 % 5000));
+    DilBicimi::setDil(QLocale::Turkish);
+    QElapsedTimer t;
+    t.start();
+    QStringList a = adlar;
+    SiralamaHelper::sirala(a);
+    QStringList b = adlar;
+    std::stable_sort(b.begin(), b.end(), [](const QString& x, const QString& y) { return SiralamaHelper::compareTo(x, y) < 0; });
+    EXPECT_EQ(a, b);
+    EXPECT_LT(t.elapsed(), 2000);
+    DilBicimi::setDil(QLocale::AnyLanguage);
+}
 
 class Oge : public Esitlenebilir
 {

@@ -82,6 +82,34 @@ TEST(PdfAkis, TabloBasligiHerSayfadaTekrarlanirSayfaSiniriYok)
     EXPECT_TRUE(satir.first().contains(" yes ")) << satir.first().toStdString();
 }
 
+// A table that starts near a page's foot moves to the next page unless its
+// header and first two rows fit: never a header with a lone row.
+TEST(PdfAkis, TabloBasligiIlkIkiSatiriylaKalir)
+{
+    Kurulum k = kur();
+    QList<QStringList> satirlar{{"Numara", "Ad Soyad"}};
+    for (int i = 1; i <= 5; ++i)
+        satirlar << QStringList{QString::number(i), QStringLiteral("Ogrenci %1").arg(i)};
+    // The table outlives its layout: its slices draw through it.
+    const PdfTablo tablo(satirlar, {}, PdfTablo::Stil{}, {});
+    const PdfDuzen duzen = tablo.yerlestir(k.alan.width(), k.ortam);
+    ASSERT_GE(duzen.parcalar.size(), 3);
+    const double baslikVeBir = duzen.parcalar[0].yukseklik + duzen.parcalar[1].yukseklik;
+    for (const double fazla : {0.5, 1.5}) {
+        SCOPED_TRACE(fazla);
+        // Room for the header and `fazla` rows.
+        PdfAkis akis(k.alan);
+        const PdfBosluk bosluk(k.alan.height() - baslikVeBir - (fazla - 1) * duzen.parcalar[2].yukseklik);
+        akis.ekle(bosluk.yerlestir(k.alan.width(), k.ortam));
+        akis.ekle(duzen);
+        k.belge.sayfalar = akis.sayfalar();
+        const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yaz(k.belge, "baslik.pdf"));
+        ASSERT_EQ(sayfalar.size(), 2);
+        EXPECT_FALSE(sayfalar[0].contains("Numara")) << sayfalar[0].toStdString();
+        EXPECT_TRUE(sayfalar[1].trimmed().startsWith("Numara")) << sayfalar[1].toStdString();
+    }
+}
+
 TEST(PdfAkis, SayfadanUzunElemanKucultulurSayfaSonuBosSayfaBirakmaz)
 {
     Kurulum k = kur(true);

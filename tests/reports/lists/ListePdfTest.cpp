@@ -117,6 +117,43 @@ TEST_F(ListePdfTest, AttendancePagePerHallWithSignatureBlock)
     EXPECT_FALSE(s10.contains("AYSE"));
 }
 
+// However many rows a hall has, its signature block (proctor, date and hour,
+// the signature line) stays together on one page.
+TEST_F(ListePdfTest, AttendanceSignatureBlockNeverSplits)
+{
+    for (int n = 30; n <= 60; n += 2) {
+        SCOPED_TRACE(n);
+        SeatingFixture s;
+        s.plan.tarih = f.plan.tarih;
+        for (int i = 0; i < n; ++i) {
+            OgrenciEntity o;
+            o.uid = 7000 + i;
+            o.numara = 300 + i;
+            o.sinif = 9;
+            o.sube = QStringLiteral("A");
+            o.adSoyad = QStringLiteral("Pupil %1").arg(i);
+            s.ogrenciler << o;
+            s.koltuk(SeatingFixture::salon9A, i / 6, i % 6, o.uid, 3);
+        }
+        f = s;
+        SalonYoklamaPdf pdf(dokuman(), SalonYoklama::olustur(f.plan, kayitlar()), false);
+        const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(pdfYaz(pdf, "yoklama_imza.pdf"));
+        int imzali = 0;
+        for (const QString& sayfa : sayfalar) {
+            const QString metin = tekSatir(sayfa);
+            if (!metin.contains("SIGNATURE"))
+                continue;
+            ++imzali;
+            EXPECT_TRUE(metin.contains("AYSE KAYA") && metin.contains("3. Period SIGNATURE"))
+                << metin.right(120).toStdString();
+        }
+        EXPECT_EQ(imzali, 1);
+        // The table's header never stands alone at the foot of a page.
+        for (const QString& sayfa : sayfalar)
+            EXPECT_FALSE(tekSatir(sayfa).endsWith("Course Signature")) << tekSatir(sayfa).right(80).toStdString();
+    }
+}
+
 // In right-to-left text the heading parts come in reverse order and the
 // table's columns are mirrored; running numbers are in Arabic-Indic digits.
 TEST_F(ListePdfTest, DutyListRightToLeft)

@@ -420,3 +420,29 @@ TEST_F(KagitUretimiTest, CancelMidRunLeavesOnlyWholeFiles)
             EXPECT_EQ(pdfBilgi(*d.yol, "Pages"), "8") << d.ad.toStdString();
     }
 }
+
+// A hall whose seat rows hold no student (all seats left empty) gets no paper
+// file and no line in the printing instructions; the numbering runs on.
+TEST_F(KagitUretimiTest, AnEmptyHallGetsNoFileAndNoInstructionLine)
+{
+    salon(1, 9, "A");
+    salon(2, 9, "B");
+    salon(3, 9, "C");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    koltuk(2, 0, 0, 0, 10);
+    koltuk(2, 0, 1, 0, 10);
+    oturt(3, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QList<DosyaData> dosyalar = olustur(s);
+    ASSERT_EQ(dosyalar.size(), 3) << adlar(dosyalar).join(", ").toStdString();
+    EXPECT_FALSE(adlar(dosyalar).join(" ").contains("9B")) << adlar(dosyalar).join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kagitlarKlasoru() + "9B " + Dil::inst().sinavKagitlari() + ".pdf"));
+    const QString metin = pdfMetni(dosyaYaz("y.pdf", *dosyalar[2].bytes), false).simplified();
+    EXPECT_GE(metin.indexOf("1 9A"), 0) << metin.toStdString();
+    EXPECT_GE(metin.indexOf("2 9C"), 0) << metin.toStdString();
+    EXPECT_LT(metin.indexOf("9B"), 0) << metin.toStdString();
+}

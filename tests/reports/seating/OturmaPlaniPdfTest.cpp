@@ -269,7 +269,8 @@ TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonSonrakiSayfalardaSurer)
     EXPECT_TRUE(RaporTestAraclari::pdfBilgi(yol, "Page size").contains("842 x 595"));
     const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
     ASSERT_EQ(sayfalar.size(), sayfaSayisi);
-    EXPECT_TRUE(sayfalar[39].contains("11S9 SEATING PLAN TEACHER'S VIEW")) << sayfalar[39].toStdString();
+    // Halls in natural order: 11S39 is the last of the forty.
+    EXPECT_TRUE(sayfalar[39].contains("11S39 SEATING PLAN TEACHER'S VIEW")) << sayfalar[39].toStdString();
     const int parca = sayfaSayisi - 40;
     int kartlar = 0;
     for (int i = 0; i < parca; ++i) {
@@ -528,4 +529,100 @@ TEST_F(OturmaPlaniPdfTest, TurkceArapcaIbraniceAdlarMetinOlarakBasilir)
     const QString metin = RaporTestAraclari::pdfMetni(yol, false).normalized(QString::NormalizationForm_KC);
     for (const QString& ad : adlar)
         EXPECT_TRUE(metin.contains(ad)) << ad.toStdString() << "\n" << metin.toStdString();
+}
+
+// Halls as a school fills them: many courses mixed in every hall, Turkish
+// names with long words. 9 x 6, 9 x 8 and 10 x 12 desks with 28 to 40
+// courses: one page per hall in both views, and up to 8 desks across every
+// word of every name whole on its card (12 narrow cards may break a long
+// word once its type reached the floor).
+TEST_F(OturmaPlaniPdfTest, CokDersliSalonlarBirerSayfaAdlarBolunmez)
+{
+    const QStringList adlar = {QStringLiteral("Mustafa Yılmaz"), QStringLiteral("Muhammed Abdülkadir Şahin"),
+                               QStringLiteral("Ayşegül Çağlayan"), QStringLiteral("Ali Veli"),
+                               QStringLiteral("Şükrü Öztürk"), QStringLiteral("Zeynep Gülşen Karaosmanoğlu")};
+    SeatingFixture f;
+    f.ogrenciler.clear();
+    f.dersler.clear();
+    for (int d = 1; d <= 40; ++d) {
+        DersEntity ders;
+        ders.uid = d;
+        ders.ad = QStringLiteral("Course %1").arg(d);
+        ders.sinif = 9 + d % 4;
+        f.dersler << ders;
+    }
+    SalonEntity s11;
+    s11.uid = 300;
+    s11.sinif = 11;
+    s11.sube = "A";
+    f.salonlar << s11;
+    struct Salon
+    {
+        qint64 uid;
+        int sira, sutun, dersSayisi;
+    };
+    const Salon salonlar[] = {{SeatingFixture::salon9A, 9, 6, 28}, {SeatingFixture::salon10A, 9, 8, 28}, {300, 10, 12, 40}};
+    QHash<QString, int> beklenen; // each name word and how often it is printed
+    qint64 no = 1;
+    for (const Salon& salon : salonlar)
+        for (int r = 0; r < salon.sira; ++r)
+            for (int c = 0; c < salon.sutun; ++c, ++no) {
+                OgrenciEntity o;
+                o.uid = 10000 + no;
+                o.numara = no;
+                o.sinif = 9 + no % 4;
+                o.sube = QStringLiteral("A");
+                o.adSoyad = adlar[no % adlar.size()];
+                f.ogrenciler << o;
+                f.koltuk(salon.uid, r, c, o.uid, 1 + no % salon.dersSayisi);
+                if (salon.sutun <= 8)
+                    for (const QString& kelime : o.adSoyad.split(' '))
+                        ++beklenen[kelime];
+            }
+
+    for (bool ogretmenBakisi : {false, true}) {
+        SCOPED_TRACE(ogretmenBakisi ? "teacher's view" : "students' view");
+        auto modeller = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler,
+                                             f.ogretmenler);
+        OturmaPlaniPdf pdf(dokuman(), modeller, KartAyarlari{}, true);
+        const QString yol = pdfYaz(pdf, ogretmenBakisi ? "dersli_ogretmen.pdf" : "dersli_ogrenci.pdf");
+        EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "3");
+        const QStringList metinler = RaporTestAraclari::pdfSayfaMetinleri(yol);
+        ASSERT_EQ(metinler.size(), 3);
+        EXPECT_TRUE(metinler[2].contains("11A SEATING PLAN")) << metinler[2].left(120).toStdString();
+        EXPECT_TRUE(metinler[2].contains("Course 40")) << "the whole legend on the hall's page";
+        EXPECT_TRUE(metinler[2].contains("SIGNATURE"));
+        QHash<QString, int> basilan;
+        const auto kelimeler = RaporTestAraclari::pdfKelimeler(yol);
+        for (int p = 0; p < 2; ++p) // the halls of 6 and 8 desks
+            for (const Kelime& k : kelimeler[p])
+                if (beklenen.contains(k.metin))
+                    ++basilan[k.metin];
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            EXPECT_EQ(basilan.value(it.key()), it.value()) << it.key().toStdString() << " not printed whole";
+    }
+}
+
+// In Turkish the headings and names follow Turkish case rules: the dotted
+// capital İ, no stray combining dot in a re-cased name.
+TEST_F(OturmaPlaniPdfTest, TurkceBuyukKucukHarf)
+{
+    SeatingFixture f;
+    for (SalonEntity& s : f.salonlar)
+        if (s.uid == SeatingFixture::salon9A)
+            s.konum = QStringLiteral("zemin kat");
+    f.ogrenci(1001).adSoyad = QStringLiteral("OSMAN ÖZDEMİR");
+    f.ogretmenler[0].adSoyad = QStringLiteral("Deniz Işık");
+    f.koltuk(SeatingFixture::salon9A, 0, 0, 1001, 1);
+    DilBicimi::setDil(QLocale::Turkish);
+    auto modeller = OturmaPlani::olustur(f.plan, false, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+    modeller.removeIf([](const OturmaPlani& s) { return s.salon->uid != SeatingFixture::salon9A; });
+    OturmaPlaniPdf pdf(dokuman(), modeller, KartAyarlari{}, false);
+    const QString yol = pdfYaz(pdf, "turkce.pdf");
+    DilBicimi::setDil(QLocale::AnyLanguage);
+    const QString metin = RaporTestAraclari::pdfMetni(yol, false);
+    EXPECT_TRUE(metin.contains(QStringLiteral("9A (ZEMİN KAT)"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Osman")) && metin.contains(QStringLiteral("Özdemir"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("DENİZ IŞIK"))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QChar(0x0307)));
 }

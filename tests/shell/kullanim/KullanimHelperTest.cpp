@@ -81,7 +81,7 @@ TEST(KullanimHelperTest, EtiketlerSayiSistemindeYazilir)
 TEST(KullanimHelperTest, HarfBuyutme)
 {
     EXPECT_EQ(KullanimHelper::cumleninIlkHarfiniBuyut(QStringLiteral("sALON oluştur")), QStringLiteral("Salon oluştur"));
-    EXPECT_EQ(KullanimHelper::kelimelerinIlkHarfiniBuyut(QStringLiteral("ALİ  veli")), QStringLiteral("Ali̇ Veli"));
+    EXPECT_EQ(KullanimHelper::kelimelerinIlkHarfiniBuyut(QStringLiteral("ALİ  veli")), QStringLiteral("Ali Veli"));
     EXPECT_EQ(KullanimHelper::cumleninIlkHarfiniBuyut(QString()), QString());
 }
 

@@ -1,5 +1,7 @@
 #include "reports/documents/pdf/PdfAkis.h"
 
+#include <algorithm>
+
 namespace {
 // Rounding of measured heights must not push a slice that fits onto a new page.
 constexpr double kPay = 0.01;
@@ -53,11 +55,13 @@ void PdfAkis::ekle(const PdfDuzen& duzen)
             _sayfaSonuBekliyor = false;
         }
         double gerekli = parca.yukseklik;
-        // Keep a table's header with its first row.
+        // Keep a table's header with its first rows (two, where it has them).
         if (i == 0 && duzen.tekrarBaslik && duzen.parcalar.size() > 1) {
-            const double ikisi = gerekli + duzen.parcalar[1].yukseklik;
-            if (ikisi <= _alan.height())
-                gerekli = ikisi;
+            double birlikte = gerekli;
+            for (qsizetype k = 1; k < std::min<qsizetype>(3, duzen.parcalar.size()); ++k)
+                birlikte += duzen.parcalar[k].yukseklik;
+            if (birlikte <= _alan.height())
+                gerekli = birlikte;
         }
         if (!_sayfaBos && _y + gerekli > _alan.bottom() + kPay) {
             _yeniSayfa();

@@ -23,6 +23,11 @@ QPaintDevice* olcuAygiti()
     }();
     return &aygit;
 }
+// Where a line may end without cutting a word.
+bool ayirici(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('-');
+}
 } // namespace
 
 namespace PdfYazi {
@@ -83,6 +88,9 @@ Olcu olc(const QString& metin, const QString& aile, double boyut, double genisli
         duzen.beginLayout();
         for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
             satir.setLineWidth(sinir);
+            const qsizetype son = satir.textStart() + satir.textLength();
+            if (son > 0 && son < paragraf.size() && !ayirici(paragraf.at(son - 1)) && !ayirici(paragraf.at(son)))
+                olcu.kelimeBolundu = true;
             QString parca = paragraf.mid(satir.textStart(), satir.textLength());
             // Trailing blanks of a wrapped line take no room.
             while (parca.endsWith(QLatin1Char(' ')))
@@ -94,6 +102,16 @@ Olcu olc(const QString& metin, const QString& aile, double boyut, double genisli
         duzen.endLayout();
     }
     return olcu;
+}
+
+double enGenisKelime(const QString& metin, const QString& aile, double boyut)
+{
+    const QFontMetricsF fm(font(aile, boyut), olcuAygiti());
+    double enGenis = 0;
+    for (const QString& satir : metin.split(QLatin1Char('\n')))
+        for (const QString& kelime : satir.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            enGenis = std::max(enGenis, fm.horizontalAdvance(kelime));
+    return enGenis;
 }
 
 } // namespace PdfYazi

@@ -26,10 +26,14 @@ struct Olcu
     double satirYuksekligi = 0;
     double ascent = 0;
     double enGenis = 0;
+    bool kelimeBolundu = false; // a line ends inside a word (it did not fit)
 };
 
 // Breaks the text into lines no wider than `genislik` (hard breaks at "\n");
 // a negative width means no wrapping.
 Olcu olc(const QString& metin, const QString& aile, double boyut, double genislik, bool rtl);
+
+// The width of the widest blank-separated word of the text.
+double enGenisKelime(const QString& metin, const QString& aile, double boyut);
 
 } // namespace PdfYazi
