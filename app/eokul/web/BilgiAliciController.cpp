@@ -328,15 +328,53 @@ Gorev<> BilgiAliciController::_sinifSeviyesiOgrencileriniListele(EokulIstemci& d
     }
 }
 
+namespace {
+
+// A register nests a few levels; a reply nested deeper is refused rather
+// than walked.
+constexpr int EN_FAZLA_ICICE = 256;
+
+void icIceDenetle(int derinlik)
+{
+    if (derinlik > EN_FAZLA_ICICE)
+        throw WebSayfaHatasi(QStringLiteral("The student register is nested more than %1 levels deep")
+                                 .arg(EN_FAZLA_ICICE));
+}
+
+// The text of the current element with its children's, read in a loop:
+// Qt's reading of child texts recurses once per level.
+QString elemanMetni(QXmlStreamReader& r, int& belgeDerinligi)
+{
+    QString metin;
+    const int bas = belgeDerinligi;
+    while (belgeDerinligi >= bas && !r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement())
+            icIceDenetle(++belgeDerinligi);
+        else if (r.isEndElement())
+            --belgeDerinligi;
+        else if (r.isCharacters() || r.isEntityReference())
+            metin += r.text();
+    }
+    return metin;
+}
+
+} // namespace
+
 QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(const QByteArray& xml)
 {
     QList<KayitSatiri> satirlar;
     QXmlStreamReader r(xml);
+    int belgeDerinligi = 0;
     int derinlik = 0;
     OgrenciDataPtr satir;
     std::optional<QString> sinifMetni;
     while (!r.atEnd()) {
         r.readNext();
+        if (r.isStartElement())
+            icIceDenetle(++belgeDerinligi);
+        else if (r.isEndElement())
+            --belgeDerinligi;
         if (r.isStartElement()) {
             if (!satir && r.name() == QLatin1String("Table")) {
                 satir = std::make_shared<OgrenciData>();
@@ -349,7 +387,7 @@ QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(cons
             if (derinlik != 1)
                 continue;
             const QString ad = r.name().toString();
-            const QString deger = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            const QString deger = elemanMetni(r, belgeDerinligi).trimmed();
             --derinlik;
             if (ad == QLatin1String("TCKIMLIKNO"))
                 satir->tcKimlikNo = deger;

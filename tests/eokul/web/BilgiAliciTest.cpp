@@ -113,6 +113,30 @@ TEST(BilgiAliciTest, RegisterRowsAreReadAtAnyDepth)
     EXPECT_THROW(BilgiAliciController::kayitlariOku(""), WebSayfaHatasi);
 }
 
+TEST(BilgiAliciTest, DeeplyNestedRegisterIsRefusedNotCrashed)
+{
+    // A hostile reply nested 100,000 deep: inside a row's field and outside
+    // any row. Either is refused with a clear error instead of overflowing
+    // the stack.
+    const int n = 100000;
+    const QByteArray ac = QByteArray("<a>").repeated(n);
+    const QByteArray kapa = QByteArray("</a>").repeated(n);
+    for (const QByteArray& xml : {"<Table><OGR_ADI>" + ac + "x" + kapa + "</OGR_ADI></Table>", ac + kapa}) {
+        try {
+            BilgiAliciController::kayitlariOku(xml);
+            ADD_FAILURE() << "a register nested " << n << " deep was read";
+        } catch (const WebSayfaHatasi& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nested"))) << e.what();
+        }
+    }
+    // Moderate nesting inside a field still gives the field's whole text.
+    const auto satirlar = BilgiAliciController::kayitlariOku(
+        "<Table><OGR_ADI>" + QByteArray("<b>").repeated(50) + "Ay&amp;se" + QByteArray("</b>").repeated(50)
+        + " Nur</OGR_ADI></Table>");
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0].ogrenci->ad, std::optional<QString>(QStringLiteral("Ay&se Nur")));
+}
+
 TEST(BilgiAliciTest, HighSchoolRegisterPhotosGendersAndCourses)
 {
     AliciOrtam o;
