@@ -458,3 +458,44 @@ TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
         EXPECT_EQ(sunucu.toastlar[0].mesaj, QString::fromLatin1(d.mesaj));
     }
 }
+
+namespace {
+
+// 250 sheets all pointing at one sheet part of about 1 MB that packs to a
+// few KB; the relationship targets spell the same part in three ways.
+const char* kPaylasilanParca = R"PY(
+import sys, zipfile
+sheet = ('<?xml version="1.0" encoding="UTF-8"?>'
+         '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+         + '<row><c t="inlineStr"><is><t>x</t></is></c></row>' * 20000 + '</sheetData></worksheet>')
+hedefler = ["worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml", "../xl/worksheets/sheet1.xml"]
+sheets = "".join('<sheet name="S%d" sheetId="%d" r:id="rId%d"/>' % (i, i + 1, i) for i in range(250))
+rels = "".join('<Relationship Id="rId%d" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" '
+               'Target="%s"/>' % (i, hedefler[i % 3]) for i in range(250))
+wbx = ('<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+       'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>' + sheets + '</sheets></workbook>')
+rels = ('<?xml version="1.0" encoding="UTF-8"?><Relationships '
+        'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' + rels + '</Relationships>')
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/workbook.xml", wbx)
+    z.writestr("xl/_rels/workbook.xml.rels", rels)
+    z.writestr("xl/worksheets/sheet1.xml", sheet)
+)PY";
+
+} // namespace
+
+// A small workbook whose sheets share one large part is refused at once,
+// before that part is unpacked and parsed once per sheet.
+TEST(ExcelOkuyucu, PaylasilanSayfaParcasiHemenReddedilir)
+{
+    const QByteArray kitap = pythonKitabi(kPaylasilanParca, QStringLiteral("paylasilan.xlsx"));
+    ASSERT_GT(kitap.size(), 100);
+    EXPECT_LT(kitap.size(), 64 << 10);
+    ToastKaydedici sunucu;
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("paylasilan", kitap, "xlsx"), 0).has_value());
+    EXPECT_LT(sure.elapsed(), 1000);
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: the sheet S1 shares its part with another sheet.");
+}

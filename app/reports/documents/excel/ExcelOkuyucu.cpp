@@ -56,10 +56,13 @@ public:
             zip_discard(_zip);
     }
 
+    // The entry's number, -1 when there is none of that name.
+    zip_int64_t yer(const QString& ad) const { return zip_name_locate(_zip, ad.toUtf8().constData(), 0); }
+
     // The entry's bytes, read against the workbook's unpacking limit.
     std::optional<QByteArray> oku(const QString& ad)
     {
-        const zip_int64_t index = zip_name_locate(_zip, ad.toUtf8().constData(), 0);
+        const zip_int64_t index = yer(ad);
         if (index < 0)
             return std::nullopt;
         QByteArray veri;
@@ -506,6 +509,17 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     const QStringList paylasilan = paylasilanMetinler(zip);
     const QList<bool> tarihler = tarihStilleri(zip);
     const int atla = std::max(0, atlanacakSatir);
+
+    // A sheet part is read once: sheets that share one are no workbook a
+    // spreadsheet program makes, and a small file could have the same large
+    // part unpacked and parsed for every one of its sheets.
+    QSet<zip_int64_t> okunanParcalar;
+    for (const auto& [ad, yol] : sayfalar) {
+        const zip_int64_t yer = zip.yer(yol);
+        if (yer >= 0 && okunanParcalar.contains(yer))
+            hata(QStringLiteral("The workbook is damaged: the sheet %1 shares its part with another sheet.").arg(ad));
+        okunanParcalar.insert(yer);
+    }
 
     Sonuc sonuc;
     qint64 kalanHucre = kHucreSiniri;
