@@ -27,6 +27,9 @@ public:
         QByteArray tur = "application/octet-stream";
         QList<std::pair<QByteArray, QByteArray>> basliklar{};   // further header lines, repeats allowed
         bool cevapVerme = false;   // keep the connection open and never answer (a hung service)
+        // Writes the whole answer itself, head and body, as slowly or as long
+        // as it likes (an endless or a trickling body); the rest is unused.
+        std::function<void(QTcpSocket*)> akis{};
     };
     // One field of a multipart form as the server received it.
     struct FormAlani
@@ -141,6 +144,10 @@ private:
             const Yanit y = it != _yollar.constEnd() ? (*it)(istek) : Yanit{404, "not found", "text/plain"};
             if (y.cevapVerme)
                 return;
+            if (y.akis) {
+                y.akis(s);
+                return;
+            }
             QByteArray ekler;
             for (const auto& [ad, deger] : y.basliklar)
                 ekler += ad + ": " + deger + "\r\n";

@@ -147,6 +147,8 @@ HttpIstemci::Secenekler RestApiBase::_secenekler()
 {
     HttpIstemci::Secenekler s;
     s.zamanAsimiMs = ZAMAN_ASIMI_MS;
+    s.toplamSureMs = TOPLAM_SURE_MS;
+    s.enFazlaBoyut = HttpIstemci::JSON_SINIRI;
     return s;
 }
 
@@ -224,6 +226,7 @@ QFuture<std::optional<Cevap>> RestApiBase::postDosya(const QString& dosyaAdi, in
     }
 
     HttpIstemci::Secenekler s = _secenekler();
+    s.toplamSureMs = AKTARIM_SURESI_MS;
     s.iptal = cancelToken;
     s.gonderimIlerlemesi = std::move(onProgress);
     const QList<MultipartAlan> alanlar{{QStringLiteral("talep"), talep.getJson()},
@@ -256,13 +259,16 @@ QFuture<std::optional<Cevap>> RestApiBase::postDosya(const QString& dosyaAdi, in
 }
 
 QFuture<std::optional<QByteArray>> RestApiBase::dosyaIndir(const QString& data, int islem, int servis,
-                                                           const HttpIptal& cancelToken, Ilerleme onProgress)
+                                                           const HttpIptal& cancelToken, Ilerleme onProgress,
+                                                           qint64 enFazlaBoyut)
 {
     const auto adres = _adres(QStringLiteral("DosyaIndir"));
     if (!adres)
         return QtFuture::makeReadyFuture(std::optional<QByteArray>());
     const Talep talep{servis, islem, data, std::nullopt};
     HttpIstemci::Secenekler s = _secenekler();
+    s.toplamSureMs = AKTARIM_SURESI_MS;
+    s.enFazlaBoyut = enFazlaBoyut;
     s.iptal = cancelToken;
     s.alimIlerlemesi = std::move(onProgress);
     return _istemci.postMultipart(*adres, {{QStringLiteral("talep"), talep.getJson()}}, s)

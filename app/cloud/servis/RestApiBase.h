@@ -37,8 +37,10 @@ public:
     QFuture<std::optional<Cevap>> postDosya(const QString& dosyaAdi, int islem, int servis, const QString& data,
                                             const QByteArray& bytes, const HttpIptal& cancelToken = {},
                                             Ilerleme onProgress = {});
+    // `enFazlaBoyut` caps the file (an attachment by default; a picture is smaller).
     QFuture<std::optional<QByteArray>> dosyaIndir(const QString& data, int islem, int servis,
-                                                  const HttpIptal& cancelToken = {}, Ilerleme onProgress = {});
+                                                  const HttpIptal& cancelToken = {}, Ilerleme onProgress = {},
+                                                  qint64 enFazlaBoyut = HttpIstemci::EK_SINIRI);
 
     // Settles the base address once per run: "https://" + host + "/servis".
     void setBaglantiNoktasi();
@@ -47,6 +49,10 @@ public:
 
     // No byte from the service for this long counts as unreachable.
     static constexpr int ZAMAN_ASIMI_MS = 15000;
+    // A JSON exchange ends within this, however steadily bytes trickle in.
+    static constexpr int TOPLAM_SURE_MS = 60000;
+    // A file sent or fetched may take long on a school's line, not forever.
+    static constexpr int AKTARIM_SURESI_MS = 30 * 60000;
 
     // Tests: forget the settled address (a new fake server per test), and
     // the clock of the unavailable dialog (Unix seconds).

@@ -74,6 +74,8 @@ void MobilIslemHelper::_gonder(const QString& yol, const JsonDeger& govde, bool 
                                Devam devam, std::function<void()> hata)
 {
     HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = HttpIstemci::JSON_SINIRI;
+    s.toplamSureMs = 60000;
     s.basliklar.insert("content-type", "application/json");
     if (yetkili) {
         const QString kod = tutulanGiris() ? tutulanGiris()->islemKodu : QString();

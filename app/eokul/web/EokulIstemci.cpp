@@ -124,6 +124,8 @@ QFuture<HttpCevap> EokulIstemci::get(const QUrl& adres)
             return;
         HttpIstemci::Secenekler s;
         s.zamanAsimiMs = zamanAsimiMs;
+        s.toplamSureMs = toplamSureMs;
+        s.enFazlaBoyut = HttpIstemci::SAYFA_SINIRI;
         s.yonlendirmeyiIzle = false;
         s.basliklar = baslikVer(url);
         s.iptal = ic->iptal;
@@ -150,6 +152,8 @@ QFuture<HttpCevap> EokulIstemci::postJson(const QUrl& adres, const QByteArray& j
 {
     HttpIstemci::Secenekler s;
     s.zamanAsimiMs = zamanAsimiMs;
+    s.toplamSureMs = toplamSureMs;
+    s.enFazlaBoyut = HttpIstemci::SAYFA_SINIRI;
     s.yonlendirmeyiIzle = false;
     s.basliklar = basliklar(adres);
     if (_ic->kapali)
@@ -167,6 +171,8 @@ QFuture<HttpCevap> EokulIstemci::postForm(const QUrl& adres, const SiraliHarita&
 {
     HttpIstemci::Secenekler s;
     s.zamanAsimiMs = zamanAsimiMs;
+    s.toplamSureMs = toplamSureMs;
+    s.enFazlaBoyut = HttpIstemci::SAYFA_SINIRI;
     s.yonlendirmeyiIzle = false;
     s.basliklar = basliklar(adres);
     s.basliklar.insert("Origin", EokulAdresleri::ikinci().toUtf8());

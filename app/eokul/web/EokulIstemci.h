@@ -62,6 +62,8 @@ public:
 
     static constexpr int enFazlaYonlendirme = 10;
     static constexpr int zamanAsimiMs = 60000;
+    // A page or a student's photo (both below the page cap) ends within this.
+    static constexpr int toplamSureMs = 180000;
 
     struct Ic;
 

@@ -1,5 +1,7 @@
 #include "foundation/net/HttpIstemci.h"
 
+#include "foundation/log/LogHelper.h"
+
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -9,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
+#include <QTimer>
 
 #include <map>
 
@@ -137,13 +140,56 @@ QFuture<HttpCevap> HttpIstemci::_baslat(const Secenekler& secenekler, const std:
     QFuture<HttpCevap> gelecek = soz->future();
     soz->start();
 
-    // Set when the caller cancelled, so that Qt's "operation canceled" is
-    // told apart from the time limit.
-    auto iptalEdildi = std::make_shared<bool>(false);
+    // The body is taken as it comes, so that its size is known at every
+    // step; `sinir` is set when the call ended at its cap or deadline, so
+    // that Qt's "operation canceled" is told apart from either.
+    struct Alim
+    {
+        QByteArray govde;
+        QString sinir;
+        bool boyut = false;
+        bool iptal = false;
+    };
+    auto alim = std::make_shared<Alim>();
+    const qint64 enFazla = secenekler.enFazlaBoyut;
+    const QUrl adres = yanit->url();
+    // Ends the call with the reason: the body so far is let go at once.
+    auto kes = [yanit, alim](const QString& neden, bool boyut) {
+        if (!alim->sinir.isEmpty() || alim->iptal)
+            return;
+        alim->sinir = neden;
+        alim->boyut = boyut;
+        alim->govde = QByteArray();
+        yanit->abort();
+    };
+    auto fazla = [enFazla] {
+        return QStringLiteral("The answer is larger than %1 bytes").arg(enFazla);
+    };
+    QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, kes, fazla, enFazla] {
+        const QVariant boy = yanit->header(QNetworkRequest::ContentLengthHeader);
+        if (boy.isValid() && boy.toLongLong() > enFazla)
+            kes(fazla(), true);
+    });
+    QObject::connect(yanit, &QNetworkReply::readyRead, yanit, [yanit, alim, kes, fazla, enFazla] {
+        if (!alim->sinir.isEmpty() || alim->iptal)
+            return;
+        if (alim->govde.size() + yanit->bytesAvailable() > enFazla)
+            return kes(fazla(), true);
+        alim->govde += yanit->readAll();
+    });
+    if (secenekler.toplamSureMs > 0) {
+        auto* sure = new QTimer(yanit);
+        sure->setSingleShot(true);
+        QObject::connect(sure, &QTimer::timeout, yanit, [kes, ms = secenekler.toplamSureMs] {
+            kes(QStringLiteral("No complete answer within %1 seconds").arg(ms / 1000.0), false);
+        });
+        sure->start(secenekler.toplamSureMs);
+    }
+
     const HttpIptal iptal = secenekler.iptal;
     QPointer<QNetworkReply> korunan(yanit);
-    const int dinleyici = iptal.dinle([korunan, iptalEdildi] {
-        *iptalEdildi = true;
+    const int dinleyici = iptal.dinle([korunan, alim] {
+        alim->iptal = true;
         if (korunan)
             korunan->abort();
     });
@@ -159,15 +205,23 @@ QFuture<HttpCevap> HttpIstemci::_baslat(const Secenekler& secenekler, const std:
     if (secenekler.alimIlerlemesi)
         QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit, secenekler.alimIlerlemesi);
 
-    QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, soz, iptal, dinleyici, iptalEdildi] {
+    QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, soz, iptal, dinleyici, alim, adres] {
         iptal.birak(dinleyici);
         HttpCevap cevap;
-        if (*iptalEdildi) {
+        if (alim->iptal) {
             cevap = iptalCevabi();
+        } else if (!alim->sinir.isEmpty()) {
+            cevap = basarisiz(alim->sinir);
+            cevap.boyutAsimi = alim->boyut;
+            cevap.zamanAsimi = !alim->boyut;
+            LogHelper::inst().ekle(alim->sinir + QStringLiteral(": ") + adres.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),
+                                   QStringLiteral("HttpIstemci->_baslat"));
         } else {
             cevap.durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            cevap.govde = std::move(alim->govde);
+            alim->govde = QByteArray();
             if (yanit->isOpen())
-                cevap.govde = yanit->readAll();
+                cevap.govde += yanit->readAll();
             for (const auto& [ad, deger] : yanit->rawHeaderPairs()) {
                 const QByteArray kucuk = ad.toLower();
                 cevap.basliklar.insert(kucuk, deger);

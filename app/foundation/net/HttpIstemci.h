@@ -28,7 +28,8 @@ struct HttpCevap
     // Every header line as it came, names in lower case, repeated ones each on their own.
     QList<std::pair<QByteArray, QByteArray>> tumBasliklar;
     bool iptalEdildi = false;                   // the caller cancelled the call
-    bool zamanAsimi = false;                    // no byte came within the time limit
+    bool zamanAsimi = false;                    // no byte within the idle limit, or no end within the deadline
+    bool boyutAsimi = false;                    // the body was, or was announced, larger than the call's cap
 
     bool isBasarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // The failure text, or "HTTP <status>" for an unsuccessful status.
@@ -76,9 +77,19 @@ class HttpIstemci
 public:
     using Ilerleme = std::function<void(qint64 gecen, qint64 toplam)>;
 
+    // Body caps fitting a call's purpose: JSON replies and web pages, and
+    // the downloads that carry a file.
+    static constexpr qint64 JSON_SINIRI = qint64(4) << 20;
+    static constexpr qint64 SAYFA_SINIRI = qint64(8) << 20;
+    static constexpr qint64 RESIM_SINIRI = qint64(16) << 20;
+    static constexpr qint64 FONT_SINIRI = qint64(32) << 20;
+    static constexpr qint64 EK_SINIRI = qint64(256) << 20;
+
     struct Secenekler
     {
         int zamanAsimiMs = 30000;      // no byte for this long ends the call
+        int toplamSureMs = 120000;     // the whole call, however steadily bytes come
+        qint64 enFazlaBoyut = JSON_SINIRI;   // a larger body, or one announced larger, ends the call
         bool yonlendirmeyiIzle = true; // follow redirects (same security level)
         QHash<QByteArray, QByteArray> basliklar;
         HttpIptal iptal;               // cancels the call

@@ -118,6 +118,8 @@ QFuture<void> MasaustuGuncelleme::kontrolEt(qint64 simdi)
         }
         HttpIstemci::Secenekler s;
         s.zamanAsimiMs = ZAMAN_ASIMI_MS;
+        s.toplamSureMs = 4 * ZAMAN_ASIMI_MS;
+        s.enFazlaBoyut = HttpIstemci::JSON_SINIRI;
         return istemci().get(adres, s).then(QCoreApplication::instance(), [](const HttpCevap& c) { cevapIsle(c); });
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), KONUM);

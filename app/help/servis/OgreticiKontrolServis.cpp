@@ -52,7 +52,7 @@ void OgreticiKontrolServis::varsayilanIstemciler()
         HalvorenServis::inst().postJson(KONTROL_ISLEM, SERVIS, s).then(qApp, [bitti](const std::optional<Cevap>& c) { bitti(c); });
     };
     _resimIstemcisi = [](const QByteArray& talep, std::function<void(std::optional<QByteArray>)> bitti) {
-        HalvorenServis::inst().dosyaIndir(QString::fromUtf8(talep), RESIM_ISLEM, SERVIS)
+        HalvorenServis::inst().dosyaIndir(QString::fromUtf8(talep), RESIM_ISLEM, SERVIS, {}, {}, HttpIstemci::RESIM_SINIRI)
             .then(qApp, [bitti](const std::optional<QByteArray>& b) { bitti(b); });
     };
 }

@@ -44,7 +44,10 @@ QFuture<bool> FontIndirici::_fontIndir(const FontAileData& aile)
         Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
         return QtFuture::makeReadyFuture(false);
     }
-    return _istemci.get(QUrl(adres)).then(QCoreApplication::instance(), [aile](const HttpCevap& cevap) {
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = HttpIstemci::FONT_SINIRI;
+    s.toplamSureMs = 10 * 60000;
+    return _istemci.get(QUrl(adres), s).then(QCoreApplication::instance(), [aile](const HttpCevap& cevap) {
         try {
             if (!cevap.isBasarili()) {
                 Bildirim::hata(cevap.hataMetni());

@@ -3,6 +3,7 @@
 #include "foundation/net/HttpIstemci.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -10,6 +11,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,4 +204,79 @@ TEST(HttpIstemciTest, ServerWithUntrustedCertificateIsRefused)
     EXPECT_FALSE(cevap.hata.isEmpty());
     EXPECT_EQ(cevaplanan, 0) << cevap.hata.toStdString();
     EXPECT_TRUE(cevap.hata.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << cevap.hata.toStdString();
+}
+
+namespace {
+
+// Answers with the head and then a body written by `yaz` every `aralikMs`
+// until the client goes away.
+SahteHttpSunucu::Yanit akanYanit(QByteArray bas, int aralikMs, QByteArray parca)
+{
+    SahteHttpSunucu::Yanit y;
+    y.akis = [bas, aralikMs, parca](QTcpSocket* s) {
+        s->write(bas);
+        auto* saat = new QTimer(s);
+        QObject::connect(saat, &QTimer::timeout, s, [s, parca] {
+            if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (4 << 20))
+                s->write(parca);
+        });
+        saat->start(aralikMs);
+    };
+    return y;
+}
+
+} // namespace
+
+// Hostile replies: an endless body, one announcing more than the cap, and
+// one that trickles a byte at a time within the idle limit. Each call ends
+// as a failure with its reason and without the body.
+TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
+{
+    SahteHttpSunucu sunucu;
+    sunucu.yol("GET", "/sonsuz", akanYanit("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n\r\n", 1,
+                                           QByteArray(64 << 10, 'a')));
+    sunucu.yol("GET", "/uc-gb", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 3000000000\r\n\r\n", 1, QByteArray(1024, 'b')));
+    sunucu.yol("GET", "/damla", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 1000\r\n\r\n", 100, "c"));
+    sunucu.yol("GET", "/tam", SahteHttpSunucu::Yanit{200, QByteArray(1 << 20, 'd')});
+    HttpIstemci istemci;
+
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = 1 << 20;
+    QElapsedTimer sure;
+    sure.start();
+    const HttpCevap sonsuz = bekle(istemci.get(sunucu.adres("/sonsuz"), s));
+    EXPECT_TRUE(sonsuz.boyutAsimi);
+    EXPECT_FALSE(sonsuz.zamanAsimi);
+    EXPECT_FALSE(sonsuz.isBasarili());
+    EXPECT_TRUE(sonsuz.govde.isEmpty());
+    EXPECT_EQ(sonsuz.hata, "The answer is larger than 1048576 bytes");
+
+    // Refused on the announced length, before a byte of the body is taken.
+    qint64 alinan = 0;
+    s.alimIlerlemesi = [&alinan](qint64 g, qint64) { alinan = g; };
+    const HttpCevap ucGb = bekle(istemci.get(sunucu.adres("/uc-gb"), s));
+    EXPECT_TRUE(ucGb.boyutAsimi);
+    EXPECT_TRUE(ucGb.govde.isEmpty());
+    EXPECT_LT(alinan, 1 << 20);
+    s.alimIlerlemesi = {};
+    EXPECT_LT(sure.elapsed(), 10000);
+
+    // Exactly the cap is still an answer.
+    const HttpCevap tam = bekle(istemci.get(sunucu.adres("/tam"), s));
+    EXPECT_TRUE(tam.isBasarili());
+    EXPECT_EQ(tam.govde.size(), 1 << 20);
+
+    // A byte every 100 ms never trips the idle limit; the deadline ends it.
+    HttpIstemci::Secenekler yavas;
+    yavas.zamanAsimiMs = 1000;
+    yavas.toplamSureMs = 700;
+    sure.restart();
+    const HttpCevap damla = bekle(istemci.get(sunucu.adres("/damla"), yavas));
+    EXPECT_TRUE(damla.zamanAsimi);
+    EXPECT_FALSE(damla.boyutAsimi);
+    EXPECT_FALSE(damla.isBasarili());
+    EXPECT_TRUE(damla.govde.isEmpty());
+    EXPECT_TRUE(damla.hata.startsWith(QStringLiteral("No complete answer within"))) << damla.hata.toStdString();
+    EXPECT_GE(sure.elapsed(), 650);
+    EXPECT_LT(sure.elapsed(), 5000);
 }
