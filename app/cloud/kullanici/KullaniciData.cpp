@@ -22,7 +22,7 @@ KullaniciData KullaniciData::getFromMap(const QJsonObject& map)
     k.c = JsonOku::metin(map, JsonAnahtar::telefon);
     k.d = JsonOku::metin(map, JsonAnahtar::email);
     k.e = JsonOku::metin(map, JsonAnahtar::ad);
-    k.f = static_cast<int>(JsonOku::tamsayi(map, JsonAnahtar::bayrak));
+    k.f = JsonOku::kod(map, JsonAnahtar::bayrak);
     return k;
 }
 

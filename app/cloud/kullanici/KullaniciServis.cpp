@@ -402,7 +402,7 @@ QFuture<bool> KullaniciServis::girisYap(const QString& email, const QString& sif
             k.c = JsonOku::metin(r, QStringLiteral("c")).trimmed();
             JsonOku::metin(r, QStringLiteral("d"));
             k.e = JsonOku::metin(r, QStringLiteral("e")).trimmed();
-            k.f = int(JsonOku::tamsayi(r, QStringLiteral("f")));
+            k.f = JsonOku::kod(r, QStringLiteral("f"));
             k.d = eposta;
             return setKullaniciData(k);
         });

@@ -24,7 +24,7 @@ void Cevap::setOturumSonlandirici(std::function<QFuture<void>()> sonlandirici)
 Cevap Cevap::getFromMap(const QJsonObject& map)
 {
     Cevap c;
-    c.m = static_cast<int>(JsonOku::tamsayi(map, QStringLiteral("m")));
+    c.m = JsonOku::kod(map, QStringLiteral("m"));
     c.d = JsonOku::metinVeyaNull(map, QStringLiteral("d"));
     return c;
 }

@@ -1,23 +1,32 @@
 #include "cloud/servis/JsonOku.h"
 
 #include "cloud/servis/Cevap.h"
+#include "foundation/util/DisSayi.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <cmath>
 
 namespace JsonOku {
 
-qint64 tamsayi(const QJsonObject& map, const QString& anahtar)
+namespace {
+
+template <typename T>
+T tamsayiOku(const QJsonObject& map, const QString& anahtar)
 {
     const QJsonValue v = map.value(anahtar);
     if (v.isUndefined())
         return 0;
-    const double sayi = v.toDouble();
-    if (!v.isDouble() || std::floor(sayi) != sayi)
-        throw CevapHatasi(QStringLiteral("\"%1\" is not an integer").arg(anahtar).toStdString());
-    return static_cast<qint64>(sayi);
+    const std::optional<T> sayi = DisSayi::tamSayi<T>(v);
+    if (!sayi)
+        throw CevapHatasi(QStringLiteral("\"%1\" is not an integer in range").arg(anahtar).toStdString());
+    return *sayi;
 }
+
+} // namespace
+
+qint64 tamsayi(const QJsonObject& map, const QString& anahtar) { return tamsayiOku<qint64>(map, anahtar); }
+
+int kod(const QJsonObject& map, const QString& anahtar) { return tamsayiOku<int>(map, anahtar); }
 
 QString metin(const QJsonObject& map, const QString& anahtar)
 {

@@ -8,6 +8,8 @@
 // text the empty text, and a value of another type throws CevapHatasi.
 namespace JsonOku {
 qint64 tamsayi(const QJsonObject& map, const QString& anahtar);
+// A result code or flag: an integer that also fits an int.
+int kod(const QJsonObject& map, const QString& anahtar);
 QString metin(const QJsonObject& map, const QString& anahtar);
 // A text that may also be null: none when missing or null.
 std::optional<QString> metinVeyaNull(const QJsonObject& map, const QString& anahtar);

@@ -1,5 +1,7 @@
 #include "eokul/mobil/MobilCevaplar.h"
 
+#include "foundation/util/DisSayi.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -29,10 +31,10 @@ std::optional<qint64> tamsayiOku(const QJsonObject& json, const QString& anahtar
     const QJsonValue d = json.value(anahtar);
     if (d.isUndefined())
         return std::nullopt;
-    const double x = d.toDouble();
-    if (!d.isDouble() || std::trunc(x) != x || std::abs(x) > 9007199254740992.0)
+    const std::optional<qint64> x = DisSayi::tamSayi<qint64>(d);
+    if (!x)
         bozuk(anahtar);
-    return qint64(x);
+    return *x;
 }
 
 qint64 tamsayi(const QJsonObject& json, const QString& anahtar, qint64 varsayilan)

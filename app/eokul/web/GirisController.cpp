@@ -6,6 +6,7 @@
 #include "eokul/web/WebParser.h"
 #include "eokul/web/WebSayfaHatasi.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/DisSayi.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 
@@ -47,7 +48,7 @@ std::optional<GirisCevap> GirisCevap::getCevapFromJson(const QByteArray& govde)
         c.error = bayrakOku(o, "error");
         c.mebanahtar = bayrakOku(o, "mebanahtar");
         const QJsonValue kod = o.value(QLatin1String("errorcode"));
-        if (!kod.isDouble() || kod.toDouble() != double(qint64(kod.toDouble())))
+        if (!DisSayi::tamSayi<qint64>(kod))
             throw std::runtime_error("Member missing or not a whole number: errorcode");
         for (const char* ad : {"url", "output", "message", "filename", "uploadPath"})
             metinVeyaBos(o, ad);

@@ -2,6 +2,7 @@
 
 #include "eokul/web/EokulAdresleri.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/DisSayi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,14 +36,16 @@ std::function<qint64()>& saat()
     throw std::runtime_error(std::string("Cache member of the wrong type: ") + uye);
 }
 
-qint64 sayi(const QJsonObject& o, const char* ad)
+template <typename T = qint64>
+T sayi(const QJsonObject& o, const char* ad)
 {
     const QJsonValue v = o.value(QLatin1String(ad));
     if (v.isUndefined() || v.isNull())
         return 0;
-    if (!v.isDouble())
+    const std::optional<T> x = DisSayi::tamSayi<T>(v);
+    if (!x)
         turHatasi(ad);
-    return qint64(v.toDouble());
+    return *x;
 }
 
 QString metin(const QJsonObject& o, const char* ad)
@@ -95,9 +98,9 @@ OnBellekData OnBellekData::fromJson(const QByteArray& json)
         throw std::runtime_error("The cache file is not a JSON object");
     const QJsonObject o = doc.object();
     OnBellekData v;
-    v.durum = int(sayi(o, "a"));
+    v.durum = sayi<int>(o, "a");
     v.zaman = sayi(o, "c");
-    v.eokulIslemType = int(sayi(o, "e"));
+    v.eokulIslemType = sayi<int>(o, "e");
     if (o.value(QLatin1String("b")).isArray())
         for (const QJsonValue& x : o.value(QLatin1String("b")).toArray()) {
             const QJsonObject c = nesne(x, "b");

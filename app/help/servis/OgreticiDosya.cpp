@@ -1,5 +1,7 @@
 #include "help/servis/OgreticiDosya.h"
 
+#include "foundation/util/DisSayi.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -21,9 +23,10 @@ std::optional<OgreticiDosya> OgreticiDosya::getFromDosyaData(const DosyaData& do
         const QJsonValue v = o.value(anahtar);
         if (v.isUndefined())
             return std::nullopt;
-        if (!v.isDouble() || v.toDouble() != double(v.toInteger()))
+        const std::optional<qint64> sayi = DisSayi::tamSayi<qint64>(v);
+        if (!sayi)
             throw std::runtime_error("The tutorial reference holds a key of the wrong kind");
-        return v.toInteger();
+        return *sayi;
     };
     OgreticiDosya d;
     d.ogreticiId = tamsayi(QStringLiteral("a")).value_or(0);

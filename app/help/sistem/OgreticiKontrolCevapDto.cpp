@@ -1,5 +1,7 @@
 #include "help/sistem/OgreticiKontrolCevapDto.h"
 
+#include "foundation/util/DisSayi.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,10 +25,10 @@ qint64 tamsayi(const QJsonObject& o, const QString& anahtar)
         return 0;
     if (!v.isDouble())
         bozuk(QStringLiteral("\"%1\" is not a number").arg(anahtar));
-    const double d = v.toDouble();
-    if (d != std::floor(d))
-        bozuk(QStringLiteral("\"%1\" is not a whole number").arg(anahtar));
-    return v.toInteger(qint64(d));
+    const std::optional<qint64> d = DisSayi::tamSayi<qint64>(v);
+    if (!d)
+        bozuk(QStringLiteral("\"%1\" is not a whole number in range").arg(anahtar));
+    return *d;
 }
 
 QString metin(const QJsonObject& o, const QString& anahtar)

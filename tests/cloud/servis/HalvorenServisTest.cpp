@@ -74,6 +74,12 @@ TEST_F(HalvorenServisTest, RepliesOfEveryShape)
         {R"({"m":"1"})", false, 0, std::nullopt, {}, true},
         {R"({"m":1.5})", false, 0, std::nullopt, {}, true},
         {R"({"m":1,"d":{"a":1}})", false, 0, std::nullopt, {}, true},
+        // Out of range: never narrowed into a success code, a malformed reply.
+        {R"({"m":4294967297})", false, 0, std::nullopt, {}, true},
+        {R"({"m":9007199254740992})", false, 0, std::nullopt, {}, true},
+        {R"({"m":1e19})", false, 0, std::nullopt, {}, true},
+        {R"({"m":-1e19})", false, 0, std::nullopt, {}, true},
+        {R"({"m":-2147483648})", true, -2147483648, std::nullopt, {}, false},
     };
     for (const Durum& d : durumlar) {
         for (const bool goster : {true, false}) {

@@ -257,6 +257,13 @@ TEST(WebOturumTest, MebbisCacheValidityAndReading)
     EXPECT_EQ(OnBellekHelper::onBellekGetir()->alanlar.value(0), (StateData{QStringLiteral("n"), QString()}));
     yaz("{bozuk");
     EXPECT_FALSE(OnBellekHelper::onBellekGetir().has_value());
+    // Numbers out of range are a damaged cache, not a cast past the type.
+    for (const QByteArray& bozuk : {QByteArray("{\"a\":2,\"c\":1e300}"), QByteArray("{\"a\":2,\"c\":-1e19}"),
+                                    "{\"a\":4294967297,\"c\":" + QByteArray::number(simdi) + "}",
+                                    "{\"a\":2,\"c\":" + QByteArray::number(simdi) + ",\"e\":1e10}"}) {
+        yaz(bozuk);
+        EXPECT_FALSE(OnBellekHelper::onBellekGetir().has_value()) << bozuk.constData();
+    }
 
     // Without a browser view the cookie read fails and nothing is written.
     OnBellekHelper::setCookieKaynagi({});

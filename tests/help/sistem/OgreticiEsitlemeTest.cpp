@@ -112,6 +112,8 @@ TEST_F(OgreticiEsitlemeTest, BozukCevapOkunmaz)
         R"({"a":[1],"b":[],"c":[],"d":[],"e":[]})",               // an item that is no object
         R"({"a":[{"a":"10"}],"b":[],"c":[],"d":[],"e":[]})",      // a text where a number belongs
         R"({"a":[{"a":1,"g":5}],"b":[],"c":[],"d":[],"e":[]})",   // a number where a text belongs
+        R"({"a":[{"a":9223372036854775808}],"b":[],"c":[],"d":[],"e":[]})",   // 2^63: beyond a 64-bit integer
+        R"({"a":[{"a":-1e19}],"b":[],"c":[],"d":[],"e":[]})",
     };
     for (const char* b : bozuklar)
         EXPECT_THROW(cevap(b), std::runtime_error) << b;
