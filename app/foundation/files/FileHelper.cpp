@@ -104,7 +104,39 @@ QString FileHelper::guvenliDosyaAdi(const QString& metin)
         s.remove(0, 1);
     while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'.'))
         s.chop(1);
-    return s.isEmpty() ? QStringLiteral("_") : s;
+    if (s.isEmpty())
+        return QStringLiteral("_");
+    s = adKisalt(s);
+    // The cut may leave a blank or a dot at the end of the stem.
+    while (s.size() > 1 && (s.back() == u' ' || s.back() == u'.'))
+        s.chop(1);
+    return s;
+}
+
+QString FileHelper::adKisalt(const QString& ad)
+{
+    auto bayt = [](QStringView s) { return s.toUtf8().size(); };
+    if (bayt(ad) <= EN_UZUN_AD)
+        return ad;
+    // An extension is kept when it is a real one: short, after a stem.
+    const qsizetype nokta = ad.lastIndexOf(QLatin1Char('.'));
+    QString uzanti;
+    if (nokta > 0 && ad.size() - nokta <= 16)
+        uzanti = ad.mid(nokta);
+    QStringView govde = QStringView(ad).left(ad.size() - uzanti.size());
+    const qsizetype sinir = EN_UZUN_AD - bayt(uzanti);
+    // Whole characters only: a surrogate pair goes or stays together.
+    qsizetype toplam = 0;
+    qsizetype i = 0;
+    while (i < govde.size()) {
+        const qsizetype n = (govde[i].isHighSurrogate() && i + 1 < govde.size()) ? 2 : 1;
+        const qsizetype b = bayt(govde.mid(i, n));
+        if (toplam + b > sinir)
+            break;
+        toplam += b;
+        i += n;
+    }
+    return govde.left(i).toString() + uzanti;
 }
 
 QString FileHelper::guvenliAd(const QString& ad)
@@ -115,7 +147,7 @@ QString FileHelper::guvenliAd(const QString& ad)
     // "." and ".." would name the folder itself or its parent.
     if (s == u"." || s == u"..")
         s.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return s;
+    return adKisalt(s);
 }
 
 QString FileHelper::dosyaYazGecici(const QByteArray& bytes, const QString& ad)

@@ -69,11 +69,18 @@ public:
     // "0 B", "1023.0 B", "1.5 KB", "1.0 MB" ...
     static QString getFileSize(qint64 bytes);
 
-    // A file name safe to write inside a folder: no "/" or "\".
+    // A file name safe to write inside a folder: no "/" or "\", and short
+    // enough for the file system (see adKisalt).
     static QString guvenliAd(const QString& ad);
+    // A name cut to what file systems take, 255 bytes as UTF-8 (which also
+    // keeps it within 255 UTF-16 units), keeping a short extension and
+    // never splitting a character.
+    static QString adKisalt(const QString& ad);
+    static constexpr qsizetype EN_UZUN_AD = 255;
     // User text (a date, a plan or hall name) made into one file or folder
     // name on every desktop: separators become "-", characters that Windows
     // refuses become "_", control characters go, leading and trailing blanks
-    // and dots are trimmed; nothing left gives "_".
+    // and dots are trimmed; nothing left gives "_"; a long name is cut
+    // (adKisalt).
     static QString guvenliDosyaAdi(const QString& metin);
 };

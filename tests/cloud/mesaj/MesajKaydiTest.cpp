@@ -1,9 +1,11 @@
 #include "support/AyarTestOrtam.h"
 
 #include "foundation/files/DosyaData.h"
+#include "foundation/files/FileHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/Mesaj.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 class MesajKaydiTest : public AyarTestOrtam
@@ -78,4 +80,19 @@ TEST_F(MesajKaydiTest, DisaridanGelenAdGuvenli)
         EXPECT_FALSE(d->tamAd().contains(u'/'));
         EXPECT_FALSE(d->tamAd().contains(u'\\'));
     }
+}
+
+TEST_F(MesajKaydiTest, UzunEkAdiDosyaSistemineSigar)
+{
+    // An attachment name of 300 bytes: cut to what the file system takes,
+    // keeping its extension, so opening or saving it writes a file.
+    auto m = ekli(200, QString(296, QLatin1Char('r')) + QStringLiteral(".pdf"), "%PDF");
+    const auto d = m->getDosyaData();
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->uzanti, QStringLiteral("pdf"));
+    EXPECT_LE(d->tamAd().toUtf8().size(), 255);
+    const QString yol = FileHelper::dosyaYazGecici(*d->bytes, d->tamAd());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF"));
 }

@@ -311,3 +311,48 @@ TEST(FileHelperTest, DosyaDataSecDialogReadsPickedFiles)
 }
 
 } // namespace
+
+// A name from outside longer than the file system takes (255 bytes) is cut
+// to fit, keeping its extension and whole characters; the file is then
+// written and opened like any other.
+TEST(FileHelperTest, LongNamesFromOutsideAreCutToFit)
+{
+    struct Durum
+    {
+        QString ad;
+        QString uzanti;   // kept at the end
+    };
+    const QString ascii(300, QLatin1Char('a'));
+    const QString turkce = QString(200, QChar(0x015F));                     // "ş": 2 bytes each
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\x8E").repeated(100);   // 4 bytes, a surrogate pair
+    const Durum durumlar[] = {
+        {ascii + QStringLiteral(".pdf"), QStringLiteral(".pdf")},
+        {turkce + QStringLiteral(".xlsx"), QStringLiteral(".xlsx")},
+        {QStringLiteral("a") + emoji + QStringLiteral(".png"), QStringLiteral(".png")},
+        {QStringLiteral("b.") + ascii, QString()},   // no real extension: cut as a whole
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad.left(12).toStdString());
+        for (const QString& ad : {FileHelper::guvenliDosyaAdi(d.ad), FileHelper::guvenliAd(d.ad)}) {
+            EXPECT_LE(ad.toUtf8().size(), 255);
+            EXPECT_GT(ad.toUtf8().size(), 240);
+            EXPECT_TRUE(ad.endsWith(d.uzanti));
+            EXPECT_FALSE(ad.contains(QChar::ReplacementCharacter));
+            EXPECT_EQ(ad.toUtf8(), QString::fromUtf8(ad.toUtf8()).toUtf8());   // no half pair
+            EXPECT_TRUE(d.ad.startsWith(ad.left(ad.size() - d.uzanti.size())));
+        }
+        // Written to disk under the cut name, and opened from there.
+        const QString yol = FileHelper::dosyaYazGecici("veri", d.ad);
+        EXPECT_EQ(oku(yol), QByteArray("veri"));
+        FileHelper::silDosya(yol);
+    }
+    // Short names stay as they are.
+    EXPECT_EQ(FileHelper::adKisalt(QStringLiteral("liste.csv")), QStringLiteral("liste.csv"));
+
+    SahtePlatform platform;
+    SahteSunucu sunucu;
+    EXPECT_TRUE(FileHelper::dosyaAc(DosyaData::fromByteArray(ascii, "x", QStringLiteral("csv"))));
+    ASSERT_EQ(platform.acilanlar.size(), 1);
+    EXPECT_EQ(QFileInfo(platform.acilanlar[0]).fileName().size(), 255);
+    EXPECT_EQ(oku(platform.acilanlar[0]), QByteArray("x"));
+}
