@@ -71,13 +71,16 @@ set(VIRELSA_TEST_DURUMLARI
   cloud_servis BULUT help_sistem SISTEM_VT help_servis YUZEN shell_parts PARCALAR
   shell_kullanim KULLANIM)
 
-# virelsa_test(<name> [GUI] SOURCES <files...> LIBS <targets...>)
+# virelsa_test(<name> [GUI | GUVENLI] SOURCES <files...> LIBS <targets...>)
+# GUVENLI runs the screens under the program's own application object.
 # One GoogleTest program, run by CTest with the offscreen platform and a
 # private home folder (see tests/support/TestMain.cpp).
 function(virelsa_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;GUVENLI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_GUI)
+  if(ARG_GUVENLI)
+    target_link_libraries(${name} PRIVATE virelsa_test_main_guvenli)
+  elseif(ARG_GUI)
     target_link_libraries(${name} PRIVATE virelsa_test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE virelsa_test_main_core)

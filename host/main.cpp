@@ -1,3 +1,4 @@
+#include "engine/view/GuvenliUygulama.h"
 #include "engine/view/Motor.h"
 #include "engine/view/MotorProje.h"
 #include "host/EngineWindow.h"
@@ -5,7 +6,6 @@
 #include "host/platform/Platform.h"
 #include "Surum.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -47,7 +47,7 @@ int wWinMain()
 int main(int argc, char** argv)
 {
     Platform::argumanlariKaydet(argc, argv);
-    QApplication uygulama(argc, argv);
+    GuvenliUygulama uygulama(argc, argv);
     // The font list is read beside the loading of the application, which
     // needs it only when its first screen lays out its texts.
     QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });

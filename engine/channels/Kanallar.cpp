@@ -1,5 +1,7 @@
 #include "engine/channels/Kanallar.h"
 
+#include "engine/core/HataSiniri.h"
+
 #include <QtGlobal>
 
 #include <exception>
@@ -48,8 +50,10 @@ void Kanallar::cagir(const QString& kanal, const QString& metot, const QVariant&
             return;
         }
         *cevaplandi = true;
+        // The caller's answer runs when the handler answers, often later
+        // from a plug-in's event: a failure in it stops there.
         if (yanit)
-            yanit(s);
+            HataSiniri::koru(QStringLiteral("Kanallar->cagir %1/%2").arg(kanal, metot), [&] { yanit(s); });
     };
 
     const auto it = _isleyiciler.constFind(kanal);
@@ -61,8 +65,11 @@ void Kanallar::cagir(const QString& kanal, const QString& metot, const QVariant&
     const KanalIsleyici isleyici = it.value();
     try {
         isleyici(metot, arguman, birKez);
-    } catch (const std::exception& e) {
-        birKez(KanalSonuc::hata(QStringLiteral("isleyici_hatasi"), QString::fromUtf8(e.what())));
+    } catch (...) {
+        const QString mesaj = HataSiniri::metin(std::current_exception());
+        qWarning("Kanallar->cagir: the handler of %s/%s failed: %s", qUtf8Printable(kanal), qUtf8Printable(metot),
+                 qUtf8Printable(mesaj));
+        birKez(KanalSonuc::hata(QStringLiteral("isleyici_hatasi"), mesaj));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/state/Gezgin.h"
 
+#include "engine/core/HataSiniri.h"
 #include "engine/state/Sayfa.h"
 
 #include <QStackedLayout>
@@ -121,7 +122,7 @@ bool Gezgin::pop(const QVariant& sonuc)
     // The page below is on top again before its callback runs, so the
     // callback can push or show a dialog on it.
     if (kayit.geriCagir)
-        kayit.geriCagir(sonuc);
+        HataSiniri::koru(QStringLiteral("Gezgin->pop"), [&] { kayit.geriCagir(sonuc); });
     return true;
 }
 
@@ -144,7 +145,7 @@ void Gezgin::replace(Sayfa* sayfa, const QVariant& arguman, const QVariant& sonu
     _ekle(sayfa, arguman, {});
     _ustuGoster();
     if (eski.geriCagir)
-        eski.geriCagir(sonuc);
+        HataSiniri::koru(QStringLiteral("Gezgin->replace"), [&] { eski.geriCagir(sonuc); });
 }
 
 void Gezgin::replaceAll(Sayfa* sayfa, const QVariant& arguman)

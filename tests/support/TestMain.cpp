@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#ifdef VIRELSA_TEST_GUI
+#if defined(VIRELSA_TEST_GUVENLI)
+#include "engine/view/GuvenliUygulama.h"
+using TestApp = GuvenliUygulama;
+#elif defined(VIRELSA_TEST_GUI)
 #include <QApplication>
 using TestApp = QApplication;
 #else

@@ -5,7 +5,10 @@
 class FirebaseHelper
 {
 public:
-    static void hatalariDinlemeyeBasla() {}
+    // Failures that escape an event handler, a slot or a continuation are
+    // caught at that boundary (HataSiniri): from here on they are logged
+    // with their place and shown as a failure toast.
+    static void hatalariDinlemeyeBasla();
     static void uygulamayiPaylasSoruldu(bool isPaylasildi);
     static void degerlendirmeIstendi(bool isDegerlendirildi);
     static void dusukPuanVerildi(int puan);

@@ -1,5 +1,7 @@
+#include "engine/core/HataSiniri.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/Applikasyon.h"
+#include "foundation/platform/FirebaseHelper.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/platform/ResimHelper.h"
 #include "foundation/platform/SistemHelper.h"
@@ -161,6 +163,23 @@ TEST(ResimHelperTest, Base64)
 {
     EXPECT_EQ(ResimHelper::getUint8ListFromBase64(QStringLiteral("YWJj")), QByteArray("abc"));
     EXPECT_THROW(ResimHelper::getUint8ListFromBase64(QStringLiteral("**")), std::invalid_argument);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HataSiniriTest, EscapedFailureIsShownAsAFailureToast)
+{
+    SahteSunucu s;
+    FirebaseHelper::hatalariDinlemeyeBasla();
+    HataSiniri::koru(QStringLiteral("Test->koru"), [] { throw std::runtime_error("File name too long"); });
+    HataSiniri::koru(QStringLiteral("Test->koru"), [] { throw 7; });
+    HataSiniri::setBildirici({});
+    ASSERT_EQ(s.toastlar.size(), 2);
+    EXPECT_EQ(s.toastlar[0].mesaj, QStringLiteral("File name too long"));
+    EXPECT_EQ(s.toastlar[0].ikon, ToastTuru::hata);
+    EXPECT_EQ(s.toastlar[1].mesaj, QStringLiteral("An unknown failure"));
 }
 
 } // namespace

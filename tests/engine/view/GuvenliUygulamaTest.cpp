@@ -1,0 +1,122 @@
+#include "engine/channels/Kanallar.h"
+#include "engine/core/HataSiniri.h"
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
+#include "engine/view/GuvenliUygulama.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+// This program runs under the program's own application object (GUVENLI):
+// what a handler throws is caught at the boundary, reported with its place,
+// and the program goes on.
+
+namespace {
+
+struct Bildirilen
+{
+    QString yer;
+    QString mesaj;
+};
+
+class GuvenliUygulamaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HataSiniri::setBildirici([this](const QString& yer, const QString& mesaj) { bildirilenler.append({yer, mesaj}); });
+    }
+    void TearDown() override { HataSiniri::setBildirici({}); }
+
+    QList<Bildirilen> bildirilenler;
+};
+
+// A button whose mouse handler throws, as the sheet's did on a long name.
+class AtanDugme : public QPushButton
+{
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("File name too long"); }
+};
+
+class Alici : public QObject
+{
+public:
+    void yuva() { throw std::runtime_error("slot failed"); }
+};
+
+} // namespace
+
+TEST_F(GuvenliUygulamaTest, ThrowFromEventHandlerAndSlotLeavesTheProgramAlive)
+{
+    ASSERT_NE(dynamic_cast<GuvenliUygulama*>(QCoreApplication::instance()), nullptr);
+
+    AtanDugme dugme;
+    dugme.show();
+    QTest::mouseClick(&dugme, Qt::LeftButton);
+    ASSERT_EQ(bildirilenler.size(), 1);
+    EXPECT_EQ(bildirilenler[0].yer, "GuvenliUygulama->notify");
+    EXPECT_EQ(bildirilenler[0].mesaj, "File name too long");
+
+    // A slot run by a queued call, one run by a button's click signal, and
+    // a timer's function: each reported once, the loop keeps running.
+    Alici alici;
+    QMetaObject::invokeMethod(&alici, &Alici::yuva, Qt::QueuedConnection);
+    QPushButton tiklanan;
+    QObject::connect(&tiklanan, &QPushButton::clicked, &alici, &Alici::yuva);
+    tiklanan.show();
+    QTest::mouseClick(&tiklanan, Qt::LeftButton);
+    QTimer::singleShot(0, [] { throw 42; });
+    bool sonra = false;
+    QTimer::singleShot(5, [&sonra] { sonra = true; });
+    for (int i = 0; i < 200 && !sonra; ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(sonra);
+    ASSERT_EQ(bildirilenler.size(), 4);
+    EXPECT_EQ(bildirilenler[1].mesaj, "slot failed");
+    EXPECT_EQ(bildirilenler[2].mesaj, "slot failed");
+    EXPECT_EQ(bildirilenler[3].mesaj, "An unknown failure");
+
+    // The widgets still work after it.
+    bool tiklandi = false;
+    QPushButton saglam;
+    QObject::connect(&saglam, &QPushButton::clicked, [&tiklandi] { tiklandi = true; });
+    saglam.show();
+    QTest::mouseClick(&saglam, Qt::LeftButton);
+    EXPECT_TRUE(tiklandi);
+}
+
+TEST_F(GuvenliUygulamaTest, ChannelAnswerAndNavigationCallbackAreBoundaries)
+{
+    Kanallar::inst().kaydet(QStringLiteral("test/atan"), [](const QString&, const QVariant&, KanalYanit yanit) {
+        yanit(KanalSonuc::basari(QVariant()));
+    });
+    Kanallar::inst().cagir(QStringLiteral("test/atan"), QStringLiteral("m"), {},
+                           [](const KanalSonuc&) { throw std::runtime_error("answer failed"); });
+    ASSERT_EQ(bildirilenler.size(), 1);
+    EXPECT_EQ(bildirilenler[0].yer, "Kanallar->cagir test/atan/m");
+    EXPECT_EQ(bildirilenler[0].mesaj, "answer failed");
+    Kanallar::inst().kaldir(QStringLiteral("test/atan"));
+
+    Gezgin gezgin;
+    gezgin.push(new Sayfa);
+    gezgin.push(new Sayfa, {}, [](const QVariant&) { throw std::runtime_error("result failed"); });
+    EXPECT_TRUE(gezgin.pop());
+    EXPECT_EQ(gezgin.derinlik(), 1);
+    ASSERT_EQ(bildirilenler.size(), 2);
+    EXPECT_EQ(bildirilenler[1].yer, "Gezgin->pop");
+}
+
+TEST_F(GuvenliUygulamaTest, AFailingReportDoesNotEscapeEither)
+{
+    HataSiniri::setBildirici([](const QString&, const QString&) { throw std::runtime_error("toast failed"); });
+    HataSiniri::koru(QStringLiteral("test"), [] { throw std::runtime_error("x"); });
+    AtanDugme dugme;
+    dugme.show();
+    QTest::mouseClick(&dugme, Qt::LeftButton);
+    SUCCEED();
+}
