@@ -94,4 +94,6 @@
     ITEM(itemPdfAcilamadi, yok) \
     ITEM(itemSinavKagidiCizilemedi, yok) \
     METIN(paylasimMetniKopyalandi) \
-    METIN(videoAdresiYok)
+    METIN(videoAdresiYok) \
+    METIN(dosyaYedekDegil) \
+    METIN(kullanimKosullariMetni)

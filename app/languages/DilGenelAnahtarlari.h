@@ -343,4 +343,8 @@
     METIN(adetKezDahaOnaylamalisiniz) \
     ADET(enFazlaAdetKarakterOlabilir, yok) \
     ITEM(itemKaydedildi, cumle) \
-    ADET_ITEM(adetItemYeniListedeBulunmuyorSilmekIstermisiniz, cumle)
+    ADET_ITEM(adetItemYeniListedeBulunmuyorSilmekIstermisiniz, cumle) \
+    METIN(servisUlasilamiyor) \
+    METIN(buAdimIcinVideoYok) \
+    METIN(ogreticilerIcinInternetGerekli) \
+    METIN(ogreticilerAlinamadi)

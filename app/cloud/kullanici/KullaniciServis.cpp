@@ -286,9 +286,16 @@ QFuture<bool> KullaniciServis::_cevapIsle(Islem islem, const std::optional<Cevap
     const bool kodVeyaSifirla = islem == Islem::kod || islem == Islem::sifirla;
     const int m = cevap ? cevap->m : 0;
 
-    if (!cevap || m == 0 || m == 2) {
+    // No reply at all: the service was not reached (offline, no address,
+    // a broken answer); the user can act on that, unlike a bare failure.
+    if (!cevap) {
         if (islem != Islem::web)
-            Bildirim::hata(cevap && cevap->d ? *cevap->d : g.islemGerceklestirilemedi());
+            Bildirim::hata(g.servisUlasilamiyor());
+        return hazirCevap(false);
+    }
+    if (m == 0 || m == 2) {
+        if (islem != Islem::web)
+            Bildirim::hata(cevap->d ? *cevap->d : g.islemGerceklestirilemedi());
         return hazirCevap(false);
     }
     if (m == 1 && !girisVeyaEkle)

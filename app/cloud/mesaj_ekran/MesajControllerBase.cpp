@@ -102,7 +102,9 @@ QList<MesajListeOgesi> MesajControllerBase::listeOgeleri(const QList<std::shared
         oncekiTarih = gun;
         ogeler.append({MesajListeOgesi::Tur::mesaj, QString(), m});
     }
-    if (!sirali.isEmpty() && sirali.last()->gelen == 0 && !sirali.last()->isArsivlenmis()) {
+    // The receipt note answers a message the service accepted (it has the
+    // service's id), never one being sent or one that could not be sent.
+    if (!sirali.isEmpty() && sirali.last()->gelen == 0 && sirali.last()->id >= 1 && !sirali.last()->isArsivlenmis()) {
         const DilGenel& g = DilGenel::inst();
         ogeler.append({MesajListeOgesi::Tur::not_,
                        g.yardimTalebiniziAldikCevapVerecegiz() + QLatin1Char('\n') + g.cevapIcinBuEkraniKontrolEdin(),

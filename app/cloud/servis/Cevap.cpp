@@ -36,8 +36,9 @@ QFuture<bool> Cevap::isBasarili(const std::optional<Cevap>& cevap)
         Bildirim::uyari(metin);
         return QtFuture::makeReadyFuture(false);
     };
-    const int kod = cevap ? cevap->m : 0;
-    switch (kod) {
+    if (!cevap)
+        return uyar(g.servisUlasilamiyor());
+    switch (cevap->m) {
     case 0:
         return uyar(g.islemGerceklestirilemedi());
     case 3:

@@ -32,14 +32,14 @@ QByteArray oku(const QString& yol)
     return f.readAll();
 }
 
-// Writes into the folder the user picks and opens it; false when none is picked.
+// Writes into the folder the user picks and opens it; false when none is
+// picked. A cancelled choice is the user's decision, not a failure: nothing
+// is said.
 bool klasoreKaydet(const QList<QPair<QString, std::function<std::optional<QByteArray>()>>>& dosyalar)
 {
     const auto klasor = PlatformServis::inst().klasorSec();
-    if (!klasor || klasor->isEmpty()) {
-        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    if (!klasor || klasor->isEmpty())
         return false;
-    }
     const QDir dir(*klasor);
     for (const auto& [ad, icerik] : dosyalar) {
         const auto bytes = icerik();

@@ -2,6 +2,7 @@
 
 #include "engine/state/Gozlemci.h"
 #include "foundation/platform/InternetHelper.h"
+#include "foundation/ui/Bildirim.h"
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/sistem/VeritabaniSistem.h"
 #include "languages/DilGenel.h"
@@ -126,17 +127,27 @@ void KullanimEkran::simdiOgren(const KullanimData& veri)
     if (!yol)
         return;
     if (yol->deger.toInt() == 1) {
-        InternetHelper::webSayfasiniAc(adim.videoUrl);
+        if (adim.videoUrl.trimmed().isEmpty())
+            Bildirim::uyari(g.buAdimIcinVideoYok());
+        else
+            InternetHelper::webSayfasiniAc(adim.videoUrl);
         return;
     }
     if (ogreticiAcici()) {
         ogreticiAcici()(adim.ogreticiId);
         return;
     }
-    // A tutorial the data base does not hold opens nothing.
     VeritabaniSistem& vt = VeritabaniSistem::inst();
-    if (!vt.isAcik())
-        return;
-    if (const std::optional<OgreticiEntity> ogretici = vt.ogretici().getirFromUid(adim.ogreticiId))
-        OgreticiEkranlari::detayEkraniAc(*ogretici, 0);
+    if (vt.isAcik()) {
+        if (const std::optional<OgreticiEntity> ogretici = vt.ogretici().getirFromUid(adim.ogreticiId)) {
+            OgreticiEkranlari::detayEkraniAc(*ogretici, 0);
+            return;
+        }
+    }
+    // Tutorials come from the service: offline that is the reason, online
+    // this one is simply not among them.
+    if (!InternetHelper::internetVar(false))
+        Bildirim::uyari(g.ogreticilerIcinInternetGerekli());
+    else
+        Bildirim::uyari(g.itemBulunamadi(g.ogretici()));
 }

@@ -1,5 +1,6 @@
 #include "help/ekran/OgreticiListeGorunumu.h"
 
+#include "foundation/platform/InternetHelper.h"
 #include "help/ekran/OgreticiAramaController.h"
 #include "help/ekran/OgreticiCipleri.h"
 #include "languages/DilGenel.h"
@@ -7,6 +8,7 @@
 #include "shell/parts/EkranParcalari.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -55,7 +57,24 @@ void OgreticiListeGorunumu::ciz()
     if (!_c.liste().populer.isEmpty())
         cerceve(g.populerOgreticiler(), ogreticiCipleri(_c.liste().populer), QStringLiteral("populer"));
     cerceve(g.tumOgreticiler(), ogreticiCipleri(_c.liste().tumu), QStringLiteral("tumu"));
+    // A search that finds nothing is no reason to speak of the connection.
+    const bool bos = _c.gruplar().isEmpty() && _c.liste().populer.isEmpty() && _c.liste().tumu.isEmpty()
+                     && _c.aramaMetni.sessizDeger().isEmpty();
+    if (QLabel* not_ = cevrimdisiNotu(bos, this))
+        _y->insertWidget(0, not_);
     _y->addStretch();
+}
+
+QLabel* OgreticiListeGorunumu::cevrimdisiNotu(bool bos, QWidget* parent)
+{
+    if (!bos || InternetHelper::internetVar(false))
+        return nullptr;
+    auto* not_ = new QLabel(DilGenel::inst().ogreticilerIcinInternetGerekli(), parent);
+    not_->setObjectName(QStringLiteral("cevrimdisiNotu"));
+    not_->setWordWrap(true);
+    not_->setAlignment(Qt::AlignCenter);
+    not_->setContentsMargins(16, 16, 16, 16);
+    return not_;
 }
 
 QWidget* OgreticiListeGorunumu::aramaAlani(OgreticiAramaController& c, QWidget* parent, QLineEdit** alanCikti)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class OgreticiAramaController;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -21,6 +22,10 @@ public:
     static QWidget* aramaAlani(OgreticiAramaController& c, QWidget* parent, QLineEdit** alan = nullptr);
 
     void ciz();
+
+    // Offline, a list with no tutorial says why it is empty; online, or with
+    // tutorials at hand, nothing.
+    static QLabel* cevrimdisiNotu(bool bos, QWidget* parent);
 
 private:
     OgreticiAramaController& _c;

@@ -1,5 +1,6 @@
 #include "help/ekran/OgreticilerController.h"
 
+#include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/sistem/VeritabaniSistem.h"
@@ -21,10 +22,17 @@ QList<OgreticiGrupEntity> OgreticilerController::_gruplariOku()
 void OgreticilerController::tumOgreticileriGetir(std::function<void()> bitti)
 {
     QPointer<OgreticilerController> ben(this);
-    OgreticiKontrolServis::inst().kontrolEt(true, [ben, bitti](bool) {
+    OgreticiKontrolServis::inst().kontrolEt(true, [ben, bitti](bool alindi) {
         if (ben) {
             ben->listele();
-            Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
+            // "Done" only for a refresh that fetched the tutorials.
+            const DilGenel& g = DilGenel::inst();
+            if (alindi)
+                Bildirim::olumlu(g.islemTamamlandi());
+            else if (!InternetHelper::internetVar(false))
+                Bildirim::uyari(g.ogreticilerIcinInternetGerekli());
+            else
+                Bildirim::uyari(g.ogreticilerAlinamadi());
         }
         if (bitti)
             bitti();

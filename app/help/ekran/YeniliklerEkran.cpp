@@ -2,11 +2,13 @@
 
 #include "help/ekran/OgreticiCipleri.h"
 #include "help/ekran/OgreticiEkranlari.h"
+#include "help/ekran/OgreticiListeGorunumu.h"
 #include "help/ekran/YeniliklerController.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/EkranParcalari.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -49,5 +51,7 @@ void YeniliklerEkran::_ciz()
         c->setObjectName(QStringLiteral("surum"));
         _liste->addWidget(c);
     }
+    if (QLabel* not_ = OgreticiListeGorunumu::cevrimdisiNotu(_c->gruplar().isEmpty(), this))
+        _liste->addWidget(not_);
     _liste->addStretch();
 }

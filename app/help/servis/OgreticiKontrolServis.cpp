@@ -102,7 +102,8 @@ void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(boo
 bool OgreticiKontrolServis::cevabiIsle(const std::optional<Cevap>& yanit)
 {
     if (!yanit || yanit->m != 1) {
-        const QString mesaj = yanit && yanit->d ? *yanit->d : DilGenel::inst().islemGerceklestirilemedi();
+        const DilGenel& g = DilGenel::inst();
+        const QString mesaj = !yanit ? g.servisUlasilamiyor() : yanit->d ? *yanit->d : g.islemGerceklestirilemedi();
         Bildirim::hata(mesaj);
         return false;
     }

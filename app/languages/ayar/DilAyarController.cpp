@@ -58,15 +58,16 @@ void DilAyarController::setDil(const DilData& dil, bool isDuzenlenmis)
     }
 
     // The load runs after this call has returned (the tapped row is redrawn
-    // away by it); a later switch supersedes a load not yet run.
+    // away by it); a later switch supersedes a load not yet run. The
+    // confirmation follows the load, so it speaks the chosen language.
     const quint64 secim = ++sonSecim;
     const DilAyar ayar(dil.languageCode, dil.scriptCode, dil.countryCode, isDuzenlenmis);
     QTimer::singleShot(0, QCoreApplication::instance(), [secim, ayar] {
         if (secim != sonSecim)
             return;
         GenelAyar::inst().dilCevirileriniYukle(ayar);
+        Bildirim::olumlu(DilGenel::inst().basarili());
     });
-    Bildirim::olumlu(DilGenel::inst().basarili());
 }
 
 void DilAyarController::onDuzenlenecekDilEkle()

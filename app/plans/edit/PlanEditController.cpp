@@ -86,6 +86,8 @@ void PlanEditController::yuklendi()
 
 void PlanEditController::_alanlariDoldur()
 {
+    alanlarDenetlendi.set(false);
+    formSurumu.set(formSurumu.sessizDeger() + 1);
     adController.set(plan.ad);
     tarihController.set(plan.tarih > 0 ? ZamanHelper::getTarihKisaFromTimeSpan(plan.tarih) : QString());
     saatController.set(plan.saat > 0 ? QString::number(plan.saat) : QString());
@@ -550,6 +552,7 @@ void PlanEditController::gorevDegistir(int satir, int diger)
 
 bool PlanEditController::_isGecerli()
 {
+    alanlarDenetlendi.set(true);
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
     if (plan.ad.trimmed().isEmpty()) {

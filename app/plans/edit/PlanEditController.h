@@ -57,6 +57,10 @@ public:
     Gozlenebilir<QString> adController{QString()};
     Gozlenebilir<QString> tarihController{QString()};
     Gozlenebilir<QString> saatController{QString()};
+    // The fields' empty hints: quiet on a new or reset form until save is
+    // tried; each field also speaks once the user has left it.
+    Gozlenebilir<bool> alanlarDenetlendi{false};
+    Gozlenebilir<int> formSurumu{0};
     // The page shown, 0 to 3.
     Gozlenebilir<int> sayfaController{0};
 

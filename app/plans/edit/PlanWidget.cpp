@@ -8,6 +8,7 @@
 #include "shell/parts/Tema.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -17,8 +18,56 @@
 
 namespace {
 
+// The empty-field hint under a plan field: said once the user has left the
+// field or tried to save, and never on a form that was just opened or reset.
+// Its line keeps its space, so the fields do not move when it comes and goes.
+class BosAlanUyarisi : public QLabel
+{
+public:
+    BosAlanUyarisi(PlanEditController* c, QLineEdit* kutu, QWidget* parent)
+        : QLabel(DilGenel::inst().bosBirakmayiniz(), parent), _kutu(kutu)
+    {
+        setObjectName(QStringLiteral("bosUyarisi"));
+        setStyleSheet(QStringLiteral("color:#D32F2F;"));
+        QSizePolicy yer = sizePolicy();
+        yer.setRetainSizeWhenHidden(true);
+        setSizePolicy(yer);
+        kutu->installEventFilter(this);
+        QObject::connect(kutu, &QLineEdit::textChanged, this, [this] { _guncelle(); });
+        new Gozlemci(this, [this, c] {
+            if (c->formSurumu.deger() != _surum) {
+                _surum = c->formSurumu.sessizDeger();
+                _birakildi = false;
+            }
+            _denetlendi = c->alanlarDenetlendi.deger();
+            _guncelle();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == _kutu && e->type() == QEvent::FocusOut) {
+            const auto neden = static_cast<QFocusEvent*>(e)->reason();
+            if (neden != Qt::PopupFocusReason && neden != Qt::ActiveWindowFocusReason) {
+                _birakildi = true;
+                _guncelle();
+            }
+        }
+        return QLabel::eventFilter(o, e);
+    }
+
+private:
+    void _guncelle() { setVisible((_birakildi || _denetlendi) && _kutu->text().isEmpty()); }
+
+    QLineEdit* _kutu;
+    int _surum = -1;
+    bool _birakildi = false;
+    bool _denetlendi = false;
+};
+
 // A labelled field with the empty-field hint under it.
-QWidget* alan(const QString& etiket, QLineEdit* kutu, QWidget* parent)
+QWidget* alan(PlanEditController* c, const QString& etiket, QLineEdit* kutu, QWidget* parent)
 {
     auto* w = new QWidget(parent);
     auto* y = new QVBoxLayout(w);
@@ -28,11 +77,7 @@ QWidget* alan(const QString& etiket, QLineEdit* kutu, QWidget* parent)
     l->setFont(Tema::yazi(10));
     y->addWidget(l);
     y->addWidget(kutu);
-    auto* uyari = new QLabel(DilGenel::inst().bosBirakmayiniz(), w);
-    uyari->setStyleSheet(QStringLiteral("color:#D32F2F;"));
-    y->addWidget(uyari);
-    QObject::connect(kutu, &QLineEdit::textChanged, uyari, [uyari](const QString& t) { uyari->setVisible(t.isEmpty()); });
-    uyari->setVisible(kutu->text().isEmpty());
+    y->addWidget(new BosAlanUyarisi(c, kutu, w));
     return w;
 }
 
@@ -53,10 +98,10 @@ PlanWidget::PlanWidget(PlanEditController* c, QWidget* parent) : QWidget(parent)
     _saat = new QLineEdit(this);
     _saat->setObjectName(QStringLiteral("saatAlani"));
     _saat->setValidator(new QIntValidator(0, 99, _saat));
-    _duzen->addWidget(alan(g.ad(), _ad, this));
+    _duzen->addWidget(alan(_c, g.ad(), _ad, this));
     auto* satir = new QHBoxLayout;
-    satir->addWidget(alan(g.tarih(), _tarih, this), 2);
-    satir->addWidget(alan(Dil::inst().dersSaati(), _saat, this), 1);
+    satir->addWidget(alan(_c, g.tarih(), _tarih, this), 2);
+    satir->addWidget(alan(_c, Dil::inst().dersSaati(), _saat, this), 1);
     _duzen->addLayout(satir);
     _duzen->addStretch();
 

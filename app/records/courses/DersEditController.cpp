@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/KayitMetinleri.h"
@@ -114,7 +115,7 @@ bool DersEditController::_isGecerli()
     const auto mevcut = Veritabani::inst().ders().getirFromAdSinif(kayit.ad, kayit.sinif);
     if (mevcut && mevcut->uid != kayit.uid) {
         const QString ad = KayitMetinleri::sinifBasligi(kayit.sinif) + QLatin1Char(' ') + kayit.ad;
-        Bildirim::uyari(DilGenel::inst().itemZatenMevcut(ad));
+        Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, ad));
         return false;
     }
     QList<DersOgrenciEntity> ogrenciler;

@@ -3,6 +3,7 @@
 #include "eokul/giris/EokulHelper.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/SilmeSorusu.h"
 #include "foundation/util/ListeKiyaslama.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -30,15 +31,13 @@ struct EokulIslemleri::Plan
 
 namespace {
 
-bool silmeyiSor(qsizetype adet, const QString& item)
+template <typename T>
+QStringList adlar(const QList<T>& kayitlar, QString T::*alan)
 {
-    const DilGenel& g = DilGenel::inst();
-    return Dialoglar::goster({
-        .baslik = g.uyari(),
-        .mesaj = g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(adet, item),
-        .olumluYazi = g.sil(),
-        .olumsuzYazi = g.hayir(),
-    });
+    QStringList sonuc;
+    for (const T& k : kayitlar)
+        sonuc << k.*alan;
+    return sonuc;
 }
 
 bool ayniDers(const DersEntity& a, const DersEntity& b)
@@ -114,9 +113,11 @@ bool EokulIslemleri::kaydet(const EokulSonucData& sonuc)
     // The questions come before any write, so that the save is one transaction.
     // A result cut short by a failure misses records that e-Okul still has.
     if (!plan.eksikOgrenciler.isEmpty() && !sonuc.isEksik)
-        plan.ogrencileriSil = silmeyiSor(plan.eksikOgrenciler.size(), Dil::inst().ogrenci());
+        plan.ogrencileriSil = SilmeSorusu::sor(plan.eksikOgrenciler.size(), Dil::inst().ogrenci(),
+                                               adlar(plan.eksikOgrenciler, &OgrenciEntity::adSoyad));
     if (!plan.eksikDersler.isEmpty() && !sonuc.isEksik)
-        plan.dersleriSil = silmeyiSor(plan.eksikDersler.size(), Dil::inst().ders());
+        plan.dersleriSil = SilmeSorusu::sor(plan.eksikDersler.size(), Dil::inst().ders(),
+                                             adlar(plan.eksikDersler, &DersEntity::ad));
 
     if (plan.yeniOgrenciler.isEmpty() && plan.dersler.isEmpty())
         return false;

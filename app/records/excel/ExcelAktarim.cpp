@@ -52,10 +52,3 @@ std::optional<QList<ExcelOkuyucu::Sonuc>> ExcelAktarim::kitaplariOku(const QList
     }
     return sonuc;
 }
-
-bool ExcelAktarim::silinsinMi()
-{
-    const DilGenel& g = DilGenel::inst();
-    return Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.yeniListedeOlmayanlariSilmekIsterMisiniz(),
-                              .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
-}

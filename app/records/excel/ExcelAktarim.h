@@ -2,6 +2,7 @@
 
 #include "foundation/db/TemelTabloSqlite.h"
 #include "foundation/files/DosyaData.h"
+#include "foundation/ui/SilmeSorusu.h"
 #include "foundation/util/ListeKiyaslama.h"
 #include "records/excel/ExcelBaglanti.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
@@ -40,10 +41,14 @@ public:
     // written; false after a failure, which is rolled back and shown.
     template <class T>
     static bool birlestir(TemelTabloSqlite<T>& tablo, const ListeKiyaslama<T>& kiyas,
-                          const std::function<void(T& kayitli, const T& okunan)>& aktar, const QString& yer)
+                          const std::function<void(T& kayitli, const T& okunan)>& aktar, const QString& item,
+                          const QString& yer)
     {
         try {
-            const bool sil = !kiyas.silinecekler.isEmpty() && silinsinMi();
+            QStringList adlar;
+            for (const T& kayit : kiyas.silinecekler)
+                adlar << kayit.adSoyad;
+            const bool sil = !kiyas.silinecekler.isEmpty() && SilmeSorusu::sor(kiyas.silinecekler.size(), item, adlar);
             QList<T> eklenecekler = kiyas.eklenecekler;
             QList<T> guncellenecekler;
             guncellenecekler.reserve(kiyas.eslesmeler.size());
@@ -65,7 +70,4 @@ public:
         }
     }
 
-private:
-    // The question whether the records missing from the workbook go.
-    static bool silinsinMi();
 };

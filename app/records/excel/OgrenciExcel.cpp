@@ -251,7 +251,7 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
                 o.adSoyad = yeni.adSoyad;
                 o.cinsiyet = yeni.cinsiyet;
             },
-            QStringLiteral("OgrenciExcel->birlestir"));
+            Dil::inst().ogrenci(), QStringLiteral("OgrenciExcel->birlestir"));
     } catch (const std::exception& e) {
         ExcelAktarim::hataGoster(e, QStringLiteral("OgrenciExcel->birlestir"));
         return false;

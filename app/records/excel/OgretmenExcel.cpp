@@ -227,7 +227,7 @@ bool OgretmenExcel::birlestir(const std::optional<QList<OgretmenEntity>>& okunan
                 o.adSoyad = yeni.adSoyad;
                 o.programlar = yeni.programlar;
             },
-            QStringLiteral("OgretmenExcel->birlestir"));
+            Dil::inst().ogretmen(), QStringLiteral("OgretmenExcel->birlestir"));
     } catch (const std::exception& e) {
         ExcelAktarim::hataGoster(e, QStringLiteral("OgretmenExcel->birlestir"));
         return false;

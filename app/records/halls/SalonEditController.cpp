@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 
@@ -173,7 +174,7 @@ bool SalonEditController::_isGecerli()
     }
     const auto mevcut = Veritabani::inst().salon().getirFromSinifSube(*kayit.sinif, kayit.sube);
     if (mevcut && mevcut->uid != kayit.uid) {
-        Bildirim::uyari(DilGenel::inst().itemZatenMevcut(kayit.ad()));
+        Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, kayit.ad()));
         return false;
     }
     return true;

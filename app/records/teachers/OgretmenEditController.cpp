@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 
@@ -104,7 +105,7 @@ bool OgretmenEditController::_isGecerli()
         return false;
     const auto mevcut = Veritabani::inst().ogretmen().getirFromAd(kayit.adSoyad);
     if (mevcut && mevcut->uid != kayit.uid) {
-        Bildirim::uyari(DilGenel::inst().itemZatenMevcut(kayit.adSoyad));
+        Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, kayit.adSoyad));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/UniqIdHelper.h"
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/papers/KagitCizici.h"
@@ -217,7 +218,8 @@ QFuture<void> SinavKagitlariServis::_dosyalariEkle(const QString& hedefKlasor)
 bool SinavKagitlariServis::_silOnayi(const QString& ad) const
 {
     return Dialoglar::goster({.baslik = DilGenel::inst().uyari(),
-                              .mesaj = DilGenel::inst().itemSilinecek(QLatin1Char('"') + ad + QLatin1Char('"'))
+                              .mesaj = adliSablon([](const QString& s) { return DilGenel::inst().itemSilinecek(s); },
+                                                    QLatin1Char('"') + ad + QLatin1Char('"'))
                                        + QStringLiteral(". ")
                                        + DilGenel::inst().devamEtmekIstediginizdenEminMisiniz(),
                               .olumluYazi = DilGenel::inst().sil(),

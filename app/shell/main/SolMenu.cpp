@@ -96,10 +96,11 @@ void SolMenu::_kur()
     if (!GenelAyar::inst().kullanimVideolariUrl().isEmpty())
         hakkindaGirdileri.append({g.videolariIzleyin(), std::nullopt,
                                   [] { InternetHelper::webSayfasiniAc(GenelAyar::inst().kullanimVideolariUrl()); }});
-    if (!Dil::inst().hakkindaAciklama().isEmpty())
+    // The terms entry shows the terms of use, not the program's description.
+    if (!Dil::inst().kullanimKosullariMetni().isEmpty())
         hakkindaGirdileri.append({g.kullanimKosullari(), std::nullopt, [] {
             if (Gezgin* gz = Gezgin::aktif())
-                gz->push(new HakkindaEkran, QVariant::fromValue(HakkindaControllerArgument{Dil::inst().hakkindaAciklama()}));
+                gz->push(new HakkindaEkran, QVariant::fromValue(HakkindaControllerArgument{Dil::inst().kullanimKosullariMetni()}));
         }});
     ly->addWidget(_blok(Ikon::bilgi, g.hakkinda(), hakkindaGirdileri, &_hakkindaRozet));
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -32,8 +33,7 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
         new UpperCaseTextFormatter(_alan);
     if (s.ortali)
         _alan->setAlignment(Qt::AlignCenter);
-    if (_secerekAc)
-        _alan->installEventFilter(this);
+    _alan->installEventFilter(this);
     if (Gozlenebilir<bool>* gizli = s.gizli) {
         _goz = _alan->addAction(QIcon(), QLineEdit::TrailingPosition);
         _goz->setObjectName(QStringLiteral("goz"));
@@ -50,6 +50,13 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
     _hata->setObjectName(QStringLiteral("hata"));
     _hata->setStyleSheet(QStringLiteral("color:#d32f2f;"));
     _hata->setWordWrap(true);
+    // One line is always kept for the message, shown or not.
+    QSizePolicy yer = _hata->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    _hata->setSizePolicy(yer);
+    _hata->setText(QStringLiteral("X"));
+    _hata->setMinimumHeight(_hata->sizeHint().height());
+    _hata->clear();
     _hata->hide();
     y->addWidget(_hata);
 
@@ -59,7 +66,8 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
         _metin.set(t);
         if (_degisti)
             _degisti(t);
-        _goster(_kural ? _kural(t) : std::nullopt);
+        if (_denetleniyor)
+            _goster(_kural ? _kural(t) : std::nullopt);
     });
     new Gozlemci(this, [this] {
         const QString& t = _metin.deger();
@@ -72,6 +80,7 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
 
 bool FormAlani::dogrula()
 {
+    _denetleniyor = true;
     const auto hata = _kural ? _kural(_alan->text()) : std::nullopt;
     _goster(hata);
     return !hata;
@@ -79,6 +88,7 @@ bool FormAlani::dogrula()
 
 void FormAlani::sifirla()
 {
+    _denetleniyor = false;
     _hata->hide();
 }
 
@@ -90,7 +100,14 @@ void FormAlani::_goster(const std::optional<QString>& hata)
 
 bool FormAlani::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == _alan && e->type() == QEvent::FocusIn)
+    if (o == _alan && e->type() == QEvent::FocusIn && _secerekAc)
         QTimer::singleShot(0, _alan, [a = _alan] { a->selectAll(); });
+    // Leaving the field is when the user is done with it; a menu or another
+    // window taking the focus for a moment is not.
+    if (o == _alan && e->type() == QEvent::FocusOut) {
+        const auto neden = static_cast<QFocusEvent*>(e)->reason();
+        if (neden != Qt::PopupFocusReason && neden != Qt::ActiveWindowFocusReason)
+            dogrula();
+    }
     return QWidget::eventFilter(o, e);
 }

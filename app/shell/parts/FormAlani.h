@@ -13,8 +13,9 @@ class QLineEdit;
 // A text field of a form bound to the controller's text:
 // what the user types goes into the text (and the change callback), a
 // change of the text from the controller shows in the field. The rule's
-// message shows under the field once the user has typed into it, or after
-// `dogrula`.
+// message shows under the field once the user has left the field, or after
+// `dogrula` (save); from then on it follows the typing. The line under the
+// field keeps its space, so the form never moves when a message comes or goes.
 class FormAlani : public QWidget
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     class QAction* gozDugmesi() const { return _goz; }
     // Shows the rule's message now; true when the field is valid.
     bool dogrula();
-    // Hides the message until the next edit.
+    // Hides the message until the user leaves the field or `dogrula` runs again.
     void sifirla();
 
 protected:
@@ -60,4 +61,5 @@ private:
     QLabel* _hata;
     class QAction* _goz = nullptr;
     bool _secerekAc = false;
+    bool _denetleniyor = false; // left once or checked: the message follows the text
 };

@@ -4,12 +4,14 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/StringExtension.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekGunluk.h"
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/backup/YedeklemeHelper.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,12 +19,40 @@
 
 namespace {
 
-void sonucuBildir(bool basarili)
+using Sonuc = ManuelYedeklemeController::Sonuc;
+
+void sonucuBildir(Sonuc sonuc)
 {
-    if (basarili)
+    switch (sonuc) {
+    case Sonuc::tamam:
         Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
-    else
+        break;
+    case Sonuc::iptal:
+        break;
+    case Sonuc::basarisiz:
         Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        break;
+    case Sonuc::yedekDegil:
+        Bildirim::uyari(Dil::inst().dosyaYedekDegil());
+        break;
+    }
+}
+
+// Whether a restore failed on what the chosen file holds rather than on this
+// computer.
+bool yedekDegilMi(YedekHata hata)
+{
+    switch (hata) {
+    case YedekHata::arsivOkunamadi:
+    case YedekHata::tehlikeliGiris:
+    case YedekHata::veritabaniBulunamadi:
+    case YedekHata::birdenFazlaVeritabani:
+    case YedekHata::veritabaniGecersiz:
+    case YedekHata::tablolarEksik:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -35,13 +65,13 @@ void ManuelYedeklemeController::yedekle(std::function<void()> bitti)
     QTimer::singleShot(0, this, [ben, bitti] {
         if (!ben)
             return;
-        bool basarili = false;
+        Sonuc sonuc = Sonuc::basarisiz;
         try {
-            basarili = yedekOlusturDialog();
+            sonuc = yedekOlusturDialog();
         } catch (const std::exception& e) {
             YedekGunluk::ekle(QString::fromUtf8(e.what()), QStringLiteral("ManuelYedeklemeController->yedekle"));
         }
-        sonucuBildir(basarili);
+        sonucuBildir(sonuc);
         ben->mesgul.set(false);
         if (bitti)
             bitti();
@@ -51,25 +81,26 @@ void ManuelYedeklemeController::yedekle(std::function<void()> bitti)
 void ManuelYedeklemeController::yedegiGeriYukle()
 {
     mesgul.set(true);
-    bool basarili = false;
+    Sonuc sonuc = Sonuc::basarisiz;
     try {
-        basarili = yedekGeriYukleDialog();
+        sonuc = yedekGeriYukleDialog();
     } catch (const std::exception& e) {
         YedekGunluk::ekle(QString::fromUtf8(e.what()), QStringLiteral("ManuelYedeklemeController->yedegiGeriYukle"));
     }
-    sonucuBildir(basarili);
+    sonucuBildir(sonuc);
     mesgul.set(false);
 }
 
-bool ManuelYedeklemeController::yedekOlusturDialog()
+ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekOlusturDialog()
 {
     YedekVeritabani* vt = VeriIslemleriOrtami::inst().veritabani;
     if (!vt)
-        return false;
+        return Sonuc::basarisiz;
     const YedekSonuc yedek = YedeklemeHelper(*vt).yedekOlustur();
     if (!yedek.basarili())
-        return false;
-    return FileHelper::paylas({yedek.dosya});
+        return Sonuc::basarisiz;
+    // Saving fails by throwing; false means no folder was chosen.
+    return FileHelper::paylas({yedek.dosya}) ? Sonuc::tamam : Sonuc::iptal;
 }
 
 bool ManuelYedeklemeController::yedekGeriYukleOnay()
@@ -84,16 +115,16 @@ bool ManuelYedeklemeController::yedekGeriYukleOnay()
     return Dialoglar::goster(soru);
 }
 
-bool ManuelYedeklemeController::yedekGeriYukleDialog()
+ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekGeriYukleDialog()
 {
     if (!yedekGeriYukleOnay())
-        return false;
+        return Sonuc::iptal;
     const QStringList secilen = FileHelper::dosyaSecDialog(DosyaType::any, false);
     if (secilen.isEmpty())
-        return false;
+        return Sonuc::iptal;
     VeriIslemleriOrtami& ortam = VeriIslemleriOrtami::inst();
     if (!ortam.veritabani)
-        return false;
+        return Sonuc::basarisiz;
     YedeklemeHelper helper(*ortam.veritabani);
     helper.geriYuklendi = [&ortam] {
         if (ortam.silinenleriBosalt)
@@ -101,13 +132,11 @@ bool ManuelYedeklemeController::yedekGeriYukleDialog()
         if (ortam.esitlemeTumVerileriSil)
             ortam.esitlemeTumVerileriSil();
     };
-    if (!helper.yedekGeriYukle(secilen.first()).basarili())
-        return false;
-    const DilGenel& g = DilGenel::inst();
-    DialogArgumanlari bilgi;
-    bilgi.baslik = g.uyari();
-    bilgi.mesaj = g.uygulamayiYenidenBaslatin();
-    bilgi.olumluYazi = g.tamam();
-    Dialoglar::goster(bilgi);
-    return true;
+    const YedekSonuc sonuc = helper.yedekGeriYukle(secilen.first());
+    if (sonuc.basarili()) {
+        // The data base is reopened in place and every list reads it anew,
+        // so nothing asks for a restart.
+        return Sonuc::tamam;
+    }
+    return QFileInfo(secilen.first()).isFile() && yedekDegilMi(sonuc.hata) ? Sonuc::yedekDegil : Sonuc::basarisiz;
 }

@@ -18,9 +18,11 @@ public:
     void yedekle(std::function<void()> bitti = {});
     void yedegiGeriYukle();
 
-    // The steps, answering whether they succeeded (the toasts are shown by
-    // the two operations above).
-    static bool yedekOlusturDialog();
+    // How a step ended; the two operations above say it in one toast, or
+    // nothing when the user cancelled.
+    enum class Sonuc { tamam, iptal, basarisiz, yedekDegil };
+
+    static Sonuc yedekOlusturDialog();
     static bool yedekGeriYukleOnay();
-    static bool yedekGeriYukleDialog();
+    static Sonuc yedekGeriYukleDialog();
 };

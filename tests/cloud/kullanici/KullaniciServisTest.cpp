@@ -5,6 +5,8 @@
 #include "cloud/cihaz/CihazServis.h"
 #include "cloud/esitleme/EsitlemeServis.h"
 #include "cloud/kullanici/KullaniciServis.h"
+#include "cloud/servis/HalvorenServis.h"
+#include "foundation/config/Yapilandirma.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/util/Sifreleme.h"
 #include "languages/DilGenel.h"
@@ -214,6 +216,22 @@ TEST_F(KullaniciServisTest, RepliesOfEveryOperation)
             }
         }
     }
+}
+
+// Offline (nothing listens at the service's address) creating an account,
+// signing in and asking for a reset code name the cause, not a bare failure.
+TEST_F(KullaniciServisTest, AnUnreachableServiceIsNamedAsTheCause)
+{
+    DilGenel& g = DilGenel::inst();
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QStringLiteral("http://127.0.0.1:1"));
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
+    EXPECT_FALSE(bekle(ks().ekle("Ad", "y@o.org", "s", "")));
+    EXPECT_FALSE(bekle(ks().girisYap("y@o.org", "s")));
+    EXPECT_FALSE(bekle(ks().sifreSifirlamaKoduGonder("y@o.org")));
+    EXPECT_EQ(sunum.toastlar, QStringList(3, g.servisUlasilamiyor()));
+    EXPECT_TRUE(sunum.mesajlar.isEmpty());
+    EXPECT_TRUE(sunucu.istekler.isEmpty());
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
 }
 
 TEST_F(KullaniciServisTest, SignInAndCreationNeedTheReplyRecord)

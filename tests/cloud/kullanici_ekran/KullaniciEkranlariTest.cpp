@@ -15,11 +15,15 @@
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturEkran.h"
 #include "cloud/kullanici_ekran/KullaniciSifremiUnuttumEkran.h"
 #include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
+#include "cloud/servis/HalvorenServis.h"
 #include "engine/state/Gezgin.h"
+#include "foundation/config/Yapilandirma.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/util/StringExtension.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +66,12 @@ protected:
     {
         alan->alan()->clear();
         QTest::keyClicks(alan->alan(), metin);
+    }
+    // Leaves the field, as a click elsewhere or Tab does.
+    static void birak(FormAlani* alan)
+    {
+        QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(alan->alan(), &cikis);
     }
     static QString mesaj(FormAlani* alan) { return alan->hataYazisi()->isVisible() ? alan->hataYazisi()->text() : QString(); }
     static void bas(QWidget* ekran, const char* ad) { ekran->findChild<QPushButton*>(QString::fromLatin1(ad))->click(); }
@@ -200,10 +210,13 @@ TEST_F(KullaniciEkranlariTest, ProfileOpensWithTheAccountAndChecksLengthsOnly)
     EXPECT_EQ(e->alanlar()[2]->alan()->text(), QStringLiteral("ayse@okul.org"));
 
     yaz(e->alanlar()[1], QStringLiteral("05551234567"));
+    EXPECT_EQ(mesaj(e->alanlar()[1]), QString()) << "nothing is said while typing";
+    birak(e->alanlar()[1]);
     EXPECT_EQ(mesaj(e->alanlar()[1]), g.enFazlaAdetKarakterOlabilir(10));
     yaz(e->alanlar()[1], QString());
     EXPECT_EQ(mesaj(e->alanlar()[1]), QString());
     yaz(e->alanlar()[2], QStringLiteral("kelime"));
+    birak(e->alanlar()[2]);
     EXPECT_EQ(mesaj(e->alanlar()[2]), QString());
 
     islem([](const QJsonObject&) { return json(R"({"m":1})"); });
@@ -218,6 +231,26 @@ TEST_F(KullaniciEkranlariTest, ProfileOpensWithTheAccountAndChecksLengthsOnly)
     GenelKutuServis::inst().kullanici.temizle();
     auto* bos = ac<KullaniciGuncelleEkran>();
     EXPECT_TRUE(bos->alanlar()[0]->alan()->text().isEmpty());
+}
+
+// Offline, the sign-in form filled in and sent through its own button says
+// that the service cannot be reached, not that the action failed.
+TEST_F(KullaniciEkranlariTest, SignInOfflineNamesTheUnreachableService)
+{
+    const DilGenel& g = DilGenel::inst();
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QStringLiteral("http://127.0.0.1:1"));
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
+    auto* e = ac<KullaniciGirisEkran>();
+    yaz(e->alanlar()[0], QStringLiteral("ogretmen@okul.org"));
+    yaz(e->alanlar()[1], QStringLiteral("gizli"));
+    sunum.toastlar.clear();
+    bas(e, "anaDugme");
+    ASSERT_TRUE(QTest::qWaitFor([e] { return !e->controller()->mesgul.sessizDeger(); }, 5000));
+    olaylariIsle();
+    EXPECT_EQ(sunum.toastlar, QStringList{g.servisUlasilamiyor()});
+    EXPECT_EQ(gezgin->ust(), e) << "the form stays for another try";
+    EXPECT_FALSE(KullaniciServis::inst().getKullaniciData().isGecerli());
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
 }
 
 TEST_F(KullaniciEkranlariTest, ResetScreenChecksInOrderAndOpensSignIn)

@@ -161,9 +161,8 @@ TEST_F(MesajEkranTest, BasliklarArsivVeTekrarGonder)
 
     MesajEkran* e = ac();
     EXPECT_TRUE(YuzenDugmeServis::inst().mesajEkraniAcik);
-    EXPECT_EQ(basliklar(e), (QStringList{ZamanHelper::getTarihKisaFromTimeSpan(oglen(1)), ZamanHelper::getTarihKisaFromTimeSpan(oglen(0)),
-                                         DilGenel::inst().yardimTalebiniziAldikCevapVerecegiz() + u'\n'
-                                             + DilGenel::inst().cevapIcinBuEkraniKontrolEdin()}));
+    // The newest is the text not yet sent: no receipt note under it.
+    EXPECT_EQ(basliklar(e), (QStringList{ZamanHelper::getTarihKisaFromTimeSpan(oglen(1)), ZamanHelper::getTarihKisaFromTimeSpan(oglen(0))}));
     EXPECT_EQ(balonlar(e).size(), 3);
     EXPECT_TRUE(e->liste()->arsivKarti()->isVisible());
     EXPECT_EQ(e->liste()->arsivKarti()->text(), DilGenel::inst().arsivlenmis() + QStringLiteral(" (1)"));
@@ -187,6 +186,9 @@ TEST_F(MesajEkranTest, BasliklarArsivVeTekrarGonder)
     olaylariIsle();
     for (MesajWidget* b : balonlar(e))
         EXPECT_EQ(b->tekrarGonderSatiri(), nullptr);
+    // Accepted now: the receipt note follows it.
+    EXPECT_EQ(basliklar(e).last(), DilGenel::inst().yardimTalebiniziAldikCevapVerecegiz() + u'\n'
+                                       + DilGenel::inst().cevapIcinBuEkraniKontrolEdin());
 
     // Archive mode: everything, no card, its own title and a back arrow.
     QTest::mouseClick(e->liste()->arsivKarti(), Qt::LeftButton);
@@ -363,6 +365,27 @@ TEST_F(MesajEkranTest, GonderilemeyenHemenVeYenidenYukleninceTekrarGonderilir)
     QTest::mouseClick(tekrar, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
     EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+}
+
+// Written offline through the screen's own field and send button: the bubble
+// offers to send again and no receipt note claims the request was received.
+TEST_F(MesajEkranTest, CevrimdisiGonderilenMesajaAlindiNotuEklenmez)
+{
+    platform.baglanti = false;
+    MesajEkran* e = ac();
+    QTest::keyClicks(e->liste()->girdi(), QStringLiteral("internet yok"));
+    QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+    const QString alindi = DilGenel::inst().yardimTalebiniziAldikCevapVerecegiz();
+    for (const QString& b : basliklar(e))
+        EXPECT_FALSE(b.contains(alindi)) << b.toStdString();
+    // Reopening reads the same from the box.
+    e->controller()->mesajlariYukle();
+    olaylariIsle();
+    for (const QString& b : basliklar(e))
+        EXPECT_FALSE(b.contains(alindi)) << b.toStdString();
 }
 
 TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)

@@ -353,7 +353,7 @@ TEST_F(HalvorenServisTest, GeneralReadingOfReplies)
         QString uyari;
     };
     const QList<Durum> durumlar{
-        {std::nullopt, false, g.islemGerceklestirilemedi()},
+        {std::nullopt, false, g.servisUlasilamiyor()},
         {0, false, g.islemGerceklestirilemedi()},
         {1, true, {}},
         {2, true, {}},

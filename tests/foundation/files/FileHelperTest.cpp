@@ -223,14 +223,14 @@ TEST(FileHelperTest, PaylasVeyaIndirWritesIntoPickedFolderAndOpensIt)
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
 }
 
-TEST(FileHelperTest, NoFolderPickedWarnsAndWritesNothing)
+// Cancelling the folder choice is the user's decision: nothing is written,
+// opened or said.
+TEST(FileHelperTest, NoFolderPickedSaysAndWritesNothing)
 {
     SahtePlatform platform;
     SahteSunucu sunucu;
     EXPECT_FALSE(FileHelper::paylasVeyaIndir({DosyaData::fromByteArray("a", "1", "txt")}));
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
-    EXPECT_EQ(sunucu.toastlar[0].mesaj, DilGenel::inst().islemGerceklestirilemedi());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
     EXPECT_TRUE(platform.acilanlar.isEmpty());
 }
 

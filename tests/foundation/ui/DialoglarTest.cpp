@@ -1,6 +1,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/SesHelper.h"
+#include "foundation/ui/SilmeSorusu.h"
 #include "languages/DilGenel.h"
 
 #include "SahteSunucu.h"
@@ -298,6 +299,32 @@ TEST(DialoglarTest, DatePickerOpensOnTodayForOldTimesAndKeepsTheHour)
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(s.tarihIstekleri[1].baslangicUtc, Qt::UTC).date(), QDate(2024, 9, 30));
     s.tarihCevabi.reset();
     EXPECT_FALSE(Dialoglar::tarihSec(gecerli).has_value());
+}
+
+// The question after an import gives the count and the first names as typed:
+// five at most, "…" when more follow, blank names left out.
+TEST(DialoglarTest, DeleteQuestionCountsAndNamesTheRecords)
+{
+    const QString soru = DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(7, QStringLiteral("Student"));
+    struct Durum { qsizetype adet; QStringList adlar; QString beklenen; };
+    const QList<Durum> durumlar{
+        {7, {}, soru},
+        {2, {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("  9a Math ")}, soru + QStringLiteral("\n\nAyşe Yılmaz, 9a Math")},
+        {7, {"A", "B", " ", "C", "D", "E", "F"}, soru + QStringLiteral("\n\nA, B, C, D, E, …")},
+        {5, {"A", "B", "C", "D", "E"}, soru + QStringLiteral("\n\nA, B, C, D, E")},
+    };
+    for (const Durum& d : durumlar) {
+        QString beklenen = d.beklenen;
+        if (d.adet != 7)
+            beklenen.replace(soru, DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(d.adet, QStringLiteral("Student")));
+        EXPECT_EQ(SilmeSorusu::metin(d.adet, QStringLiteral("Student"), d.adlar), beklenen);
+    }
+    SahteSunucu s;
+    s.mesajCevaplari = {true};
+    EXPECT_TRUE(SilmeSorusu::sor(1, QStringLiteral("Student"), {QStringLiteral("Ali")}));
+    ASSERT_EQ(s.mesajlar.size(), 1);
+    EXPECT_EQ(s.mesajlar[0].mesaj, SilmeSorusu::metin(1, QStringLiteral("Student"), {QStringLiteral("Ali")}));
+    EXPECT_FALSE(SilmeSorusu::sor(1, QStringLiteral("Student"), {QStringLiteral("Ali")})) << "dismissed";
 }
 
 } // namespace

@@ -17,9 +17,13 @@
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "help/sistem/VeritabaniSistem.h"
+#include "languages/DilBase.h"
+#include "languages/DilGenel.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -236,6 +240,59 @@ TEST_F(OgreticiEkranlariTest, YeniliklerAcilincaSayiSifirlanir)
     for (const SurumOgreticiData& s : ekran->controller()->gruplar())
         cizim << s.surum;
     EXPECT_EQ(cizim, (QStringList{QStringLiteral("2.4.0"), QStringLiteral("2.3.0")}));
+}
+
+// Offline with no tutorial stored, the tutorial list and what's new say why
+// they are empty, and the refresh in the list's menu never claims "Done" for
+// a fetch that brought nothing.
+TEST_F(OgreticiEkranlariTest, CevrimdisiBosSayfalarVeYenilemeNedeniniSoyler)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    const DilGenel& g = DilGenel::inst();
+    SahtePlatform platform;
+    platform.baglanti = false;
+    PlatformServis::kur(&platform);
+    VeritabaniSistem::inst().testIcinKapat();
+    VeritabaniSistem::inst().init(klasor.filePath(QStringLiteral("bos.db")));
+    std::optional<Cevap> yanit;
+    OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray&, std::function<void(std::optional<Cevap>)> b) {
+        b(yanit);
+    });
+    auto notMetni = [](QWidget* ekran) {
+        auto* l = ekran->findChild<QLabel*>(QStringLiteral("cevrimdisiNotu"));
+        return l ? l->text() : QString();
+    };
+
+    auto* yenilikler = new YeniliklerEkran;
+    gezgin->push(yenilikler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yenilikler->controller()->isYuklendi(); }));
+    QTest::qWait(0);
+    EXPECT_EQ(notMetni(yenilikler), g.ogreticilerIcinInternetGerekli());
+    gezgin->pop();
+
+    auto* ekran = new OgreticilerEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isYuklendi(); }));
+    QTest::qWait(0);
+    EXPECT_EQ(notMetni(ekran), g.ogreticilerIcinInternetGerekli());
+
+    auto* yenile = ekran->findChild<QAction*>(QStringLiteral("tumOgreticileriGetir"));
+    ASSERT_NE(yenile, nullptr);
+    const struct { bool baglanti; std::optional<Cevap> yanit; QStringList toastlar; } durumlar[] = {
+        {false, std::nullopt, {g.ogreticilerIcinInternetGerekli()}},
+        {true, std::nullopt, {g.servisUlasilamiyor(), g.ogreticilerAlinamadi()}},
+        {true, Cevap{1, QStringLiteral(R"({"a":[{"a":5,"f":7,"g":"Salon eklemek","k":"2.3.0","n":1}],"b":[],"c":[],"d":[{"a":7,"f":"Planlar","g":2}],"e":[]})")},
+         {g.islemTamamlandi()}},
+    };
+    for (const auto& d : durumlar) {
+        platform.baglanti = d.baglanti;
+        yanit = d.yanit;
+        sunucu.toastlar.clear();
+        yenile->trigger();
+        QTest::qWait(0);
+        EXPECT_EQ(sunucu.toastlar, d.toastlar) << d.baglanti;
+    }
+    EXPECT_TRUE(notMetni(ekran).isEmpty()) << "a tutorial is at hand now";
 }
 
 // The panel lists, filters as the user types, and a chip closes it and

@@ -9,6 +9,7 @@
 #include "help/ekran/PuanlamaDialog.h"
 #include "help/ekran/SolMenuGirdisi.h"
 #include "help/servis/YardimServis.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "help/ekran/HakkindaEkran.h"
@@ -178,6 +179,39 @@ TEST_F(YardimEkranlariTest, KullanimListesiKontrolListesindenVeAlternatifVideosu
     secimler = {}; // cancelling the alternatives ends it
     KullanimEkran::simdiOgren(ekran->liste().first());
     EXPECT_EQ(platform.acilanAdresler.size(), 1);
+}
+
+// Clicking a how-to row offline: a step without a video says there is none
+// (instead of a bare failure), and the illustrated tutorial, which needs the
+// service's tutorials, says that it needs the internet.
+TEST_F(YardimEkranlariTest, KullanimAdimiNedenAcilmadiginiSoyler)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    KullanimServis::inst().kullanimListesi = [] {
+        KullanimData k;
+        k.siraAd = QStringLiteral("1)");
+        k.ad = QStringLiteral("Salon ekle");
+        k.ogreticiId = 4242;
+        return QList<KullanimData>{k};
+    };
+    platform.baglanti = false;
+    auto* ekran = new KullanimEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }));
+    ASSERT_EQ(ekran->satirlar().size(), 1);
+    const DilGenel& g = DilGenel::inst();
+    const struct { int yol; QString uyari; } durumlar[] = {
+        {1, g.buAdimIcinVideoYok()},
+        {2, g.ogreticilerIcinInternetGerekli()},
+    };
+    for (const auto& d : durumlar) {
+        sunucu.toastlar.clear();
+        secimler = {d.yol};
+        QTest::mouseClick(ekran->satirlar().first(), Qt::LeftButton);
+        EXPECT_EQ(sunucu.toastlar, QStringList{d.uyari}) << d.yol;
+        EXPECT_TRUE(platform.acilanAdresler.isEmpty());
+    }
+    EXPECT_NE(g.buAdimIcinVideoYok(), g.islemGerceklestirilemedi());
 }
 
 TEST_F(YardimEkranlariTest, AfisOnBirOnayIleKalicikapanir)

@@ -15,6 +15,7 @@
 #include "languages/ekran/DilDuzenleEkran.h"
 #include "languages/ekran/DilItemWidget.h"
 #include "languages/ekran/DilListesi.h"
+#include "languages/ekran/DilSatiri.h"
 #include "languages/ekran/DilSecimEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"
@@ -171,16 +172,30 @@ TEST_F(DilAyarEkranTest, FirstChoiceAddsTheRecordLaterOnesResetTheTutorialCheck)
     bekle();
 }
 
-TEST_F(DilAyarEkranTest, SuccessToastIsWordedInThePreviousLanguage)
+// Clicking a row of the standard list confirms in the language just chosen,
+// once, and a superseded quick switch confirms nothing of its own.
+TEST_F(DilAyarEkranTest, SuccessToastIsWordedInTheNewLanguage)
 {
     auto* e = ac<DilAyarEkrani>();
     const QString ingilizce = DilGenel::inst().basarili();
-    e->controller()->setDil(satir(QStringLiteral("tr")));
-    ASSERT_FALSE(sunucu.toastlar.isEmpty());
-    EXPECT_EQ(sunucu.toastlar.last(), ingilizce);
+    const QString turkce = teslimMetni(QStringLiteral("tr"), "basarili");
+    ASSERT_NE(turkce, ingilizce);
+    DilSatiri* tr = nullptr;
+    for (DilSatiri* s : e->standartListe()->satirlar()) {
+        if (s->dil().languageCode == u"tr")
+            tr = s;
+    }
+    ASSERT_NE(tr, nullptr);
+    QTest::mouseClick(tr, Qt::LeftButton);
+    EXPECT_TRUE(sunucu.toastlar.isEmpty()) << "nothing is said before the new texts are loaded";
     bekle();
-    EXPECT_EQ(DilGenel::inst().basarili(), teslimMetni(QStringLiteral("tr"), "basarili"));
-    EXPECT_NE(DilGenel::inst().basarili(), ingilizce);
+    EXPECT_EQ(sunucu.toastlar, QStringList{turkce});
+
+    sunucu.toastlar.clear();
+    e->controller()->setDil(satir(QStringLiteral("de")));
+    e->controller()->setDil(satir(QStringLiteral("en")));
+    bekle();
+    EXPECT_EQ(sunucu.toastlar, QStringList{ingilizce});
 }
 
 TEST_F(DilAyarEkranTest, QuickSecondSwitchWins)

@@ -1,8 +1,15 @@
 #include "plans/PlanOrtam.h"
 
 #include "plans/edit/PlanEditController.h"
+#include "plans/edit/PlanWidget.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -171,6 +178,57 @@ TEST_F(PlanEdit, denetimIlkHatadaDururVeSayfayiGosterir)
     EXPECT_EQ(c.sayfaController.sessizDeger(), 2);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM h"), 0);
+}
+
+// The plan form's empty hints: a new form is quiet; a field speaks once left,
+// every empty field speaks after save was tried, a field the user fills goes
+// quiet, and the fields below never move. A new plan after an add starts quiet.
+TEST_F(PlanEdit, bosAlanUyarilariBirakincaVeyaKaydedinceGorunur)
+{
+    PlanEditController c;
+    c.yuklendiCalistir();
+    PlanWidget w(&c);
+    w.resize(420, 600);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto uyarilar = [&w] {
+        QString l;
+        for (auto* u : w.findChildren<QLabel*>(QStringLiteral("bosUyarisi")))
+            l += u->isVisible() ? u'!' : u'.';
+        return l;
+    };
+    auto* ad = w.findChild<QLineEdit*>(QStringLiteral("adAlani"));
+    auto* tarih = w.findChild<QLineEdit*>(QStringLiteral("tarihAlani"));
+    ASSERT_TRUE(ad && tarih);
+    const int tarihY = tarih->mapTo(&w, QPoint()).y();
+    EXPECT_EQ(uyarilar(), QStringLiteral("..."));
+
+    QTest::keyClicks(ad, QStringLiteral("M"));
+    ad->clear();
+    EXPECT_EQ(uyarilar(), QStringLiteral("...")) << "typing alone says nothing";
+    QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(ad, &cikis);
+    EXPECT_EQ(uyarilar(), QStringLiteral("!.."));
+    QApplication::processEvents();
+    EXPECT_EQ(tarih->mapTo(&w, QPoint()).y(), tarihY) << "the hint keeps its space";
+
+    c.onEkle();
+    EXPECT_EQ(uyarilar(), QStringLiteral("!!!"));
+    QTest::keyClicks(ad, QStringLiteral("Midterm"));
+    EXPECT_EQ(uyarilar(), QStringLiteral(".!!"));
+
+    // A finished add opens an empty plan: quiet again.
+    salonEkle(9, "A", {14, 14});
+    dersEkle("Maths", 9, sinif(9, "A", 10, 100));
+    c.datalariYukle();
+    c.raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
+    planVerisi(c);
+    dersSec(c, "Maths");
+    salonSec(c, "9A");
+    c.onEkle();
+    ASSERT_TRUE(QTest::qWaitFor([&c] { return c.adController.sessizDeger().isEmpty(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(uyarilar(), QStringLiteral("..."));
 }
 
 TEST_F(PlanEdit, gozetmenlerDersProgramindanOnerilir)

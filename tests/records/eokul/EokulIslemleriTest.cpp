@@ -2,6 +2,7 @@
 
 #include "records/eokul/EokulIslemleri.h"
 #include "languages/Dil.h"
+#include "foundation/ui/SilmeSorusu.h"
 #include "languages/DilGenel.h"
 
 namespace {
@@ -106,7 +107,8 @@ TEST_F(EokulIslemleriTest, MissingStudentsAskedOnceAndDeletedOnlyOnConfirm)
         sunucu.cevaplar.enqueue(onay);
         EXPECT_TRUE(EokulIslemleri().kaydet(s));
         ASSERT_EQ(sunucu.dialoglar.size(), 1);
-        EXPECT_EQ(sunucu.mesajlar.first(), DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(2, Dil::inst().ogrenci()));
+        EXPECT_EQ(sunucu.mesajlar.first(), SilmeSorusu::metin(2, Dil::inst().ogrenci(),
+                                                              {QStringLiteral("Giden Bir"), QStringLiteral("Giden İki")}));
         EXPECT_EQ(ogrenciler().size(), onay ? 1 : 3);
     }
 }
@@ -138,7 +140,7 @@ TEST_F(EokulIslemleriTest, CoursesMatchByGradeAndFoldedName)
 
     sunucu.cevaplar.enqueue(false);   // keep "Eski Ders"
     EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
-    EXPECT_EQ(sunucu.mesajlar, QStringList{DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(1, Dil::inst().ders())});
+    EXPECT_EQ(sunucu.mesajlar, QStringList{SilmeSorusu::metin(1, Dil::inst().ders(), {QStringLiteral("Eski Ders")})});
     EXPECT_EQ(dersler(), QStringList({"Eski Ders 9:1", "Fizik 9:", "MATEMATİK 9:1,2", "YABANCI DİL 10:", "Kimya 11:"}))
         << dersler().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM a WHERE d=9 AND c='MATEMATİK'")), QStringList{QString::number(mat.uid)})

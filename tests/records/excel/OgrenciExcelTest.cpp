@@ -1,6 +1,7 @@
 #include "ExcelTestOrtam.h"
 
 #include "foundation/store/Locale.h"
+#include "foundation/ui/SilmeSorusu.h"
 #include "records/excel/OgrenciExcel.h"
 
 namespace {
@@ -201,7 +202,10 @@ wb.save(sys.argv[1])
     platform.dosyalar = {yol};
     cevapla(sunucu, {true, false}); // take the workbook, keep the missing
     ASSERT_TRUE(OgrenciExcel::iceAktar());
-    EXPECT_EQ(sunucu.mesajlar.last(), DilGenel::inst().yeniListedeOlmayanlariSilmekIsterMisiniz());
+    // The question counts the missing records and names them as typed.
+    EXPECT_EQ(sunucu.mesajlar.last(), SilmeSorusu::metin(2, Dil::inst().ogrenci(),
+                                                         {QStringLiteral("Eski Numarasız"), QStringLiteral("Gidecek")}));
+    EXPECT_TRUE(sunucu.mesajlar.last().endsWith(QStringLiteral("Eski Numarasız, Gidecek")));
     EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("0 Eski Numarasız 9A 0"), QStringLiteral("0 Yeni Numarasız 9A 0"),
                                        QStringLiteral("1 Ali Veli 10A 1"), QStringLiteral("3 Gidecek 9B 0"),
                                        QStringLiteral("8 Yeni 9C 2"), QStringLiteral("8 Yeni İkiz 9C 2")}));

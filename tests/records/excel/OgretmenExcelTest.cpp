@@ -1,5 +1,6 @@
 #include "ExcelTestOrtam.h"
 
+#include "foundation/ui/SilmeSorusu.h"
 #include "foundation/util/ZamanHelper.h"
 #include "records/excel/OgretmenExcel.h"
 #include "records/excel_ekran/ExcelEkranlari.h"
@@ -217,7 +218,7 @@ TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
     auto f = OgretmenExcel::iceAktar(baglanti());
     bitir(f);
     ASSERT_TRUE(f.result());
-    EXPECT_EQ(adetSunucu.mesajlar, QStringList{DilGenel::inst().yeniListedeOlmayanlariSilmekIsterMisiniz()});
+    EXPECT_EQ(adetSunucu.mesajlar, QStringList{SilmeSorusu::metin(1, Dil::inst().ogretmen(), {QStringLiteral("Gidecek")})});
     EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Gidecek:"),
                                        QStringLiteral("Yeni:0/2=9B"), QStringLiteral("Yeni:")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(ayse.uid)), QStringList{QStringLiteral("77|5")});

@@ -1,12 +1,15 @@
 #include "records/KayitTestOrtam.h"
 
 #include "languages/Dil.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "records/halls/SalonEditController.h"
 #include "records/halls/SalonEditEkran.h"
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +115,7 @@ TEST_F(SalonEditTest, KlonKonumVeBloklariAlirKaynakDegismez)
 
 TEST_F(SalonEditTest, BaskaSalonunAdiReddedilirKendiAdiKabul)
 {
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
     SalonEntity diger;
     diger.sinif = 10;
     diger.sube = QStringLiteral("A");
@@ -123,7 +127,8 @@ TEST_F(SalonEditTest, BaskaSalonunAdiReddedilirKendiAdiKabul)
     auto c = controller(SalonEditControllerArgument{false, s});
     c->sinifDegisti(QStringLiteral("10"));
     c->onGuncelle();
-    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(QStringLiteral("10A")));
+    // The hall's name as typed, not lower-cased by the sentence's capitalisation.
+    EXPECT_EQ(sunucu.toastlar.last(), QStringLiteral("10A already exists."));
     EXPECT_FALSE(sonuc.isValid());
     c->sinifDegisti(QStringLiteral("9"));
     c->konumDegisti(QStringLiteral("Zemin"));
@@ -150,7 +155,10 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
     e->blokSayisiAlani()->alan()->clear();
     QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("100000"));
     EXPECT_LE(e->siraResmiSayisi(), SalonEditController::enFazlaBlok * SalonEditController::enFazlaSira);
-    EXPECT_FALSE(e->blokSayisiAlani()->hataYazisi()->isHidden());
+    EXPECT_TRUE(e->blokSayisiAlani()->hataYazisi()->isHidden()) << "nothing is said while typing";
+    QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e->blokSayisiAlani()->alan(), &cikis);
+    EXPECT_FALSE(e->blokSayisiAlani()->hataYazisi()->isHidden()) << "said once the field is left";
     QTest::keyClicks(e->sinifAlani()->alan(), QStringLiteral("9"));
     QTest::keyClicks(e->subeAlani()->alan(), QStringLiteral("a b"));
     e->baslikCubugu()->kaydetDugmesi()->click();

@@ -7,10 +7,12 @@
 #include "support/TestOrtam.h"
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
+#include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/KullanimWidget.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "languages/Dil.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "shell/kullanim/KullanimHelper.h"
 #include "shell/main/AnaController.h"
@@ -335,6 +337,30 @@ TEST_F(AnaEkranTest, BaslikResmiVeKayitIkonlariVeriKlasorunde)
 }
 
 // The help-video prompt opens the configured videos, or says that none is set.
+// The side menu's terms-of-use entry opens the terms, not the program's
+// description.
+TEST_F(AnaEkranTest, KullanimKosullariKosullariGosterir)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
+    AnaEkran* e = ac();
+    e->menuDugmesi()->click();
+    ASSERT_TRUE(e->solMenu()->isAcik());
+    QAbstractButton* kosullar = nullptr;
+    for (auto* d : e->solMenu()->findChildren<QAbstractButton*>(QStringLiteral("blokGirdisi"))) {
+        auto* yazi = d->findChild<QLabel*>(QStringLiteral("yazi"));
+        if (yazi && yazi->text() == DilGenel::inst().kullanimKosullari())
+            kosullar = d;
+    }
+    ASSERT_NE(kosullar, nullptr);
+    kosullar->click();
+    auto* ekran = qobject_cast<HakkindaEkran*>(gezgin->ust());
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([ekran] { return !ekran->metin().isEmpty(); }, 3000));
+    EXPECT_EQ(ekran->metin(), Dil::inst().kullanimKosullariMetni());
+    EXPECT_NE(ekran->metin(), Dil::inst().hakkindaAciklama());
+}
+
 TEST_F(AnaEkranTest, YardimVideosuAdresiIleAcilirYoksaSoylenir)
 {
     Yapilandirma& y = Yapilandirma::inst();

@@ -4,6 +4,7 @@
 #include "shell/parts/CinsiyetType.h"
 #include "shell/parts/DekoratifDugme.h"
 #include "shell/parts/EkranParcalari.h"
+#include "shell/parts/FormAlani.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/Item.h"
 #include "shell/parts/ListeDialog.h"
@@ -16,10 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -413,3 +417,62 @@ TEST(VarlikTest, DeliveredIconsAndSoundsExist)
 }
 
 } // namespace
+
+namespace {
+
+void alaniBirak(FormAlani* f)
+{
+    QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->alan(), &cikis);
+}
+
+} // namespace
+
+// A field says nothing while the user types into it the first time; its
+// message comes when the user leaves it (or save checks it) and then follows
+// the typing. The line under the field keeps its space throughout, so the
+// field below never moves; a reset makes it quiet again.
+TEST(FormAlaniTest, HataAlandanCikincaGorunurVeYerTutar)
+{
+    Gozlenebilir<QString> ad{QString()}, soyad{QString()};
+    const FormAlani::Kural dolu = [](const QString& t) -> std::optional<QString> {
+        return t.isEmpty() ? std::optional<QString>(QStringLiteral("empty")) : std::nullopt;
+    };
+    QWidget form;
+    auto* y = new QVBoxLayout(&form);
+    auto* ilk = new FormAlani(QStringLiteral("Name"), ad, dolu, {}, &form);
+    auto* ikinci = new FormAlani(QStringLiteral("Surname"), soyad, dolu, {}, &form);
+    y->addWidget(ilk);
+    y->addWidget(ikinci);
+    y->addStretch();
+    form.resize(300, 400);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int ikinciY = ikinci->y();
+
+    QTest::keyClicks(ilk->alan(), QStringLiteral("A"));
+    ilk->alan()->clear();
+    EXPECT_TRUE(ilk->hataYazisi()->isHidden()) << "typing alone says nothing";
+    alaniBirak(ilk);
+    EXPECT_FALSE(ilk->hataYazisi()->isHidden());
+    EXPECT_EQ(ilk->hataYazisi()->text(), QStringLiteral("empty"));
+    QApplication::processEvents();
+    EXPECT_EQ(ikinci->y(), ikinciY) << "the message line keeps its space";
+    QTest::keyClicks(ilk->alan(), QStringLiteral("Ada"));
+    EXPECT_TRUE(ilk->hataYazisi()->isHidden()) << "once left, the message follows the typing";
+    ilk->alan()->clear();
+    EXPECT_FALSE(ilk->hataYazisi()->isHidden());
+
+    // Save checks the field the user never entered; a reset quiets both.
+    EXPECT_FALSE(ikinci->dogrula());
+    EXPECT_FALSE(ikinci->hataYazisi()->isHidden());
+    ilk->sifirla();
+    ikinci->sifirla();
+    QTest::keyClicks(ikinci->alan(), QStringLiteral("B"));
+    ikinci->alan()->clear();
+    EXPECT_TRUE(ikinci->hataYazisi()->isHidden());
+    EXPECT_TRUE(ilk->hataYazisi()->isHidden());
+    QApplication::processEvents();
+    EXPECT_EQ(ikinci->y(), ikinciY);
+}
+

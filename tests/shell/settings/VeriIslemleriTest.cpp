@@ -1,12 +1,16 @@
 #include "support/SenaryoSunucu.h"
+#include "support/TestGezgin.h"
 
 #include "languages/DilBase.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "shell/backup/YedekArsivi.h"
 #include "shell/backup/VeriIslemleriOrtami.h"
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/backup/YedeklemeHelper.h"
 #include "shell/settings/DataIslemleriController.h"
 #include "shell/settings/ManuelYedeklemeController.h"
+#include "shell/settings/ManuelYedeklemeEkran.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -80,6 +86,9 @@ class VeriIslemleriTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Real English texts, so that one message is told from another.
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
         DialogSunucu::kur(&sunucu);
         PlatformServis::kur(&platform);
         VeriIslemleriOrtami& o = VeriIslemleriOrtami::inst();
@@ -94,6 +103,7 @@ protected:
     SahteVeritabani vt;
     int esitlemeSilme = 0;
     int silinenBosaltma = 0;
+    Gezgin* gezgin = nullptr;
 };
 
 TEST_F(VeriIslemleriTest, BesinciOnaydaHayirHicbirSeySilmez)
@@ -170,35 +180,48 @@ TEST_F(VeriIslemleriTest, YedekSecilenKlasoreKaydedilir)
     EXPECT_FALSE(c.mesgul.sessizDeger());
 }
 
-TEST_F(VeriIslemleriTest, KlasorSecilmezseYedekBasarisiz)
+// Cancelling the folder choice after clicking the screen's backup button
+// shows nothing at all (it used to warn twice).
+TEST_F(VeriIslemleriTest, KlasorSecimiIptalEdilinceHicbirSeyGosterilmez)
 {
-    ManuelYedeklemeController c;
-    bool bitti = false;
-    c.yedekle([&] { bitti = true; });
-    while (!bitti)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760)));
+    auto* ekran = new ManuelYedeklemeEkran;
+    gezgin->push(ekran);
+    QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("yedekle")), Qt::LeftButton);
+    ASSERT_TRUE(ekran->controller()->mesgul.sessizDeger());
+    EXPECT_TRUE(QTest::qWaitFor([ekran] { return !ekran->controller()->mesgul.sessizDeger(); }));
+    EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(u'|').toStdString();
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+    EXPECT_TRUE(platform.acilanlar.isEmpty());
+    gezginiKapat(gezgin);
 }
 
-TEST_F(VeriIslemleriTest, GeriYuklemeVeYenidenBaslatUyarisi)
+// A restore that succeeded says so and asks for no restart: the data base is
+// reopened in place and the lists read the restored data.
+TEST_F(VeriIslemleriTest, GeriYuklemeYenidenBaslatmaSormaz)
 {
     const YedekSonuc yedek = YedeklemeHelper(vt).yedekOlustur();
     ASSERT_TRUE(yedek.basarili());
     vt.calistir(QStringLiteral("INSERT INTO k VALUES (2, 1, 'Salon B')"));
     platform.dosyalar = {yedek.dosya};
 
-    ManuelYedeklemeController c;
-    c.yedegiGeriYukle();
+    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(420, 760)));
+    auto* ekran = new ManuelYedeklemeEkran;
+    gezgin->push(ekran);
+    QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("yedegiGeriYukle")), Qt::LeftButton);
 
     EXPECT_EQ(vt.salonAdedi(), 1);
-    EXPECT_EQ(sunucu.dialoglar.size(), 12) << "eleven confirmations and the restart note";
-    EXPECT_EQ(sunucu.dialoglar.last(), DilGenel::inst().uyari());
-    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().islemTamamlandi());
+    EXPECT_EQ(sunucu.dialoglar.size(), 11) << "the eleven confirmations, no restart note";
+    EXPECT_FALSE(sunucu.mesajlar.contains(DilGenel::inst().uygulamayiYenidenBaslatin()));
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemTamamlandi()});
     EXPECT_EQ(silinenBosaltma, 1);
     EXPECT_EQ(esitlemeSilme, 1);
+    EXPECT_FALSE(ekran->controller()->mesgul.sessizDeger());
+    gezginiKapat(gezgin);
 }
 
-TEST_F(VeriIslemleriTest, GeriYuklemeIptalVeyaDosyasizBasarisiz)
+// Declining the confirmation or cancelling the file choice is not a failure.
+TEST_F(VeriIslemleriTest, GeriYuklemeIptalEdilinceHicbirSeyGosterilmez)
 {
     const struct { bool onay; bool dosya; } durumlar[] = {{false, true}, {true, false}};
     for (const auto& d : durumlar) {
@@ -209,7 +232,51 @@ TEST_F(VeriIslemleriTest, GeriYuklemeIptalVeyaDosyasizBasarisiz)
         platform.dosyalar = d.dosya ? QStringList{QStringLiteral("/yok/x.vrsy")} : QStringList{};
         ManuelYedeklemeController c;
         c.yedegiGeriYukle();
-        EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+        EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(u'|').toStdString();
+        EXPECT_EQ(vt.salonAdedi(), 1);
+        EXPECT_EQ(silinenBosaltma, 0);
+    }
+}
+
+// A chosen file that is no backup of this program is named as such, and the
+// data stays; a file that went away before the restore is a plain failure.
+TEST_F(VeriIslemleriTest, YedekOlmayanDosyaNedeniniSoyler)
+{
+    QTemporaryDir klasor;
+    const QString metin = klasor.filePath(QStringLiteral("notlar.vrsy"));
+    {
+        QFile f(metin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a backup");
+    }
+    const QString baskaGiris = klasor.filePath(QStringLiteral("baska.vrsy"));
+    QString hata;
+    ASSERT_TRUE(YedekArsivi::tekDosyaliYaz(baskaGiris, metin, QStringLiteral("liste.txt"), &hata)) << hata.toStdString();
+    // A SQLite file under the right name, but without the exam tables.
+    const QString yabanciDb = klasor.filePath(QStringLiteral("virelsa1.db"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(yabanciDb).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE t (a INTEGER)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const QString yabanci = klasor.filePath(QStringLiteral("yabanci.vrsy"));
+    ASSERT_TRUE(YedekArsivi::tekDosyaliYaz(yabanci, yabanciDb, QStringLiteral("virelsa1.db"), &hata)) << hata.toStdString();
+
+    const struct { QString dosya; QString uyari; } durumlar[] = {
+        {metin, Dil::inst().dosyaYedekDegil()},
+        {baskaGiris, Dil::inst().dosyaYedekDegil()},
+        {yabanci, Dil::inst().dosyaYedekDegil()},
+        {klasor.filePath(QStringLiteral("silindi.vrsy")), DilGenel::inst().islemGerceklestirilemedi()},
+    };
+    ASSERT_NE(Dil::inst().dosyaYedekDegil(), DilGenel::inst().islemGerceklestirilemedi());
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dosya.toStdString());
+        sunucu.toastlar.clear();
+        platform.dosyalar = {d.dosya};
+        ManuelYedeklemeController c;
+        c.yedegiGeriYukle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{d.uyari});
         EXPECT_EQ(vt.salonAdedi(), 1);
         EXPECT_EQ(silinenBosaltma, 0);
     }

@@ -1,0 +1,29 @@
+#include "foundation/ui/SilmeSorusu.h"
+
+#include "foundation/ui/Dialoglar.h"
+#include "languages/DilGenel.h"
+
+QString SilmeSorusu::metin(qsizetype adet, const QString& item, const QStringList& adlar, int enFazlaAd)
+{
+    QString sonuc = DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(adet, item);
+    QStringList gosterilen;
+    for (const QString& ad : adlar) {
+        if (gosterilen.size() == enFazlaAd)
+            break;
+        if (!ad.trimmed().isEmpty())
+            gosterilen << ad.trimmed();
+    }
+    if (gosterilen.isEmpty())
+        return sonuc;
+    sonuc += QStringLiteral("\n\n") + gosterilen.join(QStringLiteral(", "));
+    if (adlar.size() > gosterilen.size())
+        sonuc += QStringLiteral(", …");
+    return sonuc;
+}
+
+bool SilmeSorusu::sor(qsizetype adet, const QString& item, const QStringList& adlar)
+{
+    const DilGenel& g = DilGenel::inst();
+    return Dialoglar::goster({.baslik = g.uyari(), .mesaj = metin(adet, item, adlar), .olumluYazi = g.sil(),
+                              .olumsuzYazi = g.iptal()});
+}
