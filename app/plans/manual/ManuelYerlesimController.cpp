@@ -165,6 +165,31 @@ void ManuelYerlesimController::_guncelle(PlanDagilimEntity& d)
     }
 }
 
+// A desk a student leaves keeps an empty seat row, so that both seating
+// plans print it as a free desk and the statistics, which count empty seat
+// rows, agree with them.
+void ManuelYerlesimController::_bosMasaBirak(const PlanDagilimEntity& eskiYer)
+{
+    if (!_yerindeMi(eskiYer))
+        return;
+    for (const PlanDagilimEntity& x : std::as_const(plan->dagilimlar))
+        if (x.salonUid == eskiYer.salonUid && x.blok == eskiYer.blok && x.sira == eskiYer.sira)
+            return;
+    PlanDagilimEntity bos;
+    bos.planUid = plan->uid;
+    bos.salonUid = eskiYer.salonUid;
+    bos.blok = eskiYer.blok;
+    bos.sira = eskiYer.sira;
+    bool eklendi = false;
+    try {
+        eklendi = Veritabani::inst().planDagilim().ekle(bos);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("_bosMasaBirak"));
+    }
+    if (eklendi)
+        plan->dagilimlar.append(bos);
+}
+
 void ManuelYerlesimController::onOgrenciyiYerlestir(const OgrenciEntity& ogrenci, qint64 blokNo, qint64 sira)
 {
     PlanDagilimEntity* d = nullptr;
@@ -175,19 +200,44 @@ void ManuelYerlesimController::onOgrenciyiYerlestir(const OgrenciEntity& ogrenci
         }
     if (!d)
         return;
-    // An empty seat left by the distribution takes the student's old place,
-    // so the desk keeps one row.
-    for (PlanDagilimEntity& bos : plan->dagilimlar)
-        if (&bos != d && bos.ogrenciUid == 0 && bos.salonUid == mevcutSalon.uid && bos.blok == blokNo && bos.sira == sira) {
-            bos.salonUid = d->salonUid;
-            bos.blok = d->blok;
-            bos.sira = d->sira;
-            _guncelle(bos);
-        }
+    const PlanDagilimEntity eskiYer = *d;
+    const bool masaDegisti = eskiYer.salonUid != mevcutSalon.uid || eskiYer.blok != blokNo || eskiYer.sira != sira;
     d->salonUid = mevcutSalon.uid;
     d->blok = blokNo;
     d->sira = sira;
     _guncelle(*d);
+    if (!masaDegisti) {
+        emit yenidenCiz();
+        return;
+    }
+    // The empty seat row of the new desk moves to the desk the student left;
+    // a student who was waiting left no desk, so the row goes.
+    QList<PlanDagilimEntity> bosSatirlar;
+    for (const PlanDagilimEntity& x : std::as_const(plan->dagilimlar))
+        if (x.ogrenciUid == 0 && x.salonUid == mevcutSalon.uid && x.blok == blokNo && x.sira == sira)
+            bosSatirlar.append(x);
+    const bool eskiMasaVar = _yerindeMi(eskiYer);
+    for (qsizetype i = 0; i < bosSatirlar.size(); ++i) {
+        const qint64 uid = bosSatirlar.at(i).uid;
+        if (i == 0 && eskiMasaVar) {
+            PlanDagilimEntity* bos = _dagilim(uid);
+            bos->salonUid = eskiYer.salonUid;
+            bos->blok = eskiYer.blok;
+            bos->sira = eskiYer.sira;
+            _guncelle(*bos);
+            continue;
+        }
+        bool silindi = false;
+        try {
+            silindi = Veritabani::inst().planDagilim().sil(bosSatirlar.at(i));
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("onOgrenciyiYerlestir"));
+        }
+        if (silindi)
+            plan->dagilimlar.removeIf([uid](const PlanDagilimEntity& x) { return x.uid == uid; });
+    }
+    if (bosSatirlar.isEmpty())
+        _bosMasaBirak(eskiYer);
     emit yenidenCiz();
 }
 
@@ -196,9 +246,12 @@ void ManuelYerlesimController::onPlanDagilimiBeklemeyeAl(qint64 dagilimUid)
     PlanDagilimEntity* d = _dagilim(dagilimUid);
     if (!d)
         return;
+    const PlanDagilimEntity eskiYer = *d;
     d->sira = -2;
     d->blok = -2;
     _guncelle(*d);
+    if (eskiYer.ogrenciUid != 0)
+        _bosMasaBirak(eskiYer);
     emit yenidenCiz();
 }
 
@@ -217,10 +270,12 @@ bool ManuelYerlesimController::onOgrenciyiPlandanKaldir(const OgrenciEntity& ogr
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("onOgrenciyiPlandanKaldir"));
     }
-    if (silindi)
+    if (silindi) {
         plan->dagilimlar.removeIf([&satir](const PlanDagilimEntity& d) { return d.uid == satir.uid; });
-    else
+        _bosMasaBirak(satir);
+    } else {
         Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    }
     emit yenidenCiz();
     return silindi;
 }

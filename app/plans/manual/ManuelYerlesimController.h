@@ -71,6 +71,7 @@ protected:
 private:
     bool _yerindeMi(const PlanDagilimEntity& d) const;
     void _guncelle(PlanDagilimEntity& d);
+    void _bosMasaBirak(const PlanDagilimEntity& eskiYer);
     PlanDagilimEntity* _dagilim(qint64 uid);
 
     QHash<qint64, qsizetype> _ogrenciIndeks;

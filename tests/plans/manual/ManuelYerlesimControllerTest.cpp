@@ -52,6 +52,20 @@ protected:
         return s.isEmpty() ? QStringLiteral("none") : s.join(QLatin1Char(';'));
     }
 
+    // Block and row of every empty seat of the plan, as stored.
+    QStringList bosMasalar() { return sqlite3("SELECT h || ',' || g FROM h WHERE e=0 ORDER BY h, g"); }
+    // The rows in memory agree with the table.
+    void tabloylaAyni()
+    {
+        QStringList bellek;
+        for (const PlanDagilimEntity& d : c.plan->dagilimlar)
+            bellek << QStringLiteral("%1:%2,%3").arg(d.ogrenciUid).arg(d.blok).arg(d.sira);
+        bellek.sort();
+        QStringList tablo = sqlite3("SELECT e || ':' || h || ',' || g FROM h");
+        tablo.sort();
+        EXPECT_EQ(bellek, tablo);
+    }
+
     SalonEntity salon;
     DersEntity ders;
     QList<OgrenciEntity> ogrenciler;
@@ -74,21 +88,27 @@ TEST_F(ManuelYerlesim, yerlestirBekletKaldir)
 {
     c.onOgrenciyiYerlestir(ogrenciler[2], 0, 1);
     EXPECT_EQ(yeri(ogrenciler[2]), "0,1");
-    // The empty seat took the student's old place; the desk keeps one row.
-    EXPECT_EQ(sqlite3("SELECT h || ',' || g FROM h WHERE e=0"), QStringList{"-2,-2"});
+    // A waiting student left no desk: the empty seat of the desk taken goes.
+    EXPECT_EQ(bosMasalar(), QStringList{});
     EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), QStringList{"103"});
 
     c.onOgrenciyiYerlestir(ogrenciler[3], 1, 1);
     EXPECT_EQ(yeri(ogrenciler[3]), "1,1");
     EXPECT_TRUE(c.getBekleyenOgrenciEntityListe().isEmpty());
+    // Block 5 is no desk of the hall: nothing is left behind there.
+    EXPECT_EQ(bosMasalar(), QStringList{});
 
     c.onPlanDagilimiBeklemeyeAl(c.masaDagilimi(0, 0)->uid);
     EXPECT_EQ(yeri(ogrenciler[0]), "-2,-2");
     EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), QStringList{"100"});
+    // The desk left behind keeps an empty seat and is a free desk.
+    EXPECT_EQ(bosMasalar(), QStringList{"0,0"});
+    EXPECT_EQ(c.masaDagilimi(0, 0), nullptr);
 
     sunucu.toastlar.clear();
     EXPECT_TRUE(c.onOgrenciyiPlandanKaldir(ogrenciler[0]));
     EXPECT_EQ(yeri(ogrenciler[0]), "none");
+    EXPECT_EQ(bosMasalar(), QStringList{"0,0"});
     EXPECT_FALSE(c.onOgrenciyiPlandanKaldir(ogrenciler[5]));
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemBulunamadi(DilGenel::inst().yerlesim())});
     // The teacher's desk is left alone.
@@ -101,6 +121,31 @@ TEST_F(ManuelYerlesim, yerlestirBekletKaldir)
     EXPECT_EQ(yeri(ogrenciler[1]), "1,0");
     EXPECT_NE(c.masaDagilimi(1, 0), nullptr);
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+}
+
+// Moved straight from desk to desk, a seated student's old desk takes the
+// empty seat of the new desk, or a new one when the new desk had none; a
+// seated student removed from the plan leaves an empty seat too.
+TEST_F(ManuelYerlesim, masasiniBirakanOgrenciBosKoltukBirakir)
+{
+    c.onOgrenciyiYerlestir(ogrenciler[0], 0, 1);
+    EXPECT_EQ(yeri(ogrenciler[0]), "0,1");
+    EXPECT_EQ(bosMasalar(), QStringList{"0,0"});
+    tabloylaAyni();
+
+    c.onOgrenciyiYerlestir(ogrenciler[1], 1, 1);
+    EXPECT_EQ(yeri(ogrenciler[1]), "1,1");
+    EXPECT_EQ(bosMasalar(), (QStringList{"0,0", "1,0"}));
+    tabloylaAyni();
+
+    // Put back on the desk it stands on: nothing moves.
+    c.onOgrenciyiYerlestir(ogrenciler[1], 1, 1);
+    EXPECT_EQ(bosMasalar(), (QStringList{"0,0", "1,0"}));
+
+    EXPECT_TRUE(c.onOgrenciyiPlandanKaldir(ogrenciler[1]));
+    EXPECT_EQ(bosMasalar(), (QStringList{"0,0", "1,0", "1,1"}));
+    tabloylaAyni();
+    EXPECT_EQ(c.masaDagilimi(1, 1), nullptr);
 }
 
 TEST_F(ManuelYerlesim, ogrenciEklemeSadeceYeriOlmayanlariSunar)
