@@ -120,6 +120,12 @@ void RadioListAyarWidget::_ciz()
     setAltBaslik(std::nullopt);
 }
 
+void RadioListAyarWidget::setDeger(int deger)
+{
+    _deger = deger;
+    _ciz();
+}
+
 void RadioListAyarWidget::sec()
 {
     MenuElemanPtr secili;

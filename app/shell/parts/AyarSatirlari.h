@@ -51,6 +51,8 @@ public:
                         std::function<void(int)> degisti, std::optional<Ikon> ikon = std::nullopt,
                         bool isOrnek = false, QWidget* parent = nullptr);
     int deger() const { return _deger; }
+    // Shows the value in force again, e.g. after the owner refused a choice.
+    void setDeger(int deger);
     const MenuElemanListe& secenekler() const { return _secenekler; }
     // The tap: the dialog, then the choice (tests call it with a replaced dialog).
     void sec();

@@ -50,8 +50,15 @@ void AyarlarEkran::_kur()
         for (const AyarSecenegi& secenek : s.secenekler)
             secenekler.append(MenuEleman::yap(secenek.deger, secenek.yazi,
                                               secenek.ornek.isEmpty() ? std::nullopt : std::optional<QString>(secenek.ornek)));
-        auto* satir = new RadioListAyarWidget(s.deger(), s.baslik, secenekler, [s](int yeni) { s.sec(yeni); }, s.ikon,
-                                              s.ornekGoster, kart);
+        // A refused choice (turning the assistant off, cancelled) puts the
+        // row back on the value in force, so that choosing it again asks again.
+        const auto degisti = [s, kart](int yeni) {
+            if (s.sec(yeni))
+                return;
+            if (auto* satir = kart->findChild<RadioListAyarWidget*>(s.ad))
+                satir->setDeger(s.deger());
+        };
+        auto* satir = new RadioListAyarWidget(s.deger(), s.baslik, secenekler, degisti, s.ikon, s.ornekGoster, kart);
         ekle(satir, s.ad, true);
     }
 

@@ -145,6 +145,14 @@ TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
     satir(e, "AsistanAyarWidget")->sec();
     EXPECT_EQ(ayar().asistan(), 0);
     EXPECT_EQ(degisti.count(), 0);
+    // The row shows the value in force, and choosing "Disabled" again asks again.
+    EXPECT_EQ(satir(e, "AsistanAyarWidget")->deger(), 0);
+    EXPECT_EQ(satir(e, "AsistanAyarWidget")->altBaslik(), DilGenel::inst().ekraninKenarinda());
+    sunucu.cevaplar.enqueue(false);
+    satir(e, "AsistanAyarWidget")->sec();
+    EXPECT_EQ(sunucu.dialoglar.size(), 2);
+    EXPECT_EQ(ayar().asistan(), 0);
+    EXPECT_EQ(satir(e, "AsistanAyarWidget")->altBaslik(), DilGenel::inst().ekraninKenarinda());
 
     // A new screen reads the stored value again.
     AyarlarEkran* yeni = ac();
@@ -152,7 +160,7 @@ TEST_F(AyarlarEkranTest, AsistanKapatmaIptalEdilinceYazilmaz)
     satir(yeni, "AsistanAyarWidget")->sec();
     EXPECT_EQ(ayar().asistan(), 2);
     EXPECT_EQ(degisti.count(), 1);
-    EXPECT_EQ(sunucu.dialoglar.size(), 3) << "question, question again, then where to turn it on";
+    EXPECT_EQ(sunucu.dialoglar.size(), 4) << "question twice, question again, then where to turn it on";
 }
 
 // The same choice from the assistant panel: the stored value comes
