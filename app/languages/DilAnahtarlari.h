@@ -93,6 +93,7 @@
     METIN(dersOzelKagitTanimliDegil) \
     ITEM(itemPdfAcilamadi, yok) \
     ITEM(itemSinavKagidiCizilemedi, yok) \
+    ITEM(itemSinavKagidiYuklenmemis, yok) \
     METIN(paylasimMetniKopyalandi) \
     METIN(videoAdresiYok) \
     METIN(dosyaYedekDegil) \

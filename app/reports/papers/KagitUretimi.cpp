@@ -331,7 +331,8 @@ void KagitUretimi::_yonergeYap()
     _isBitti = true;   // nothing else is saved now
     try {
         const RaporAyar ayar;
-        SinavKagidiYazdirmaYonergePdf pdf(ayar.getDokumanData(), _yonerge, ayar.isAltBilgi());
+        SinavKagidiYazdirmaYonergePdf pdf(ayar.getDokumanData(), _yonerge, ayar.isAltBilgi(),
+                                          _servis.getKagitsizDersler());
         const std::optional<PdfBelge> belge = pdf.getDokuman();
         if (!belge) {
             _hata(pdf.hataMesaji());

@@ -46,14 +46,26 @@ DersKagitlariPtr PlanKagitlari::_getSinifaOzel(qint64 dersId, const OgrenciEntit
     return nullptr;
 }
 
-const KagitPdf* PlanKagitlari::getOgrenciKagit(qint64 dersId, const OgrenciEntity& ogrenci)
+DersKagitlariPtr PlanKagitlari::_getOgrenciKaydi(qint64 dersId, const OgrenciEntity& ogrenci) const
 {
     DersKagitlariPtr kayit = _getOgrenciyeOzel(dersId, ogrenci);
     if (!kayit)
         kayit = _getSinifaOzel(dersId, ogrenci);
     if (!kayit)
         kayit = getGenelDersKagitlari(dersId);
+    return kayit;
+}
+
+const KagitPdf* PlanKagitlari::getOgrenciKagit(qint64 dersId, const OgrenciEntity& ogrenci)
+{
+    const DersKagitlariPtr kayit = _getOgrenciKaydi(dersId, ogrenci);
     return kayit ? kayit->getKagitPdf() : nullptr;
+}
+
+bool PlanKagitlari::isOgrenciKagidiVar(qint64 dersId, const OgrenciEntity& ogrenci) const
+{
+    const DersKagitlariPtr kayit = _getOgrenciKaydi(dersId, ogrenci);
+    return kayit && !kayit->kagitlar.isEmpty();
 }
 
 bool PlanKagitlari::isSinavKagidiVar() const

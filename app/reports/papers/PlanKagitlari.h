@@ -21,6 +21,9 @@ public:
     DersKagitlariPtr getGenelDersKagitlari(qint64 dersId) const;
     // The version a seated student receives; advances that paper's rotation.
     const KagitPdf* getOgrenciKagit(qint64 dersId, const OgrenciEntity& ogrenci);
+    // Whether the paper a seated student receives has a version at all;
+    // moves no rotation.
+    bool isOgrenciKagidiVar(qint64 dersId, const OgrenciEntity& ogrenci) const;
     // At least one version has a rendered page.
     bool isSinavKagidiVar() const;
 
@@ -39,4 +42,5 @@ public:
 private:
     DersKagitlariPtr _getOgrenciyeOzel(qint64 dersId, const OgrenciEntity& ogrenci) const;
     DersKagitlariPtr _getSinifaOzel(qint64 dersId, const OgrenciEntity& ogrenci) const;
+    DersKagitlariPtr _getOgrenciKaydi(qint64 dersId, const OgrenciEntity& ogrenci) const;
 };

@@ -1,12 +1,14 @@
 #include "reports/papers/SinavKagidiYazdirmaYonergePdf.h"
 
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
 SinavKagidiYazdirmaYonergePdf::SinavKagidiYazdirmaYonergePdf(const DokumanData& dokumanData, TabloData tablo,
-                                                             bool isAltBilgi)
+                                                             bool isAltBilgi, QString kagitsizDersler)
     : PdfOlusturucuBase(dokumanData.fontSizeType, dokumanData.dokumanYonType, dokumanData.fontData,
                         dokumanData.marginType, dokumanData.dokumanTema)
     , _tablo(std::move(tablo))
+    , _kagitsizDersler(std::move(kagitsizDersler))
 {
     this->isAltBilgi = isAltBilgi;
 }
@@ -17,5 +19,8 @@ QList<PdfElemanPtr> SinavKagidiYazdirmaYonergePdf::icerik()
     elemanlar << std::make_shared<PdfParagraf>(DilGenel::inst().yazdirirkenSayfayaSigdirin(), boyutlar().baslik,
                                                PdfHiza::orta, QMarginsF(0, 0, 0, 8));
     elemanlar << getTabloFromTabloData(_tablo);
+    if (!_kagitsizDersler.isEmpty())
+        elemanlar << std::make_shared<PdfParagraf>(Dil::inst().itemSinavKagidiYuklenmemis(_kagitsizDersler),
+                                                   boyutlar().govde, PdfHiza::orta, QMarginsF(0, 12, 0, 0));
     return elemanlar;
 }

@@ -5,7 +5,9 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
@@ -320,9 +322,57 @@ bool SinavKagitlariServis::isCiftYon(const QList<PlanDagilimEntity>& salonDagili
     return false;
 }
 
+QString SinavKagitlariServis::getKagitsizDersler() const
+{
+    QHash<qint64, qsizetype> ogrenciDizini;
+    for (qsizetype i = 0; i < ogrenciler.size(); ++i)
+        ogrenciDizini.insert(ogrenciler[i].uid, i);
+    QSet<qint64> bakilan;
+    QList<const DersEntity*> kagitsiz;
+    for (const PlanDagilimEntity& d : dagilimlar) {
+        const auto o = ogrenciDizini.constFind(d.ogrenciUid);
+        if (o == ogrenciDizini.constEnd() || bakilan.contains(d.dersUid))
+            continue;
+        const auto ders = std::find_if(dersler.cbegin(), dersler.cend(),
+                                       [&d](const DersEntity& x) { return x.uid == d.dersUid; });
+        if (ders == dersler.cend())
+            continue;
+        if (planKagitlari.isOgrenciKagidiVar(d.dersUid, ogrenciler[*o]))
+            continue;
+        bakilan.insert(d.dersUid);
+        kagitsiz.append(&*ders);
+    }
+    std::stable_sort(kagitsiz.begin(), kagitsiz.end(), [](const DersEntity* a, const DersEntity* b) {
+        if (a->sinif != b->sinif)
+            return a->sinif < b->sinif;
+        return SiralamaHelper::compareTo(a->ad, b->ad) < 0;
+    });
+    QStringList adlar;
+    for (const DersEntity* ders : kagitsiz)
+        adlar << SayiExtension::toInciDil(ders->sinif, Dil::inst().sinif()) + QLatin1Char(' ') + ders->ad;
+    return adlar.join(QStringLiteral(", "));
+}
+
 QFuture<QList<DosyaData>> SinavKagitlariServis::kagitlariOlustur(std::function<void(const QString&)> ilerleme,
                                                                  std::function<bool()> isMesgul)
 {
+    // Students without a paper would otherwise just get no pages.
+    if (const QString kagitsiz = getKagitsizDersler(); !kagitsiz.isEmpty()) {
+        const DilGenel& g = DilGenel::inst();
+        bool devam = true;
+        try {
+            devam = Dialoglar::goster(
+                {.baslik = g.uyari(),
+                 .mesaj = StringExtension::cumleleriBirlestir(Dil::inst().itemSinavKagidiYuklenmemis(kagitsiz),
+                                                              g.devamEtmekIstediginizdenEminMisiniz()),
+                 .olumluYazi = g.devamEt(),
+                 .olumsuzYazi = g.iptal()});
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitlariOlustur"));
+        }
+        if (!devam)
+            return QtFuture::makeReadyFuture(QList<DosyaData>());
+    }
     auto* uretim = new KagitUretimi(*this, std::move(ilerleme), std::move(isMesgul));
     return uretim->baslat();
 }

@@ -73,8 +73,15 @@ public:
     // paper of its courses has two or more rendered pages.
     bool isCiftYon(const QList<PlanDagilimEntity>& salonDagilimlari) const;
 
+    // The plan's courses of which some seated student would get no paper
+    // (no version uploaded for the paper that student receives), as the
+    // question before printing and the printing instructions name them:
+    // "9. Class Maths, 10. Class Art"; empty when every student gets one.
+    QString getKagitsizDersler() const;
+
     // The print files: one PDF per hall with seats, then the printing
-    // instructions. `ilerleme` receives the progress text; the generation
+    // instructions. Courses left without paper are named first; when the
+    // user stops there, no file is made. `ilerleme` receives the progress text; the generation
     // stops with the hall files made so far once `isMesgul` answers false.
     QFuture<QList<DosyaData>> kagitlariOlustur(std::function<void(const QString&)> ilerleme,
                                                std::function<bool()> isMesgul);

@@ -5,6 +5,7 @@
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "reports/papers/DersOzelKagit.h"
 #include "reports/papers/KagitUretimi.h"
 #include "reports/settings/RaporAyar.h"
 
@@ -445,4 +446,59 @@ TEST_F(KagitUretimiTest, AnEmptyHallGetsNoFileAndNoInstructionLine)
     EXPECT_GE(metin.indexOf("1 9A"), 0) << metin.toStdString();
     EXPECT_GE(metin.indexOf("2 9C"), 0) << metin.toStdString();
     EXPECT_LT(metin.indexOf("9B"), 0) << metin.toStdString();
+// A course whose students would get no paper is named before printing: the
+// user may stop (no file at all) or go on (the instructions name it too). A
+// class-special paper without a version leaves its class without paper even
+// when the general paper has one.
+TEST_F(KagitUretimiTest, CoursesWithoutPaperAreNamedBeforePrintingAndInTheInstructions)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    ders(20, "Art", 9);
+    ders(30, "Physics", 10);
+    ders(40, "Music", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    oturt(1, 1, 0, 20, 9, "A");
+    oturt(1, 0, 1, 30, 10, "A");
+    oturt(1, 1, 1, 40, 9, "A");
+    oturt(1, 2, 0, 40, 9, "B");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    kagitYap(dersKlasoru(40) + "a.pdf", {"MUSIC"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    DersOzelKagit ozel;
+    ozel.klasorYol = s.getDersKlasor(40, true);
+    ozel.ad = "B only";
+    ozel.siniflar = {"9B"};
+    ozel.kaydet();
+    s.initKagitlar();
+
+    const QString kagitsiz = "9. Class Art, 9. Class Music, 10. Class Physics";
+    EXPECT_EQ(s.getKagitsizDersler(), kagitsiz);
+    const QString cumle = Dil::inst().itemSinavKagidiYuklenmemis(kagitsiz);
+
+    sunucu.cevaplar.enqueue(false);
+    EXPECT_TRUE(olustur(s).isEmpty());
+    ASSERT_EQ(sunucu.mesajlar.size(), 1);
+    EXPECT_TRUE(sunucu.mesajlar[0].startsWith(cumle)) << sunucu.mesajlar[0].toStdString();
+    EXPECT_TRUE(ilerlemeler.isEmpty());
+
+    const QList<DosyaData> dosyalar = olustur(s);
+    EXPECT_EQ(sunucu.mesajlar.size(), 2);
+    ASSERT_EQ(dosyalar.size(), 2);
+    const QString metin = pdfMetni(dosyaYaz("y.pdf", *dosyalar[1].bytes), false).simplified();
+    EXPECT_TRUE(metin.contains(cumle.simplified())) << metin.toStdString();
+
+    // Once every course has its paper, nothing is asked and nothing named.
+    kagitYap(dersKlasoru(20) + "a.pdf", {"ART"});
+    kagitYap(dersKlasoru(30) + "a.pdf", {"PHY"});
+    kagitYap(ozel.klasorYol + "/a.pdf", {"MUSIC B"});
+    s.initKagitlar();
+    EXPECT_EQ(s.getKagitsizDersler(), QString());
+    const QList<DosyaData> tam = olustur(s);
+    EXPECT_EQ(sunucu.mesajlar.size(), 2);
+    ASSERT_EQ(tam.size(), 2);
+    const QString tamMetin = pdfMetni(dosyaYaz("y2.pdf", *tam[1].bytes), false).simplified();
+    EXPECT_FALSE(tamMetin.contains(Dil::inst().itemSinavKagidiYuklenmemis("").left(20)));
 }
