@@ -3,6 +3,9 @@
 #include "engine/core/HataSiniri.h"
 #include "engine/state/Sayfa.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStackedLayout>
 
 namespace {
@@ -99,6 +102,16 @@ void Gezgin::_ustuGoster()
     if (s) {
         _yigin->setCurrentWidget(s);
         s->_ilkKareyiBekle();
+        // Keys reach the new top page (and through it the navigator) even
+        // when the focus was on the page that left or nowhere.
+        QWidget* odak = QApplication::focusWidget();
+        if (!odak || !s->isAncestorOf(odak)) {
+            QWidget* onceki = s->focusWidget();
+            if (onceki && s->isAncestorOf(onceki) && onceki->isVisibleTo(s))
+                onceki->setFocus(Qt::OtherFocusReason);
+            else
+                s->setFocus(Qt::OtherFocusReason);
+        }
     }
     _snackBarYerlestir();
     emit degisti(s);
@@ -210,4 +223,27 @@ void Gezgin::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     _snackBarYerlestir();
+}
+
+void Gezgin::keyPressEvent(QKeyEvent* olay)
+{
+    Sayfa* s = ust();
+    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
+    const bool geri = (olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
+                      || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier) || olay->key() == Qt::Key_Back;
+    if (s && geri && canPop()) {
+        olay->accept();
+        s->geriGit();
+        return;
+    }
+    if (s && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && kip == Qt::NoModifier) {
+        auto* odakta = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QAbstractButton* buton = odakta && s->isAncestorOf(odakta) ? odakta : s->varsayilanButon();
+        if (buton && buton->isEnabled()) {
+            olay->accept();
+            buton->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(olay);
 }

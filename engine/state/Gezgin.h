@@ -72,6 +72,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
+    // Keys no part of the top page took: Escape and Alt+Left go back like the
+    // back arrow, Enter presses the focused button or the page's default one.
+    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     struct Kayit {

@@ -3,6 +3,8 @@
 #include "engine/state/Gezgin.h"
 #include "engine/state/KareIzleyici.h"
 
+#include <QAbstractButton>
+
 Sayfa::Sayfa(QWidget* parent) : QWidget(parent)
 {
     // Every screen paints its whole area in the window colour: parts above it
@@ -18,6 +20,41 @@ Sayfa::~Sayfa()
 Gezgin* Sayfa::gezgin() const
 {
     return _gezgin.data();
+}
+
+namespace {
+bool basilabilir(const QAbstractButton* b)
+{
+    return b && b->isVisibleTo(b->window()) && b->isEnabled();
+}
+} // namespace
+
+void Sayfa::geriGit()
+{
+    const auto parcalar = findChildren<QWidget*>();
+    for (QWidget* w : parcalar)
+        if (w->property(geriyiEngellerOzelligi).toBool() && w->isVisibleTo(this))
+            return;
+    const auto dugmeler = findChildren<QAbstractButton*>();
+    for (QAbstractButton* d : dugmeler) {
+        const bool geriDugmesi = d->objectName() == QLatin1String(geriDugmesiAdi) || d->property(geriDugmesiAdi).toBool();
+        if (geriDugmesi && basilabilir(d)) {
+            d->click();
+            return;
+        }
+    }
+    if (_gezgin && _gezgin->ust() == this)
+        _gezgin->pop();
+}
+
+void Sayfa::setVarsayilanButon(QAbstractButton* buton)
+{
+    _varsayilanButon = buton;
+}
+
+QAbstractButton* Sayfa::varsayilanButon() const
+{
+    return basilabilir(_varsayilanButon) ? _varsayilanButon.data() : nullptr;
 }
 
 QString Sayfa::ad() const

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 class Gezgin;
+class QAbstractButton;
 
 // One screen on the navigation stack: a widget page that owns its
 // controllers. A screen class derives from Sayfa, builds its widgets and
@@ -60,6 +61,21 @@ public:
     // The navigator the page is on, or nullptr.
     Gezgin* gezgin() const;
 
+    // The object name of a page's back button, or a property set to true on
+    // a back button named otherwise; Escape and Alt+Left press it.
+    static constexpr const char* geriDugmesiAdi = "geriDugmesi";
+    // A part over the page that holds it while it works (a busy overlay)
+    // carries this property set to true: Escape and Alt+Left then do nothing.
+    static constexpr const char* geriyiEngellerOzelligi = "geriyiEngeller";
+    // The back step of Escape and Alt+Left: the page's back button when it
+    // shows one, so that its own checks run (unsaved changes, a selection to
+    // leave), else a plain pop.
+    virtual void geriGit();
+    // The button Enter presses when the focus is on no button: a form's
+    // submit or save button.
+    void setVarsayilanButon(QAbstractButton* buton);
+    QAbstractButton* varsayilanButon() const;
+
 signals:
     // After the first frame, once the controllers' load step ran.
     void yuklendi();
@@ -81,6 +97,7 @@ private:
     QVariant _arguman;
     QList<QPointer<Controller>> _controllerlar;
     QPointer<Gezgin> _gezgin;
+    QPointer<QAbstractButton> _varsayilanButon;
     bool _bekliyor = false;
     bool _ilkKare = false;
     bool _kapatildi = false;

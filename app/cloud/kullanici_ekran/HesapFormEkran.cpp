@@ -82,6 +82,8 @@ void HesapFormEkran::anaDugme(const QString& yazi, std::function<void()> eylem)
 {
     auto* d = new OvalButon(yazi, std::move(eylem));
     d->setObjectName(QStringLiteral("anaDugme"));
+    // Enter in a field submits the form.
+    setVarsayilanButon(d);
     _form->addSpacing(6);
     _form->addWidget(d);
 }

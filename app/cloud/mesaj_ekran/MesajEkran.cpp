@@ -1,5 +1,7 @@
 #include "cloud/mesaj_ekran/MesajEkran.h"
 
+#include "engine/state/Sayfa.h"
+
 #include "help/servis/YuzenDugmeServis.h"
 #include "cloud/mesaj_ekran/MesajListeWidget.h"
 #include "engine/state/Gezgin.h"
@@ -26,6 +28,7 @@ MesajEkran::MesajEkran()
     y->setSpacing(0);
 
     _bas = qobject_cast<QToolButton*>(AppBarOzel::ikonDugmesi(QIcon()));
+    _bas->setProperty(Sayfa::geriDugmesiAdi, true);
     _bas->setObjectName(QStringLiteral("bas"));
     connect(_bas, &QToolButton::clicked, this, [this] {
         if (_c->arsivModu.sessizDeger())

@@ -10,6 +10,7 @@
 #include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -18,6 +19,8 @@ KullanimWidget::KullanimWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("kullanimWidget"));
     setCursor(Qt::PointingHandCursor);
+    // Reachable and usable from the keyboard like a button.
+    setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(EkranParcalari::olcekle(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
                                  "QLabel{color:white;font-size:16px;font-weight:600;}"
                                  "QToolButton{border:none;}")));
@@ -44,6 +47,18 @@ void KullanimWidget::mouseReleaseEvent(QMouseEvent*)
 {
     if (Gezgin* g = Gezgin::aktif())
         g->push(new KullanimEkran);
+}
+
+void KullanimWidget::keyPressEvent(QKeyEvent* e)
+{
+    const bool etkinlestir = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (etkinlestir && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        if (Gezgin* g = Gezgin::aktif())
+            g->push(new KullanimEkran);
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }
 
 void KullanimWidget::kapat()

@@ -15,4 +15,5 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -220,4 +221,18 @@ bool OgreticiAsistanKatmani::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == _gezgin && olay->type() == QEvent::Resize)
         _yerlestir();
     return QWidget::eventFilter(nesne, olay);
+}
+
+void OgreticiAsistanKatmani::keyPressEvent(QKeyEvent* olay)
+{
+    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
+    if ((olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
+        || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier)) {
+        olay->accept();
+        // Not deleted inside its own event.
+        hide();
+        deleteLater();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
 }

@@ -56,6 +56,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // Escape and Alt+Left close the panel, not the screen under it.
+    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi);

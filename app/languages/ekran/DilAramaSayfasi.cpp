@@ -1,5 +1,7 @@
 #include "languages/ekran/DilAramaSayfasi.h"
 
+#include "engine/state/Sayfa.h"
+
 #include "languages/DilGenel.h"
 #include "shell/parts/AppBarArama.h"
 #include "shell/parts/AppBarOzel.h"
@@ -42,6 +44,7 @@ void DilAramaSayfasi::_kur()
     y->setSpacing(0);
 
     auto* geri = AppBarOzel::ikonDugmesi(EkranParcalari::geriIkonu(Qt::white), g.geri());
+    geri->setObjectName(QLatin1String(Sayfa::geriDugmesiAdi));
     connect(qobject_cast<QAbstractButton*>(geri), &QAbstractButton::clicked, this, EkranParcalari::geriDon(this));
     AppBarArama::Secenekler s;
     s.ipucu = g.ara();

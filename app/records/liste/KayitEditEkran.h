@@ -12,7 +12,9 @@
 #include "shell/parts/EkranParcalari.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // The page of the record edit screens: the title bar (close, title, save),
@@ -41,6 +43,9 @@ protected:
                 c->onEkle();
         }, std::move(ekEylemler));
         y->addWidget(_cubuk);
+        // Enter in a field saves, Escape closes as the close button does.
+        setVarsayilanButon(_cubuk->kaydetDugmesi());
+        _cubuk->kapatDugmesi()->setProperty(Sayfa::geriDugmesiAdi, true);
         auto* alan = new QScrollArea(this);
         alan->setWidgetResizable(true);
         alan->setFrameShape(QFrame::NoFrame);

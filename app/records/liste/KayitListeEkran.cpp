@@ -1,5 +1,7 @@
 #include "records/liste/KayitListeEkran.h"
 
+#include "engine/state/Sayfa.h"
+
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
 #include "foundation/config/Yapilandirma.h"
@@ -100,6 +102,7 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
 
     auto* bas = _eylemDugmesi(Ikon::geri, g.geri());
     bas->setObjectName(QStringLiteral("basDugmesi"));
+    bas->setProperty(Sayfa::geriDugmesiAdi, true);
     connect(bas, &QToolButton::clicked, this, [this] { _basDugmesi(); });
     _baslik = AppBarOzel::baslikYazisi(QString());
     _baslik->setObjectName(QStringLiteral("baslik"));

@@ -1,5 +1,7 @@
 #include "shell/files/DosyaEkran.h"
 
+#include "engine/state/Sayfa.h"
+
 #include "engine/state/Gozlemci.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/files/FileHelper.h"
@@ -50,6 +52,7 @@ DosyaEkran::DosyaEkran()
     // Leading button: close selection mode, or back.
     auto* bas = eylemDugmesi(Ikon::geri, g.geri());
     bas->setObjectName(QStringLiteral("basDugmesi"));
+    bas->setProperty(Sayfa::geriDugmesiAdi, true);
     connect(bas, &QToolButton::clicked, this, [this] {
         if (_c->isSecimModu.sessizDeger()) {
             _c->secimModunuDegistir();

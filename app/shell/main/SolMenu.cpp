@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -304,11 +305,25 @@ void SolMenu::ac()
     _yerlestir();
     show();
     raise();
+    // Keys go to the menu while it is open.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void SolMenu::kapat()
 {
     hide();
+}
+
+void SolMenu::keyPressEvent(QKeyEvent* olay)
+{
+    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
+    if ((olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
+        || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier)) {
+        olay->accept();
+        kapat();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
 }
 
 void SolMenu::mouseReleaseEvent(QMouseEvent*)

@@ -38,6 +38,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent*) override;
+    // Escape closes the menu, as a click beside it does.
+    void keyPressEvent(QKeyEvent* olay) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 

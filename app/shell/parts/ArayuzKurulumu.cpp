@@ -1,6 +1,7 @@
 #include "shell/parts/ArayuzKurulumu.h"
 
 #include "shell/parts/MasaustuPlatform.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/QtSesCalici.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/WidgetDialogSunucu.h"
@@ -16,6 +17,7 @@ void kur()
     SesHelper::kur(&ses);
     PlatformServis::kur(&platform);
     Tema::paletiUygula();
+    OdakCercevesi::kur();
 }
 
 } // namespace ArayuzKurulumu

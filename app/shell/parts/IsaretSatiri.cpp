@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -146,6 +147,30 @@ void IsaretSatiri::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit tiklandi();
+        return;
+    }
+    // The arrows move among the rows of one list, as in a group of radio buttons.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int adim = 0;
+    if (e->key() == Qt::Key_Up || e->key() == (rtl ? Qt::Key_Right : Qt::Key_Left))
+        adim = -1;
+    else if (e->key() == Qt::Key_Down || e->key() == (rtl ? Qt::Key_Left : Qt::Key_Right))
+        adim = 1;
+    if (adim != 0 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && parentWidget()) {
+        const auto kardesler = parentWidget()->findChildren<IsaretSatiri*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = kardesler.indexOf(this) + adim; i >= 0 && i < kardesler.size(); i += adim) {
+            IsaretSatiri* s = kardesler.at(i);
+            if (!s->isVisible() || !s->isEnabled())
+                continue;
+            s->setFocus(Qt::TabFocusReason);
+            for (QWidget* w = s->parentWidget(); w; w = w->parentWidget())
+                if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+                    alan->ensureWidgetVisible(s, 0, 4);
+                    break;
+                }
+            break;
+        }
+        e->accept();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -1,5 +1,7 @@
 #include "shell/parts/Loader.h"
 
+#include "engine/state/Sayfa.h"
+
 #include "engine/parts/YuklemeAnimasyonu.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -16,6 +18,8 @@
 Loader::Loader(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loader"));
+    // Escape does not take the page away from under work in progress.
+    setProperty(Sayfa::geriyiEngellerOzelligi, true);
     auto* dis = new QVBoxLayout(this);
     // A darker plate behind the spinner and texts keeps the white text
     // readable over light screens.

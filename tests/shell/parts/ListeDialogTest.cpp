@@ -1,12 +1,17 @@
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/ListeDialog.h"
+#include "shell/parts/OdakCercevesi.h"
 
 #include "../../foundation/ui/SahteSunucu.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace {
@@ -174,6 +179,72 @@ TEST(ListeDialogTest, RowsOfTheScreenPartDriveTheModel)
     EXPECT_EQ(*kapanis, std::optional<bool>(true));
     EXPECT_TRUE(rs[1]->isIsaretli());
     EXPECT_EQ(r.sonuc(true), MenuElemanListe{e[1]});
+}
+
+// The arrows move among the rows of a radio dialog (the focus ring follows);
+// Enter then chooses the row in focus.
+TEST(ListeDialogTest, ArrowsMoveAmongTheRowsAndEnterChooses)
+{
+    OdakCercevesi::kur();
+    const auto e = secenekler(3);
+    ListeDialogModel r(QStringLiteral("t"), e, std::nullopt, std::nullopt, std::nullopt, false, false);
+    std::optional<std::optional<bool>> kapanis;
+    std::unique_ptr<QWidget> radyo(ListeDialog::icerikYap(r, [&](std::optional<bool> k) { kapanis = k; }));
+    radyo->resize(400, 300);
+    radyo->show();
+    radyo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(radyo.get()));
+    auto rs = radyo->findChildren<IsaretSatiri*>(QStringLiteral("secenek"));
+    ASSERT_EQ(rs.size(), 3);
+    rs[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(OdakCercevesi::hedef(), rs[0]);
+    QTest::keyClick(rs[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), rs[0]);
+    QTest::keyClick(rs[0], Qt::Key_Down);
+    QTest::keyClick(rs[1], Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), rs[2]);
+    EXPECT_EQ(OdakCercevesi::hedef(), rs[2]);
+    QTest::keyClick(rs[2], Qt::Key_Down);
+    QTest::keyClick(rs[2], Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), rs[1]);
+    EXPECT_FALSE(kapanis.has_value()) << "moving chooses nothing";
+    QTest::keyClick(rs[1], Qt::Key_Return);
+    ASSERT_TRUE(kapanis.has_value());
+    EXPECT_EQ(r.sonuc(true), MenuElemanListe{e[1]});
+}
+
+// The ring shows on a control the keyboard reached, also on one drawn
+// without a border; not after a click, and not on a text field.
+TEST(OdakCercevesiTest, ShowsWhereTheKeyboardFocusIs)
+{
+    OdakCercevesi::kur();
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    auto* dugme = new QPushButton(QStringLiteral("Plans"), &pencere);
+    dugme->setStyleSheet(QStringLiteral("QPushButton{border:none;}"));
+    auto* alan = new QLineEdit(&pencere);
+    auto* ikinci = new QToolButton(&pencere);
+    y->addWidget(dugme);
+    y->addWidget(alan);
+    y->addWidget(ikinci);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    dugme->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(OdakCercevesi::hedef(), dugme);
+    auto* halka = dugme->findChild<QWidget*>(QStringLiteral("odakHalkasi"));
+    ASSERT_NE(halka, nullptr);
+    EXPECT_EQ(halka->geometry(), dugme->rect());
+    dugme->resize(dugme->width() + 20, dugme->height());
+    EXPECT_EQ(halka->geometry(), dugme->rect());
+    QTest::keyClick(dugme, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), alan);
+    EXPECT_EQ(OdakCercevesi::hedef(), nullptr);
+    QTest::keyClick(alan, Qt::Key_Tab);
+    EXPECT_EQ(OdakCercevesi::hedef(), ikinci);
+    ikinci->setFocus(Qt::MouseFocusReason);
+    dugme->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(OdakCercevesi::hedef(), nullptr);
 }
 
 // A test that turns the program right-to-left leaves the next one in the

@@ -1,0 +1,139 @@
+#include "shell/parts/OdakCercevesi.h"
+
+#include "shell/parts/Tema.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+OdakCercevesi*& tekil()
+{
+    static OdakCercevesi* o = nullptr;
+    return o;
+}
+
+// The ring: drawn over its control, never in the way of the mouse.
+class Halka : public QWidget
+{
+public:
+    explicit Halka(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("odakHalkasi"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const qreal k = std::min<qreal>(8, std::min(r.width(), r.height()) / 2);
+        // An accent ring with a light line inside stays visible on light
+        // cards and on the coloured title bars alike.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Tema::koyu() ? Tema::ikincil() : Tema::ana(), 2.5));
+        p.drawRoundedRect(r, k, k);
+        p.setPen(QPen(Tema::koyu() ? QColor(Qt::black) : QColor(Qt::white), 1));
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, k - 2), std::max<qreal>(0, k - 2));
+    }
+};
+
+bool klavyeden(Qt::FocusReason neden)
+{
+    return neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason || neden == Qt::ShortcutFocusReason;
+}
+
+bool yaziAlani(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* kutu = qobject_cast<const QComboBox*>(w);
+    return kutu && kutu->isEditable();
+}
+
+bool uygun(const QWidget* w)
+{
+    return w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !yaziAlani(w);
+}
+
+} // namespace
+
+OdakCercevesi::OdakCercevesi(QObject* parent) : QObject(parent) {}
+
+void OdakCercevesi::kur()
+{
+    if (tekil() || !qApp)
+        return;
+    tekil() = new OdakCercevesi(qApp);
+    qApp->installEventFilter(tekil());
+}
+
+QWidget* OdakCercevesi::hedef()
+{
+    OdakCercevesi* o = tekil();
+    return o && o->_halka && o->_halka->isVisible() ? o->_hedef.data() : nullptr;
+}
+
+bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    switch (olay->type()) {
+    case QEvent::FocusIn: {
+        auto* w = qobject_cast<QWidget*>(nesne);
+        const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        if (w && klavyeden(neden) && uygun(w))
+            _goster(w);
+        else if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+            _gizle();
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        if (nesne == _hedef && neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+            _gizle();
+        break;
+    }
+    case QEvent::Resize:
+        if (nesne == _hedef && _halka)
+            _halka->setGeometry(_hedef->rect());
+        break;
+    case QEvent::Hide:
+        if (nesne == _hedef)
+            _gizle();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OdakCercevesi::_goster(QWidget* w)
+{
+    if (!_halka)
+        _halka = new Halka(w);
+    else if (_halka->parentWidget() != w)
+        _halka->setParent(w);
+    _hedef = w;
+    _halka->setGeometry(w->rect());
+    _halka->show();
+    _halka->raise();
+}
+
+void OdakCercevesi::_gizle()
+{
+    _hedef = nullptr;
+    if (_halka)
+        _halka->hide();
+}
