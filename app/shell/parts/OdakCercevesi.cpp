@@ -91,11 +91,14 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
 {
     switch (olay->type()) {
     case QEvent::FocusIn: {
+        // Windows get focus events of their own; only widgets count.
         auto* w = qobject_cast<QWidget*>(nesne);
+        if (!w || !nesne->isWidgetType())
+            break;
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
-        if (w && klavyeden(neden) && uygun(w))
+        if (klavyeden(neden) && uygun(w))
             _goster(w);
-        else if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+        else if (w != _hedef && neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
             _gizle();
         break;
     }

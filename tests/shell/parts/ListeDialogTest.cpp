@@ -196,6 +196,9 @@ TEST(ListeDialogTest, ArrowsMoveAmongTheRowsAndEnterChooses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(radyo.get()));
     auto rs = radyo->findChildren<IsaretSatiri*>(QStringLiteral("secenek"));
     ASSERT_EQ(rs.size(), 3);
+    // The window's activation put the focus on the first row already.
+    rs[1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(OdakCercevesi::hedef(), nullptr);
     rs[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(OdakCercevesi::hedef(), rs[0]);
     QTest::keyClick(rs[0], Qt::Key_Up);
@@ -230,6 +233,7 @@ TEST(OdakCercevesiTest, ShowsWhereTheKeyboardFocusIs)
     pencere.show();
     pencere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    alan->setFocus(Qt::MouseFocusReason);
     dugme->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(OdakCercevesi::hedef(), dugme);
     auto* halka = dugme->findChild<QWidget*>(QStringLiteral("odakHalkasi"));
