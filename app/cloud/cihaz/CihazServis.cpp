@@ -34,6 +34,16 @@ void bitir(const std::shared_ptr<QPromise<bool>>& soz, bool sonuc)
 
 } // namespace
 
+QString CihazServis::cihazDili(const Locale& locale)
+{
+    // The device record's form, as the platform's locale names have it:
+    // language and country only ("tr_TR"), never the script.
+    QString dil = locale.languageCode();
+    if (const auto ulke = locale.countryCode(); ulke && !ulke->isEmpty())
+        dil += QLatin1Char('_') + *ulke;
+    return dil;
+}
+
 CihazServis& CihazServis::inst()
 {
     static CihazServis servis;
@@ -50,7 +60,7 @@ void CihazServis::init(int uygulamaId)
         data.uid = CihazData::getCihazId();
         data.platformDil = CihazData::getCihazDil();
         const auto locale = GenelAyar::inst().locale();
-        data.dil = locale ? locale->toLanguageTag(QStringLiteral("_")) : data.platformDil;
+        data.dil = locale ? cihazDili(*locale) : data.platformDil;
         data.surum = QCoreApplication::applicationVersion();
         // The desktop has no push-messaging service to ask for a token.
         LogHelper::inst().ekle(QStringLiteral("No push-messaging token on the desktop"), QString::fromLatin1(YER_INIT));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/store/Locale.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
@@ -14,6 +16,9 @@ class CihazServis
 {
 public:
     static CihazServis& inst();
+    // The language text of the device record and of every request that
+    // carries it: language and country joined by "_" ("tr_TR").
+    static QString cihazDili(const Locale& locale);
 
     static constexpr qint64 EN_BUYUK_YEREL_NO = 99999999;
 

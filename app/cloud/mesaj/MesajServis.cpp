@@ -25,6 +25,8 @@ namespace {
 
 const QString konum = QStringLiteral("MesajServis");
 const QString bildirimSesi = QStringLiteral("assets/_standart/ses/bildirim_geldi.mp3");
+// Texts not accepted by the service yet are kept under "y1", "y2", ...
+const QString yerelOnEk = QStringLiteral("y");
 
 template<class T>
 QFuture<T> hazir(T deger)
@@ -170,7 +172,7 @@ bool MesajServis::_esleCevabi(const std::optional<QString>& d)
         const auto yeni = dto.getMesajEntity();
         auto kayitli = bul(yeni->id);
         if (!kayitli) {
-            _sakla(yeni);
+            sakla(yeni);
             kayitli = yeni;
         } else {
             kayitli->guncelle(*yeni);
@@ -202,23 +204,50 @@ QFuture<void> MesajServis::okundu()
 
 // ---- sending ---------------------------------------------------------------
 
-void MesajServis::_sakla(const std::shared_ptr<Mesaj>& m)
+KutuAnahtari MesajServis::_yerelAnahtar()
+{
+    const Kutu& kutu = GenelKutuServis::inst().mesaj.kutu();
+    for (int n = 1;; ++n) {
+        const KutuAnahtari a(yerelOnEk + QString::number(n));
+        if (!kutu.icerir(a))
+            return a;
+    }
+}
+
+void MesajServis::sakla(const std::shared_ptr<Mesaj>& m)
 {
     auto& kutu = GenelKutuServis::inst().mesaj;
-    if (m->isBagli()) {
-        m->kaydet();
+    const auto a = anahtar(m->id);
+    const std::optional<KutuAnahtari> eski = m->kutuAnahtari();
+    const bool buKutuda = m->isBagli() && m->kutu().get() == &kutu.kutu();
+    if (!a) {
+        // Not accepted by the service yet: under a text key, which no
+        // service id can take.
+        if (buKutuda && eski->isMetin())
+            m->kaydet();
+        else if (buKutuda)
+            kutu.kutu().tasi(*eski, _yerelAnahtar());
+        else
+            kutu.koy(_yerelAnahtar(), m);
         return;
     }
-    if (const auto a = anahtar(m->id))
-        kutu.koy(*a, m);
+    // A different message under this id's key (a text kept by older versions
+    // under the next free key) moves aside instead of being replaced.
+    const KutuAnahtari hedef(*a);
+    if (const auto orada = kutu.getir(hedef); orada && orada != m && orada->id != m->id)
+        kutu.kutu().tasi(hedef, _yerelAnahtar());
+    if (buKutuda && *eski != hedef)
+        kutu.kutu().tasi(*eski, hedef);
+    if (buKutuda)
+        m->kaydet();
     else
-        kutu.ekle(m);
+        kutu.koy(hedef, m);
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
 {
     if (!InternetHelper::internetVar(true)) {
-        _sakla(m);
+        sakla(m);
         return hazir(m);
     }
     const MesajEkleTalepDto talep{CihazData::inst().id, m->metin, 0, _kullaniciIdsi(), 0, QString()};
@@ -234,7 +263,7 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
                     LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->mesajGonder"));
                 }
             }
-            _sakla(m);
+            sakla(m);
             return m;
         });
 }

@@ -64,6 +64,11 @@ public:
     void iptalEt(const Mesaj* m);
     bool isAktarimVar(const Mesaj* m) const { return _iptaller.contains(m); }
 
+    // Stores m under the key of its service id; a message without one (not
+    // accepted yet) under a local text key, moved to its id's key once it
+    // has one. No write replaces a different message.
+    void sakla(const std::shared_ptr<Mesaj>& m);
+
     // Stored messages: all, the first with the id, the unread incoming ones.
     QList<std::shared_ptr<Mesaj>> mesajlar() const;
     std::shared_ptr<Mesaj> bul(qint64 id) const;
@@ -86,7 +91,7 @@ signals:
 private:
     MesajServis();
     bool _esleCevabi(const std::optional<QString>& d);
-    void _sakla(const std::shared_ptr<Mesaj>& m);
+    static KutuAnahtari _yerelAnahtar();
     void _dosyaSakla(qint64 mesajId, const QByteArray& bytes);
     void _ilerlemeYaz(Mesaj* m, double deger);
     QFuture<std::shared_ptr<Mesaj>> _yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes);

@@ -229,7 +229,7 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                             if (!sonuc)
                                 ben->mesajlar.removeAll(m);
                             else
-                                GenelKutuServis::inst().mesaj.ekle(sonuc);
+                                MesajServis::inst().sakla(sonuc);
                             m->ilerleme = 0;
                             ben->_duyur();
                             ben->listeyiSonaKaydir();

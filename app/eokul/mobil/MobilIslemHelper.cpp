@@ -7,6 +7,7 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/JsonDeger.h"
 
+#include <QHostAddress>
 #include <QPromise>
 #include <QUrl>
 
@@ -28,6 +29,24 @@ std::optional<GirisCevap>& tutulanGiris()
 QString ayar(const char* anahtar)
 {
     return Yapilandirma::inst().metin(QString::fromLatin1(anahtar));
+}
+
+// The password goes to this address: HTTPS only, plain HTTP only to this
+// machine (a test service).
+QUrl guvenliAdres(const QString& taban, const QString& yol)
+{
+    if (taban.isEmpty())
+        return QUrl();
+    const QUrl adres(taban + yol);
+    const QString host = adres.host();
+    const QHostAddress ip(host);
+    const bool yerel = host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || (!ip.isNull() && ip.isLoopback());
+    const QString sema = adres.scheme().toLower();
+    if (sema == QStringLiteral("https") || (sema == QStringLiteral("http") && yerel))
+        return adres;
+    LogHelper::inst().ekle(QStringLiteral("The e-Okul mobile address must use HTTPS; nothing was sent"),
+                           QStringLiteral("MobilIslemHelper:guvenliAdres"));
+    return QUrl();
 }
 
 // What the interface sees of this program: an Android device of fixed facts.
@@ -81,8 +100,7 @@ void MobilIslemHelper::_gonder(const QString& yol, const JsonDeger& govde, bool 
         const QString kod = tutulanGiris() ? tutulanGiris()->islemKodu : QString();
         s.basliklar.insert("authorization", QByteArrayLiteral("Bareer ") + kod.toUtf8());
     }
-    const QString taban = ayar(adresAnahtari);
-    const QUrl adres(taban.isEmpty() ? QString() : taban + yol);
+    const QUrl adres = guvenliAdres(ayar(adresAnahtari), yol);
     _istemci.postJson(adres, govde, s).then(this, [this, islem, devam = std::move(devam), hata = std::move(hata)](const HttpCevap& c) {
         try {
             if (!c.isBasarili())

@@ -173,16 +173,32 @@ Gorev<> BilgiAliciController::baslat()
         co_await _bekle(kancalar.ekBilgileriSor(alinacakData, *talepData));
     emit listeTemizlendi();
     eklenenSayisi = 0;
+    atlananSayisi = 0;
     durum.set(DurumType::baslatiliyor);
     Bildirim::bilgi(QStringLiteral("İşlem başlatılıyor"));
     isIslemYapiliyor.set(true);
     try {
         co_await _baslatAdimlari();
     } catch (const std::exception& e) {
-        // A failed request or an unreadable page: the run stops with an
-        // error code instead of handing back a partial result as complete.
         _yuruyusHatasi(e, yerBaslat);
     }
+    _yarimKaldiysaTeslimEt();
+}
+
+void BilgiAliciController::_yarimKaldiysaTeslimEt()
+{
+    if (durum.sessizDeger() != DurumType::hata || isIptal.sessizDeger())
+        return;
+    // What was filed stays, marked as only a part of the school: the save
+    // neither asks about nor deletes what was not fetched.
+    sonucData->isEksik = true;
+    // An ended session has told the user and waits for a new sign-in.
+    if (!isIslemYapiliyor.sessizDeger())
+        return;
+    const QString neden = hataMesaji.sessizDeger();
+    _bitir();
+    // After the screen closed, which clears the toasts.
+    Bildirim::hata(QStringLiteral("İşlem yarıda kaldı, alınan bilgiler eksik olarak kaydedilecek.\n") + neden);
 }
 
 Gorev<> BilgiAliciController::_baslatAdimlari()
@@ -361,7 +377,7 @@ QString elemanMetni(QXmlStreamReader& r, int& belgeDerinligi)
 
 } // namespace
 
-QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(const QByteArray& xml)
+QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(const QByteArray& xml, int* atlanan)
 {
     QList<KayitSatiri> satirlar;
     QXmlStreamReader r(xml);
@@ -369,6 +385,9 @@ QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(cons
     int derinlik = 0;
     OgrenciDataPtr satir;
     std::optional<QString> sinifMetni;
+    bool numarasiBozuk = false;
+    if (atlanan)
+        *atlanan = 0;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement())
@@ -379,6 +398,7 @@ QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(cons
             if (!satir && r.name() == QLatin1String("Table")) {
                 satir = std::make_shared<OgrenciData>();
                 derinlik = 0;
+                numarasiBozuk = false;
                 continue;
             }
             if (!satir)
@@ -398,14 +418,21 @@ QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(cons
             else if (ad == QLatin1String("OGR_NO")) {
                 bool tamam = false;
                 const qint64 n = deger.toLongLong(&tamam);
-                if (!tamam)
-                    throw WebSayfaHatasi(QStringLiteral("A school number in the register is not a number"));
-                satir->numara = n;
+                if (tamam)
+                    satir->numara = n;
+                else
+                    numarasiBozuk = true;
             } else if (ad == QLatin1String("SINIFI"))
                 sinifMetni = deger;
         } else if (r.isEndElement()) {
             if (satir && derinlik == 0 && r.name() == QLatin1String("Table")) {
-                satirlar << KayitSatiri{satir, sinifMetni};
+                // A row whose school number is no number is left out alone.
+                if (numarasiBozuk) {
+                    if (atlanan)
+                        ++*atlanan;
+                } else {
+                    satirlar << KayitSatiri{satir, sinifMetni};
+                }
                 satir.reset();
                 sinifMetni.reset();
             } else if (satir && derinlik > 0) {
@@ -421,7 +448,13 @@ QList<BilgiAliciController::KayitSatiri> BilgiAliciController::kayitlariOku(cons
 Gorev<> BilgiAliciController::_tabloyuAyristir(QByteArray xml, QString ogretimYili)
 {
     try {
-        const QList<KayitSatiri> satirlar = kayitlariOku(xml);
+        int atlanan = 0;
+        const QList<KayitSatiri> satirlar = kayitlariOku(xml, &atlanan);
+        if (atlanan > 0) {
+            atlananSayisi += atlanan;
+            LogHelper::inst().ekle(QStringLiteral("%1 register rows without a readable school number were skipped").arg(atlanan),
+                                   yer("_tabloyuAyristir"));
+        }
         for (const auto& [o, sinifMetniVarsa] : satirlar) {
             if (o->numara && !_isOgrenciyiAl(o->numara))
                 continue;
@@ -580,9 +613,12 @@ Gorev<> BilgiAliciController::_ilkogretimOgrencileriniAlHizliNot()
             form.set(QStringLiteral("OKLMenu1$ddlHizliOgretimYili"), yil);
             form.set(QStringLiteral("ddlDersler"), QStringLiteral("-1"));
             HtmlBelge son = WebParser::getDocument(co_await _istek(dio->postForm(sayfaAdresi, form)));
+            // A class page without the course list: on to the next class.
             const HtmlEleman dersSecimi = son.querySelector(QStringLiteral("#ddlDersler"));
-            if (dersSecimi.isNull())
-                throw WebSayfaHatasi(QStringLiteral("A class page has no course list"));
+            if (dersSecimi.isNull()) {
+                LogHelper::inst().ekle(QStringLiteral("A class page has no course list"), yer("_ilkogretimOgrencileriniAlHizliNot"));
+                continue;
+            }
             bool isIlk = true;
             const SiraliHarita dersler = WebParser::getSelectValueTextListe(dersSecimi);
             for (const auto& [dersDegeri, dersAdi] : dersler.ciftler()) {

@@ -29,9 +29,9 @@ Q_DECLARE_METATYPE(BilgiAliciControllerArgument)
 // showing each item as it comes. Requests go strictly one after another:
 // e-Okul keeps the selected student in the session.
 //
-// A walk that meets a failed request or a page it cannot read stops with an
-// error code rather than hand back half a school as a complete import; the
-// busy overlay's "Bitir" then cancels, and the caller saves nothing.
+// A walk that meets a failed request or a page it cannot read stops, tells
+// the user why, and hands back what it filed marked incomplete (`isEksik`):
+// the save then keeps every stored record it did not fetch.
 class BilgiAliciController : public EokulBaseController
 {
     Q_OBJECT
@@ -75,14 +75,17 @@ public:
 
     // Percent-encodes the Turkish letters and blanks of a detail link.
     static QString linkKodla(const QString& link);
-    // The register reply's "Table" rows with their class texts. Throws
-    // WebSayfaHatasi for broken XML or a school number that is no number.
+    // The register reply's "Table" rows with their class texts; a row whose
+    // school number is no number is left out and counted in `atlanan`.
+    // Throws WebSayfaHatasi for broken XML.
     struct KayitSatiri
     {
         OgrenciDataPtr ogrenci;
         std::optional<QString> sinifMetni;
     };
-    static QList<KayitSatiri> kayitlariOku(const QByteArray& xml);
+    static QList<KayitSatiri> kayitlariOku(const QByteArray& xml, int* atlanan = nullptr);
+    // Register rows left out in this run.
+    int atlananSayisi = 0;
 
     static constexpr const char* varsayilanOgretimYili = "51";
 
@@ -118,6 +121,8 @@ private:
     Gorev<> _ekle(const std::shared_ptr<Esitlenebilir>& oge);
     Gorev<> _bekleMs(int ms);
     void _bitir();
+    // A walk stopped by a failure hands back what it filed, marked incomplete.
+    void _yarimKaldiysaTeslimEt();
     // A request failed or a page could not be read: stop the whole run.
     void _yuruyusHatasi(const std::exception& e, const QString& konum);
     static std::optional<QJsonObject> _getMapFromJson(const QByteArray& govde);

@@ -263,7 +263,9 @@ QFuture<HttpCevap> HttpIstemci::post(const QUrl& adres, const QByteArray& govde,
         return QtFuture::makeReadyFuture(basarisiz(QStringLiteral("No address")));
     return _baslat(secenekler, [&] {
         QNetworkRequest istek = _istek(adres, secenekler);
-        istek.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(tur));
+        // A content type the caller gave stands (some services want it exactly).
+        if (!istek.hasRawHeader("Content-Type"))
+            istek.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(tur));
         return _ag().post(istek, govde);
     });
 }

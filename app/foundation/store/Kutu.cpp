@@ -309,6 +309,30 @@ void Kutu::koyHepsi(const QList<QPair<KutuAnahtari, KutuDeger>>& girisler)
     _yaz(liste);
 }
 
+void Kutu::tasi(const KutuAnahtari& eskiAnahtar, const KutuAnahtari& yeniAnahtar)
+{
+    // Copies: the keys may be the record's own, which detaching clears.
+    const KutuAnahtari eski = eskiAnahtar;
+    const KutuAnahtari yeni = yeniAnahtar;
+    _acikMi();
+    if (eski == yeni)
+        return;
+    const auto deger = getir(eski);
+    if (!deger)
+        throw KutuHatasi(QStringLiteral("The record box \"%1\" holds no key %2").arg(_ad, eski.toString()));
+    // The record leaves its old key within this write; the new frame comes
+    // first so that a cut after it leaves a copy rather than nothing.
+    _coz(*deger);
+    try {
+        _yaz({{yeni, *deger}, {eski, std::nullopt}});
+    } catch (...) {
+        _bagla(*deger, eski);
+        throw;
+    }
+    // Removing the old key detached the same object again.
+    _bagla(*deger, yeni);
+}
+
 void Kutu::sil(const KutuAnahtari& anahtar) { silHepsi({anahtar}); }
 
 void Kutu::silHepsi(const QList<KutuAnahtari>& anahtarlar)

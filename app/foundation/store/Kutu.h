@@ -95,6 +95,10 @@ public:
     quint32 ekle(const KutuDeger& deger);
     void koy(const KutuAnahtari& anahtar, const KutuDeger& deger);
     void koyHepsi(const QList<QPair<KutuAnahtari, KutuDeger>>& girisler);
+    // Moves the value under `eski` to `yeni` in one write, replacing what
+    // `yeni` held; a record object stays attached, now under `yeni`. A cut
+    // write leaves the value under the old key (or both), never under none.
+    void tasi(const KutuAnahtari& eski, const KutuAnahtari& yeni);
     void sil(const KutuAnahtari& anahtar);
     void silHepsi(const QList<KutuAnahtari>& anahtarlar);
     int temizle();

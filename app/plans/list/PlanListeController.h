@@ -36,4 +36,6 @@ protected:
     QString _sinifAdi() const override { return QStringLiteral("PlanListeController"); }
     QList<EkSatir> _ekSatirlar(const KayitT& kayit) override;
     bool _ekSatirlarOnde() const override { return true; }
+    // Plans from the editor: all plans in the list's sort, as the hall list does.
+    void _eklendiSonrasi() override { sirala(tumKayitlar); }
 };

@@ -135,24 +135,34 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
         ogrenciler = Veritabani::inst().ogrenci().listele(false);
     QHash<qint64, qsizetype> numaradan;
     for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
-        numaradan.insert(ogrenciler.at(i).numara, i);
+        if (ogrenciler.at(i).numara != 0)
+            numaradan.insert(ogrenciler.at(i).numara, i);
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const OgrenciDataPtr& o : okul->ogrenciler) {
             OgrenciEntity kayit;
-            if (o->numara) {
+            // Number 0 is no number: it never pairs two students.
+            if (o->numara.value_or(0) != 0) {
                 const auto it = numaradan.constFind(*o->numara);
                 if (it != numaradan.constEnd())
                     kayit = ogrenciler.at(*it);
             }
-            QString adSoyad = o->ad.value_or(QString());
-            if (o->soyad)
-                adSoyad += QLatin1Char(' ') + *o->soyad;
-            kayit.adSoyad = adSoyad;
-            kayit.numara = o->numara.value_or(0);
-            kayit.sinif = o->sinif.value_or(0);
-            kayit.cinsiyet = o->cinsiyet.value_or(0);
-            kayit.sube = o->sube.value_or(QString());
+            // A field the fetched record does not carry (the mobile list has
+            // no gender) keeps what is stored.
+            if (o->ad || o->soyad) {
+                QString adSoyad = o->ad.value_or(QString());
+                if (o->soyad)
+                    adSoyad += QLatin1Char(' ') + *o->soyad;
+                kayit.adSoyad = adSoyad;
+            }
+            if (o->numara)
+                kayit.numara = *o->numara;
+            if (o->sinif)
+                kayit.sinif = *o->sinif;
+            if (o->cinsiyet)
+                kayit.cinsiyet = *o->cinsiyet;
+            if (o->sube)
+                kayit.sube = *o->sube;
             if (o->fotograf)
                 kayit.fotograf = o->fotograf;
             plan.yeniOgrenciler.append(kayit);
@@ -217,7 +227,8 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
     ogrenciler = Veritabani::inst().ogrenci().listele(false);
     QHash<qint64, qint64> numaradanUid;
     for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
-        numaradanUid.insert(ogrenciler.at(i).numara, ogrenciler.at(i).uid);
+        if (ogrenciler.at(i).numara != 0)
+            numaradanUid.insert(ogrenciler.at(i).numara, ogrenciler.at(i).uid);
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const DersDataPtr& d : okul->dersler) {

@@ -4,6 +4,7 @@
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/files/FileHelper.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/StringExtension.h"
@@ -22,6 +23,15 @@ namespace {
 
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
+
+// "A", "B", ... "Z", "AA": a column's name from its index.
+QString sutunAdi(int sutun)
+{
+    QString ad;
+    for (int n = sutun + 1; n > 0; n = (n - 1) / 26)
+        ad.prepend(QChar(u'A' + (n - 1) % 26));
+    return ad;
+}
 
 } // namespace
 
@@ -150,18 +160,36 @@ QString OgretmenExcel::sinifMetni(const QString& hucre)
 
 QList<OgretmenEntity> OgretmenExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar)
 {
-    QList<OgretmenEntity> sonuc;
+    return okuma(sayfalar, ayar).ogretmenler;
+}
+
+OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar)
+{
+    const DilGenel& g = DilGenel::inst();
+    Okuma sonuc;
+    sonuc.gunlukDersSayisi = std::max(0, ayar.gunlukDersSayisi);
     for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
-        for (const QStringList& satir : sayfa.satirlar) {
-            // A row that ends before the name column has no name.
+        for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
+            const QStringList& satir = sayfa.satirlar.at(r);
+            const bool bos = std::all_of(satir.cbegin(), satir.cend(), [](const QString& h) { return h.trimmed().isEmpty(); });
+            if (bos)
+                continue;
+            // A row that ends before the name column cannot be read: the
+            // import stops rather than leave its teacher out unseen.
+            if (ayar.ogretmenSutun < 0 || ayar.ogretmenSutun >= satir.size())
+                throw SatirHatasi(QStringLiteral("%1, %2 %3: %4")
+                                      .arg(sayfa.ad, g.satir())
+                                      .arg(std::max(0, ayar.ogretmenSatir) + r + 1)
+                                      .arg(g.itemBulunmuyor(g.sutun() + QLatin1Char(' ') + sutunAdi(ayar.ogretmenSutun)))
+                                      .toStdString());
             OgretmenEntity o;
-            if (ayar.ogretmenSutun >= 0 && ayar.ogretmenSutun < satir.size())
-                o.adSoyad = satir.at(ayar.ogretmenSutun).trimmed();
+            o.adSoyad = satir.at(ayar.ogretmenSutun).trimmed();
             if (o.adSoyad.isEmpty())
                 continue;
             // No lessons a day: the names alone are read.
             int gun = 0;
             int saat = 1;
+            int okunan = 0;
             for (qsizetype c = std::max(0, ayar.dersSutun); ayar.gunlukDersSayisi >= 1 && c < satir.size(); ++c) {
                 if (saat == ayar.gunlukDersSayisi + 1) {
                     saat = 1;
@@ -178,54 +206,104 @@ QList<OgretmenEntity> OgretmenExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar, co
                     o.programlar.append(p);
                 }
                 ++saat;
+                ++okunan;
             }
-            sonuc.append(std::move(o));
+            sonuc.ogretmenler.append(std::move(o));
+            sonuc.okunanHucreler.append(okunan);
         }
     }
     return sonuc;
 }
 
-QFuture<std::optional<QList<OgretmenEntity>>> OgretmenExcel::exceldenAl(const ExcelBaglanti& baglanti)
+QFuture<std::optional<OgretmenExcel::Okuma>> OgretmenExcel::_exceldenOku(const ExcelBaglanti& baglanti)
 {
-    using Cevap = std::optional<QList<OgretmenEntity>>;
+    using Cevap = std::optional<Okuma>;
     const QList<DosyaData> dosyalar = FileHelper::dosyaDataSecDialog(true);
     if (dosyalar.isEmpty() || !baglanti.ogretmenExcelAyarSor)
         return QtFuture::makeReadyFuture<Cevap>(std::nullopt);
     return baglanti.ogretmenExcelAyarSor().then(qApp, [dosyalar](const std::optional<OgretmenExcelAyar>& ayar) -> Cevap {
         if (!ayar)
             return std::nullopt;
+        const QString yer = QStringLiteral("OgretmenExcel->exceldenAl");
         // A workbook that cannot be read stops the whole import, so no
         // teacher is offered for deletion only because it was not read.
-        const auto kitaplar = ExcelAktarim::kitaplariOku(dosyalar, std::max(0, ayar->ogretmenSatir),
-                                                         QStringLiteral("OgretmenExcel->exceldenAl"));
+        const auto kitaplar = ExcelAktarim::kitaplariOku(dosyalar, std::max(0, ayar->ogretmenSatir), yer);
         if (!kitaplar)
             return std::nullopt;
-        QList<OgretmenEntity> sonuc;
-        for (const ExcelOkuyucu::Sonuc& sayfalar : *kitaplar)
-            sonuc.append(oku(sayfalar, *ayar));
+        Okuma sonuc;
+        sonuc.gunlukDersSayisi = std::max(0, ayar->gunlukDersSayisi);
+        for (qsizetype i = 0; i < kitaplar->size(); ++i) {
+            try {
+                const Okuma kitap = okuma(kitaplar->at(i), *ayar);
+                sonuc.ogretmenler.append(kitap.ogretmenler);
+                sonuc.okunanHucreler.append(kitap.okunanHucreler);
+            } catch (const SatirHatasi& e) {
+                const QString mesaj = dosyalar.at(i).tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                LogHelper::inst().ekle(mesaj, yer);
+                Bildirim::uyari(mesaj);
+                return std::nullopt;
+            }
+        }
         return sonuc;
+    });
+}
+
+QFuture<std::optional<QList<OgretmenEntity>>> OgretmenExcel::exceldenAl(const ExcelBaglanti& baglanti)
+{
+    return _exceldenOku(baglanti).then(qApp, [](const std::optional<Okuma>& okuma) -> std::optional<QList<OgretmenEntity>> {
+        if (!okuma)
+            return std::nullopt;
+        return okuma->ogretmenler;
     });
 }
 
 bool OgretmenExcel::birlestir(const std::optional<QList<OgretmenEntity>>& okunanlar)
 {
+    if (!okunanlar) {
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        return false;
+    }
+    // Whole timetables given: every cell counts as read.
+    Okuma okuma;
+    okuma.ogretmenler = *okunanlar;
+    return birlestir(okuma);
+}
+
+bool OgretmenExcel::birlestir(const Okuma& okuma)
+{
     const DilGenel& g = DilGenel::inst();
-    if (!okunanlar || okunanlar->isEmpty()) {
+    if (okuma.ogretmenler.isEmpty()) {
         Bildirim::uyari(g.islemGerceklestirilemedi());
         return false;
     }
     try {
         OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
-        const ListeKiyaslama<OgretmenEntity> kiyas(tablo.listeleHizli(), *okunanlar,
+        const ListeKiyaslama<OgretmenEntity> kiyas(tablo.listeleHizli(), okuma.ogretmenler,
                                                    [](const OgretmenEntity& a, const OgretmenEntity& b) {
                                                        return StringExtension::buyukHarf(a.adSoyad) == StringExtension::buyukHarf(b.adSoyad);
                                                    });
-        // The duties stay; the table brings the stored timetable in line.
+        const int n = okuma.gunlukDersSayisi;
+        // Whether the row of the teacher at index i read the cell of p.
+        const auto okundu = [&okuma, n](qsizetype i, const OgretmenProgramEntity& p) {
+            if (i < 0 || i >= okuma.okunanHucreler.size())
+                return true;
+            if (n < 1 || p.gun < 0 || p.saat < 1 || p.saat > n)
+                return false;
+            return p.gun * n + (p.saat - 1) < okuma.okunanHucreler.at(i);
+        };
+        // The duties stay; the workbook's cells replace the stored ones it
+        // read, and cells it did not read (0 lessons a day, a short row) stay.
         return ExcelAktarim::birlestir<OgretmenEntity>(
             tablo, kiyas,
-            [](OgretmenEntity& o, const OgretmenEntity& yeni) {
+            [&kiyas, &okundu](OgretmenEntity& o, const OgretmenEntity& yeni) {
+                const qsizetype i = &yeni - kiyas.yeniler().constData();
+                QList<OgretmenProgramEntity> programlar;
+                for (const OgretmenProgramEntity& p : o.programlar)
+                    if (!okundu(i, p))
+                        programlar.append(p);
+                programlar.append(yeni.programlar);
                 o.adSoyad = yeni.adSoyad;
-                o.programlar = yeni.programlar;
+                o.programlar = programlar;
             },
             Dil::inst().ogretmen(), QStringLiteral("OgretmenExcel->birlestir"));
     } catch (const std::exception& e) {
@@ -236,7 +314,10 @@ bool OgretmenExcel::birlestir(const std::optional<QList<OgretmenEntity>>& okunan
 
 QFuture<bool> OgretmenExcel::iceAktar(const ExcelBaglanti& baglanti)
 {
-    return exceldenAl(baglanti).then(qApp, [](const std::optional<QList<OgretmenEntity>>& okunanlar) {
-        return birlestir(okunanlar);
+    return _exceldenOku(baglanti).then(qApp, [](const std::optional<Okuma>& okuma) {
+        // Stopped, or a workbook not read: the user was told (once) already.
+        if (!okuma)
+            return false;
+        return birlestir(*okuma);
     });
 }

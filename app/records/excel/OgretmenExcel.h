@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QList>
 #include <optional>
+#include <stdexcept>
 
 // Teachers and their weekly timetables to and from workbooks: one row per
 // teacher, one column per lesson of each day, Monday first.
@@ -30,15 +31,36 @@ public:
     // Asks for workbooks and where their data is, then reads them. Nothing
     // when the user stopped or a workbook could not be read (the user was told why).
     static QFuture<std::optional<QList<OgretmenEntity>>> exceldenAl(const ExcelBaglanti& baglanti);
-    // The teachers of the sheets' rows (the rows before the first teacher already left out).
+    // What an import read: the teachers and, per teacher, how many lesson
+    // cells of its row were read (Monday's lessons first), with the lessons a day.
+    struct Okuma
+    {
+        QList<OgretmenEntity> ogretmenler;
+        QList<int> okunanHucreler;
+        int gunlukDersSayisi = 0;
+    };
+    // The teachers of the sheets' rows (the rows before the first teacher
+    // already left out). Throws SatirHatasi for a row that ends before the
+    // name column.
     static QList<OgretmenEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
+    static Okuma okuma(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
+    struct SatirHatasi : std::runtime_error
+    {
+        using std::runtime_error::runtime_error;
+    };
     // A lesson cell's class: its first line without blanks, dashes,
     // underscores and slashes, in upper case.
     static QString sinifMetni(const QString& hucre);
     // Merges what was read into the stored teachers in one transaction.
     // True when stored teachers changed.
     static bool birlestir(const std::optional<QList<OgretmenEntity>>& okunanlar);
+    // The same, keeping every stored timetable cell of a day and lesson the
+    // workbook did not read.
+    static bool birlestir(const Okuma& okuma);
     // The list's import command: read, then merge. The future answers
     // whether stored teachers changed.
     static QFuture<bool> iceAktar(const ExcelBaglanti& baglanti);
+
+private:
+    static QFuture<std::optional<Okuma>> _exceldenOku(const ExcelBaglanti& baglanti);
 };

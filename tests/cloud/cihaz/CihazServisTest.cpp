@@ -343,3 +343,28 @@ TEST_F(CihazServisTest, StartUpDoesNotWaitForAServiceThatNeverAnswers)
         EXPECT_TRUE(sunum.toastlar.isEmpty());
     }
 }
+
+TEST_F(CihazServisTest, TheLanguageTextIsLanguageAndCountryOnly)
+{
+    // A chosen language with its script: the device record and the
+    // registration carry "tr_TR", not "tr_Latn_TR".
+    GenelKutuServis::inst().dilAyar.ekle(std::make_shared<DilAyar>(QStringLiteral("tr"), QStringLiteral("Latn"), QStringLiteral("TR")));
+    cevrimici();
+    islem([](const QJsonObject& talep) {
+        return json(talep.value(QStringLiteral("i")).toInt() == 1 ? R"({"m":1,"d":"{\"a\":4711}"})" : R"({"m":1,"d":"{}"})");
+    });
+    CihazServis::inst().init(6);
+    kontrolBitsin();
+    EXPECT_EQ(CihazData::inst().dil, QStringLiteral("tr_TR"));
+    ASSERT_EQ(dMetinleri(1).size(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(dMetinleri(1)[0].toUtf8()).object().value(QStringLiteral("e")).toString(), QStringLiteral("tr_TR"));
+
+    const QList<std::pair<Locale, QString>> diller{
+        {Locale(QStringLiteral("sr"), QStringLiteral("RS"), QStringLiteral("Cyrl")), QStringLiteral("sr_RS")},
+        {Locale(QStringLiteral("en")), QStringLiteral("en")},
+        {Locale(QStringLiteral("iw"), QStringLiteral("IL")), QStringLiteral("he_IL")},
+        {Locale(QStringLiteral("az"), QStringLiteral("AZ"), QStringLiteral("Latn")), QStringLiteral("az_AZ")},
+    };
+    for (const auto& [locale, beklenen] : diller)
+        EXPECT_EQ(CihazServis::cihazDili(locale), beklenen);
+}

@@ -364,3 +364,49 @@ TEST(MesajDtoTest, KayitlarinAnahtarSirasi)
     EXPECT_EQ(m->dosyaBoyutu, 12);
     EXPECT_FALSE(m->isDosya());
 }
+
+TEST_F(MesajServisTest, CevrimdisiMesajGelenMesajinAnahtarindaKaybolmaz)
+{
+    gelenler = {mesajJson(10, 1, "Önceki")};
+    bekle(servis().esle());
+    platform.baglanti = false;
+    auto m = Mesaj::mesaj(QStringLiteral("Gönderilmedi"));
+    bekle(servis().mesajGonder(m));
+    // The service's next id is what older versions used as the text's key.
+    platform.baglanti = true;
+    gelenler = {mesajJson(11, 1, "Cevap")};
+    bekle(servis().esle(true));
+    ASSERT_EQ(servis().mesajlar().size(), 3);
+    EXPECT_EQ(kayitli(11)->metin, QStringLiteral("Cevap"));
+    EXPECT_TRUE(m->isBagli());
+    EXPECT_EQ(m->metin, QStringLiteral("Gönderilmedi"));
+
+    // It can still be sent, and then sits under its own id.
+    gelenler = {};
+    bekle(servis().mesajGonder(m));
+    EXPECT_EQ(m->id, 501);
+    EXPECT_EQ(GenelKutuServis::inst().mesaj.getir(501u), m);
+    EXPECT_EQ(servis().mesajlar().size(), 3);
+}
+
+TEST_F(MesajServisTest, EskiSurumunSakladigiMetinGelenMesajaYerVerir)
+{
+    // Older versions kept an unsent text under the next free integer key.
+    auto eski = std::make_shared<Mesaj>(0, QStringLiteral("Eski metin"), std::nullopt, std::nullopt, 1700000000, 0, 0);
+    GenelKutuServis::inst().mesaj.koy(12u, eski);
+    gelenler = {mesajJson(12, 1, "Cevap")};
+    bekle(servis().esle());
+    ASSERT_EQ(servis().mesajlar().size(), 2);
+    EXPECT_EQ(kayitli(12)->metin, QStringLiteral("Cevap"));
+    EXPECT_EQ(GenelKutuServis::inst().mesaj.getir(12u)->metin, QStringLiteral("Cevap"));
+    ASSERT_TRUE(eski->isBagli());
+    EXPECT_TRUE(eski->kutuAnahtari()->isMetin());
+    // Reopened from the file, both are there.
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
+    QStringList metinler;
+    for (const auto& k : servis().mesajlar())
+        metinler << k->metin;
+    metinler.sort();
+    EXPECT_EQ(metinler, (QStringList{"Cevap", "Eski metin"}));
+}

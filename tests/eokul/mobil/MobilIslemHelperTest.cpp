@@ -104,7 +104,7 @@ TEST_F(MobilIslemHelperTest, SignInSendsTheRequestsInTheirOrderAndIsKeptForTheRu
     EXPECT_EQ(giris.govde, QStringLiteral(R"({"api_key":"ANAHTAR","kullanici_adi":"kullanici","parola":"gizliParola",)"
                                           R"("p":"android","uid":"3f04c7a1d2e6b950-384617205-90531764-18402","pushId":"",)"
                                           R"("cihazAdi":"Android SDK built for arm64","kurumKodu":""})").toUtf8());
-    EXPECT_TRUE(giris.basliklar.value("content-type").startsWith("application/json"));
+    EXPECT_EQ(giris.basliklar.value("content-type"), "application/json");
     EXPECT_FALSE(giris.basliklar.contains("authorization"));
     EXPECT_FALSE(h.isMesgul.sessizDeger());
 
@@ -295,6 +295,41 @@ TEST_F(MobilIslemHelperTest, FailedSignInIsLoggedAndNotKept)
     bekle(h.girisYap(QStringLiteral("kullanici"), QStringLiteral("gizliParola")));
     EXPECT_EQ(dialoglar.toastlar.size(), 1);
     EXPECT_FALSE(h.isGirisYapildi.sessizDeger());
+}
+
+TEST_F(MobilIslemHelperTest, ThePasswordGoesOnlyOverHttpsOrToThisMachine)
+{
+    const QUrl yerel(sunucu.adres());
+    struct Durum
+    {
+        QString adres;
+        bool gider;
+    };
+    const QList<Durum> durumlar = {
+        {QStringLiteral("http://localhost:%1").arg(yerel.port()), true},
+        {QStringLiteral("http://127.0.0.1:%1").arg(yerel.port()), true},
+        // Plain HTTP elsewhere would carry the password in clear: nothing is sent.
+        {QStringLiteral("http://eokul.example:%1").arg(yerel.port()), false},
+        {QStringLiteral("ftp://127.0.0.1:%1").arg(yerel.port()), false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.adres.toStdString());
+        MobilIslemHelper::oturumuUnut();
+        const qsizetype once = sunucu.istekler().size();
+        dialoglar.toastlar.clear();
+        logTemiz();
+        Yapilandirma::inst().ayarla(QString::fromLatin1(MobilIslemHelper::adresAnahtari), d.adres);
+        MobilIslemHelper h;
+        bekle(h.girisYap(QStringLiteral("kullanici"), QStringLiteral("gizliParola")));
+        EXPECT_EQ(h.isGirisYapildi.sessizDeger(), d.gider);
+        EXPECT_EQ(sunucu.istekler().size() > once, d.gider);
+        // Refused before any connection, and the log says why.
+        const bool reddedildi = QString::fromUtf8(LogHelper::inst().getLoglarMetni()).contains(QStringLiteral("must use HTTPS"));
+        EXPECT_EQ(reddedildi, !d.gider);
+        if (!d.gider) {
+            EXPECT_EQ(dialoglar.toastlar.size(), 1);
+        }
+    }
 }
 
 TEST_F(MobilIslemHelperTest, CancelTakesEffectBetweenRequests)

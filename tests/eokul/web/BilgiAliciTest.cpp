@@ -108,7 +108,13 @@ TEST(BilgiAliciTest, RegisterRowsAreReadAtAnyDepth)
     EXPECT_EQ(satirlar[0].sinifMetni, std::optional<QString>(QStringLiteral("9/A")));
     EXPECT_EQ(satirlar[1].ogrenci->numara, std::nullopt);
     EXPECT_EQ(satirlar[1].sinifMetni, std::nullopt);
-    EXPECT_THROW(BilgiAliciController::kayitlariOku("<Table><OGR_NO>x</OGR_NO></Table>"), WebSayfaHatasi);
+    // A row whose number is no number is left out alone, and counted.
+    int atlanan = -1;
+    const auto kalan = BilgiAliciController::kayitlariOku(
+        "<N><Table><OGR_NO>x</OGR_NO></Table><Table><OGR_NO>8</OGR_NO></Table><Table><OGR_NO></OGR_NO></Table></N>", &atlanan);
+    ASSERT_EQ(kalan.size(), 1);
+    EXPECT_EQ(kalan[0].ogrenci->numara, std::optional<qint64>(8));
+    EXPECT_EQ(atlanan, 2);
     EXPECT_THROW(BilgiAliciController::kayitlariOku("<Table><OGR_NO>1</OGR"), WebSayfaHatasi);
     EXPECT_THROW(BilgiAliciController::kayitlariOku(""), WebSayfaHatasi);
 }
@@ -292,47 +298,101 @@ TEST(BilgiAliciTest, DetailWarningSkipsPlainRowsAndCoursesWithoutTables)
     EXPECT_TRUE(l.okul()->dersler[0]->ogrenciler.isEmpty());
 }
 
-TEST(BilgiAliciTest, FailuresStopTheRunWithoutHandingBackAHalfImport)
+TEST(BilgiAliciTest, FailuresStopTheRunAndHandBackWhatWasFiledAsIncomplete)
 {
     struct Durum
     {
         const char* ad;
         std::function<void(AliciOrtam&)> kur;
         QString kod;
+        qsizetype ogrenciSayisi;
     };
     const QList<Durum> durumlar = {
-        {"session page 203", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG00001.aspx", EokulTestOrtam::html("x", 203)); }, QStringLiteral("1")},
-        {"search page 203", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG01001.aspx", EokulTestOrtam::html("x", 203)); }, QStringLiteral("5")},
-        {"session page 500", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG00001.aspx", EokulTestOrtam::html("x", 500)); }, QStringLiteral("1")},
-        {"class page without course list", [](AliciOrtam& o) {
-             o.eokul.yol("POST", "/ilkOgretim/OKL/IOK10007.aspx", EokulTestOrtam::html("<p>bakım</p>"));
-         }, QStringLiteral("1")},
-        {"empty page", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OKL/IOK10007.aspx", EokulTestOrtam::html("")); }, QStringLiteral("1")},
+        {"session page 203", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG00001.aspx", EokulTestOrtam::html("x", 203)); }, QStringLiteral("1"), 0},
+        {"search page 203", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG01001.aspx", EokulTestOrtam::html("x", 203)); }, QStringLiteral("5"), 0},
+        {"session page 500", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OGR/IOG00001.aspx", EokulTestOrtam::html("x", 500)); }, QStringLiteral("1"), 0},
+        {"empty page", [](AliciOrtam& o) { o.eokul.yol("GET", "/ilkOgretim/OKL/IOK10007.aspx", EokulTestOrtam::html("")); }, QStringLiteral("1"), 0},
         {"lost connection", [](AliciOrtam& o) {
              o.eokul.yol("GET", "/ilkOgretim/OKL/IOK00001.aspx", [&o](const auto&) {
                  o.eokul.kapat();
                  return EokulTestOrtam::html("son");
              });
-         }, QStringLiteral("1")},
+         }, QStringLiteral("1"), 0},
+        {"second class fails", [](AliciOrtam& o) {
+             auto sayi = std::make_shared<int>(0);
+             o.eokul.yol("POST", "/ilkOgretim/OKL/IOK10007.aspx", [&o, sayi](const SahteHttpSunucu::Istek& i) {
+                 if (++*sayi == 3)
+                     return EokulTestOrtam::html("x", 500);
+                 return o.notSayfasi(i, o.ilkSiniflari, QStringLiteral("ddlSinifiSubesi"), QStringLiteral("../../ilkOgretim/OKL/"));
+             });
+         }, QStringLiteral("1"), 1},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         AliciOrtam o;
         o.ilk = true;
         o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")},
-                           {{12, QStringLiteral("Şükrü Öz"), {}, {}, {}, 0}}}};
+                           {{12, QStringLiteral("Şükrü Öz"), {}, {}, {}, 0}}},
+                          {QStringLiteral("5B"), QStringLiteral("5. Sınıf / B Şubesi"), {QStringLiteral("Türkçe")},
+                           {{14, QStringLiteral("Can Öz"), {}, {}, {}, 0}}}};
         o.kur();
         d.kur(o);
         bekleBitsin(baslat(o.c->baslat()));
-        EXPECT_FALSE(o.kapandi.has_value());
-        EXPECT_EQ(o.c->durum.sessizDeger(), DurumType::hata);
+        // Handed back, not cancelled, and marked as only a part of the school.
+        EXPECT_EQ(o.kapandi, std::optional<bool>(true));
+        EXPECT_FALSE(o.sonuc->isIptal);
+        EXPECT_TRUE(o.sonuc->isEksik);
+        EXPECT_EQ(o.okul() ? o.okul()->ogrenciler.size() : 0, d.ogrenciSayisi);
+        EXPECT_FALSE(o.c->isIslemYapiliyor.sessizDeger());
         EXPECT_EQ(o.c->hataMesaji.sessizDeger(), EokulBaseController::hataOnEki + d.kod);
-        EXPECT_TRUE(o.c->isIslemYapiliyor.sessizDeger());   // "Bitir" stays offered
-        // "Bitir" then cancels: the caller saves nothing.
-        o.c->iptalEt();
-        EXPECT_TRUE(o.sonuc->isIptal);
-        EXPECT_EQ(o.kapandi, std::optional<bool>(false));
+        // The user is told that it stopped, and why.
+        ASSERT_FALSE(o.sunucu.toastlar.isEmpty());
+        EXPECT_TRUE(o.sunucu.toastlar.last().contains(QStringLiteral("yarıda kaldı")));
+        EXPECT_TRUE(o.sunucu.toastlar.last().endsWith(EokulBaseController::hataOnEki + d.kod));
     }
+}
+
+TEST(BilgiAliciTest, AClassPageWithoutTheCourseListGoesOnWithTheNextClass)
+{
+    AliciOrtam o;
+    o.ilk = true;
+    o.ilkSiniflari = {{QStringLiteral("5A"), QStringLiteral("5. Sınıf / A Şubesi"), {QStringLiteral("Türkçe")}, {{12, QStringLiteral("Ali Öz"), {}, {}, {}, 0}}},
+                      {QStringLiteral("5B"), QStringLiteral("5. Sınıf / B Şubesi"), {QStringLiteral("Türkçe")}, {{14, QStringLiteral("Can Öz"), {}, {}, {}, 0}}}};
+    o.kur();
+    o.eokul.yol("POST", "/ilkOgretim/OKL/IOK10007.aspx", [&o](const SahteHttpSunucu::Istek& i) {
+        if (SahteEokul::alan(i, QStringLiteral("ddlSinifiSubesi")) == QStringLiteral("5A"))
+            return EokulTestOrtam::html("<p>bakım</p>");
+        return o.notSayfasi(i, o.ilkSiniflari, QStringLiteral("ddlSinifiSubesi"), QStringLiteral("../../ilkOgretim/OKL/"));
+    });
+    bekleBitsin(baslat(o.c->baslat()));
+    ASSERT_EQ(o.kapandi, std::optional<bool>(true));
+    EXPECT_FALSE(o.sonuc->isEksik);
+    EXPECT_NE(o.c->durum.sessizDeger(), DurumType::hata);
+    ASSERT_EQ(o.okul()->ogrenciler.size(), 1);
+    EXPECT_EQ(o.okul()->ogrenciler[0]->numara, std::optional<qint64>(14));
+}
+
+TEST(BilgiAliciTest, ARegisterRowWithoutANumberIsSkippedAlone)
+{
+    AliciOrtam o;
+    o.lise = true;
+    o.kayit = {{101, QStringLiteral("Ali Veli"), QStringLiteral("11111111111"), QStringLiteral("9/A"), {}, 0},
+               {102, QStringLiteral("Ayşe Kaya"), QStringLiteral("22222222222"), QStringLiteral("9/A"), {}, 0}};
+    o.kur();
+    o.ikinci.yol("POST", "/OrtaOgretim/OGR/OOG01001.aspx/GetKayitlar", [](const auto&) {
+        const QString x = QStringLiteral(
+            "<NewDataSet><Table><OGR_ADI>Ali</OGR_ADI><OGR_SOYADI>Veli</OGR_SOYADI><OGR_NO>101</OGR_NO><SINIFI>9/A</SINIFI></Table>"
+            "<Table><OGR_ADI>Bozuk</OGR_ADI><OGR_SOYADI>Satır</OGR_SOYADI><OGR_NO>12a</OGR_NO><SINIFI>9/A</SINIFI></Table>"
+            "<Table><OGR_ADI>Ayşe</OGR_ADI><OGR_SOYADI>Kaya</OGR_SOYADI><OGR_NO>102</OGR_NO><SINIFI>9/A</SINIFI></Table></NewDataSet>");
+        return SahteHttpSunucu::Yanit{200, x.toUtf8(), "text/xml; charset=utf-8"};
+    });
+    bekleBitsin(baslat(o.c->baslat()));
+    ASSERT_EQ(o.kapandi, std::optional<bool>(true));
+    EXPECT_FALSE(o.sonuc->isEksik);
+    ASSERT_EQ(o.okul()->ogrenciler.size(), 2);
+    EXPECT_TRUE(o.ogrenci(101));
+    EXPECT_TRUE(o.ogrenci(102));
+    EXPECT_EQ(o.c->atlananSayisi, 1);
 }
 
 TEST(BilgiAliciTest, TheEndOfTheSessionSignsOut)
@@ -350,6 +410,8 @@ TEST(BilgiAliciTest, TheEndOfTheSessionSignsOut)
     EXPECT_TRUE(o.c->girisBilgileri.okulTypeListe.isEmpty());
     EXPECT_TRUE(o.sunucu.toastlar.contains(QStringLiteral("Oturum sonlandı giriş yapıp tekrar deneyin")));
     EXPECT_EQ(o.okul()->ogrenciler.size(), 1);
+    // What came before is only a part of the school.
+    EXPECT_TRUE(o.sonuc->isEksik);
 }
 
 TEST(BilgiAliciTest, CancelWhileWaitingClosesAtOnceAndFilesNothingMore)

@@ -212,7 +212,7 @@ TEST_F(WebEkranTest, FetchScreenFromSignedInToClose)
     BilgiAliciEkran::setMenuler({});
 }
 
-TEST_F(WebEkranTest, FetchScreenErrorCodeThenBitirSavesNothing)
+TEST_F(WebEkranTest, FetchScreenFailureHandsBackWhatCameMarkedIncomplete)
 {
     SahteEokul o;
     KayitliSunucu sunucu;
@@ -223,7 +223,7 @@ TEST_F(WebEkranTest, FetchScreenErrorCodeThenBitirSavesNothing)
                        {{14, QStringLiteral("Can Er"), {}, {}, {}, 0}}}};
     o.setOturum(QStringLiteral("ASP.NET_SessionId=abc"));
     o.kur();
-    // The second class's page fails: the first class's cards stay shown.
+    // The second class's page fails after the first class came.
     auto onceki = std::make_shared<int>(0);
     o.eokul.yol("POST", "/ilkOgretim/OKL/IOK10007.aspx", [&o, onceki](const SahteHttpSunucu::Istek& i) {
         if (++*onceki == 3)
@@ -238,18 +238,16 @@ TEST_F(WebEkranTest, FetchScreenErrorCodeThenBitirSavesNothing)
     auto* al = e->findChild<QPushButton*>(QStringLiteral("ogrencileriAl"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return al->isVisible(); }, 5000));
     QTest::mouseClick(al, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->controller()->durum.sessizDeger() == DurumType::hata; }, 5000));
-    auto* yukleniyor = e->findChild<Loader*>(QStringLiteral("yukleniyor"));
-    EXPECT_TRUE(yukleniyor->isVisible());
-    EXPECT_EQ(yukleniyor->iptalButonu()->text(), QStringLiteral("Bitir"));
-    EXPECT_FALSE(al->isVisible());
-    EXPECT_EQ(e->findChild<AnimasyonluListe*>(QStringLiteral("liste"))->satirlar().size(), 2);
-    EXPECT_TRUE(yukleniyor->detayMetni()->text().endsWith(QStringLiteral("Hata Kodu : 1")));
-    resim(QStringLiteral("eokul_alici_hata"));
-    QTest::mouseClick(yukleniyor->iptalButonu(), Qt::LeftButton);
+    // The screen closes on its own, handing back the first class marked as
+    // only a part of the school, and says that the fetch stopped and why.
     ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi.isFinished(); }, 5000));
-    EXPECT_TRUE(sonuc->isIptal);
-    EXPECT_TRUE(sunucu.toastlar.contains(QStringLiteral("İşlem bitirildi")));
+    EXPECT_FALSE(sonuc->isIptal);
+    EXPECT_TRUE(sonuc->isEksik);
+    ASSERT_EQ(sonuc->okullar.size(), 1);
+    EXPECT_EQ(sonuc->okullar[0]->ogrenciler.size(), 2);
+    ASSERT_FALSE(sunucu.toastlar.isEmpty());
+    EXPECT_TRUE(sunucu.toastlar.last().contains(QStringLiteral("yarıda kaldı")));
+    EXPECT_TRUE(sunucu.toastlar.last().endsWith(QStringLiteral("Hata Kodu : 1")));
 }
 
 TEST_F(WebEkranTest, FetchScreenWithoutArgumentCloses)

@@ -253,6 +253,37 @@ TEST_F(KutuTest, RecordBelongsToOneBoxUnderOneKey)
     EXPECT_NO_THROW(diger->ekle(KutuDeger(kayit)));
 }
 
+TEST_F(KutuTest, MovingARecordKeepsTheObjectAttachedUnderItsNewKey)
+{
+    auto kutu = ac();
+    auto kayit = ayar(1, 1, qint64(1));
+    kutu->koy(QStringLiteral("y1"), KutuDeger(kayit));
+    kutu->koy(5u, KutuDeger(ayar(1, 5, qint64(5))));
+    kutu->tasi(QStringLiteral("y1"), 5u);
+    EXPECT_EQ(durum(*kutu), QStringLiteral("5=1/1/i1"));
+    ASSERT_TRUE(kayit->isBagli());
+    EXPECT_EQ(*kayit->kutuAnahtari(), KutuAnahtari(5u));
+    kayit->deger = qint64(2);
+    kayit->kaydet();
+    kutu.reset();
+    EXPECT_EQ(durum(*ac()), QStringLiteral("5=1/1/i2"));
+}
+
+TEST_F(KutuTest, FailedMoveLeavesTheRecordUnderItsOldKey)
+{
+    qint64 kalan = 1000000;
+    KutuSecenekleri secenekler;
+    secenekler.dosyaFabrikasi = [&] { return std::make_unique<DoluDisk>(&kalan); };
+    auto kutu = ac(QStringLiteral("ay"), KutuTuru::Bellekte, secenekler);
+    auto kayit = ayar(1, 1, qint64(1));
+    kutu->koy(QStringLiteral("y1"), KutuDeger(kayit));
+    kalan = 10;
+    EXPECT_THROW(kutu->tasi(QStringLiteral("y1"), 5u), KutuYazmaHatasi);
+    EXPECT_THROW(kutu->tasi(QStringLiteral("yok"), 6u), KutuHatasi);
+    EXPECT_EQ(durum(*kutu), QStringLiteral("y1=1/1/i1"));
+    EXPECT_EQ(*kayit->kutuAnahtari(), KutuAnahtari(QStringLiteral("y1")));
+}
+
 TEST_F(KutuTest, FailedWriteIsReportedAndLeavesTheBoxAsBefore)
 {
     qint64 kalan = 1000000;

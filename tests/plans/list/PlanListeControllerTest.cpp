@@ -159,4 +159,28 @@ TEST_F(PlanListe, editordenGelenPlanlarEklenir)
     EXPECT_EQ(c.tumKayitlar.size(), 2);
 }
 
+TEST_F(PlanListe, editordenGelenPlanlarSiradakiYerlerineGirer)
+{
+    planEkle("b", 300, 2);
+    planEkle("d", 100, 3);
+    PlanListeController c;
+    PlanListeController::SonucGeriCagir geri;
+    c.ekleEkraniAc = [&](PlanListeController::SonucGeriCagir g) { geri = g; };
+    c.yukle();
+    bekle();
+    EXPECT_EQ(adlar(c), (QStringList{"d", "b"}));   // by date
+    c.onEkleEkrani();
+    ASSERT_TRUE(geri);
+    PlanEntity a;
+    a.ad = "a";
+    a.tarih = 200;
+    PlanEntity e;
+    e.ad = "e";
+    e.tarih = 50;
+    geri(QVariant::fromValue(QList<PlanEntity>{a, e}));
+    bekle();
+    EXPECT_EQ(adlar(c), (QStringList{"e", "d", "a", "b"}));
+    c.kapat();
+}
+
 } // namespace

@@ -211,3 +211,58 @@ TEST_F(EokulIslemleriTest, AFailedWriteLeavesTheOldState)
     EXPECT_ANY_THROW(EokulIslemleri().kaydet(sonuc));
     EXPECT_EQ(ogrenciler() + dersler(), once);
 }
+
+TEST_F(EokulIslemleriTest, FieldsTheFetchDoesNotCarryKeepTheStoredValues)
+{
+    OgrenciEntity kiz;
+    kiz.numara = 5;
+    kiz.adSoyad = QStringLiteral("Ece Su");
+    kiz.sinif = 9;
+    kiz.sube = QStringLiteral("A");
+    kiz.cinsiyet = 2;
+    Veritabani::inst().ogrenci().ekle(kiz);
+    OgrenciEntity erkek = kiz;
+    erkek.uid = 0;
+    erkek.numara = 6;
+    erkek.cinsiyet = 1;
+    Veritabani::inst().ogrenci().ekle(erkek);
+
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    // The mobile list: no gender; the web pages: a gender read.
+    okul->ekleOgrenci(eokulOgrenci(5, QStringLiteral("Ece"), QStringLiteral("Su"), 10, QStringLiteral("B")));
+    okul->ekleOgrenci(eokulOgrenci(6, QStringLiteral("Can"), QStringLiteral("Su"), 10, QStringLiteral("B"), 2));
+    auto yalnizNumara = std::make_shared<OgrenciData>();
+    yalnizNumara->numara = 7;
+    okul->ekleOgrenci(yalnizNumara);
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, f, d, e, g FROM c ORDER BY c")),
+              QStringList({"5|Ece Su|10|B|2", "6|Can Su|10|B|2", "7||0||0"}));
+}
+
+TEST_F(EokulIslemleriTest, NumberZeroNeverPairs)
+{
+    const OgrenciEntity kayitliSifir = ogrenciEkle(0, QStringLiteral("Numarasız Kayıtlı"));
+    const OgrenciEntity bir = ogrenciEkle(1, QStringLiteral("Bir"));
+    dersEkle(QStringLiteral("Tarih"), 9, {bir.uid});
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto sifir = eokulOgrenci(0, QStringLiteral("Numarasız"), QStringLiteral("Gelen"), 9, QStringLiteral("A"));
+    const auto ob = eokulOgrenci(1, QStringLiteral("Bir"), QStringLiteral("B"), 9, QStringLiteral("A"));
+    okul->ekleOgrenci(sifir);
+    okul->ekleOgrenci(ob);
+    const auto tarih = okul->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"));
+    tarih->ekle(sifir);
+    tarih->ekle(ob);
+
+    sunucu.cevaplar.enqueue(false);
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    // The stored numberless student is offered for deletion like any other not fetched.
+    ASSERT_EQ(sunucu.mesajlar.size(), 1);
+    EXPECT_EQ(sunucu.mesajlar.first(), DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(1, Dil::inst().ogrenci()));
+    QStringList hepsi = ogrenciler();
+    hepsi.sort();
+    EXPECT_EQ(hepsi, QStringList({"0 Numarasız Gelen 9A", "0 Numarasız Kayıtlı 9A", "1 Bir B 9A"}));
+    // Neither numberless student is linked through the number 0.
+    EXPECT_EQ(dersler(), QStringList({"Tarih 9:1"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM b JOIN c ON c.a = b.d WHERE c.c = 0")), QStringList{"0"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a = %1").arg(kayitliSifir.uid)), QStringList{"Numarasız Kayıtlı"});
+}

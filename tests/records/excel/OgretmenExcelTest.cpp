@@ -178,11 +178,67 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     ASSERT_TRUE(okunan2.has_value());
     EXPECT_EQ(metin(*okunan2), QStringLiteral("Ayşe:0/1=7C"));
 
-    // A name column past the sheet's last column reads no name, no failure.
+    // A name column past the row's last cell: a row error that stops the
+    // import with its place, rather than a row left out unseen.
     ayar.ogretmenSutun = 20;
+    adetSunucu.toastlar.clear();
     const auto okunan3 = okuSatirlar(QStringLiteral("[[], ['x', 'y']]"), ayar);
-    ASSERT_TRUE(okunan3.has_value());
-    EXPECT_TRUE(okunan3->isEmpty());
+    EXPECT_FALSE(okunan3.has_value());
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_EQ(adetSunucu.toastlar.size(), 1);
+    EXPECT_EQ(adetSunucu.toastlar.first(), QStringLiteral("ogretmen.xlsx: Sheet, %1 2: %2").arg(g.satir(), g.itemBulunmuyor(g.sutun() + QStringLiteral(" U"))));
+}
+
+TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
+{
+    OgretmenEntity kalan = ogretmen("Kalan", {ders(0, 1, "9A")});
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
+    const QString yol = klasor.filePath(QStringLiteral("dar.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in [[], [], ['Yeni'], [], ['Diğer']]:\n    ws.append(r)\nwb.save(sys.argv[1])\n"), {yol});
+    platform.dosyalar = {yol};
+    ayarCevabi = OgretmenExcelAyar{};
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_FALSE(f.result());
+    EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
+    ASSERT_EQ(adetSunucu.toastlar.size(), 1) << "one message only";
+    EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("dar.xlsx: Sheet, %1 3: ").arg(DilGenel::inst().satir())));
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
+}
+
+TEST_F(OgretmenExcelTest, CellsTheWorkbookDidNotReadStay)
+{
+    const QList<OgretmenProgramEntity> program{ders(0, 1, "9A"), ders(0, 3, "10B"), ders(6, 2, "11C")};
+    OgretmenEntity ali = ogretmen("Ali", program);
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ali));
+    const QString yol = klasor.filePath(QStringLiteral("program.xlsx"));
+    struct Durum
+    {
+        int dersSayisi;
+        const char* satir;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar = {
+        // 0 lessons a day (a typo): the names are read, every timetable stays.
+        {0, "[1, 'Ali', None, '12A']", QStringLiteral("Ali:0/1=9A 0/3=10B 6/2=11C")},
+        // Two lessons a day: lesson 3 was not read and stays; Monday's lesson 1 and Sunday's lesson 2 were.
+        {2, "[1, 'Ali', None, '12A'] + [None] * 12 + [' ']", QStringLiteral("Ali:0/1=12A 0/3=10B")},
+        // A sheet that ends after Monday: the rest of the week stays.
+        {2, "[1, 'Ali', None, None, '7E']", QStringLiteral("Ali:0/2=7E 0/3=10B 6/2=11C")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.dersSayisi);
+        Veritabani::inst().ogretmen().guncelle(ali);
+        py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in [[], [], %1]:\n    ws.append(r)\nwb.save(sys.argv[1])\n").arg(QLatin1String(d.satir)), {yol});
+        platform.dosyalar = {yol};
+        OgretmenExcelAyar ayar;
+        ayar.gunlukDersSayisi = d.dersSayisi;
+        ayarCevabi = ayar;
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        EXPECT_TRUE(f.result());
+        EXPECT_EQ(kayitlar(), QStringList{d.beklenen});
+    }
 }
 
 TEST_F(OgretmenExcelTest, EightLessonsStopAfterSunday)
@@ -219,7 +275,8 @@ TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
     bitir(f);
     ASSERT_TRUE(f.result());
     EXPECT_EQ(adetSunucu.mesajlar, QStringList{SilmeSorusu::metin(1, Dil::inst().ogretmen(), {QStringLiteral("Gidecek")})});
-    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Gidecek:"),
+    // The sheet ends at column E: Wednesday's lesson 3 was not read and stays.
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C 2/3=10B"), QStringLiteral("Gidecek:"),
                                        QStringLiteral("Yeni:0/2=9B"), QStringLiteral("Yeni:")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(ayse.uid)), QStringList{QStringLiteral("77|5")});
 }
@@ -237,11 +294,19 @@ TEST_F(OgretmenExcelTest, BrokenWorkbookOrClosedSettingsChangeNothing)
         platform.dosyalar = d.dosyalar;
         ayarCevabi = d.ayarVar ? std::optional<OgretmenExcelAyar>(OgretmenExcelAyar{}) : std::nullopt;
         adetSunucu.dialoglar.clear();
+        adetSunucu.toastlar.clear();
         auto f = OgretmenExcel::iceAktar(baglanti());
         bitir(f);
         EXPECT_FALSE(f.result());
         EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
-        EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
+        // A broken workbook: the reader's warning and nothing after it;
+        // stopped by the user: nothing to say.
+        if (d.dosyalar.size() == 2) {
+            ASSERT_EQ(adetSunucu.toastlar.size(), 1);
+            EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("bozuk.xlsx: ")));
+        } else {
+            EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        }
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
     }
 }

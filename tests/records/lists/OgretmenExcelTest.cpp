@@ -134,10 +134,12 @@ TEST_F(OgretmenExcelTest, HucreMetinleriVeSinirlar)
     ayar.dersSutun = 9;
     QStringList sagda(8);
     sagda << QStringLiteral(" Berk ") << QStringLiteral("10a");
-    const auto b = satirlardanOku({{sagda, {QStringLiteral("kisa")}}}, ayar);
+    const auto b = satirlardanOku({{sagda, {}}}, ayar);
     ASSERT_EQ(b.size(), 1);
     EXPECT_EQ(b.first().adSoyad, QStringLiteral("Berk"));
     EXPECT_EQ(program(b.first()), QStringLiteral("0.1=10A"));
+    // A row with cells that ends before the name column cannot be read.
+    EXPECT_THROW(satirlardanOku({{sagda, {QStringLiteral("kisa")}}}, ayar), OgretmenExcel::SatirHatasi);
 }
 
 TEST_F(OgretmenExcelTest, BirlestirmeHarfBuyuklugunuYokSayarGorevleriKorur)
