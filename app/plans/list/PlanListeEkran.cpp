@@ -59,5 +59,5 @@ void PlanListeEkran::_menuDoldur(QMenu* menu)
 QList<ParcaFabrikasi> PlanListeEkran::_ayarSatirlari()
 {
     PlanListeController* c = _c;
-    return {[c]() -> QObject* { return PlanSiralamaWidget(c->ayar.siralamaType(), [c](int v) { c->siralamaTypeAyari(v); }); }};
+    return {[c]() -> QObject* { return new PlanSiralamaWidget(c->ayar.siralamaType(), [c](int v) { c->siralamaTypeAyari(v); }); }};
 }

@@ -2,10 +2,10 @@
 
 #include "languages/DilGenel.h"
 
-RadioListAyarWidget* PlanSiralamaWidget(int deger, std::function<void(int)> degisti)
+PlanSiralamaWidget::PlanSiralamaWidget(int deger, std::function<void(int)> degisti, QWidget* parent)
+    : RadioListAyarWidget(deger, DilGenel::inst().siralamaTuru(),
+                          {MenuEleman::yap(0, DilGenel::inst().ad()), MenuEleman::yap(1, DilGenel::inst().tarih()),
+                           MenuEleman::yap(2, DilGenel::inst().saat())},
+                          std::move(degisti), Ikon::sirala, false, parent)
 {
-    const DilGenel& g = DilGenel::inst();
-    return new RadioListAyarWidget(deger, g.siralamaTuru(),
-                                   {MenuEleman::yap(0, g.ad()), MenuEleman::yap(1, g.tarih()), MenuEleman::yap(2, g.saat())},
-                                   std::move(degisti), Ikon::sirala);
 }

@@ -5,4 +5,9 @@
 #include <functional>
 
 // The plan list's sort row: by name, date or lesson hour.
-RadioListAyarWidget* PlanSiralamaWidget(int deger, std::function<void(int)> degisti);
+class PlanSiralamaWidget : public RadioListAyarWidget
+{
+    Q_OBJECT
+public:
+    PlanSiralamaWidget(int deger, std::function<void(int)> degisti, QWidget* parent = nullptr);
+};

@@ -5,6 +5,7 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
+#include "records/halls/BlokWidget.h"
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/AppBarOzel.h"
@@ -101,6 +102,7 @@ void SalonEditEkran::_duzeniCiz()
         WidgetSilici::sonraSil(_bloklar);
         _bloklar = nullptr;
         _blokAlanlari.clear();
+        _blokWidgetlari.clear();
         _cizilenBlok = int(bloklar.size());
         if (bloklar.isEmpty())
             return;
@@ -114,21 +116,9 @@ void SalonEditEkran::_duzeniCiz()
         satir->setSpacing(8);
         satir->addStretch();
         for (int i = 0; i < bloklar.size(); ++i) {
-            auto* blok = new QWidget(_bloklar);
-            blok->setObjectName(QStringLiteral("blok"));
-            auto* by = new QVBoxLayout(blok);
-            by->setContentsMargins(0, 0, 0, 0);
-            by->setSpacing(2);
-            auto* alan = new QLineEdit(blok);
-            alan->setObjectName(QStringLiteral("blokSira"));
-            alan->setPlaceholderText(DilGenel::inst().adet());
-            alan->setFixedSize(40, 50);
-            alan->setAlignment(Qt::AlignCenter);
-            alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), alan));
-            connect(alan, &QLineEdit::textEdited, this, [this, i](const QString& t) { _c->blokSiraDegisti(i, t); });
-            by->addWidget(alan, 0, Qt::AlignHCenter);
-            by->addStretch();
-            _blokAlanlari.append(alan);
+            auto* blok = new BlokWidget([this, i](const QString& t) { _c->blokSiraDegisti(i, t); }, _bloklar);
+            _blokWidgetlari.append(blok);
+            _blokAlanlari.append(blok->alan());
             satir->addWidget(blok, 0, Qt::AlignTop);
             // Blocks stand in pairs; the seam after an odd block (left to right).
             const bool bosluk = i != bloklar.size() - 1 && (Tema::sagdanSola() ? i % 2 == 0 : i % 2 == 1);
@@ -139,27 +129,8 @@ void SalonEditEkran::_duzeniCiz()
         y->addLayout(satir);
         _duzen->layout()->addWidget(_bloklar);
     }
-    static const QPixmap sira = QPixmap(Yapilandirma::varlik(QStringLiteral("assets/images/sira.png")))
-                                    .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QList<QWidget*> bloklarW = _bloklar ? _bloklar->findChildren<QWidget*>(QStringLiteral("blok")) : QList<QWidget*>{};
-    for (int i = 0; i < bloklarW.size() && i < bloklar.size(); ++i) {
-        auto* by = static_cast<QVBoxLayout*>(bloklarW.at(i)->layout());
-        QLineEdit* alan = _blokAlanlari.at(i);
-        const QString deger = QString::number(bloklar.at(i).siraSayisi);
-        if (alan->text() != deger && !(alan->hasFocus() && alan->text().isEmpty()))
-            alan->setText(deger);
-        const QList<QLabel*> resimler = bloklarW.at(i)->findChildren<QLabel*>(QStringLiteral("sira"));
-        const qsizetype istenen = bloklar.at(i).siraSayisi;
-        for (qsizetype k = resimler.size(); k > istenen; --k)
-            delete resimler.at(k - 1);
-        for (qsizetype k = resimler.size(); k < istenen; ++k) {
-            auto* r = new QLabel(bloklarW.at(i));
-            r->setObjectName(QStringLiteral("sira"));
-            r->setPixmap(sira);
-            r->setFixedSize(30, 30);
-            by->insertWidget(by->count() - 1, r, 0, Qt::AlignHCenter);
-        }
-    }
+    for (int i = 0; i < _blokWidgetlari.size() && i < bloklar.size(); ++i)
+        _blokWidgetlari.at(i)->goster(bloklar.at(i).siraSayisi);
 }
 
 void SalonEditEkran::ayarDialog()

@@ -3,6 +3,7 @@
 #include "records/liste/KayitEditEkran.h"
 #include "records/halls/SalonEditController.h"
 
+class BlokWidget;
 class FormAlani;
 class QHBoxLayout;
 class QLabel;
@@ -41,5 +42,6 @@ private:
     QWidget* _duzen;
     QWidget* _bloklar = nullptr;
     QList<QLineEdit*> _blokAlanlari;
+    QList<BlokWidget*> _blokWidgetlari;
     int _cizilenBlok = -1;
 };

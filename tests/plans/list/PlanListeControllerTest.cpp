@@ -1,7 +1,9 @@
 #include "plans/PlanOrtam.h"
 
 #include "foundation/platform/EkranUyanik.h"
+#include "languages/DilGenel.h"
 #include "plans/list/PlanListeController.h"
+#include "plans/list/PlanSiralamaWidget.h"
 #include "shell/parts/BottomDialog.h"
 
 #include <QCoreApplication>
@@ -184,3 +186,23 @@ TEST_F(PlanListe, editordenGelenPlanlarSiradakiYerlerineGirer)
 }
 
 } // namespace
+
+// The sort sheet is a settings row of its own class: name, date, lesson hour.
+TEST(PlanSiralama, secenekleriVeDegisimi)
+{
+    int secilen = -1;
+    PlanSiralamaWidget w(1, [&secilen](int v) { secilen = v; });
+    const RadioListAyarWidget* satir = &w;
+    EXPECT_EQ(satir->deger(), 1);
+    QList<QVariant> degerler;
+    QStringList basliklar;
+    for (const auto& e : w.secenekler()) {
+        degerler << e->deger;
+        basliklar << e->baslik;
+    }
+    EXPECT_EQ(degerler, (QList<QVariant>{0, 1, 2}));
+    const DilGenel& g = DilGenel::inst();
+    EXPECT_EQ(basliklar, (QStringList{g.ad(), g.tarih(), g.saat()}));
+    EXPECT_STREQ(w.metaObject()->className(), "PlanSiralamaWidget");
+    EXPECT_EQ(secilen, -1);
+}

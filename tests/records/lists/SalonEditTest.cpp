@@ -3,6 +3,7 @@
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
+#include "records/halls/BlokWidget.h"
 #include "records/halls/SalonEditController.h"
 #include "records/halls/SalonEditEkran.h"
 #include "records/liste/EditBaslikCubugu.h"
@@ -148,10 +149,16 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
     QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("3"));
     EXPECT_EQ(e->blokAlanlari().size(), 3);
     EXPECT_EQ(e->siraResmiSayisi(), 18);
+    // Each block column is a widget of its own class, with its field and pictures.
+    const QList<BlokWidget*> bloklar = e->duzen()->findChildren<BlokWidget*>();
+    ASSERT_EQ(bloklar.size(), 3);
+    EXPECT_EQ(bloklar.at(2)->alan(), e->blokAlanlari().at(2));
+    EXPECT_EQ(bloklar.at(2)->siraResmiSayisi(), 6);
     EXPECT_TRUE(e->kapasiteYazisi()->text().contains(QStringLiteral("18")));
     e->blokAlanlari().at(2)->clear();
     QTest::keyClicks(e->blokAlanlari().at(2), QStringLiteral("2"));
     EXPECT_EQ(e->siraResmiSayisi(), 14);
+    EXPECT_EQ(bloklar.at(2)->siraResmiSayisi(), 2);
     e->blokSayisiAlani()->alan()->clear();
     QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("100000"));
     EXPECT_LE(e->siraResmiSayisi(), SalonEditController::enFazlaBlok * SalonEditController::enFazlaSira);
