@@ -104,6 +104,8 @@ DosyaEkran::DosyaEkran()
             if (!ben)
                 return;
             ben->_tur.baglam = ben;
+            QPointer<AnimasyonluListe> liste = ben->_liste;
+            ben->_tur.ilkSatir = [liste]() -> QWidget* { return liste ? liste->satir(0) : nullptr; };
             ben->_tur.goster();
         });
     });

@@ -21,7 +21,16 @@ void DosyaOgretici::initTargets()
     OgreticiHedef h;
     h.kimlik = QStringLiteral("keyIlkItem");
     QPointer<QWidget> b = baglam;
-    h.sabitAlan = [b] { return b ? QRect(15, 112, b->window()->width() - 20, 40) : QRect(); };
+    // On the first row itself; the place of a first row under the title bar
+    // only while the list has none to show.
+    h.sabitAlan = [b, ilk = ilkSatir]() -> QRect {
+        if (!b)
+            return {};
+        QWidget* satir = ilk ? ilk() : nullptr;
+        if (satir && satir->isVisible())
+            return QRect(satir->mapTo(b->window(), QPoint(0, 0)), satir->size());
+        return QRect(15, 112, b->window()->width() - 20, 40);
+    };
     h.daire = false;
     h.koseYaricapi = 5;
     h.resim = QStringLiteral("assets/_standart/images/saga_sola_kaydir.png");

@@ -15,6 +15,8 @@ public:
 class DosyaOgretici : public OgreticiBase
 {
 public:
+    // The list's first row, looked up when the step is drawn.
+    std::function<QWidget*()> ilkSatir;
     QString anahtar() const override { return QStringLiteral("ogretici_dosya"); }
     void initTargets() override;
 };

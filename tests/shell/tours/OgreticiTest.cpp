@@ -177,4 +177,23 @@ TEST_F(OgreticiTest, DosyaTuruIlkSatirinUzerinde)
     EXPECT_FALSE(tur.hedefler[0].daire);
 }
 
+// With rows in the list the step sits exactly on the first one, wherever the
+// list lies in the window.
+TEST_F(OgreticiTest, DosyaTuruGercekIlkSatiraOturur)
+{
+    auto* liste = new QWidget(&pencere);
+    liste->setGeometry(0, 90, 400, 300);
+    auto* ilk = new QWidget(liste);
+    ilk->setGeometry(8, 4, 384, 72);
+    auto* ikinci = new QWidget(liste);
+    ikinci->setGeometry(8, 76, 384, 72);
+    liste->show();
+    DosyaOgretici tur;
+    tur.baglam = &pencere;
+    tur.ilkSatir = [ilk] { return ilk; };
+    tur.initTargets();
+    ASSERT_EQ(tur.hedefler.size(), 1);
+    EXPECT_EQ(tur.hedefler[0].sabitAlan(), QRect(8, 94, 384, 72));
+}
+
 } // namespace
