@@ -2,6 +2,7 @@
 
 #include "cloud/kullanici_ekran/KullaniciGirisController.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/Ikonlar.h"
 
@@ -21,9 +22,7 @@ QWidget* menuDugmesi()
         QAction* cikis = menu->addAction(Ikonlar::al(Ikon::cikis, Qt::darkGray), DilGenel::inst().cikisYap());
         cikis->setObjectName(QStringLiteral("cikisYap"));
         cikis->setData(1);
-        t->setMenu(menu);
-        t->setPopupMode(QToolButton::InstantPopup);
-        t->setStyleSheet(t->styleSheet() + QStringLiteral("QToolButton::menu-indicator{image:none;}"));
+        AcilirMenu::bagla(t, menu);
     }
     return d;
 }

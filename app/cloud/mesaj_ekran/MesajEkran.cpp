@@ -6,6 +6,7 @@
 #include "cloud/mesaj_ekran/MesajListeWidget.h"
 #include "engine/state/Gezgin.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
@@ -61,8 +62,7 @@ MesajEkran::MesajEkran()
         eylem->setData(deger);
         connect(eylem, &QAction::triggered, _c, [this, deger = deger] { _c->menuSecildi(deger); });
     }
-    menuDugmesi->setMenu(_menu);
-    menuDugmesi->setPopupMode(QToolButton::InstantPopup);
+    AcilirMenu::bagla(menuDugmesi, _menu);
     menuDugmesi->setStyleSheet(menuDugmesi->styleSheet() + QStringLiteral("QToolButton::menu-indicator{image:none;}"));
 
     AppBarOzel::Secenekler s;

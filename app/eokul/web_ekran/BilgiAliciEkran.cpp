@@ -7,6 +7,7 @@
 #include "engine/state/Gozlemci.h"
 #include "foundation/platform/EkranUyanik.h"
 #include "foundation/ui/Bildirim.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/DaireselResim.h"
 #include "shell/parts/EkranParcalari.h"
@@ -114,13 +115,12 @@ BilgiAliciEkran::BilgiAliciEkran() : _c(controllerEkle(new BilgiAliciController)
     menuDugmesi->setObjectName(QStringLiteral("menuDugmesi"));
     menuDugmesi->setIcon(Ikonlar::al(Ikon::dahaFazla, Qt::white));
     menuDugmesi->setAutoRaise(true);
-    menuDugmesi->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuDugmesi);
     QAction* kapat = menu->addAction(Ikonlar::al(Ikon::giris, palette().color(QPalette::Text)), QStringLiteral("E-Okul Oturumunu Kapat"));
     kapat->setData(1);
     kapat->setObjectName(QStringLiteral("oturumuKapatEylemi"));
     connect(kapat, &QAction::triggered, _c, [this] { _c->oturumuKapatBaslat(); });
-    menuDugmesi->setMenu(menu);
+    AcilirMenu::bagla(menuDugmesi, menu);
     QWidget* baslik = EkranParcalari::baslikCubugu(QStringLiteral("E-Okul "), EkranParcalari::geriDon(this), {menuDugmesi});
     y->addWidget(baslik);
     for (QLabel* l : baslik->findChildren<QLabel*>()) {

@@ -7,6 +7,7 @@
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/OgreticiListeGorunumu.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
@@ -71,7 +72,6 @@ OgreticiAsistanWidget::OgreticiAsistanWidget(QWidget* parent)
     menu->setObjectName(QStringLiteral("menu"));
     menu->setIcon(Ikonlar::al(Ikon::dahaFazla, Tema::yazi(), 22));
     menu->setAutoRaise(true);
-    menu->setPopupMode(QToolButton::InstantPopup);
     menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;}"));
     auto* acilir = new QMenu(menu);
     const QColor ikonRengi = Tema::ikincil();
@@ -81,7 +81,7 @@ OgreticiAsistanWidget::OgreticiAsistanWidget(QWidget* parent)
         ->setObjectName(QStringLiteral("yenilikler"));
     acilir->addAction(Ikonlar::al(Ikon::ayar, ikonRengi), g.itemAyarlari(g.asistan()), this, [this] { _c->asistanAyar(); })
         ->setObjectName(QStringLiteral("asistanAyar"));
-    menu->setMenu(acilir);
+    AcilirMenu::bagla(menu, acilir);
     cubuk->addWidget(kapat);
     cubuk->addWidget(baslik, 1);
     cubuk->addWidget(mesaj);

@@ -6,6 +6,7 @@
 #include "help/ekran/OgreticilerController.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
@@ -74,14 +75,13 @@ OgreticilerEkran::OgreticilerEkran()
     menu->setObjectName(QStringLiteral("menu"));
     menu->setText(QStringLiteral("⋮"));
     menu->setAutoRaise(true);
-    menu->setPopupMode(QToolButton::InstantPopup);
     menu->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("QToolButton{color:white;font-size:22px;border:none;padding:0 8px;}"
                                                                  "QToolButton::menu-indicator{image:none;}")));
     auto* acilir = new QMenu(menu);
     QAction* tumu = acilir->addAction(Ikonlar::al(Ikon::solaDondur, EkranParcalari::anaRenk()), g.tumOgreticiler());
     tumu->setObjectName(QStringLiteral("tumOgreticileriGetir"));
     connect(tumu, &QAction::triggered, this, [this] { _c->tumOgreticileriGetir(); });
-    menu->setMenu(acilir);
+    AcilirMenu::bagla(menu, acilir);
 
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "plans/edit/PlanEditController.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
@@ -76,7 +77,6 @@ OgretmenlerWidget::OgretmenlerWidget(PlanEditController* c, QWidget* parent) : Q
     _menu = new QToolButton(this);
     _menu->setObjectName(QStringLiteral("gozetmenMenu"));
     _menu->setIcon(Ikonlar::al(Ikon::dahaFazla, Tema::yazi()));
-    _menu->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(_menu);
     const QColor renk = Tema::yazi();
     menu->addAction(Ikonlar::al(Ikon::temizle, renk), g.temizle(), this, [this] { _c->gozetmenleriTemizle(); });
@@ -84,7 +84,7 @@ OgretmenlerWidget::OgretmenlerWidget(PlanEditController* c, QWidget* parent) : Q
     menu->addAction(Ikonlar::al(Ikon::dosya, renk), d.dersPrograminaGoreYerlestir(), this, [this] { _c->dersPrograminaGoreYerlestir(); });
     menu->addAction(Ikonlar::al(Ikon::takvim, renk), d.yedekGorevlereGoreYerlestir(), this, [this] { _c->yedekGorevlereGoreYerlestir(); });
     menu->addAction(Ikonlar::al(Ikon::sirala, renk), d.rasgeleYerlestir(), this, [this] { _c->rastgeleYerlestir(); });
-    _menu->setMenu(menu);
+    AcilirMenu::bagla(_menu, menu);
     ust->addWidget(_menu);
     y->addLayout(ust);
 

@@ -7,6 +7,7 @@
 #include "languages/Dil.h"
 #include "records/halls/BlokWidget.h"
 #include "records/liste/EditBaslikCubugu.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
@@ -37,8 +38,7 @@ SalonEditEkran::SalonEditEkran()
     acilir->addAction(Ikonlar::al(Ikon::ayar, palette().color(QPalette::Text)), g.ayarlar(), this, [this] {
         QTimer::singleShot(0, this, [this] { ayarDialog(); });
     });
-    menu->setMenu(acilir);
-    menu->setPopupMode(QToolButton::InstantPopup);
+    AcilirMenu::bagla(menu, acilir);
     QVBoxLayout* iy = _kur(_c, d.salon(), QList<QWidget*>{menu});
 
     auto* form = new QWidget;

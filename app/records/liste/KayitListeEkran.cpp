@@ -7,6 +7,7 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/settings/GenelAyar.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/KayitBulunmuyor.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AnimasyonluListe.h"
@@ -119,8 +120,7 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
     _menu->addAction(Ikonlar::al(Ikon::ayar, yazi), g.ayarlar(), this, &KayitListeEkran::ayarDialog);
     _menu->addAction(Ikonlar::al(Ikon::onay, yazi), g.hepsiniSec(), this, [this] { _kc->hepsiniSec(); });
     _menuDoldur(_menu);
-    _menuDugmesi->setMenu(_menu);
-    _menuDugmesi->setPopupMode(QToolButton::InstantPopup);
+    AcilirMenu::bagla(_menuDugmesi, _menu);
 
     AppBarArama::Secenekler s;
     s.ipucu = g.ara();

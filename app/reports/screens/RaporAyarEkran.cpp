@@ -10,6 +10,7 @@
 #include "languages/DilGenel.h"
 #include "reports/papers_ekran/KagitArayuzu.h"
 #include "reports/screens/FontEkranlari.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Cerceve.h"
@@ -316,7 +317,6 @@ void RaporAyarEkran::_kagitListesiniCiz()
             menuDugmesi->setObjectName(QStringLiteral("ozelMenu"));
             menuDugmesi->setIcon(Ikonlar::al(Ikon::dahaFazla, Tema::yazi(), 20));
             menuDugmesi->setAutoRaise(true);
-            menuDugmesi->setPopupMode(QToolButton::InstantPopup);
             auto* menu = new QMenu(menuDugmesi);
             const QColor renk = Tema::yazi();
             menu->addAction(Ikonlar::al(Ikon::dosya, renk, 20), DilGenel::inst().sec(), this,
@@ -328,7 +328,7 @@ void RaporAyarEkran::_kagitListesiniCiz()
             menu->addAction(Ikonlar::al(Ikon::sil, renk, 20), DilGenel::inst().sil(), this,
                             [this, kayit] { _c->onOzelDersSil(kayit); })
                 ->setObjectName(QStringLiteral("ozelSil"));
-            menuDugmesi->setMenu(menu);
+            AcilirMenu::bagla(menuDugmesi, menu);
             by->addWidget(menuDugmesi);
             ky->addWidget(baslik);
             ky->addWidget(ayrac(kutu));

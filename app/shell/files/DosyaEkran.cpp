@@ -6,6 +6,7 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/settings/GenelAyar.h"
+#include "shell/parts/AcilirMenu.h"
 #include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AnimasyonluListe.h"
@@ -75,8 +76,7 @@ DosyaEkran::DosyaEkran()
     acilir->addAction(Ikonlar::al(Ikon::onay, palette().color(QPalette::Text)), g.hepsiniSec(), _c, &DosyaController::secimDegistir);
     acilir->addAction(Ikonlar::al(Ikon::paylas, palette().color(QPalette::Text)), g.sikistirVePaylas(), _c,
                       [this] { _c->sikistirVePaylas(); });
-    menu->setMenu(acilir);
-    menu->setPopupMode(QToolButton::InstantPopup);
+    AcilirMenu::bagla(menu, acilir);
 
     AppBarArama::Secenekler s;
     s.ipucu = g.ara();
