@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -51,7 +52,12 @@ public:
         gezgin = gorunum->gezgin();
         Gezgin::setAktif(gezgin);
         ASSERT_EQ(virelsaBaslat(), 0);
-        ASSERT_TRUE(anaEkraniBekle()) << "the main screen did not come";
+        ASSERT_TRUE(anaEkraniBekle()) << "the main screen did not come; on the stack: " << [this] {
+            QStringList adlar;
+            for (Sayfa* s : gezgin->sayfalar())
+                adlar << (s ? s->ad() : QStringLiteral("-"));
+            return adlar.join(QLatin1Char(' ')).toStdString();
+        }();
         okulKur();
         QTest::qWait(50);
     }
@@ -88,6 +94,14 @@ public:
             const bool anaAltta = gezgin && gezgin->sayfalar().size() > 1 &&
                                   gezgin->sayfalar().first()->ad() == QLatin1String("AnaEkran");
             if (anaAltta && ust && ust->isVisible()) {
+                // A first start may show the how-to over the main screen: it
+                // is left by its back arrow; a question is answered.
+                if (auto* geri = ust->findChild<QAbstractButton*>(QStringLiteral("geriDugmesi"));
+                    geri && geri->isVisible() && geri->isEnabled()) {
+                    QTest::mouseClick(geri, Qt::LeftButton, {}, geri->rect().center());
+                    QTest::qWait(100);
+                    continue;
+                }
                 for (QPushButton* w : ust->findChildren<QPushButton*>()) {
                     if (w->isVisible() && w->isEnabled()) {
                         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
