@@ -48,6 +48,9 @@ int main(int argc, char** argv)
     QDir(ev.path()).mkpath(QStringLiteral("Documents"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests that read what the X server shows run there when there is one.
+    if (qEnvironmentVariableIsSet("VIRELSA_TEST_X_EKRANI") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     TestApp app(argc, argv);
     TestApp::setApplicationName(QStringLiteral("virelsa"));

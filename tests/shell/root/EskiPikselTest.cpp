@@ -1,0 +1,181 @@
+// What the X server shows of a record list after screens were pushed and
+// popped, the list filtered and a sheet closed: below the last row lies the
+// screen's background, not an image of what was there before. The window is
+// read from the X server (QWidget::grab would paint it afresh).
+#include "ProgramOrtam.h"
+
+#include "foundation/util/AdDeger.h"
+#include "records/students/OgrenciListeController.h"
+#include "records/students/OgrenciListeEkran.h"
+#include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/BottomDialog.h"
+#include "shell/parts/Item.h"
+#include "shell/parts/KatmanDialog.h"
+#include "shell/parts/Tema.h"
+#include "shell/settings/AyarlarEkran.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class EskiPikselTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server (the suite runs under a virtual one)";
+        ASSERT_NO_FATAL_FAILURE(program.baslat());
+    }
+    void TearDown() override { program.kapat(); }
+
+    // Lets the screens lay out, animate and reach the X server.
+    static void otur(int ms = 400) { QTest::qWait(ms); }
+
+    QImage ekran() const
+    {
+        QScreen* s = program.pencere->screen();
+        return s->grabWindow(program.pencere->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QList<Item*> satirlar(AnimasyonluListe* liste) const
+    {
+        QList<Item*> sonuc;
+        for (Item* i : liste->findChildren<Item*>()) {
+            if (i->isVisible())
+                sonuc << i;
+        }
+        return sonuc;
+    }
+
+    // The list's area below its last row, in window pixels, without the
+    // buttons floating over it (with room for their shadows).
+    QRegion bosAlan(AnimasyonluListe* liste) const
+    {
+        QWidget* p = program.pencere.get();
+        const QRect alan(liste->mapTo(p, QPoint(0, 0)), liste->size());
+        int alt = alan.top();
+        for (Item* i : satirlar(liste))
+            alt = std::max(alt, i->mapTo(p, QPoint(0, i->height())).y());
+        // The scroll bar's lane stays out.
+        QRegion r(QRect(alan.left() + 4, alt + 4, alan.width() - 24, alan.bottom() - alt - 8));
+        for (QAbstractButton* b : ust()->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && !liste->isAncestorOf(b))
+                r -= QRect(b->mapTo(p, QPoint(0, 0)), b->size()).adjusted(-16, -16, 16, 16);
+        }
+        return r;
+    }
+
+    // How many pixels of `r` differ from the screen's background.
+    int yabanciPiksel(const QImage& resim, const QRegion& r, QPoint* ilk) const
+    {
+        const QColor zemin = Tema::arkaPlan();
+        int adet = 0;
+        for (const QRect& k : r) {
+            for (int y = k.top(); y <= k.bottom(); ++y) {
+                for (int x = k.left(); x <= k.right(); ++x) {
+                    const QColor c = resim.pixelColor(x, y);
+                    if (std::abs(c.red() - zemin.red()) > 3 || std::abs(c.green() - zemin.green()) > 3 ||
+                        std::abs(c.blue() - zemin.blue()) > 3) {
+                        if (adet++ == 0 && ilk)
+                            *ilk = QPoint(x, y);
+                    }
+                }
+            }
+        }
+        return adet;
+    }
+
+    void zeminiDenetle(AnimasyonluListe* liste, const char* ne, int enAzAlan = 100 * 100)
+    {
+        SCOPED_TRACE(ne);
+        const QRegion r = bosAlan(liste);
+        ASSERT_GT(r.boundingRect().width() * r.boundingRect().height(), enAzAlan) << "room below the rows";
+        const QImage resim = ekran();
+        QPoint ilk;
+        const int adet = yabanciPiksel(resim, r, &ilk);
+        if (adet > 0)
+            resim.save(QStringLiteral("%1/eski-piksel-%2.png").arg(QDir::tempPath(), QString::fromLatin1(ne)));
+        EXPECT_EQ(adet, 0) << "first at " << ilk.x() << "," << ilk.y() << " of " << resim.width() << "x"
+                           << resim.height();
+    }
+
+    Sayfa* ust() const { return program.gezgin->ust(); }
+
+    OgrenciListeEkran* ogrenciListesi()
+    {
+        auto* e = new OgrenciListeEkran;
+        program.gezgin->push(e);
+        EXPECT_TRUE(QTest::qWaitFor([this, e] { return satirlar(e->liste()).size() == 12; }, 10000));
+        otur();
+        return e;
+    }
+
+    ProgramOrtam program;
+};
+
+// One start of the program for all three: a list shown after another screen
+// was pushed over it and popped; filtered to 10B, where six rows show and
+// nothing of the 9A rows below them; with a sheet closed by Escape, which
+// leaves nothing of itself or its shade behind.
+// Off until it runs green and bounded on the current main: see the commit
+// that turned it off.
+TEST_F(EskiPikselTest, DISABLED_ListeninAltiEkraninZemini)
+{
+    OgrenciListeEkran* e = ogrenciListesi();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "first"));
+    program.gezgin->push(new AyarlarEkran);
+    otur();
+    program.gezgin->pop();
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "popped"));
+    // The main screen under a list that is popped, then the list again.
+    program.gezgin->pop();
+    otur();
+    e = ogrenciListesi();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "pushed-again"));
+
+    std::optional<AdDeger> onB;
+    for (const AdDeger& a : e->controller()->sinifSecenekleri.sessizDeger()) {
+        if (a.ad.contains(QStringLiteral("10")))
+            onB = a;
+    }
+    ASSERT_TRUE(onB.has_value());
+    e->controller()->sinifSecildi(*onB);
+    ASSERT_TRUE(QTest::qWaitFor([this, e] { return satirlar(e->liste()).size() == 6; }, 5000));
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "filtered"));
+
+    // The sheet waits in its own loop: opened from the event loop.
+    QTimer::singleShot(0, [] {
+        QList<BottomDialogItem> satirlar;
+        for (int i = 0; i < 6; ++i) {
+            BottomDialogItem s;
+            s.yazi = QStringLiteral("Entry %1").arg(i);
+            s.eylem = [] {};
+            satirlar << s;
+        }
+        BottomDialog::goster(QStringLiteral("Sheet"), {}, satirlar);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([] { return KatmanDialog::ust() && KatmanDialog::ust()->isVisible(); }, 3000));
+    otur();
+    QTest::keyClick(KatmanDialog::ust(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KatmanDialog::ust(); }, 3000));
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "sheet-closed"));
+}
+
+} // namespace

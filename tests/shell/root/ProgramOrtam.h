@@ -1,0 +1,201 @@
+#pragma once
+
+// The whole program as a user meets it: the engine's view in a window on the
+// screen, the application's own start on its navigator, the welcome screen
+// and its start-up steps, then the main screen; a small school in the data
+// base (halls, students with their seating flags, courses, teachers and a
+// plan). The dialogs go through the program's own presenter: a test closes
+// them as a user would.
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
+#include "engine/view/MotorGorunum.h"
+#include "foundation/config/Yapilandirma.h"
+#include "foundation/db/Veritabani.h"
+#include "shell/parts/KatmanDialog.h"
+#include "shell/root/UygulamaBaslat.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+class ProgramOrtam
+{
+public:
+    // Starts the program in a window of `boyut` and waits for the main
+    // screen; call through ASSERT_NO_FATAL_FAILURE.
+    void baslat(QSize boyut = {1600, 1000})
+    {
+        // Nothing leaves this machine: the web services the program knows by
+        // address answer from a closed local port.
+        for (const char* anahtar : {"eokul.adres", "eokul.ikinciAdres", "eokul.mebbisAdres", "eokul.mobilAdres",
+                                    "magaza.googlePlayAdresi", "magaza.appStoreAdresi"})
+            Yapilandirma::inst().ayarla(QLatin1String(anahtar), QStringLiteral("http://127.0.0.1:9"));
+        pencere = std::make_unique<QWidget>();
+        pencere->setWindowTitle(QStringLiteral("Virelsa"));
+        auto* y = new QVBoxLayout(pencere.get());
+        y->setContentsMargins(0, 0, 0, 0);
+        gorunum = new MotorGorunum(pencere.get());
+        y->addWidget(gorunum);
+        pencere->resize(boyut);
+        pencere->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere.get()));
+        gezgin = gorunum->gezgin();
+        Gezgin::setAktif(gezgin);
+        ASSERT_EQ(virelsaBaslat(), 0);
+        ASSERT_TRUE(anaEkraniBekle()) << "the main screen did not come; on the stack: " << [this] {
+            QStringList adlar;
+            for (Sayfa* s : gezgin->sayfalar())
+                adlar << (s ? s->ad() : QStringLiteral("-"));
+            return adlar.join(QLatin1Char(' ')).toStdString();
+        }();
+        okulKur();
+        QTest::qWait(50);
+    }
+
+    void kapat()
+    {
+        pencere.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main screen on top. A first start asks a question or two over it
+    // (the user's profession): the first answer is clicked, as a user would.
+    bool anaEkraniBekle(int ms = 30000)
+    {
+        // Its messages are modal: answered from a timer that runs in their loop.
+        QTimer cevaplayici;
+        int deneme = 0;
+        QObject::connect(&cevaplayici, &QTimer::timeout, [&deneme] {
+            KatmanDialog* d = KatmanDialog::ust();
+            if (!d || !d->isVisible())
+                return;
+            if (++deneme % 4 == 1)
+                QTest::keyClick(d, Qt::Key_Return);
+            else if (deneme % 4 == 0)
+                d->kapat();
+        });
+        cevaplayici.start(50);
+        QElapsedTimer sure;
+        sure.start();
+        while (sure.elapsed() < ms) {
+            Sayfa* ust = gezgin ? gezgin->ust() : nullptr;
+            if (ust && ust->ad() == QLatin1String("AnaEkran"))
+                return true;
+            const bool anaAltta = gezgin && gezgin->sayfalar().size() > 1 &&
+                                  gezgin->sayfalar().first()->ad() == QLatin1String("AnaEkran");
+            if (anaAltta && ust && ust->isVisible()) {
+                // A first start may show the how-to over the main screen: it
+                // is left by its back arrow; a question is answered.
+                if (auto* geri = ust->findChild<QAbstractButton*>(QStringLiteral("geriDugmesi"));
+                    geri && geri->isVisible() && geri->isEnabled()) {
+                    QTest::mouseClick(geri, Qt::LeftButton, {}, geri->rect().center());
+                    QTest::qWait(100);
+                    continue;
+                }
+                for (QPushButton* w : ust->findChildren<QPushButton*>()) {
+                    if (w->isVisible() && w->isEnabled()) {
+                        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                        break;
+                    }
+                }
+            }
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // Two halls, twelve students (two with a warning note, one kept in his
+    // classroom), two courses, two teachers and a seated plan.
+    void okulKur()
+    {
+        Veritabani& vt = Veritabani::inst();
+        QList<SalonEntity> salonlar;
+        for (const auto& [sinif, sube] : {std::pair{9, "A"}, std::pair{10, "B"}}) {
+            SalonEntity s;
+            s.sinif = sinif;
+            s.sube = QString::fromLatin1(sube);
+            for (int b = 0; b < 2; ++b) {
+                SalonBlokEntity blok;
+                blok.blokNo = b;
+                blok.siraSayisi = 3;
+                s.bloklar.append(blok);
+            }
+            ASSERT_TRUE(vt.salon().ekle(s));
+            salonlar << s;
+        }
+        QList<OgrenciEntity> ogrenciler;
+        for (int i = 0; i < 12; ++i) {
+            OgrenciEntity o;
+            o.numara = 100 + i;
+            o.sinif = i < 6 ? 9 : 10;
+            o.sube = i < 6 ? QStringLiteral("A") : QStringLiteral("B");
+            o.adSoyad = QStringLiteral("Student %1").arg(100 + i);
+            o.cinsiyet = i % 2;
+            o.setIsUyariNotuEkle(i == 1 || i == 7);
+            o.setIsSinavlardaSabit(i == 2);
+            ASSERT_TRUE(vt.ogrenci().ekle(o));
+            ogrenciler << o;
+        }
+        QList<DersEntity> dersler;
+        for (const auto& [ad, sinif] : {std::pair{"Maths", 9}, std::pair{"Physics", 10}}) {
+            DersEntity d;
+            d.ad = QString::fromLatin1(ad);
+            d.sinif = sinif;
+            for (const OgrenciEntity& o : std::as_const(ogrenciler)) {
+                if (o.sinif != sinif)
+                    continue;
+                DersOgrenciEntity bag;
+                bag.ogrenciUid = o.uid;
+                d.ogrenciler.append(bag);
+            }
+            ASSERT_TRUE(vt.ders().ekle(d));
+            dersler << d;
+        }
+        QList<OgretmenEntity> ogretmenler;
+        for (const char* ad : {"Teacher One", "Teacher Two"}) {
+            OgretmenEntity t;
+            t.adSoyad = QString::fromLatin1(ad);
+            OgretmenProgramEntity p;
+            p.gun = 0;
+            p.saat = 1;
+            p.sinifSube = QStringLiteral("9A");
+            t.programlar.append(p);
+            ASSERT_TRUE(vt.ogretmen().ekle(t));
+            ogretmenler << t;
+        }
+        PlanEntity plan;
+        plan.ad = QStringLiteral("Midterm");
+        plan.tarih = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toSecsSinceEpoch();
+        plan.saat = plan.tarih;
+        for (int i = 0; i < ogrenciler.size(); ++i) {
+            PlanDagilimEntity d;
+            d.ogrenciUid = ogrenciler.at(i).uid;
+            d.dersUid = dersler.at(i < 6 ? 0 : 1).uid;
+            d.salonUid = salonlar.at(i < 6 ? 0 : 1).uid;
+            d.blok = (i % 6) / 3;
+            d.sira = i % 3;
+            plan.dagilimlar << d;
+        }
+        for (int i = 0; i < 2; ++i) {
+            OgretmenGorevEntity g;
+            g.ogretmenUid = ogretmenler.at(i).uid;
+            g.salonUid = salonlar.at(i).uid;
+            plan.gorevler << g;
+        }
+        ASSERT_TRUE(vt.plan().ekle(plan));
+    }
+
+    std::unique_ptr<QWidget> pencere;
+    MotorGorunum* gorunum = nullptr;
+    Gezgin* gezgin = nullptr;
+};
