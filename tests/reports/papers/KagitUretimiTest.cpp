@@ -446,6 +446,8 @@ TEST_F(KagitUretimiTest, AnEmptyHallGetsNoFileAndNoInstructionLine)
     EXPECT_GE(metin.indexOf("1 9A"), 0) << metin.toStdString();
     EXPECT_GE(metin.indexOf("2 9C"), 0) << metin.toStdString();
     EXPECT_LT(metin.indexOf("9B"), 0) << metin.toStdString();
+}
+
 // A course whose students would get no paper is named before printing: the
 // user may stop (no file at all) or go on (the instructions name it too). A
 // class-special paper without a version leaves its class without paper even
