@@ -80,9 +80,10 @@ TEST_F(PlanEdit, dersGruplariSinifVeSinifSubeyeGoreKurulur)
     EXPECT_EQ(onuncu[0]->baslik, "Biology");
     EXPECT_EQ(onuncu[1]->baslik, "Physics");
     ASSERT_EQ(onuncu[1]->gruplar.size(), 2);
-    EXPECT_EQ(onuncu[1]->gruplar[0]->baslik, "10B");
-    EXPECT_EQ(onuncu[1]->gruplar[1]->baslik, "9A");
-    EXPECT_EQ(onuncu[1]->gruplar[1]->itemler[0].metin, "100 Student 100");
+    // Classes in natural order: 9A before 10B.
+    EXPECT_EQ(onuncu[1]->gruplar[0]->baslik, "9A");
+    EXPECT_EQ(onuncu[1]->gruplar[1]->baslik, "10B");
+    EXPECT_EQ(onuncu[1]->gruplar[0]->itemler[0].metin, "100 Student 100");
     EXPECT_FALSE(c.isGuncelleme.sessizDeger());
 }
 

@@ -257,7 +257,7 @@ TEST_F(EokulIslemleriTest, NumberZeroNeverPairs)
     ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
     // The stored numberless student is offered for deletion like any other not fetched.
     ASSERT_EQ(sunucu.mesajlar.size(), 1);
-    EXPECT_EQ(sunucu.mesajlar.first(), DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(1, Dil::inst().ogrenci()));
+    EXPECT_EQ(sunucu.mesajlar.first(), SilmeSorusu::metin(1, Dil::inst().ogrenci(), {QStringLiteral("Numarasız Kayıtlı")}));
     QStringList hepsi = ogrenciler();
     hepsi.sort();
     EXPECT_EQ(hepsi, QStringList({"0 Numarasız Gelen 9A", "0 Numarasız Kayıtlı 9A", "1 Bir B 9A"}));
