@@ -71,6 +71,18 @@ set(VIRELSA_TEST_DURUMLARI
   cloud_servis BULUT help_sistem SISTEM_VT help_servis YUZEN shell_parts PARCALAR
   shell_kullanim KULLANIM)
 
+# Each test program links most of the app, and with its debug information
+# copied in one took a quarter of a gigabyte: a whole test build no longer fit
+# on a small disk. The test programs leave it out; the program and its
+# libraries keep theirs, and the sanitizer build keeps its line tables for
+# its reports.
+option(VIRELSA_TEST_DEBUG_INFO "Keep the debug information in the test and benchmark programs" OFF)
+function(virelsa_debug_bilgisiz name)
+  if(NOT VIRELSA_TEST_DEBUG_INFO AND NOT VIRELSA_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
+endfunction()
+
 # virelsa_test(<name> [GUI | GUVENLI] SOURCES <files...> LIBS <targets...>)
 # GUVENLI runs the screens under the program's own application object.
 # One GoogleTest program, run by CTest with the offscreen platform and a
@@ -100,6 +112,7 @@ function(virelsa_test name)
     target_compile_definitions(${name} PRIVATE ${tanimlar})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  virelsa_debug_bilgisiz(${name})
   add_dependencies(${name} virelsa_assets)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
@@ -128,4 +141,5 @@ function(virelsa_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+  virelsa_debug_bilgisiz(${name})
 endfunction()

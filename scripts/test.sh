@@ -16,7 +16,14 @@ run_tests() {
 
 bash scripts/build.sh build
 run_tests build "$@"
-# Line tables are enough for the sanitizers' reports and keep the build small.
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+# CI works in a fresh clone on a small disk: the normal build is done with
+# once its tests have passed, and its room goes to the sanitizer build.
+if [[ -n "${CI:-}" ]]; then
+  rm -rf build
+fi
+# Line tables are enough for the sanitizers' reports; -O1 halves the code and
+# the checks' data that every test program carries, and keeps the build small.
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DVIRELSA_SANITIZE=ON -DVIRELSA_BUILD_BENCH=OFF
 run_tests build-asan "$@"

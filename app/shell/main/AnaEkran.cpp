@@ -183,7 +183,10 @@ void AnaEkran::_kur()
     planSatiri->addWidget(_planlar);
     planSatiri->addStretch();
     by->addLayout(planSatiri);
-    y->addWidget(_baslik);
+    // Six tenths for the header, the rest for the record buttons: shares of
+    // the layout, not sizes fixed from the screen's own height, which made
+    // the screen's least height grow past the window's at each resize.
+    y->addWidget(_baslik, 6);
 
     // The record buttons.
     _kayitAlani = new QWidget(this);
@@ -199,7 +202,7 @@ void AnaEkran::_kur()
         grid->addWidget(dugme, i / 2, i % 2, Qt::AlignCenter);
         _kayitlar.append(dugme);
     }
-    y->addWidget(_kayitAlani, 1);
+    y->addWidget(_kayitAlani, 4);
     connect(_planlar, &QPushButton::clicked, this, [this] {
         Bildirim::hepsiniKapat();
         if (gezgin())
@@ -254,9 +257,10 @@ void AnaEkran::yenidenKur()
 
 void AnaEkran::resizeEvent(QResizeEvent*)
 {
-    _baslik->setFixedHeight(height() * 6 / 10);
+    // The buttons fill their share of the height (two rows, their spacing
+    // and margin), never more.
     const int genislik = width() * 2 / 5;
-    const int yukseklik = std::min(genislik, height() / 5);
+    const int yukseklik = std::max(0, std::min(genislik, (height() * 4 / 10 - 16 - 12) / 2));
     for (QPushButton* d : _kayitlar)
         d->setFixedSize(genislik, yukseklik);
 }

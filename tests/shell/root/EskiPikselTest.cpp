@@ -13,6 +13,8 @@
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
+#include "shell/tours/OgreticiKatmani.h"
+#include "help/ekran/OgreticiAsistanWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +42,15 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server (the suite runs under a virtual one)";
         ASSERT_NO_FATAL_FAILURE(program.baslat());
+        // What the program asks on its own (after a tour, say) waits in a
+        // loop of its own: answered from a timer that runs there, all but
+        // the sheet this test opens.
+        QObject::connect(&_cevaplayici, &QTimer::timeout, [this] {
+            KatmanDialog* d = KatmanDialog::ust();
+            if (!_kendiDialogu && d && d->isVisible())
+                d->kapat();
+        });
+        _cevaplayici.start(100);
     }
     void TearDown() override { program.kapat(); }
 
@@ -62,7 +74,8 @@ protected:
     }
 
     // The list's area below its last row, in window pixels, without the
-    // buttons floating over it (with room for their shadows).
+    // buttons floating over it (with room for their shadows): the screen's
+    // own and the assistant's tab at the window's edge.
     QRegion bosAlan(AnimasyonluListe* liste) const
     {
         QWidget* p = program.pencere.get();
@@ -72,7 +85,7 @@ protected:
             alt = std::max(alt, i->mapTo(p, QPoint(0, i->height())).y());
         // The scroll bar's lane stays out.
         QRegion r(QRect(alan.left() + 4, alt + 4, alan.width() - 24, alan.bottom() - alt - 8));
-        for (QAbstractButton* b : ust()->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
             if (b->isVisible() && !liste->isAncestorOf(b))
                 r -= QRect(b->mapTo(p, QPoint(0, 0)), b->size()).adjusted(-16, -16, 16, 16);
         }
@@ -102,6 +115,27 @@ protected:
     void zeminiDenetle(AnimasyonluListe* liste, const char* ne, int enAzAlan = 100 * 100)
     {
         SCOPED_TRACE(ne);
+        // A first visit's tour dims the screen over the list, and at its end
+        // the assistant's panel may open: both are left, as a user would.
+        for (int i = 0; i < 5; ++i) {
+            bool ortada = false;
+            for (OgreticiKatmani* k : program.pencere->findChildren<OgreticiKatmani*>()) {
+                if (k->isVisible()) {
+                    QTimer::singleShot(0, k, &OgreticiKatmani::atla);
+                    ortada = true;
+                }
+            }
+            if (OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik(); a && a->isVisible()) {
+                QTest::keyClick(a, Qt::Key_Escape);
+                ortada = true;
+            }
+            if (!ortada)
+                break;
+            otur();
+        }
+        // The window keeps the size it was given: no screen under it asks
+        // for more than it has.
+        EXPECT_EQ(program.pencere->size(), QSize(1600, 1000));
         const QRegion r = bosAlan(liste);
         ASSERT_GT(r.boundingRect().width() * r.boundingRect().height(), enAzAlan) << "room below the rows";
         const QImage resim = ekran();
@@ -125,15 +159,15 @@ protected:
     }
 
     ProgramOrtam program;
+    QTimer _cevaplayici;
+    bool _kendiDialogu = false;
 };
 
 // One start of the program for all three: a list shown after another screen
 // was pushed over it and popped; filtered to 10B, where six rows show and
 // nothing of the 9A rows below them; with a sheet closed by Escape, which
 // leaves nothing of itself or its shade behind.
-// Off until it runs green and bounded on the current main: see the commit
-// that turned it off.
-TEST_F(EskiPikselTest, DISABLED_ListeninAltiEkraninZemini)
+TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
 {
     OgrenciListeEkran* e = ogrenciListesi();
     ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "first"));
@@ -159,8 +193,13 @@ TEST_F(EskiPikselTest, DISABLED_ListeninAltiEkraninZemini)
     otur();
     ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "filtered"));
 
-    // The sheet waits in its own loop: opened from the event loop.
-    QTimer::singleShot(0, [] {
+    // The sheet waits in its own loop, so it is opened from the event loop
+    // and answered from a timer that runs inside that loop: once it has been
+    // on screen for a while, Escape.
+    bool acildi = false;
+    bool kapandi = false;
+    _kendiDialogu = true;
+    QTimer::singleShot(0, [&kapandi] {
         QList<BottomDialogItem> satirlar;
         for (int i = 0; i < 6; ++i) {
             BottomDialogItem s;
@@ -169,10 +208,26 @@ TEST_F(EskiPikselTest, DISABLED_ListeninAltiEkraninZemini)
             satirlar << s;
         }
         BottomDialog::goster(QStringLiteral("Sheet"), {}, satirlar);
+        kapandi = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([] { return KatmanDialog::ust() && KatmanDialog::ust()->isVisible(); }, 3000));
-    otur();
-    QTest::keyClick(KatmanDialog::ust(), Qt::Key_Escape);
+    QTimer cevaplayici;
+    QElapsedTimer gorunur;
+    QObject::connect(&cevaplayici, &QTimer::timeout, [&] {
+        KatmanDialog* d = KatmanDialog::ust();
+        if (!d || !d->isVisible())
+            return;
+        if (!acildi) {
+            acildi = true;
+            gorunur.start();
+        } else if (gorunur.elapsed() > 400) {
+            QTest::keyClick(d, Qt::Key_Escape);
+        }
+    });
+    cevaplayici.start(50);
+    ASSERT_TRUE(QTest::qWaitFor([&kapandi] { return kapandi; }, 10000)) << "the sheet closes on Escape";
+    cevaplayici.stop();
+    _kendiDialogu = false;
+    EXPECT_TRUE(acildi);
     ASSERT_TRUE(QTest::qWaitFor([] { return !KatmanDialog::ust(); }, 3000));
     otur();
     ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "sheet-closed"));

@@ -3,8 +3,9 @@
 // button, switch, check box and list row is clicked, the menus and sheets
 // that open are closed or answered, Escape and Enter are pressed, and the
 // screen is left again. It fails on a crash (and, in the sanitizer build, on
-// any finding) and on a screen that cannot be left. Choices are made with a
-// fixed seed, so every run clicks the same things in the same order.
+// any finding) and on a screen that cannot be left. A menu or sheet that
+// opens again gets its next entry chosen, so every run clicks the same
+// things in the same order.
 #include "ProgramOrtam.h"
 
 #include "engine/state/Gezgin.h"
@@ -12,30 +13,36 @@
 #include "languages/DilGenel.h"
 #include "shell/main/SolMenu.h"
 #include "shell/parts/AppBarOzel.h"
+#include "shell/parts/Item.h"
 #include "shell/parts/KatmanDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 // How far the run goes: screens opened from a screen opened from the main
 // screen, and so on, and how many controls of one screen it clicks.
-constexpr int enDerin = 4;
-constexpr int ekranBasinaTiklama = 36;
+constexpr int enDerin = 5;
+constexpr int ekranBasinaTiklama = 40;
+constexpr int listeBasinaSatir = 3;
+constexpr int enFazlaTekrar = 8;
+constexpr int enFazlaMenuGirdisi = 60;
 
 class TiklamaSurucusu
 {
@@ -58,6 +65,12 @@ public:
     // Every screen that the main screen and its side menu lead to.
     void gez()
     {
+        // What a first start puts over the main screen a moment later (the
+        // language choice, the set-up questions) is left first.
+        QTest::qWait(500);
+        for (int i = 0; i < 5 && _ust() && _ust()->ad() != QLatin1String("AnaEkran"); ++i)
+            (void)_geriDon(_ust());
+        ASSERT_TRUE(_p.anaEkraniBekle(10000));
         Sayfa* ana = _p.gezgin->ust();
         ASSERT_NE(ana, nullptr);
         acilanEkranlar << ana->ad();
@@ -92,21 +105,69 @@ private:
         return w->metaObject()->indexOfSignal("tiklandi()") >= 0;
     }
 
+    // The button that leaves a screen: its back arrow, or the close button
+    // of its top bar.
+    static bool geriMi(QWidget* w)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!b)
+            return false;
+        if (b->objectName() == QLatin1String("geriDugmesi") || b->toolTip() == DilGenel::inst().geri())
+            return true;
+        return qobject_cast<AppBarOzel*>(b->parentWidget()) && b->toolTip() == DilGenel::inst().kapat();
+    }
+
+    // The scrolling list a row lies in.
+    static QWidget* listesi(QWidget* satir)
+    {
+        QWidget* w = satir->parentWidget();
+        while (w && !qobject_cast<QAbstractScrollArea*>(w))
+            w = w->parentWidget();
+        return w ? w : satir->parentWidget();
+    }
+
     // The controls of a page or dialog in the order they were made.
     static QList<QPointer<QWidget>> adaylar(QWidget* kok)
     {
+        // Rows of one list do the same: the first few stand for all.
         QList<QPointer<QWidget>> liste;
+        QHash<QWidget*, int> satirlar;
         for (QWidget* w : kok->findChildren<QWidget*>()) {
-            if (tiklanir(w))
-                liste << w;
+            if (!tiklanir(w))
+                continue;
+            if (qobject_cast<Item*>(w) && ++satirlar[listesi(w)] > listeBasinaSatir)
+                continue;
+            liste << w;
         }
+        // The search (which covers the top bar's other buttons) and the
+        // buttons that save and leave come last.
+        std::stable_partition(liste.begin(), liste.end(), [](const QPointer<QWidget>& w) {
+            static const QStringList sonra{QStringLiteral("araDugmesi"), QStringLiteral("kaydetDugmesi"),
+                                           QStringLiteral("tamamDugmesi"), QStringLiteral("tamam")};
+            return !sonra.contains(w->objectName());
+        });
         return liste;
     }
 
     void _tikla(QWidget* w)
     {
+        if (qEnvironmentVariableIsSet("TIKLA_IZ")) {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            std::printf("    click %s %s '%s' '%s' top=%s\n", w->metaObject()->className(), qPrintable(w->objectName()),
+                        b ? qPrintable(b->text()) : "", qPrintable(w->toolTip()), _ust() ? qPrintable(_ust()->ad()) : "-");
+        }
         ++tiklamalar;
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        // A row takes its tap through what lies at the point, as from the
+        // mouse; a button takes it itself.
+        QWidget* hedef = w;
+        QPoint nokta = w->rect().center();
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w)) {
+            if (QWidget* c = w->childAt(nokta)) {
+                nokta = c->mapFrom(w, nokta);
+                hedef = c;
+            }
+        }
+        QTest::mouseClick(hedef, Qt::LeftButton, {}, nokta);
         bekle();
     }
 
@@ -123,12 +184,22 @@ private:
 
     void _ekraniGez(const QString& ad, int derinlik)
     {
-        Sayfa* sayfa = _bul(ad);
+        // A click can take the screen away (a restart, a delete): held
+        // through a guard, never as a bare pointer past a click.
+        QPointer<Sayfa> sayfa = _bul(ad);
+        if (!sayfa)
+            return;
+        // A screen fills in once its first frame is out and its records
+        // are read.
+        QTest::qWait(150);
         if (!sayfa)
             return;
         const QList<QPointer<QWidget>> ilk = adaylar(sayfa);
-        const int adet = int(std::min<qsizetype>(ilk.size(), ekranBasinaTiklama));
-        for (int i = 0; i < adet; ++i) {
+        std::printf("%*s[%s: %d controls]\n", 2 * derinlik, "", qPrintable(ad), int(ilk.size()));
+        // A click can add controls (a row's slide-out buttons, a form's
+        // fields): the list is taken again before each click.
+        int tekrar = 0;
+        for (int i = 0; i < ekranBasinaTiklama; ++i) {
             sayfa = _bul(ad);
             // A restart puts a new main screen up after the welcome screen.
             if (!sayfa && derinlik == 0 && _p.anaEkraniBekle(10000))
@@ -136,7 +207,12 @@ private:
             if (!sayfa)
                 return;
             // Back on this screen for each control: what the last one opened
-            // is left first.
+            // is left first, and walked if it came late (after a sheet or a
+            // question closed).
+            if (_ust() && _ust() != sayfa && !acilanEkranlar.contains(_ust()->ad()))
+                _yeniEkran(sayfa, derinlik);
+            if (!sayfa)
+                return;
             while (_ust() && _ust() != sayfa) {
                 if (!_geriDon(_ust()))
                     return;
@@ -147,10 +223,19 @@ private:
                 break;
             QPointer<QWidget> w = simdi.at(i);
             // Clicking the back arrow is the leaving test's work.
-            if (!w || w->objectName() == QLatin1String("geriDugmesi"))
+            if (!w || geriMi(w))
                 continue;
+            _secimYapildi = false;
             _tikla(w);
             _yeniEkran(sayfa, derinlik);
+            // A control that opened a menu or sheet is clicked again for its
+            // next entry, until the menu is closed instead.
+            if (_secimYapildi && tekrar < enFazlaTekrar) {
+                ++tekrar;
+                --i;
+            } else {
+                tekrar = 0;
+            }
         }
         sayfa = _bul(ad);
         if (!sayfa || _ust() != sayfa)
@@ -158,6 +243,8 @@ private:
         // Enter on the focused control, then Escape.
         for (const Qt::Key tus : {Qt::Key_Return, Qt::Key_Escape}) {
             if (_ust() != sayfa)
+                break;
+            if (!sayfa)
                 break;
             QWidget* hedef = QApplication::focusWidget();
             if (!hedef || !sayfa->isAncestorOf(hedef))
@@ -178,6 +265,8 @@ private:
         const QString ad = ust->ad();
         const bool yeni = !acilanEkranlar.contains(ad);
         acilanEkranlar << ad;
+        if (yeni)
+            std::printf("%*s%s\n", 2 * (derinlik + 1), "", qPrintable(ad));
         if (yeni && derinlik + 1 < enDerin) {
             _ekraniGez(ad, derinlik + 1);
             ust = _bul(ad);
@@ -199,18 +288,12 @@ private:
         }
         _kabul = true;
         auto gitti = [&] { return !s || _ust() != s; };
-        const QString geri = DilGenel::inst().geri();
-        const QString kapat = DilGenel::inst().kapat();
         for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
             if (gitti())
                 break;
             if (!b->isVisible() || !b->isEnabled())
                 continue;
-            // A screen that is closed rather than gone back from (the
-            // support messages) has a close button in its top bar instead.
-            const bool ustCubukta = qobject_cast<AppBarOzel*>(b->parentWidget()) != nullptr;
-            if (b->objectName() == QLatin1String("geriDugmesi") || b->toolTip() == geri ||
-                (ustCubukta && b->toolTip() == kapat)) {
+            if (geriMi(b)) {
                 _tikla(b);
                 (void)QTest::qWaitFor(gitti, 500);
             }
@@ -237,16 +320,17 @@ private:
     // Every entry of the side menu, each from a freshly opened menu.
     void _menuyuGez()
     {
-        Sayfa* ana = _bul(QStringLiteral("AnaEkran"));
+        QPointer<Sayfa> ana = _bul(QStringLiteral("AnaEkran"));
         ASSERT_NE(ana, nullptr);
-        auto* menu = ana->findChild<SolMenu*>();
+        QPointer<SolMenu> menu = ana->findChild<SolMenu*>();
         auto* dugme = ana->findChild<QAbstractButton*>(QStringLiteral("menuDugmesi"));
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(dugme, nullptr);
         _tikla(dugme);
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isAcik(); }, 2000)) << "the side menu opens";
-        const int adet = int(adaylar(menu).size());
-        for (int i = 0; i < adet; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 2000)) << "the side menu opens";
+        // Opening a group of the menu shows its entries: the count is taken
+        // again from the menu as it is each time.
+        for (int i = 0; i < enFazlaMenuGirdisi; ++i) {
             ana = _bul(QStringLiteral("AnaEkran"));
             if (!ana && !_p.anaEkraniBekle(10000))
                 return;
@@ -255,14 +339,18 @@ private:
                 if (!_geriDon(_ust()))
                     return;
             }
+            if (!ana)
+                return;
             menu = ana->findChild<SolMenu*>();
             dugme = ana->findChild<QAbstractButton*>(QStringLiteral("menuDugmesi"));
-            if (!menu || !dugme)
+            if (!ana || !menu || !dugme)
                 return;
             if (!menu->isAcik()) {
                 _tikla(dugme);
-                (void)QTest::qWaitFor([menu] { return menu->isAcik(); }, 2000);
+                (void)QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 2000);
             }
+            if (!menu)
+                return;
             const QList<QPointer<QWidget>> girdiler = adaylar(menu);
             if (i >= girdiler.size())
                 break;
@@ -270,35 +358,46 @@ private:
                 _tikla(w);
             // Entries open their screen once the menu has slid away.
             QTest::qWait(300);
+            if (!ana)
+                continue;
             _yeniEkran(ana, 0);
             _menuyuKapat();
         }
     }
 
     // Answers the open dialog: a sheet gets one of its rows chosen (with the
-    // fixed seed) or Escape, other dialogs Escape; when leaving a screen,
+    // one opened before) or Escape, other dialogs Escape; when leaving a screen,
     // Enter, which confirms leaving. One that stays is closed.
     void _dialoglariKapat()
     {
         if (QWidget* p = QApplication::activePopupWidget()) {
-            // A menu gets one of its entries chosen (with the fixed seed) or
+            // A menu gets one of its entries chosen or
             // is closed; a sub-menu opens as a popup of its own.
-            if (auto* menu = qobject_cast<QMenu*>(p); menu && !_kabul && _zar() % 2 == 0) {
+            if (auto* menu = qobject_cast<QMenu*>(p); menu && !_kabul) {
                 QList<QAction*> eylemler;
+                QStringList adlar;
                 for (QAction* a : menu->actions()) {
-                    if (a->isEnabled() && a->isVisible() && !a->isSeparator())
+                    if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
                         eylemler << a;
+                        adlar << a->text();
+                    }
                 }
-                if (!eylemler.isEmpty()) {
-                    QAction* a = eylemler.at(int(_zar() % eylemler.size()));
+                // Each time the same menu opens, its next entry; after the
+                // last one it is closed once.
+                const int sira = _sayac[adlar.join(QLatin1Char('|'))]++ % int(eylemler.size() + 1);
+                if (sira < eylemler.size()) {
+                    QAction* a = eylemler.at(sira);
                     if (a->menu()) {
                         menu->setActiveAction(a);
                         a->menu()->popup(menu->mapToGlobal(menu->rect().center()));
                         return;
                     }
                     ++tiklamalar;
+                    _secimYapildi = true;
                     menu->close();
-                    a->trigger();
+                    // Triggered from the event loop: a dialog it opens waits
+                    // in a loop of its own, where this timer must run again.
+                    QTimer::singleShot(0, a, &QAction::trigger);
                     return;
                 }
             }
@@ -322,6 +421,9 @@ private:
             ++dialoglar;
         }
         ++_deneme;
+        if (qEnvironmentVariableIsSet("TIKLA_IZ") && _deneme == 1)
+            std::printf("    dialog %s rows=%d\n", d->metaObject()->className(),
+                        int(d->findChildren<QWidget*>(QStringLiteral("bottomSatir")).size()));
         if (_deneme == 1) {
             const QList<QPointer<QWidget>> satirlar = [d] {
                 QList<QPointer<QWidget>> l;
@@ -329,10 +431,20 @@ private:
                     l << w;
                 return l;
             }();
-            if (!_kabul && !satirlar.isEmpty() && _zar() % 2 == 0) {
-                QWidget* w = satirlar.at(int(_zar() % satirlar.size()));
-                QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-                return;
+            // Each time the same sheet opens, its next row; after the last
+            // one Escape.
+            if (!_kabul && !satirlar.isEmpty()) {
+                QStringList yazilar;
+                for (QWidget* w : satirlar)
+                    yazilar << (w ? w->accessibleName() + w->toolTip() : QString());
+                const int sira = _sayac[d->metaObject()->className() + yazilar.join(QLatin1Char('|'))]++ %
+                                 int(satirlar.size() + 1);
+                if (sira < satirlar.size() && satirlar.at(sira)) {
+                    QWidget* w = satirlar.at(sira);
+                    _secimYapildi = true;
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                    return;
+                }
             }
             QTest::keyClick(d, _kabul ? Qt::Key_Return : Qt::Key_Escape);
             return;
@@ -341,20 +453,21 @@ private:
             d->kapat();
     }
 
-    std::uint32_t _zar() { return _rastgele(); }
 
     ProgramOrtam& _p;
     QTimer _kapatici;
     QPointer<KatmanDialog> _dialog;
     int _deneme = 0;
     bool _kabul = false;
-    std::mt19937 _rastgele{29};
+    QHash<QString, int> _sayac;
+    bool _secimYapildi = false;
 };
 
-// Off until it runs green and bounded on the current main: see the commit
-// that turned it off.
-TEST(HerSeyiTiklaTest, DISABLED_HerEkranAcilirTiklanirVeKapanir)
+TEST(HerSeyiTiklaTest, HerEkranAcilirTiklanirVeKapanir)
 {
+    // The screens walked are printed as they open: the log of a run that
+    // stopped shows where.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ProgramOrtam program;
     ASSERT_NO_FATAL_FAILURE(program.baslat());
     QElapsedTimer sure;
@@ -364,7 +477,7 @@ TEST(HerSeyiTiklaTest, DISABLED_HerEkranAcilirTiklanirVeKapanir)
     std::printf("clicked %d controls on %d screens, answered %d dialogs in %lld ms\n", surucu.tiklamalar,
                 int(surucu.acilanEkranlar.size()), surucu.dialoglar, static_cast<long long>(sure.elapsed()));
     EXPECT_TRUE(surucu.hatalar.isEmpty()) << surucu.hatalar.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GE(surucu.acilanEkranlar.size(), 10) << QStringList(surucu.acilanEkranlar.values()).join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(surucu.acilanEkranlar.size(), 20) << QStringList(surucu.acilanEkranlar.values()).join(QLatin1Char(' ')).toStdString();
     program.kapat();
 }
 
