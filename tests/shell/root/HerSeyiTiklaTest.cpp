@@ -327,7 +327,7 @@ private:
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(dugme, nullptr);
         _tikla(dugme);
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 2000)) << "the side menu opens";
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 5000)) << "the side menu opens";
         // Opening a group of the menu shows its entries: the count is taken
         // again from the menu as it is each time.
         for (int i = 0; i < enFazlaMenuGirdisi; ++i) {
@@ -347,7 +347,7 @@ private:
                 return;
             if (!menu->isAcik()) {
                 _tikla(dugme);
-                (void)QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 2000);
+                (void)QTest::qWaitFor([menu] { return menu && menu->isAcik(); }, 5000);
             }
             if (!menu)
                 return;

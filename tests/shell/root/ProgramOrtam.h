@@ -41,7 +41,9 @@ public:
                                     "magaza.googlePlayAdresi", "magaza.appStoreAdresi"})
             Yapilandirma::inst().ayarla(QLatin1String(anahtar), QStringLiteral("http://127.0.0.1:9"));
         pencere = std::make_unique<QWidget>();
-        pencere->setWindowTitle(QStringLiteral("Virelsa"));
+        // Not the program's own title: the start tests look for that window on
+        // the same X server.
+        pencere->setWindowTitle(QStringLiteral("Virelsa under test"));
         auto* y = new QVBoxLayout(pencere.get());
         y->setContentsMargins(0, 0, 0, 0);
         gorunum = new MotorGorunum(pencere.get());
