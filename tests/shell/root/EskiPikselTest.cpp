@@ -4,7 +4,10 @@
 // read from the X server (QWidget::grab would paint it afresh).
 #include "ProgramOrtam.h"
 
+#include "foundation/settings/AyarServis.h"
+#include "foundation/settings/GenelAyar.h"
 #include "foundation/util/AdDeger.h"
+#include "plans/list/PlanListeEkran.h"
 #include "records/students/OgrenciListeController.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
@@ -163,10 +166,11 @@ protected:
     bool _kendiDialogu = false;
 };
 
-// One start of the program for all three: a list shown after another screen
+// One start of the program for all of it: a list shown after another screen
 // was pushed over it and popped; filtered to 10B, where six rows show and
 // nothing of the 9A rows below them; with a sheet closed by Escape, which
-// leaves nothing of itself or its shade behind.
+// leaves nothing of itself or its shade behind; searched after a search
+// that found nothing; and the same in the dark theme.
 TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
 {
     OgrenciListeEkran* e = ogrenciListesi();
@@ -231,6 +235,42 @@ TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
     ASSERT_TRUE(QTest::qWaitFor([] { return !KatmanDialog::ust(); }, 3000));
     otur();
     ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "sheet-closed"));
+
+    // A search that finds nothing shows the empty list's text; one that
+    // finds a few leaves nothing of that text under the rows.
+    e->controller()->onTextDegisti(QStringLiteral("zzz"));
+    ASSERT_TRUE(QTest::qWaitFor([this, e] { return satirlar(e->liste()).isEmpty(); }, 5000));
+    otur();
+    e->controller()->onTextDegisti(QStringLiteral("Student 11"));
+    ASSERT_TRUE(QTest::qWaitFor([this, e] { return satirlar(e->liste()).size() == 2; }, 5000));
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "searched"));
+
+    // The dark theme: every screen is built again in it, and the list over
+    // the main screen and after a screen popped shows the dark ground.
+    GenelAyar::inst().ayarServis().setTema(2);
+    GenelAyar::inst().arayuzuYenidenCiz();
+    otur();
+    program.gezgin->popUntil([](Sayfa* s) { return s && s->ad() == QLatin1String("AnaEkran"); });
+    otur();
+    ASSERT_TRUE(Tema::koyu());
+    e = ogrenciListesi();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "dark"));
+    program.gezgin->push(new AyarlarEkran);
+    otur();
+    program.gezgin->pop();
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "dark-popped"));
+
+    // The plan list, opened after the list above was left: its one row and
+    // its ground, nothing of the students before it.
+    program.gezgin->pop();
+    otur();
+    auto* planlar = new PlanListeEkran;
+    program.gezgin->push(planlar);
+    ASSERT_TRUE(QTest::qWaitFor([this, planlar] { return satirlar(planlar->liste()).size() == 1; }, 10000));
+    otur();
+    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(planlar->liste(), "plan-list"));
 }
 
 } // namespace
