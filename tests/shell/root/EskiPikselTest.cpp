@@ -161,6 +161,18 @@ protected:
         return e;
     }
 
+    // The list's ground as it opened, then after another screen was pushed
+    // over it and popped.
+    void ustundenGecildi(OgrenciListeEkran* e, const char* ilk, const char* sonra)
+    {
+        ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), ilk));
+        program.gezgin->push(new AyarlarEkran);
+        otur();
+        program.gezgin->pop();
+        otur();
+        ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), sonra));
+    }
+
     ProgramOrtam program;
     QTimer _cevaplayici;
     bool _kendiDialogu = false;
@@ -174,12 +186,7 @@ protected:
 TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
 {
     OgrenciListeEkran* e = ogrenciListesi();
-    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "first"));
-    program.gezgin->push(new AyarlarEkran);
-    otur();
-    program.gezgin->pop();
-    otur();
-    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "popped"));
+    ASSERT_NO_FATAL_FAILURE(ustundenGecildi(e, "first", "popped"));
     // The main screen under a list that is popped, then the list again.
     program.gezgin->pop();
     otur();
@@ -255,12 +262,7 @@ TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
     otur();
     ASSERT_TRUE(Tema::koyu());
     e = ogrenciListesi();
-    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "dark"));
-    program.gezgin->push(new AyarlarEkran);
-    otur();
-    program.gezgin->pop();
-    otur();
-    ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "dark-popped"));
+    ASSERT_NO_FATAL_FAILURE(ustundenGecildi(e, "dark", "dark-popped"));
 
     // The plan list, opened after the list above was left: its one row and
     // its ground, nothing of the students before it.
