@@ -2,24 +2,26 @@
 
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/platform/InternetHelper.h"
-#include "shell/parts/EkranParcalari.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/BottomDialog.h"
 
-#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 namespace {
 
 struct Satir { const char* yazi; const char* resim; const char* anahtar; };
 const Satir satirlar[] = {
-    {"E-Mail", "assets/_standart/images/gmail.png", nullptr},
+    {"E-Mail", "assets/_standart/svg/eposta.svg", nullptr},
     {"Youtube", "assets/_standart/svg/youtube.svg", "takip.youtube"},
-    {"Instagram", "assets/_standart/images/instagram.png", "takip.instagram"},
-    {"Telegram", "assets/_standart/images/telegram.png", "takip.telegram"},
-    {"Facebook", "assets/_standart/images/facebook.png", "takip.facebook"},
-    {"Twitter", "assets/_standart/images/twitter.png", "takip.twitter"},
-    {"Tiktok", "assets/_standart/images/tiktok.png", "takip.tiktok"},
+    {"Instagram", "assets/_standart/svg/instagram.svg", "takip.instagram"},
+    {"Telegram", "assets/_standart/svg/telegram.svg", "takip.telegram"},
+    {"Facebook", "assets/_standart/svg/facebook.svg", "takip.facebook"},
+    {"Twitter", "assets/_standart/svg/twitter.svg", "takip.twitter"},
+    {"Tiktok", "assets/_standart/svg/tiktok.svg", "takip.tiktok"},
 };
 
 bool adresVar(const Satir& s)
@@ -34,6 +36,26 @@ BiziTakipEdinWidget::BiziTakipEdinWidget(QWidget* parent)
     : SolMenuGirdisi(Ikon::kisiEkle, DilGenel::inst().biziTakipEdin(), QStringLiteral("biziTakipEdin"), parent)
 {
     setVisible(varMi());
+}
+
+QPixmap BiziTakipEdinWidget::satirResmi(const QString& ad, int boyut, qreal oran)
+{
+    for (const Satir& s : satirlar) {
+        if (ad != QLatin1String(s.yazi))
+            continue;
+        // Not tinted like the program's icons: a network's own colours.
+        QSvgRenderer cizici(Yapilandirma::varlik(QString::fromLatin1(s.resim)));
+        if (!cizici.isValid())
+            return {};
+        QImage resim(QSize(boyut, boyut) * oran, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        QPainter p(&resim);
+        cizici.render(&p);
+        p.end();
+        resim.setDevicePixelRatio(oran);
+        return QPixmap::fromImage(resim);
+    }
+    return {};
 }
 
 QStringList BiziTakipEdinWidget::adresliSatirlar()
@@ -59,13 +81,11 @@ void BiziTakipEdinWidget::dialog()
             continue;
         BottomDialogItem oge;
         oge.yazi = QString::fromLatin1(s.yazi);
-        const QString resim = QString::fromLatin1(s.resim);
-        oge.resim = [resim]() -> QObject* {
+        oge.resim = [ad = oge.yazi]() -> QObject* {
             auto* etiket = new QLabel;
-            QPixmap p = resim.endsWith(QStringLiteral(".svg")) ? EkranParcalari::svgResim(resim, 24, Qt::red)
-                                                               : QPixmap(Yapilandirma::varlik(resim));
+            const QPixmap p = satirResmi(ad, 24, etiket->devicePixelRatioF());
             if (!p.isNull())
-                etiket->setPixmap(p.scaledToHeight(24, Qt::SmoothTransformation));
+                etiket->setPixmap(p);
             return etiket;
         };
         const char* anahtar = s.anahtar;

@@ -2,6 +2,7 @@
 
 #include "help/ekran/SolMenuGirdisi.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 // The follow-us entry and its sheet: the support e-mail and the maker's pages
@@ -21,4 +22,8 @@ public:
     static bool varMi();
     // Shows the sheet.
     static void dialog();
+    // The picture of the row named `ad` ("E-Mail", "Youtube", ...) in its own
+    // colours, `boyut` pixels square at the pixel ratio `oran`; empty for
+    // an unknown row.
+    static QPixmap satirResmi(const QString& ad, int boyut = 24, qreal oran = 1.0);
 };

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -290,6 +291,33 @@ TEST_F(YardimEkranlariTest, TakipSayfasiYediSatir)
                                        QStringLiteral("Twitter"), QStringLiteral("Tiktok")}));
     for (qsizetype i = 0; i < anahtarlar.size(); ++i)
         y.ayarla(anahtarlar[i], eskiler[i]);
+}
+
+// Every row of the follow-us sheet has a picture, drawn in the network's own
+// colours: a mark on a coloured ground, not one flat tint; a row the sheet
+// does not know has none.
+TEST_F(YardimEkranlariTest, TakipSatirlarininResimleri)
+{
+    for (const char* ad : {"E-Mail", "Youtube", "Instagram", "Telegram", "Facebook", "Twitter", "Tiktok"}) {
+        SCOPED_TRACE(ad);
+        const QImage resim = BiziTakipEdinWidget::satirResmi(QString::fromLatin1(ad), 24, 2.0).toImage();
+        ASSERT_FALSE(resim.isNull());
+        EXPECT_EQ(resim.size(), QSize(48, 48));
+        QSet<QRgb> renkler;
+        int dolu = 0;
+        for (int y = 0; y < resim.height(); ++y) {
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                if (c.alpha() < 250)
+                    continue;
+                ++dolu;
+                renkler << qRgb(c.red() / 32, c.green() / 32, c.blue() / 32);
+            }
+        }
+        EXPECT_GT(dolu, 48 * 48 / 3) << "the picture fills its square";
+        EXPECT_GE(renkler.size(), 2) << "a mark on a ground";
+    }
+    EXPECT_TRUE(BiziTakipEdinWidget::satirResmi(QStringLiteral("Myspace")).isNull());
 }
 
 // A state text of fifteen letters or more stands as its icon; an unknown
