@@ -174,6 +174,15 @@ void Gezgin::replaceAll(Sayfa* sayfa, const QVariant& arguman)
     _ustuGoster();
 }
 
+void Gezgin::setKenarPaylari(int sol, int sag)
+{
+    // The widget's own margins: the stacked layout places its screens in
+    // the contents area and has no margins of its own.
+    const QMargins paylar(sol, 0, sag, 0);
+    if (contentsMargins() != paylar)
+        setContentsMargins(paylar);
+}
+
 void Gezgin::snackBarGoster(const SnackBarIstek& istek)
 {
     _snackKuyruk.enqueue(istek);

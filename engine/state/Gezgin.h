@@ -65,6 +65,9 @@ public:
     int bekleyenSnackBarSayisi() const { return int(_snackKuyruk.size()); }
     // Closes the open one and drops the waiting ones.
     void snackBarlariKapat();
+    // Room kept free at the left and right edges, beside the screens: what
+    // sits on an edge (the assistant's tab) covers nothing of them.
+    void setKenarPaylari(int sol, int sag);
 
 signals:
     // After every change of the stack; `ust` is the new top page.

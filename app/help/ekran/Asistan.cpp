@@ -1,5 +1,7 @@
 #include "help/ekran/Asistan.h"
 
+#include "engine/state/Gezgin.h"
+
 #include "shell/parts/EkranParcalari.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
@@ -7,7 +9,6 @@
 #include "shell/parts/Ikonlar.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QScrollBar>
 
 QPointer<Asistan> Asistan::keyAsistan;
@@ -20,11 +21,9 @@ Asistan::Asistan(QWidget* ust)
     setIconSize(QSize(26, 26));
     setToolTip(DilGenel::inst().asistan());
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(40, 52);
-    // Drawn faint, so it hides nothing of the screen beneath.
-    auto* soluk = new QGraphicsOpacityEffect(this);
-    soluk->setOpacity(0.4);
-    setGraphicsEffect(soluk);
+    setFixedSize(32, 52);
+    // In full colour: it stands in a strip of its own beside the screens
+    // and hides nothing of them.
     connect(this, &QToolButton::clicked, this, [] { YuzenDugmeServis::inst().ogreticiAsistanGoster(); });
     ust->installEventFilter(this);
     keyAsistan = this;
@@ -35,6 +34,25 @@ Asistan::~Asistan()
 {
     if (keyAsistan == this)
         keyAsistan = nullptr;
+    _seridiBirak();
+}
+
+void Asistan::_seridiBirak()
+{
+    if (auto* gezgin = qobject_cast<Gezgin*>(parentWidget()))
+        gezgin->setKenarPaylari(0, 0);
+}
+
+void Asistan::showEvent(QShowEvent* olay)
+{
+    QToolButton::showEvent(olay);
+    yerlestir();
+}
+
+void Asistan::hideEvent(QHideEvent* olay)
+{
+    QToolButton::hideEvent(olay);
+    _seridiBirak();
 }
 
 int Asistan::_kaydirmaCubuguPayi(bool sagda)
@@ -73,6 +91,10 @@ void Asistan::yerlestir()
         QStringLiteral("QToolButton{background:#434397;border:none;%1}").arg(kose));
     if (styleSheet() != stil)
         setStyleSheet(stil);
+    // The screens keep out of the tab's strip, so it covers no control at
+    // their edge (a field's eye, a row's mark, a combo box's arrow).
+    if (auto* gezgin = qobject_cast<Gezgin*>(ust); gezgin && isVisibleTo(ust))
+        gezgin->setKenarPaylari(sagda ? 0 : width(), sagda ? width() : 0);
     const int pay = _kaydirmaCubuguPayi(sagda);
     move(sagda ? ust->width() - width() - pay : pay, ust->height() / 2);
     raise();

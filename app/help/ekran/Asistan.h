@@ -22,9 +22,14 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // The screens' strip is kept while the tab is shown, given back when
+    // it is hidden.
+    void showEvent(QShowEvent* olay) override;
+    void hideEvent(QHideEvent* olay) override;
 
 private:
     int _kaydirmaCubuguPayi(bool sagda);
+    void _seridiBirak();
 
     QList<QPointer<QScrollBar>> _izlenenler;
 };

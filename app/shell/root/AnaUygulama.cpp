@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWindow>
 
 namespace {
@@ -163,24 +164,38 @@ void AnaUygulama::_ekranlariBagla()
 bool AnaUygulama::eventFilter(QObject* nesne, QEvent* olay)
 {
     // The edge swipe that opens the assistant, while it is kept outside the
-    // screen (general setting 22 = 1): every drag move over the window.
-    if (olay->type() != QEvent::MouseMove || !_gezgin || !GenelAyar::inst().isInit()
+    // screen (general setting 22 = 1): every drag move over the window, with
+    // any button held or a finger on the screen.
+    const QEvent::Type tur = olay->type();
+    if ((tur != QEvent::MouseMove && tur != QEvent::TouchUpdate) || !_gezgin || !GenelAyar::inst().isInit()
         || GenelAyar::inst().ayarServis().asistan() != 1)
         return QObject::eventFilter(nesne, olay);
-    auto* fare = static_cast<QMouseEvent*>(olay);
     QWidget* pencere = _gezgin->window();
     auto* w = qobject_cast<QWidget*>(nesne);
     const bool bizim = (pencere->windowHandle() && nesne == pencere->windowHandle()) || (w && w->window() == pencere);
-    if (!(fare->buttons() & Qt::LeftButton) || !bizim)
+    if (!bizim)
         return QObject::eventFilter(nesne, olay);
-    // One move reaches the window and then each widget it passes through:
-    // it counts once.
-    const std::pair<quint64, QPointF> hareket{fare->timestamp(), fare->globalPosition()};
+    QPointF nerede;
+    if (tur == QEvent::MouseMove) {
+        auto* fare = static_cast<QMouseEvent*>(olay);
+        if (fare->buttons() == Qt::NoButton)
+            return QObject::eventFilter(nesne, olay);
+        nerede = fare->globalPosition();
+    } else {
+        auto* dokunma = static_cast<QTouchEvent*>(olay);
+        if (dokunma->points().isEmpty())
+            return QObject::eventFilter(nesne, olay);
+        nerede = dokunma->points().first().globalPosition();
+    }
+    // One move reaches the window and then each widget it passes through (a
+    // finger's also as the mouse move made of it): it counts once.
+    const auto* girdi = static_cast<QInputEvent*>(olay);
+    const std::pair<quint64, QPointF> hareket{girdi->timestamp(), nerede};
     if (hareket == _sonHareket)
         return QObject::eventFilter(nesne, olay);
     _sonHareket = hareket;
-    const QPointF yer = pencere->mapFromGlobal(fare->globalPosition());
-    if (DistanKaydirmaListener::isIkiParmakKaydirildi({qint64(fare->timestamp()), yer}, pencere->width())) {
+    const QPointF yer = pencere->mapFromGlobal(nerede);
+    if (DistanKaydirmaListener::isIkiParmakKaydirildi({qint64(girdi->timestamp()), yer}, pencere->width())) {
         YuzenDugmeServis::inst().init();
         YuzenDugmeServis::inst().ogreticiAsistanGoster();
     }

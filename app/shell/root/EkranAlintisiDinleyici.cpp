@@ -1,5 +1,7 @@
 #include "shell/root/EkranAlintisiDinleyici.h"
 
+#include "engine/state/Gezgin.h"
+
 #include "cloud/mesaj/IkiParmakListener.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/mesaj_ekran/MesajEkran.h"
@@ -40,7 +42,12 @@ void EkranAlintisiDinleyici::hareket(const ParmakHareketi& h)
 void EkranAlintisiDinleyici::ekranAlintisiGonder()
 {
     IkiParmakListener::isHazir = false;
-    const QByteArray png = _kok ? EkranYakalama::pngYakala(_kok->window()) : QByteArray();
+    // The screen's content: the screen on top, drawn without what floats
+    // over it (the floating buttons, the assistant's tab and panel, toasts).
+    QWidget* hedef = _kok ? _kok->window() : nullptr;
+    if (auto* gezgin = qobject_cast<Gezgin*>(_kok); gezgin && gezgin->ust())
+        hedef = gezgin->ust();
+    const QByteArray png = hedef ? EkranYakalama::pngYakala(hedef) : QByteArray();
     SesHelper::ekranAlintisi();
     if (png.isEmpty()) {
         // Nothing captured: nothing to send, and no screen opens.

@@ -10,6 +10,7 @@
 
 #include <QPointingDevice>
 #include <QPromise>
+#include <QPalette>
 #include <QTest>
 #include <QWindow>
 
@@ -57,13 +58,26 @@ protected:
 
 } // namespace
 
+// The picture is the screen on top, without what floats over it: a button
+// over the screen's middle is not in it.
 TEST_F(EkranAlintisiTest, IkiParmakEkranAlintisiniCizimeVeMesajlaraGoturur)
 {
+    auto* yuzen = new QWidget(gezgin);
+    yuzen->setAutoFillBackground(true);
+    QPalette kirmizi = yuzen->palette();
+    kirmizi.setColor(QPalette::Window, Qt::red);
+    yuzen->setPalette(kirmizi);
+    yuzen->setGeometry(150, 100, 100, 100);
+    yuzen->show();
+    yuzen->raise();
     kaydir(5'000'000'000);
     ASSERT_EQ(cizilen.size(), 1);
     QImage resim;
     ASSERT_TRUE(resim.loadFromData(cizilen[0], "PNG"));
-    EXPECT_EQ(resim.size(), gezgin->window()->size());
+    ASSERT_NE(gezgin->ust(), nullptr);
+    EXPECT_EQ(resim.size(), gezgin->ust()->size());
+    EXPECT_NE(resim.pixelColor(200, 150), QColor(Qt::red));
+    delete yuzen;
     // The drawing screen was closed: nothing is sent, the message screen opens anyway.
     ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<MesajEkran*>(gezgin->ust()) != nullptr; }, 3000));
     EXPECT_TRUE(IkiParmakListener::isHazir);

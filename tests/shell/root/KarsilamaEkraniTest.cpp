@@ -166,12 +166,17 @@ TEST(AnaUygulamaKatmanTest, AsistanSekmesiUstteKenardaVeKaydirmaCubugunuKapatmaz
         EXPECT_TRUE(ustte()) << "above the main screen";
         auto* liste = new BosSayfa(QStringLiteral("liste"));
         auto* cubuk = new QScrollBar(Qt::Vertical, liste);
-        cubuk->setGeometry(yon == Qt::LeftToRight ? 400 - 14 : 0, 0, 14, 600);
         gezgin.push(liste);
+        QTest::qWait(10);
+        // The screens keep out of the tab's strip: a scroll bar on the
+        // screen's edge lies beside the tab, not under it.
+        cubuk->setGeometry(yon == Qt::LeftToRight ? liste->width() - 14 : 0, 0, 14, liste->height());
+        cubuk->show();
         QTest::qWait(10);
         EXPECT_TRUE(ustte()) << "above a pushed screen";
         const bool sagda = yon == Qt::LeftToRight;
-        EXPECT_EQ(sagda ? sekme->geometry().right() : sekme->geometry().left(), sagda ? 400 - 14 - 1 : 14)
+        EXPECT_EQ(sagda ? sekme->geometry().right() : sekme->geometry().left(), sagda ? 400 - 1 : 0) << "on the edge";
+        EXPECT_FALSE(QRect(cubuk->mapTo(&gezgin, QPoint(0, 0)), cubuk->size()).intersects(sekme->geometry()))
             << "beside the scroll bar";
         EXPECT_TRUE(sekme->styleSheet().contains(sagda ? QStringLiteral("border-top-left-radius")
                                                        : QStringLiteral("border-top-right-radius")));

@@ -11,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointingDevice>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -76,27 +80,88 @@ TEST_F(YuzenKatmanlarTest, DugmelerBayraklaraGoreVeSurukleninceYerKalir)
 }
 
 // With the assistant kept outside the screen, a drag in from the right edge
-// opens the panel at its seventh move; at 0 the same drag does nothing.
+// opens the panel at its seventh move, whichever button is held and with a
+// finger too; at 0 the same drag does nothing.
 TEST_F(YuzenKatmanlarTest, KenardanKaydirmaPaneliAcar)
 {
     int acilan = 0;
-    YuzenDugmeServis::inst().ekranlar.asistanPaneli = [&](std::function<void()>) { ++acilan; };
+    // The panel is closed again after each drag: one open panel takes no
+    // second one.
+    std::function<void()> kapandi;
+    YuzenDugmeServis::inst().ekranlar.asistanPaneli = [&](std::function<void()> k) {
+        ++acilan;
+        kapandi = std::move(k);
+    };
+    auto paneliKapat = [&] {
+        if (kapandi)
+            std::exchange(kapandi, {})();
+    };
     QWidget* pencere = gezgin.window();
-    auto surukle = [&] {
+    auto surukle = [&](Qt::MouseButton dugme) {
         DistanKaydirmaListener::sifirla();
-        QTest::mousePress(pencere, Qt::LeftButton, {}, QPoint(995, 300));
+        QTest::mousePress(pencere, dugme, {}, QPoint(995, 300));
         for (int i = 0; i <= 7; ++i)
             QTest::mouseMove(pencere, QPoint(995 - i * 8, 300 + i));
-        QTest::mouseRelease(pencere, Qt::LeftButton, {}, QPoint(939, 307));
+        QTest::mouseRelease(pencere, dugme, {}, QPoint(939, 307));
+    };
+    static QPointingDevice* ekran = QTest::createTouchDevice();
+    auto parmakla = [&] {
+        DistanKaydirmaListener::sifirla();
+        QTest::touchEvent(pencere, ekran).press(0, QPoint(998, 300));
+        // A finger's moves carry the clock's time: a few milliseconds apart,
+        // as a hand makes them.
+        for (int i = 0; i <= 7; ++i) {
+            QTest::qWait(8);
+            QTest::touchEvent(pencere, ekran).move(0, QPoint(995 - i * 8, 300 + i));
+        }
+        QTest::touchEvent(pencere, ekran).release(0, QPoint(939, 307));
     };
     GenelAyar::inst().ayarServis().setAsistan(0);
-    surukle();
+    surukle(Qt::LeftButton);
     EXPECT_EQ(acilan, 0);
     GenelAyar::inst().ayarServis().setAsistan(1);
     YuzenDugmeServis::inst().durumDegisti();
     EXPECT_EQ(kok->asistan(), nullptr) << "no tab while the swipe is on";
-    surukle();
-    EXPECT_EQ(acilan, 1) << "one panel for one drag";
+    int beklenen = 0;
+    for (const Qt::MouseButton dugme : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(dugme));
+        surukle(dugme);
+        EXPECT_EQ(acilan, ++beklenen) << "one panel for one drag";
+        paneliKapat();
+    }
+    parmakla();
+    EXPECT_EQ(acilan, ++beklenen) << "a finger's drag";
+}
+
+// The assistant's tab stands in a strip of its own beside the screens: the
+// screen on top ends where the tab begins (on the left in a right-to-left
+// screen), and takes the whole width again once the tab is gone.
+TEST_F(YuzenKatmanlarTest, AsistanSekmesiEkranlarinYaninda)
+{
+    GenelAyar::inst().ayarServis().setAsistan(0);
+    YuzenDugmeServis::inst().durumDegisti();
+    QWidget* sekme = kok->asistan();
+    ASSERT_NE(sekme, nullptr);
+    ASSERT_TRUE(sekme->isVisible());
+    auto alani = [](QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    QCoreApplication::processEvents();
+    Sayfa* ust = gezgin.ust();
+    EXPECT_EQ(alani(ust).right(), alani(sekme).left() - 1);
+    EXPECT_EQ(alani(sekme).right(), gezgin.width() - 1);
+    EXPECT_FALSE(alani(ust).intersects(alani(sekme)));
+
+    gezgin.setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alani(sekme).left(), 0);
+    EXPECT_FALSE(alani(ust).intersects(alani(sekme)));
+    gezgin.setLayoutDirection(Qt::LeftToRight);
+
+    GenelAyar::inst().ayarServis().setAsistan(1);
+    YuzenDugmeServis::inst().durumDegisti();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kok->asistan(), nullptr);
+    EXPECT_EQ(ust->width(), gezgin.width());
 }
 
 } // namespace
