@@ -234,13 +234,18 @@ void Gezgin::resizeEvent(QResizeEvent* olay)
     _snackBarYerlestir();
 }
 
+bool Gezgin::isGeriTusu(const QKeyEvent* olay)
+{
+    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
+    return ((olay->key() == Qt::Key_Escape || olay->key() == Qt::Key_Back) && kip == Qt::NoModifier)
+           || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier);
+}
+
 void Gezgin::keyPressEvent(QKeyEvent* olay)
 {
     Sayfa* s = ust();
     const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
-    const bool geri = (olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
-                      || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier) || olay->key() == Qt::Key_Back;
-    if (s && geri && canPop()) {
+    if (s && isGeriTusu(olay) && canPop()) {
         olay->accept();
         s->geriGit();
         return;

@@ -28,6 +28,8 @@ class Sayfa;
 // Result callbacks: pop(sonuc) hands `sonuc` to the callback given when the
 // page was pushed; replace(sayfa, sonuc) does the same for the replaced page;
 // replaceAll calls no callback, since the pages that waited are gone too.
+class QKeyEvent;
+
 class Gezgin : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,9 @@ public:
     // The widget a dialog takes as its parent: the active navigator's top
     // page, else the navigator, else nullptr.
     static QWidget* baglam();
+    // Escape or the Back key alone, or Alt+Left: the keys that go back a screen
+    // or close what lies on top.
+    static bool isGeriTusu(const QKeyEvent* olay);
 
     void push(Sayfa* sayfa, const QVariant& arguman = {}, SonucGeriCagir geriCagir = {});
     // Removes the top page and answers true; false (and nothing happens) when

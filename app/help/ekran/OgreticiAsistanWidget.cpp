@@ -225,9 +225,7 @@ bool OgreticiAsistanKatmani::eventFilter(QObject* nesne, QEvent* olay)
 
 void OgreticiAsistanKatmani::keyPressEvent(QKeyEvent* olay)
 {
-    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
-    if ((olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
-        || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier)) {
+    if (Gezgin::isGeriTusu(olay)) {
         olay->accept();
         // Not deleted inside its own event.
         hide();

@@ -55,9 +55,9 @@ KayitSiralama::Karsilastirma<PlanEntity> PlanListeController::_karsilastirma(int
     }
 }
 
-bool PlanListeController::_gecer(const PlanEntity& kayit, const QString& arananBuyuk) const
+QString PlanListeController::_aramaMetni(const PlanEntity& kayit) const
 {
-    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad).contains(arananBuyuk);
+    return StringExtension::buyukHarf(kayit.ad);
 }
 
 QList<PlanListeController::EkSatir> PlanListeController::_ekSatirlar(const KayitT& kayit)

@@ -31,7 +31,7 @@ protected:
     QList<PlanEntity> _oku() override;
     bool _tablodanSil(const PlanEntity& kayit) override;
     KayitSiralama::Karsilastirma<PlanEntity> _karsilastirma(int siralamaType) const override;
-    bool _gecer(const PlanEntity& kayit, const QString& arananBuyuk) const override;
+    QString _aramaMetni(const PlanEntity& kayit) const override;
     QString _baslik(const PlanEntity& kayit) const override { return kayit.ad; }
     QString _sinifAdi() const override { return QStringLiteral("PlanListeController"); }
     QList<EkSatir> _ekSatirlar(const KayitT& kayit) override;

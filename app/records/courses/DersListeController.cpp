@@ -30,12 +30,22 @@ KayitSiralama::Karsilastirma<DersEntity> DersListeController::_karsilastirma(int
     return KayitSiralama::ders(siralamaType);
 }
 
-bool DersListeController::_gecer(const DersEntity& kayit, const QString& arananBuyuk) const
+QString DersListeController::_aramaMetni(const DersEntity& kayit) const
+{
+    return StringExtension::buyukHarf(kayit.ad);
+}
+
+std::optional<QString> DersListeController::_filtreDegeri() const
 {
     const QVariant& filtre = sinifFiltre.sessizDeger().deger;
-    if (filtre.isValid() && filtre.toLongLong() >= 1 && filtre.toLongLong() != kayit.sinif)
-        return false;
-    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad).contains(arananBuyuk);
+    if (filtre.isValid() && filtre.toLongLong() >= 1)
+        return QString::number(filtre.toLongLong());
+    return std::nullopt;
+}
+
+QString DersListeController::_filtreMetni(const DersEntity& kayit) const
+{
+    return QString::number(kayit.sinif);
 }
 
 void DersListeController::onSiniflariAyarla()

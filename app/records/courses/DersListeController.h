@@ -24,7 +24,9 @@ protected:
     QList<DersEntity> _oku() override;
     bool _tablodanSil(const DersEntity& kayit) override;
     KayitSiralama::Karsilastirma<DersEntity> _karsilastirma(int siralamaType) const override;
-    bool _gecer(const DersEntity& kayit, const QString& arananBuyuk) const override;
+    QString _aramaMetni(const DersEntity& kayit) const override;
+    std::optional<QString> _filtreDegeri() const override;
+    QString _filtreMetni(const DersEntity& kayit) const override;
     QString _baslik(const DersEntity& kayit) const override { return kayit.ad; }
     QString _sinifAdi() const override { return QStringLiteral("DersListeController"); }
     void _yuklendiSonrasi() override { onSiniflariAyarla(); }

@@ -25,9 +25,9 @@ KayitSiralama::Karsilastirma<SalonEntity> SalonListeController::_karsilastirma(i
     return KayitSiralama::salon(siralamaType);
 }
 
-bool SalonListeController::_gecer(const SalonEntity& kayit, const QString& arananBuyuk) const
+QString SalonListeController::_aramaMetni(const SalonEntity& kayit) const
 {
-    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.ad()).contains(arananBuyuk);
+    return StringExtension::buyukHarf(kayit.ad());
 }
 
 QList<SalonListeController::EkSatir> SalonListeController::_ekSatirlar(const KayitT& kayit)

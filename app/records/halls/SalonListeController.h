@@ -18,7 +18,7 @@ protected:
     QList<SalonEntity> _oku() override;
     bool _tablodanSil(const SalonEntity& kayit) override;
     KayitSiralama::Karsilastirma<SalonEntity> _karsilastirma(int siralamaType) const override;
-    bool _gecer(const SalonEntity& kayit, const QString& arananBuyuk) const override;
+    QString _aramaMetni(const SalonEntity& kayit) const override;
     QString _baslik(const SalonEntity& kayit) const override { return kayit.ad(); }
     QString _sinifAdi() const override { return QStringLiteral("SalonListeController"); }
     QList<EkSatir> _ekSatirlar(const KayitT& kayit) override;

@@ -3,6 +3,7 @@
 #include "foundation/log/LogHelper.h"
 #include "records/liste/KayitListeControllerTemel.h"
 #include "records/liste/KayitSiralama.h"
+#include "foundation/util/DilBicimi.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -13,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -71,13 +73,20 @@ public:
         aramaMetni = metin;
         const QString aranan = StringExtension::buyukHarf(metin);
         // All records are sorted once; what passes keeps that order (the
-        // sort is stable), so a keystroke costs one pass over the records.
+        // sort is stable), so a keystroke costs one pass over the records,
+        // comparing texts made once per record.
         const QList<KayitT>& sirali = _siraliHepsi();
+        const std::vector<Anahtar>& anahtarlar = _anahtarlar();
+        const std::optional<QString> filtre = _filtreDegeri();
         QList<KayitT> kalan;
         kalan.reserve(sirali.size());
-        for (const KayitT& k : sirali) {
-            if (_gecer(*k, aranan))
-                kalan.append(k);
+        for (qsizetype i = 0; i < sirali.size(); ++i) {
+            const Anahtar& a = anahtarlar[size_t(i)];
+            if (filtre && a.filtre != *filtre)
+                continue;
+            if (!aranan.isEmpty() && !a.arama.contains(aranan))
+                continue;
+            kalan.append(sirali.at(i));
         }
         _gosterSonra(kalan);
     }
@@ -245,8 +254,14 @@ protected:
     virtual QList<T> _oku() = 0;
     virtual bool _tablodanSil(const T& kayit) = 0;
     virtual KayitSiralama::Karsilastirma<T> _karsilastirma(int siralamaType) const = 0;
-    // Whether the record passes the search (upper-cased text) and the filters.
-    virtual bool _gecer(const T& kayit, const QString& arananBuyuk) const = 0;
+    // The texts a search looks in, upper-cased by the language's rules, each
+    // on a line of its own: a search text (one line) matches when one of
+    // them contains it.
+    virtual QString _aramaMetni(const T& kayit) const = 0;
+    // The filter in force as a text (none: every record passes), and a
+    // record's text to compare it with.
+    virtual std::optional<QString> _filtreDegeri() const { return std::nullopt; }
+    virtual QString _filtreMetni(const T&) const { return {}; }
     virtual QString _baslik(const T& kayit) const = 0;
     virtual QString _sinifAdi() const = 0; // for log places
     virtual QList<EkSatir> _ekSatirlar(const KayitT&) { return {}; }
@@ -281,11 +296,34 @@ protected:
             _siraArtan = artan;
             _siraKirli = false;
             _sirali = tumKayitlar;
+            _anahtarKaynak.clear(); // the fields may have changed in place
             if (const auto karsilastir = _karsilastirma(tur))
                 ListeExtension::sirala(_sirali, [&](const KayitT& a, const KayitT& b) { return karsilastir(*a, *b); },
                                        artan);
         }
         return _sirali;
+    }
+    struct Anahtar
+    {
+        QString arama;
+        QString filtre;
+    };
+    // The search and filter texts of the sorted records, in the same order,
+    // made again when the sort is or the language changed.
+    const std::vector<Anahtar>& _anahtarlar()
+    {
+        const QList<KayitT>& sirali = _siraliHepsi();
+        const QLocale::Language dil = DilBicimi::dil();
+        if (_anahtarKaynak.constData() != sirali.constData() || _anahtarKaynak.size() != sirali.size()
+            || _anahtarDili != dil) {
+            _anahtarKaynak = sirali;
+            _anahtarDili = dil;
+            _anahtarListesi.clear();
+            _anahtarListesi.reserve(size_t(sirali.size()));
+            for (const KayitT& k : sirali)
+                _anahtarListesi.push_back(Anahtar{_aramaMetni(*k), _filtreMetni(*k)});
+        }
+        return _anahtarListesi;
     }
     // The sorted rows are shown one event-loop turn later.
     void _gosterSonra(const QList<KayitT>& liste)
@@ -301,6 +339,13 @@ protected:
         gosterilenler = liste;
         gosterilenAdet.set(int(liste.size()));
         _filtrele(_genel(liste), {});
+        // The search texts are made while the user looks at the first rows,
+        // not at the first keystroke.
+        QPointer<KayitListeController> ben(this);
+        QTimer::singleShot(50, this, [ben] {
+            if (ben)
+                ben->_anahtarlar();
+        });
     }
     QString _yer(const QString& metod) const { return _sinifAdi() + QStringLiteral("->") + metod; }
 
@@ -330,4 +375,7 @@ private:
     QList<KayitT> _siraKaynak; // shares tumKayitlar's data while that is unchanged
     int _siraTuru = -1;
     bool _siraArtan = true;
+    std::vector<Anahtar> _anahtarListesi;
+    QList<KayitT> _anahtarKaynak; // shares _sirali's data while the keys are its
+    QLocale::Language _anahtarDili = QLocale::AnyLanguage;
 };

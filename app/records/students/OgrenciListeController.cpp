@@ -33,18 +33,24 @@ KayitSiralama::Karsilastirma<OgrenciEntity> OgrenciListeController::_karsilastir
     return KayitSiralama::ogrenci(siralamaType);
 }
 
-bool OgrenciListeController::_gecer(const OgrenciEntity& kayit, const QString& arananBuyuk) const
+QString OgrenciListeController::_aramaMetni(const OgrenciEntity& kayit) const
 {
-    const QVariant& filtre = sinifFiltre.sessizDeger().deger;
-    if (filtre.isValid() && filtre.toString() != KayitSiralama::sinifMetni(kayit))
-        return false;
-    if (arananBuyuk.isEmpty())
-        return true;
     // The search text is in upper case by the language's rules: the name and
     // branch must be too (a Turkish "ali" is "ALİ").
-    return StringExtension::buyukHarf(kayit.adSoyad).contains(arananBuyuk)
-        || QString::number(kayit.sinif).contains(arananBuyuk) || StringExtension::buyukHarf(kayit.sube).contains(arananBuyuk)
-        || QString::number(kayit.numara).contains(arananBuyuk);
+    return StringExtension::buyukHarf(kayit.adSoyad) + QLatin1Char('\n') + QString::number(kayit.sinif)
+           + QLatin1Char('\n') + StringExtension::buyukHarf(kayit.sube) + QLatin1Char('\n')
+           + QString::number(kayit.numara);
+}
+
+std::optional<QString> OgrenciListeController::_filtreDegeri() const
+{
+    const QVariant& filtre = sinifFiltre.sessizDeger().deger;
+    return filtre.isValid() ? std::optional<QString>(filtre.toString()) : std::nullopt;
+}
+
+QString OgrenciListeController::_filtreMetni(const OgrenciEntity& kayit) const
+{
+    return KayitSiralama::sinifMetni(kayit);
 }
 
 QStringList OgrenciListeController::_siniflar() const

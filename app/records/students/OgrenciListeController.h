@@ -53,7 +53,9 @@ protected:
     QList<OgrenciEntity> _oku() override;
     bool _tablodanSil(const OgrenciEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgrenciEntity> _karsilastirma(int siralamaType) const override;
-    bool _gecer(const OgrenciEntity& kayit, const QString& arananBuyuk) const override;
+    QString _aramaMetni(const OgrenciEntity& kayit) const override;
+    std::optional<QString> _filtreDegeri() const override;
+    QString _filtreMetni(const OgrenciEntity& kayit) const override;
     QString _baslik(const OgrenciEntity& kayit) const override { return kayit.numaraAdSoyad(); }
     QString _sinifAdi() const override { return QStringLiteral("OgrenciListeController"); }
     void _yuklendiSonrasi() override { onSiniflariAyarla(); }

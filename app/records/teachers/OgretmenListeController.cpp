@@ -27,9 +27,9 @@ KayitSiralama::Karsilastirma<OgretmenEntity> OgretmenListeController::_karsilast
     return KayitSiralama::ogretmen(siralamaType);
 }
 
-bool OgretmenListeController::_gecer(const OgretmenEntity& kayit, const QString& arananBuyuk) const
+QString OgretmenListeController::_aramaMetni(const OgretmenEntity& kayit) const
 {
-    return arananBuyuk.isEmpty() || StringExtension::buyukHarf(kayit.adSoyad).contains(arananBuyuk);
+    return StringExtension::buyukHarf(kayit.adSoyad);
 }
 
 void OgretmenListeController::_yuklendiSonrasi()

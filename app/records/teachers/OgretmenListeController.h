@@ -45,7 +45,7 @@ protected:
     QList<OgretmenEntity> _oku() override;
     bool _tablodanSil(const OgretmenEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgretmenEntity> _karsilastirma(int siralamaType) const override;
-    bool _gecer(const OgretmenEntity& kayit, const QString& arananBuyuk) const override;
+    QString _aramaMetni(const OgretmenEntity& kayit) const override;
     QString _baslik(const OgretmenEntity& kayit) const override { return kayit.adSoyad; }
     QString _sinifAdi() const override { return QStringLiteral("OgretmenListeController"); }
     bool _tiklamaSecer() const override { return isSecim.sessizDeger(); }

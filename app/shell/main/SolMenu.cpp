@@ -316,9 +316,7 @@ void SolMenu::kapat()
 
 void SolMenu::keyPressEvent(QKeyEvent* olay)
 {
-    const auto kip = olay->modifiers() & ~Qt::KeypadModifier;
-    if ((olay->key() == Qt::Key_Escape && kip == Qt::NoModifier)
-        || (olay->key() == Qt::Key_Left && kip == Qt::AltModifier)) {
+    if (Gezgin::isGeriTusu(olay)) {
         olay->accept();
         kapat();
         return;

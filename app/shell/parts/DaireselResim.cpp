@@ -4,6 +4,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
 
 DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QWidget* parent)
     : QWidget(parent), _boyut(boyut), _yaricap(yaricap)
@@ -18,22 +21,40 @@ DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QW
 
 void DaireselResim::paintEvent(QPaintEvent*)
 {
+    // Drawn once per picture and size, then copied: a long list shows the
+    // same placeholder on most rows, and a clipped, smoothed picture is
+    // costly to draw again at every paint.
+    const qreal oran = devicePixelRatioF();
+    QString anahtar = QStringLiteral("daire");
+    for (const qint64 v : {qint64(_resim.cacheKey()), qint64(_boyut), qint64(_yaricap), qint64(width()), qint64(height()),
+                           qint64(std::lround(oran * 100))})
+        anahtar += QLatin1Char(':') + QString::number(v);
+    QPixmap cizim;
+    if (!QPixmapCache::find(anahtar, &cizim)) {
+        cizim = QPixmap(size() * oran);
+        cizim.setDevicePixelRatio(oran);
+        cizim.fill(Qt::transparent);
+        QPainter p(&cizim);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF m = QRectF(rect()).center();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x60, 0x7d, 0x8b)); // blue-grey
+        p.drawEllipse(m, _yaricap, _yaricap);
+        p.setBrush(QColor(0x9e, 0x9e, 0x9e));
+        p.drawEllipse(m, _yaricap - 1, _yaricap - 1);
+        const qreal b = std::min<qreal>(_boyut, 2 * (_yaricap - 1));
+        const QRectF kare(m.x() - b / 2, m.y() - b / 2, b, b);
+        QPainterPath oval;
+        oval.addEllipse(kare);
+        p.setClipPath(oval);
+        if (!_resim.isNull())
+            p.drawPixmap(kare, _resim, QRectF(_resim.rect()));
+        else
+            p.fillRect(kare, QColor(0xe0, 0xe0, 0xe0));
+        p.end();
+        QPixmapCache::insert(anahtar, cizim);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPointF m = QRectF(rect()).center();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x60, 0x7d, 0x8b)); // blue-grey
-    p.drawEllipse(m, _yaricap, _yaricap);
-    p.setBrush(QColor(0x9e, 0x9e, 0x9e));
-    p.drawEllipse(m, _yaricap - 1, _yaricap - 1);
-    const qreal b = std::min<qreal>(_boyut, 2 * (_yaricap - 1));
-    const QRectF kare(m.x() - b / 2, m.y() - b / 2, b, b);
-    QPainterPath oval;
-    oval.addEllipse(kare);
-    p.setClipPath(oval);
-    if (!_resim.isNull())
-        p.drawPixmap(kare, _resim, QRectF(_resim.rect()));
-    else
-        p.fillRect(kare, QColor(0xe0, 0xe0, 0xe0));
+    p.drawPixmap(0, 0, cizim);
 }

@@ -119,6 +119,27 @@ TEST_F(OgrenciListeTest, SinifFiltresiVeArama)
         EXPECT_EQ(adlar(c->gosterilenler), QString::fromLatin1(d.beklenen)) << d.sinif.toString().toStdString() << " / "
                                                                             << d.metin.toStdString();
     }
+    // A student edited in place is found by the new name only.
+    c->sinifFiltre.set(AdDeger{QString(), QVariant()});
+    c->onTextDegisti(QStringLiteral("zey"));
+    bekle();
+    ASSERT_EQ(c->gosterilenler.size(), 1);
+    const auto zeynep = c->gosterilenler.first();
+    QString yeniAd = QStringLiteral("Zerrin Kaya");
+    c->guncelleEkraniAc = [&yeniAd](const OgrenciListeController::KayitT& o, OgrenciListeController::SonucGeriCagir cevap) {
+        o->adSoyad = yeniAd;
+        cevap(QVariant(true));
+    };
+    c->onGuncelleEkrani(zeynep);
+    c->onTextDegisti(QStringLiteral("zey"));
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler), QString());
+    c->onTextDegisti(QStringLiteral("kaya"));
+    bekle();
+    EXPECT_EQ(adlar(c->gosterilenler), QStringLiteral("Zerrin"));
+    yeniAd = QStringLiteral("Zeynep Kaya");
+    c->onGuncelleEkrani(zeynep);
+    c->guncelleEkraniAc = nullptr;
     // Choosing a class filters with an empty search text.
     c->onTextDegisti(QStringLiteral("zey"));
     c->sinifSecildi(AdDeger{QStringLiteral("9A"), QStringLiteral("9A")});
