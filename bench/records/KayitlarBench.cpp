@@ -13,10 +13,12 @@
 #include "records/students/OgrenciListeEkran.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/Tema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -106,6 +109,20 @@ int olc(int argc, char** argv)
     gezgin.resize(420, 760);
     gezgin.show();
     (void)QTest::qWaitForWindowExposed(&gezgin);
+    // The program has drawn its main screen before a list opens: the font
+    // database is read and the theme's fonts are loaded by then. A search
+    // field and a label in those fonts do the same here, so that the open
+    // below does not count the process's first text.
+    {
+        QWidget ilk(&gezgin);
+        auto* alan = new QLineEdit(&ilk);
+        alan->setFont(Tema::yazi(16));
+        auto* yazi = new QLabel(QStringLiteral("Virelsa 123"), &ilk);
+        yazi->setFont(Tema::yazi(14, QFont::Medium));
+        yazi->move(0, 40);
+        ilk.show();
+        ilk.repaint();
+    }
     QTest::qWait(50);
 
     const double bostaYigin = yigin();
@@ -132,12 +149,14 @@ int olc(int argc, char** argv)
         std::printf("%-52s %8.1f ms   (%s)\n", qPrintable(ad), ms, hedef);
     };
     int bir = 0;
-    for (const auto& o : e->controller()->tumKayitlar)
+    // Read through a const view: the list must not be copied (detached) here.
+    for (const auto& o : std::as_const(e->controller()->tumKayitlar))
         bir += o->isEslesiyor(QStringLiteral("1")) ? 1 : 0;
     olc(QStringLiteral("search keystroke '1' (from %1 rows)").arg(ogrenciSayisi),
         [e] { e->controller()->onTextDegisti(QStringLiteral("1")); }, bir, "aim <= 8 ms");
     int onIki = 0;
-    for (const auto& o : e->controller()->tumKayitlar)
+    // Read through a const view: the list must not be copied (detached) here.
+    for (const auto& o : std::as_const(e->controller()->tumKayitlar))
         onIki += o->isEslesiyor(QStringLiteral("12")) ? 1 : 0;
     olc(QStringLiteral("search keystroke '12'"), [e] { e->controller()->onTextDegisti(QStringLiteral("12")); }, onIki,
         "aim <= 8 ms");
