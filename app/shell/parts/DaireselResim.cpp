@@ -1,12 +1,10 @@
 #include "shell/parts/DaireselResim.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "shell/parts/Tema.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
-
-#include <cmath>
 
 DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QWidget* parent)
     : QWidget(parent), _boyut(boyut), _yaricap(yaricap)
@@ -24,17 +22,7 @@ void DaireselResim::paintEvent(QPaintEvent*)
     // Drawn once per picture and size, then copied: a long list shows the
     // same placeholder on most rows, and a clipped, smoothed picture is
     // costly to draw again at every paint.
-    const qreal oran = devicePixelRatioF();
-    QString anahtar = QStringLiteral("daire");
-    for (const qint64 v : {qint64(_resim.cacheKey()), qint64(_boyut), qint64(_yaricap), qint64(width()), qint64(height()),
-                           qint64(std::lround(oran * 100))})
-        anahtar += QLatin1Char(':') + QString::number(v);
-    QPixmap cizim;
-    if (!QPixmapCache::find(anahtar, &cizim)) {
-        cizim = QPixmap(size() * oran);
-        cizim.setDevicePixelRatio(oran);
-        cizim.fill(Qt::transparent);
-        QPainter p(&cizim);
+    Tema::onbellektenCiz(this, QStringLiteral("daire"), {_resim.cacheKey(), _boyut, _yaricap}, [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPointF m = QRectF(rect()).center();
@@ -52,9 +40,5 @@ void DaireselResim::paintEvent(QPaintEvent*)
             p.drawPixmap(kare, _resim, QRectF(_resim.rect()));
         else
             p.fillRect(kare, QColor(0xe0, 0xe0, 0xe0));
-        p.end();
-        QPixmapCache::insert(anahtar, cizim);
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, cizim);
+    });
 }

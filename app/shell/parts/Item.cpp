@@ -6,13 +6,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 bool Item::modernMi(std::optional<bool> klasik)
 {
@@ -89,33 +87,20 @@ void Item::paintEvent(QPaintEvent*)
     // The box, its border and its shadow look the same on every row of a
     // list: drawn once per size and colours, then copied. Antialiased
     // rounded shapes are most of what a row costs to paint.
-    const qreal oran = devicePixelRatioF();
     const QRect kutu = _kutu->geometry();
     const QColor golge = Tema::ikincilBaslik();
-    QString anahtar = QStringLiteral("item");
-    for (const qint64 v : {qint64(width()), qint64(height()), qint64(kutu.x()), qint64(kutu.y()), qint64(kutu.width()),
-                           qint64(kutu.height()), qint64(_modern), qint64(_arka.rgba()), qint64(_kenar.rgba()),
-                           qint64(golge.rgba()), qint64(std::lround(oran * 100))})
-        anahtar += QLatin1Char(':') + QString::number(v);
-    QPixmap resim;
-    if (!QPixmapCache::find(anahtar, &resim)) {
-        resim = QPixmap(size() * oran);
-        resim.setDevicePixelRatio(oran);
-        resim.fill(Qt::transparent);
-        QPainter p(&resim);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(kutu).adjusted(0.5, 0.5, -0.5, -0.5);
-        const qreal y = _modern ? 14 : 4;
-        if (_modern)
-            Tema::golgeCiz(p, r, y, 6, golge, QPointF(0.3, 0.3));
-        p.setPen(QPen(_kenar, 1));
-        p.setBrush(_arka);
-        p.drawRoundedRect(r, y, y);
-        p.end();
-        QPixmapCache::insert(anahtar, resim);
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, resim);
+    Tema::onbellektenCiz(this, QStringLiteral("item"),
+                         {kutu.x(), kutu.y(), kutu.width(), kutu.height(), _modern, _arka.rgba(), _kenar.rgba(), golge.rgba()},
+                         [&](QPainter& p) {
+                             p.setRenderHint(QPainter::Antialiasing);
+                             const QRectF r = QRectF(kutu).adjusted(0.5, 0.5, -0.5, -0.5);
+                             const qreal y = _modern ? 14 : 4;
+                             if (_modern)
+                                 Tema::golgeCiz(p, r, y, 6, golge, QPointF(0.3, 0.3));
+                             p.setPen(QPen(_kenar, 1));
+                             p.setBrush(_arka);
+                             p.drawRoundedRect(r, y, y);
+                         });
 }
 
 void Item::_onayYerlestir()

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 std::optional<TemaDurumu> g_durum;
@@ -101,6 +104,29 @@ void Tema::uygula(QWidget* w)
     p.setColor(QPalette::HighlightedText, koyu() ? QColor(Qt::black) : QColor(Qt::white));
     w->setPalette(p);
     w->setStyleSheet(stil());
+}
+
+void Tema::onbellektenCiz(QWidget* w, const QString& ad, std::initializer_list<qint64> degerler,
+                          const std::function<void(QPainter&)>& ciz)
+{
+    const qreal oran = w->devicePixelRatioF();
+    QString anahtar = ad;
+    for (const qint64 v : degerler)
+        anahtar += QLatin1Char(':') + QString::number(v);
+    for (const qint64 v : {qint64(w->width()), qint64(w->height()), qint64(std::lround(oran * 100))})
+        anahtar += QLatin1Char(':') + QString::number(v);
+    QPixmap resim;
+    if (!QPixmapCache::find(anahtar, &resim)) {
+        resim = QPixmap(w->size() * oran);
+        resim.setDevicePixelRatio(oran);
+        resim.fill(Qt::transparent);
+        QPainter p(&resim);
+        ciz(p);
+        p.end();
+        QPixmapCache::insert(anahtar, resim);
+    }
+    QPainter p(w);
+    p.drawPixmap(0, 0, resim);
 }
 
 void Tema::golgeCiz(QPainter& p, const QRectF& kutu, qreal yaricap, int bulaniklik, const QColor& renk, const QPointF& kayma)

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -60,6 +62,11 @@ public:
 
     // A soft shadow around a rounded box, painted by the part itself (graphics
     // effects misdraw children over dialogs and slow long lists).
+    // Paints `ciz` into a transparent picture of this size once per name and
+    // values (size, colours...) and copies that picture onto the widget
+    // afterwards: for parts drawn the same on many rows.
+    static void onbellektenCiz(QWidget* w, const QString& ad, std::initializer_list<qint64> degerler,
+                               const std::function<void(class QPainter&)>& ciz);
     static void golgeCiz(class QPainter& p, const QRectF& kutu, qreal yaricap, int bulaniklik, const QColor& renk,
                          const QPointF& kayma = QPointF(0, 0));
 

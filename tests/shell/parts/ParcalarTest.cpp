@@ -75,6 +75,38 @@ TEST(ItemTest, IconDrawnAheadMatchesTheOneDrawnInPlace)
     EXPECT_TRUE(EkranParcalari::svgResim(QStringLiteral("assets/svg/yok.svg"), 64, Qt::blue).isNull());
 }
 
+// Rows draw their box from a picture shared by rows of the same size and
+// colours: it must still follow selection, theme and size.
+TEST(ItemTest, SharedBoxPictureFollowsSelectionThemeAndSize)
+{
+    auto kutuRengi = [](Item& i, bool sagda) {
+        const QImage r = i.grab().toImage();
+        const QRect k = i.kutu()->geometry();
+        const int x = sagda ? k.right() - 3 : k.left() + 3;
+        return QColor(r.pixel(x, k.center().y()));
+    };
+    for (const bool koyu : {false, true}) {
+        TemaDurumu d = durum(true);
+        d.koyu = koyu;
+        TemaAyari t(d);
+        for (const bool secili : {false, true}) {
+            // Two rows alike: the second is drawn from the first's picture.
+            for (int tekrar = 0; tekrar < 2; ++tekrar) {
+                Item item(new QLabel(QString()), Item::Secenekler{.secili = secili});
+                item.resize(300, 60);
+                item.show();
+                QApplication::processEvents();
+                const QColor beklenen = secili ? Tema::ikincilBaslik() : Tema::kart();
+                EXPECT_EQ(kutuRengi(item, false).rgb(), beklenen.rgb()) << koyu << secili << tekrar;
+                // Wider: the box reaches the new right edge.
+                item.resize(420, 60);
+                QApplication::processEvents();
+                EXPECT_EQ(kutuRengi(item, true).rgb(), beklenen.rgb()) << koyu << secili << tekrar;
+            }
+        }
+    }
+}
+
 TEST(ItemTest, ClassicOverrideWinsOverTheLookSetting)
 {
     TemaAyari t(durum(true));
