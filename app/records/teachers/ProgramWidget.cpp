@@ -1,22 +1,20 @@
 #include "records/teachers/ProgramWidget.h"
 
-#include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/teachers/OgretmenEditController.h"
 #include "shell/parts/Cerceve.h"
+#include "shell/parts/ListeDialog.h"
 #include "shell/parts/WidgetSilici.h"
 #include "shell/parts/Tema.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -44,7 +42,9 @@ ProgramWidget::ProgramWidget(OgretmenEditController* c, QWidget* parent) : QWidg
     auto* baslik = new QWidget;
     auto* by = new QHBoxLayout(baslik);
     by->setContentsMargins(0, 0, 0, 0);
-    by->addWidget(new QLabel(Dil::inst().dersler(), baslik));
+    _baslik = new QLabel(Dil::inst().haftalikDersProgrami(), baslik);
+    _baslik->setObjectName(QStringLiteral("programBasligi"));
+    by->addWidget(_baslik);
     by->addStretch();
     _adet = new QLabel(baslik);
     _adet->setObjectName(QStringLiteral("hucreSayisi"));
@@ -93,6 +93,14 @@ void ProgramWidget::ciz()
         _duzen->addWidget(l, 0, s);
     }
     const QString renk = Tema::koyu() ? QStringLiteral("white") : Tema::ana().name();
+    // An empty cell stays blank (a week of "Select" drowns the classes); the
+    // pointer and a faint tint on hover tell that it can be clicked.
+    const QColor a = Tema::ana();
+    const QString uzerinde = QStringLiteral("QPushButton:hover{background:rgba(%1,%2,%3,%4);}")
+                                 .arg(a.red())
+                                 .arg(a.green())
+                                 .arg(a.blue())
+                                 .arg(Tema::koyu() ? 60 : 24);
     for (int gun = 0; gun < 7; ++gun) {
         auto* ad = new QLabel(ZamanHelper::getGunAd(gun + 1), _izgara);
         ad->setAlignment(Tema::bas());
@@ -100,12 +108,15 @@ void ProgramWidget::ciz()
         _duzen->addWidget(ad, gun + 1, 0);
         for (int s = 1; s <= n; ++s) {
             const auto p = _c->kayit.getOgretmenProgram(gun, s);
-            auto* h = new QPushButton(p ? p->sinifSube : DilGenel::inst().sec(), _izgara);
+            auto* h = new QPushButton(p ? p->sinifSube : QString(), _izgara);
             h->setObjectName(QStringLiteral("h%1_%2").arg(gun).arg(s));
             h->setFlat(true);
             h->setCursor(Qt::PointingHandCursor);
-            h->setStyleSheet(p ? QStringLiteral("QPushButton{font-weight:bold;font-size:18px;color:%1;}").arg(renk)
-                               : QStringLiteral("QPushButton{font-size:11px;}"));
+            if (!p)
+                h->setToolTip(DilGenel::inst().sec());
+            h->setStyleSheet((p ? QStringLiteral("QPushButton{font-weight:bold;font-size:18px;color:%1;}").arg(renk)
+                                : QStringLiteral("QPushButton{font-size:11px;}"))
+                             + uzerinde);
             hucreYap(h, hucreGenisligi);
             connect(h, &QPushButton::clicked, this, [this, gun, s] { sinifSecimDialog(gun, s); });
             _duzen->addWidget(h, gun + 1, s);
@@ -133,38 +144,30 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
         parcalar << QStringLiteral("\n") + p->sinifSube;
     if (Tema::sagdanSola())
         std::reverse(parcalar.begin(), parcalar.end());
-    QDialog d(Gezgin::baglam());
-    d.setWindowTitle(parcalar.first());
-    auto* y = new QVBoxLayout(&d);
-    auto* baslik = new QLabel(parcalar.join(QLatin1Char(' ')), &d);
-    baslik->setAlignment(Qt::AlignCenter);
-    y->addWidget(baslik);
-    auto* liste = new QListWidget(&d);
-    liste->setObjectName(QStringLiteral("siniflar"));
-    if (p) {
-        auto* kaldir = new QListWidgetItem(g.kaldir(), liste);
-        kaldir->setForeground(QColor(0xE5, 0x39, 0x35));
-        kaldir->setData(Qt::UserRole, QString());
-    }
+    // The program's own list dialog inside the window, the current class
+    // marked; choosing closes it.
+    MenuElemanListe secenekler;
+    MenuElemanPtr secili;
+    if (p)
+        secenekler.append(MenuEleman::yap(QString(), g.kaldir()));
     for (const QString& s : _c->siniflar) {
-        auto* i = new QListWidgetItem(s, liste);
-        i->setData(Qt::UserRole, s);
+        secenekler.append(MenuEleman::yap(s, s));
+        if (p && p->sinifSube == s)
+            secili = secenekler.last();
     }
-    y->addWidget(liste);
-    auto* dugmeler = new QDialogButtonBox(&d);
-    dugmeler->addButton(g.iptal(), QDialogButtonBox::RejectRole);
-    connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    y->addWidget(dugmeler);
-    std::optional<QString> secilen;
-    connect(liste, &QListWidget::itemClicked, &d, [&](QListWidgetItem* i) {
-        secilen = i->data(Qt::UserRole).toString();
-        d.accept();
-    });
-    d.resize(300, 420);
-    if (d.exec() != QDialog::Accepted || !secilen)
+    MenuElemanPtr secilen;
+    try {
+        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("ProgramWidget->sinifSecimDialog"));
         return;
-    if (secilen->isEmpty())
+    }
+    // Cancel and a click outside answer the marked class: nothing changes.
+    if (!secilen || secilen == secili)
+        return;
+    const QString sinif = secilen->deger.toString();
+    if (sinif.isEmpty())
         _c->programKaldir(gun, saat);
     else
-        _c->programSecildi(gun, saat, *secilen);
+        _c->programSecildi(gun, saat, sinif);
 }
