@@ -25,14 +25,25 @@ constexpr int gunGenisligi = 100;
 constexpr int hucreGenisligi = 60;
 constexpr int satirYuksekligi = 40;
 
-QString kenarStili()
+// The cell's border: one line between cells and around the grid. Each cell
+// draws its end and bottom side, the first row and column also the outer
+// ones, so that neighbours do not double the line; a line thinner than a
+// pixel would not show at all on a desktop screen.
+QString kenarStili(int satir, int sutun)
 {
-    const QColor kenar = Tema::koyu() ? QColor(255, 255, 255, 138) : QColor(0, 0, 0, 138);
-    return QStringLiteral("border:0.3px solid rgba(%1,%2,%3,%4);")
+    const QColor kenar = Tema::koyu() ? QColor(255, 255, 255, 90) : QColor(0, 0, 0, 90);
+    const int ust = satir == 0 ? 1 : 0;
+    const int bas = sutun == 0 ? 1 : 0;
+    const int sol = Tema::sagdanSola() ? 1 : bas;
+    const int sag = Tema::sagdanSola() ? bas : 1;
+    return QStringLiteral("border-style:solid;border-color:rgba(%1,%2,%3,%4);border-width:%5px %6px 1px %7px;")
         .arg(kenar.red())
         .arg(kenar.green())
         .arg(kenar.blue())
-        .arg(kenar.alpha());
+        .arg(kenar.alpha())
+        .arg(ust)
+        .arg(sag)
+        .arg(sol);
 }
 
 } // namespace
@@ -78,18 +89,17 @@ void ProgramWidget::ciz()
     _duzen = new QGridLayout(_izgara);
     _duzen->setSpacing(0);
     const int n = std::max(0, _c->gosterilenDersSayisi());
-    const QString kenar = kenarStili();
-    auto hucreYap = [&](QWidget* w, int en) {
+    auto hucreYap = [&](QLabel* w, int en, int satir, int sutun) {
         w->setFixedSize(en, satirYuksekligi);
-        w->setStyleSheet(w->styleSheet() + kenar);
+        w->setStyleSheet(kenarStili(satir, sutun) + QStringLiteral("padding:0 6px;"));
     };
     auto* bos = new QLabel(_izgara);
-    hucreYap(bos, gunGenisligi);
+    hucreYap(bos, gunGenisligi, 0, 0);
     _duzen->addWidget(bos, 0, 0);
     for (int s = 1; s <= n; ++s) {
         auto* l = new QLabel(QString::number(s), _izgara);
         l->setAlignment(Qt::AlignCenter);
-        hucreYap(l, hucreGenisligi);
+        hucreYap(l, hucreGenisligi, 0, s);
         _duzen->addWidget(l, 0, s);
     }
     const QString renk = Tema::koyu() ? QStringLiteral("white") : Tema::ana().name();
@@ -104,7 +114,7 @@ void ProgramWidget::ciz()
     for (int gun = 0; gun < 7; ++gun) {
         auto* ad = new QLabel(ZamanHelper::getGunAd(gun + 1), _izgara);
         ad->setAlignment(Tema::bas());
-        hucreYap(ad, gunGenisligi);
+        hucreYap(ad, gunGenisligi, gun + 1, 0);
         _duzen->addWidget(ad, gun + 1, 0);
         for (int s = 1; s <= n; ++s) {
             const auto p = _c->kayit.getOgretmenProgram(gun, s);
@@ -114,10 +124,12 @@ void ProgramWidget::ciz()
             h->setCursor(Qt::PointingHandCursor);
             if (!p)
                 h->setToolTip(DilGenel::inst().sec());
-            h->setStyleSheet((p ? QStringLiteral("QPushButton{font-weight:bold;font-size:18px;color:%1;}").arg(renk)
-                                : QStringLiteral("QPushButton{font-size:11px;}"))
+            h->setFixedSize(hucreGenisligi, satirYuksekligi);
+            h->setStyleSheet(QStringLiteral("QPushButton{%1%2}").arg(
+                                 p ? QStringLiteral("font-weight:bold;font-size:18px;color:%1;").arg(renk)
+                                   : QStringLiteral("font-size:11px;"),
+                                 kenarStili(gun + 1, s))
                              + uzerinde);
-            hucreYap(h, hucreGenisligi);
             connect(h, &QPushButton::clicked, this, [this, gun, s] { sinifSecimDialog(gun, s); });
             _duzen->addWidget(h, gun + 1, s);
         }
