@@ -97,4 +97,5 @@
     METIN(paylasimMetniKopyalandi) \
     METIN(videoAdresiYok) \
     METIN(dosyaYedekDegil) \
-    METIN(kullanimKosullariMetni)
+    METIN(kullanimKosullariMetni) \
+    METIN(haftalikDersProgrami)

@@ -17,4 +17,18 @@ QString toDizDil(const QStringList& metinler, bool isBoslukBirak)
     return toDizDilYonlu(metinler, DilBicimi::isSagdanSola(), isBoslukBirak);
 }
 
+QString toDizYalitilmisYonlu(const QStringList& alanlar, bool sagdanSola, const QString& ayrac)
+{
+    QStringList yalitilmis;
+    yalitilmis.reserve(alanlar.size());
+    for (const QString& a : alanlar)
+        yalitilmis << QChar(0x2068) + a + QChar(0x2069);
+    return (sagdanSola ? QString(QChar(0x200F)) : QString(QChar(0x200E))) + yalitilmis.join(ayrac);
+}
+
+QString toDizYalitilmis(const QStringList& alanlar, const QString& ayrac)
+{
+    return toDizYalitilmisYonlu(alanlar, DilBicimi::isSagdanSola(), ayrac);
+}
+
 } // namespace ListeExtension

@@ -3,6 +3,7 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AppBarOzel.h"
@@ -239,7 +240,10 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
                 yerlestir->setObjectName(QStringLiteral("yerlestir"));
                 yerlestir->setStyleSheet(QStringLiteral("text-align:left;border:none;"));
                 metin->addWidget(yerlestir);
-                auto* alt = new QLabel(Tema::sayi(o.numara) + QStringLiteral("   ") + QString::number(o.sinif) + o.sube, satir);
+                auto* alt = new QLabel(ListeExtension::toDizYalitilmis({Tema::sayi(o.numara), QString::number(o.sinif) + o.sube},
+                                                                       QStringLiteral("   ")),
+                                       satir);
+                alt->setAlignment(Tema::bas());
                 alt->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
                 metin->addWidget(alt);
                 sy->addLayout(metin, 1);

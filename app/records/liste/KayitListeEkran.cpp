@@ -33,6 +33,7 @@ QToolButton* KayitListeEkran::_eylemDugmesi(Ikon ikon, const QString& ipucu)
 QLabel* KayitListeEkran::_soluk(const QString& metin)
 {
     auto* l = new QLabel(metin);
+    l->setAlignment(Tema::bas());
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Tema::soluk());
     l->setPalette(p);
@@ -48,6 +49,8 @@ QWidget* KayitListeEkran::_kutucuk(const QString& baslik, QWidget* altSatir)
     auto* b = new QLabel(baslik, w);
     b->setObjectName(QStringLiteral("baslik"));
     b->setFont(Tema::yazi(14, QFont::Medium));
+    // A Latin name in a right-to-left row starts at the right like the row.
+    b->setAlignment(Tema::bas());
     y->addWidget(b);
     if (altSatir)
         y->addWidget(altSatir);

@@ -30,6 +30,10 @@ OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* pa
     auto* ad = new QLabel(_ogrenci->adSoyad, this);
     ad->setObjectName(QStringLiteral("ad"));
     ad->setFont(Tema::yazi(14, QFont::Medium));
+    // Each field keeps to the row's direction, not its text's: a Latin name
+    // in a right-to-left row starts at the right, and the number and the
+    // class stay at their own ends instead of meeting in the middle.
+    ad->setAlignment(Tema::bas());
     metinler->addWidget(ad);
     auto* alt = new QHBoxLayout;
     QPalette soluk = palette();
@@ -37,10 +41,11 @@ OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* pa
     auto* numara = new QLabel(SayiExtension::toStringDil(_ogrenci->numara), this);
     numara->setObjectName(QStringLiteral("numara"));
     numara->setPalette(soluk);
+    numara->setAlignment(Tema::bas());
     auto* sinif = new QLabel(KayitSiralama::sinifMetni(*_ogrenci), this);
     sinif->setObjectName(QStringLiteral("sinif"));
     sinif->setPalette(soluk);
-    sinif->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    sinif->setAlignment((Tema::sagdanSola() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);
     alt->addWidget(numara, 2);
     alt->addWidget(sinif, 6);
     metinler->addLayout(alt);

@@ -1,22 +1,20 @@
 #include "records/teachers/ProgramWidget.h"
 
-#include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/teachers/OgretmenEditController.h"
 #include "shell/parts/Cerceve.h"
+#include "shell/parts/ListeDialog.h"
 #include "shell/parts/WidgetSilici.h"
 #include "shell/parts/Tema.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -27,14 +25,25 @@ constexpr int gunGenisligi = 100;
 constexpr int hucreGenisligi = 60;
 constexpr int satirYuksekligi = 40;
 
-QString kenarStili()
+// The cell's border: one line between cells and around the grid. Each cell
+// draws its end and bottom side, the first row and column also the outer
+// ones, so that neighbours do not double the line; a line thinner than a
+// pixel would not show at all on a desktop screen.
+QString kenarStili(int satir, int sutun)
 {
-    const QColor kenar = Tema::koyu() ? QColor(255, 255, 255, 138) : QColor(0, 0, 0, 138);
-    return QStringLiteral("border:0.3px solid rgba(%1,%2,%3,%4);")
+    const QColor kenar = Tema::koyu() ? QColor(255, 255, 255, 90) : QColor(0, 0, 0, 90);
+    const int ust = satir == 0 ? 1 : 0;
+    const int bas = sutun == 0 ? 1 : 0;
+    const int sol = Tema::sagdanSola() ? 1 : bas;
+    const int sag = Tema::sagdanSola() ? bas : 1;
+    return QStringLiteral("border-style:solid;border-color:rgba(%1,%2,%3,%4);border-width:%5px %6px 1px %7px;")
         .arg(kenar.red())
         .arg(kenar.green())
         .arg(kenar.blue())
-        .arg(kenar.alpha());
+        .arg(kenar.alpha())
+        .arg(ust)
+        .arg(sag)
+        .arg(sol);
 }
 
 } // namespace
@@ -44,7 +53,9 @@ ProgramWidget::ProgramWidget(OgretmenEditController* c, QWidget* parent) : QWidg
     auto* baslik = new QWidget;
     auto* by = new QHBoxLayout(baslik);
     by->setContentsMargins(0, 0, 0, 0);
-    by->addWidget(new QLabel(Dil::inst().dersler(), baslik));
+    _baslik = new QLabel(Dil::inst().haftalikDersProgrami(), baslik);
+    _baslik->setObjectName(QStringLiteral("programBasligi"));
+    by->addWidget(_baslik);
     by->addStretch();
     _adet = new QLabel(baslik);
     _adet->setObjectName(QStringLiteral("hucreSayisi"));
@@ -78,35 +89,47 @@ void ProgramWidget::ciz()
     _duzen = new QGridLayout(_izgara);
     _duzen->setSpacing(0);
     const int n = std::max(0, _c->gosterilenDersSayisi());
-    const QString kenar = kenarStili();
-    auto hucreYap = [&](QWidget* w, int en) {
+    auto hucreYap = [&](QLabel* w, int en, int satir, int sutun) {
         w->setFixedSize(en, satirYuksekligi);
-        w->setStyleSheet(w->styleSheet() + kenar);
+        w->setStyleSheet(kenarStili(satir, sutun) + QStringLiteral("padding:0 6px;"));
     };
     auto* bos = new QLabel(_izgara);
-    hucreYap(bos, gunGenisligi);
+    hucreYap(bos, gunGenisligi, 0, 0);
     _duzen->addWidget(bos, 0, 0);
     for (int s = 1; s <= n; ++s) {
         auto* l = new QLabel(QString::number(s), _izgara);
         l->setAlignment(Qt::AlignCenter);
-        hucreYap(l, hucreGenisligi);
+        hucreYap(l, hucreGenisligi, 0, s);
         _duzen->addWidget(l, 0, s);
     }
     const QString renk = Tema::koyu() ? QStringLiteral("white") : Tema::ana().name();
+    // An empty cell stays blank (a week of "Select" drowns the classes); the
+    // pointer and a faint tint on hover tell that it can be clicked.
+    const QColor a = Tema::ana();
+    const QString uzerinde = QStringLiteral("QPushButton:hover{background:rgba(%1,%2,%3,%4);}")
+                                 .arg(a.red())
+                                 .arg(a.green())
+                                 .arg(a.blue())
+                                 .arg(Tema::koyu() ? 60 : 24);
     for (int gun = 0; gun < 7; ++gun) {
         auto* ad = new QLabel(ZamanHelper::getGunAd(gun + 1), _izgara);
         ad->setAlignment(Tema::bas());
-        hucreYap(ad, gunGenisligi);
+        hucreYap(ad, gunGenisligi, gun + 1, 0);
         _duzen->addWidget(ad, gun + 1, 0);
         for (int s = 1; s <= n; ++s) {
             const auto p = _c->kayit.getOgretmenProgram(gun, s);
-            auto* h = new QPushButton(p ? p->sinifSube : DilGenel::inst().sec(), _izgara);
+            auto* h = new QPushButton(p ? p->sinifSube : QString(), _izgara);
             h->setObjectName(QStringLiteral("h%1_%2").arg(gun).arg(s));
             h->setFlat(true);
             h->setCursor(Qt::PointingHandCursor);
-            h->setStyleSheet(p ? QStringLiteral("QPushButton{font-weight:bold;font-size:18px;color:%1;}").arg(renk)
-                               : QStringLiteral("QPushButton{font-size:11px;}"));
-            hucreYap(h, hucreGenisligi);
+            if (!p)
+                h->setToolTip(DilGenel::inst().sec());
+            h->setFixedSize(hucreGenisligi, satirYuksekligi);
+            h->setStyleSheet(QStringLiteral("QPushButton{%1%2}").arg(
+                                 p ? QStringLiteral("font-weight:bold;font-size:18px;color:%1;").arg(renk)
+                                   : QStringLiteral("font-size:11px;"),
+                                 kenarStili(gun + 1, s))
+                             + uzerinde);
             connect(h, &QPushButton::clicked, this, [this, gun, s] { sinifSecimDialog(gun, s); });
             _duzen->addWidget(h, gun + 1, s);
         }
@@ -133,38 +156,30 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
         parcalar << QStringLiteral("\n") + p->sinifSube;
     if (Tema::sagdanSola())
         std::reverse(parcalar.begin(), parcalar.end());
-    QDialog d(Gezgin::baglam());
-    d.setWindowTitle(parcalar.first());
-    auto* y = new QVBoxLayout(&d);
-    auto* baslik = new QLabel(parcalar.join(QLatin1Char(' ')), &d);
-    baslik->setAlignment(Qt::AlignCenter);
-    y->addWidget(baslik);
-    auto* liste = new QListWidget(&d);
-    liste->setObjectName(QStringLiteral("siniflar"));
-    if (p) {
-        auto* kaldir = new QListWidgetItem(g.kaldir(), liste);
-        kaldir->setForeground(QColor(0xE5, 0x39, 0x35));
-        kaldir->setData(Qt::UserRole, QString());
-    }
+    // The program's own list dialog inside the window, the current class
+    // marked; choosing closes it.
+    MenuElemanListe secenekler;
+    MenuElemanPtr secili;
+    if (p)
+        secenekler.append(MenuEleman::yap(QString(), g.kaldir()));
     for (const QString& s : _c->siniflar) {
-        auto* i = new QListWidgetItem(s, liste);
-        i->setData(Qt::UserRole, s);
+        secenekler.append(MenuEleman::yap(s, s));
+        if (p && p->sinifSube == s)
+            secili = secenekler.last();
     }
-    y->addWidget(liste);
-    auto* dugmeler = new QDialogButtonBox(&d);
-    dugmeler->addButton(g.iptal(), QDialogButtonBox::RejectRole);
-    connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    y->addWidget(dugmeler);
-    std::optional<QString> secilen;
-    connect(liste, &QListWidget::itemClicked, &d, [&](QListWidgetItem* i) {
-        secilen = i->data(Qt::UserRole).toString();
-        d.accept();
-    });
-    d.resize(300, 420);
-    if (d.exec() != QDialog::Accepted || !secilen)
+    MenuElemanPtr secilen;
+    try {
+        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("ProgramWidget->sinifSecimDialog"));
         return;
-    if (secilen->isEmpty())
+    }
+    // Cancel and a click outside answer the marked class: nothing changes.
+    if (!secilen || secilen == secili)
+        return;
+    const QString sinif = secilen->deger.toString();
+    if (sinif.isEmpty())
         _c->programKaldir(gun, saat);
     else
-        _c->programSecildi(gun, saat, *secilen);
+        _c->programSecildi(gun, saat, sinif);
 }

@@ -177,6 +177,15 @@ TEST(MetinTest, RakamlarVeYon)
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, false), QStringLiteral("a b"));
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, true), QStringLiteral("b a"));
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, false, false), QStringLiteral("ab"));
+    // Fields keep their order; each is isolated, and the line's own direction
+    // comes from the mark in front.
+    EXPECT_EQ(ListeExtension::toDizYalitilmisYonlu({"9A", QString::fromUtf16(u"\u0661\u0660")}, true),
+              QString::fromUtf16(u"\u200F\u20689A\u2069 \u2068\u0661\u0660\u2069"));
+    EXPECT_EQ(ListeExtension::toDizYalitilmisYonlu({"12", "John"}, false, QStringLiteral("   ")),
+              QString::fromUtf16(u"\u200E\u206812\u2069   \u2068John\u2069"));
+    EXPECT_TRUE(ListeExtension::toDizYalitilmisYonlu({"John", "9A"}, true).isRightToLeft())
+        << "a right-to-left line even with only Latin fields";
+    EXPECT_FALSE(ListeExtension::toDizYalitilmisYonlu({QString::fromUtf16(u"\u0639\u0644\u064A")}, false).isRightToLeft());
 
     DilBicimi::ayarla(SayiSistemi::farsca, true);
     EXPECT_EQ(SayiExtension::toStringDil(42), QString::fromUtf16(u"\u06F4\u06F2"));

@@ -2,11 +2,16 @@
 
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "languages/DilHaritasi.h"
 #include "records/teachers/OgretmenEditController.h"
 #include "records/teachers/OgretmenEditEkran.h"
 #include "records/teachers/ProgramWidget.h"
 #include "shell/parts/FormAlani.h"
+#include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/KatmanDialog.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -114,7 +119,94 @@ TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)
     EXPECT_FALSE(e->program()->hucre(0, 4));
     e->controller()->programSecildi(1, 2, QStringLiteral("9A"));
     EXPECT_EQ(e->program()->hucre(1, 2)->text(), QStringLiteral("9A"));
-    EXPECT_EQ(e->program()->hucre(1, 1)->text(), DilGenel::inst().sec());
+    EXPECT_TRUE(e->program()->hucre(1, 1)->text().isEmpty()) << "an empty cell stays blank";
+}
+
+// The timetable card on the real screen: its title, the class chooser drawn
+// inside the window, a choice filling the cell and "Remove" emptying it.
+TEST_F(OgretmenEditTest, ProgramKartiPencereIcindeSinifSectirir)
+{
+    for (const auto& [numara, sube] : {std::pair{1, "B"}, std::pair{2, "A"}}) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ali %1").arg(numara);
+        o.numara = numara;
+        o.sinif = 9;
+        o.sube = QString::fromLatin1(sube);
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+    }
+    // Texts of their own for the two keys, so that the title tells them apart.
+    DilHaritasi harita;
+    harita.ekle("haftalikDersProgrami", QStringLiteral("Weekly timetable"));
+    harita.ekle("dersler", QStringLiteral("Courses"));
+    Dil::inst().setDilFromJson(harita);
+    struct Geri
+    {
+        ~Geri() { Dil::inst().setDilFromJson(DilHaritasi{}); }
+    } geri;
+    gezginAc({900, 760});
+    gezgin->push(new Sayfa);
+    auto* e = new OgretmenEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ProgramWidget* p = e->program();
+    EXPECT_EQ(p->baslik()->text(), QStringLiteral("Weekly timetable"));
+    for (int gun = 0; gun < 7; ++gun) {
+        for (int saat = 1; saat <= 8; ++saat) {
+            QPushButton* h = p->hucre(gun, saat);
+            ASSERT_TRUE(h);
+            EXPECT_TRUE(h->text().isEmpty()) << gun << ":" << saat;
+        }
+    }
+
+    // Answers the next chooser by clicking the row with the text `satir`
+    // (none: its cancel button); records its rows and the top-level windows.
+    const QList<QWidget*> pencereler = QApplication::topLevelWidgets();
+    QStringList satirlar;
+    bool acildi = false;
+    auto sec = [&](int gun, int saat, const QString& satir) {
+        satirlar.clear();
+        acildi = false;
+        QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+            acildi = true;
+            EXPECT_EQ(d->objectName(), QStringLiteral("listeDialog"));
+            EXPECT_EQ(d->window(), gezgin->window()) << "drawn inside the program's window";
+            EXPECT_FALSE(d->isWindow());
+            for (QWidget* w : QApplication::topLevelWidgets())
+                EXPECT_TRUE(!w->isVisible() || pencereler.contains(w)) << "a new top-level window opened";
+            IsaretSatiri* hedef = nullptr;
+            for (IsaretSatiri* s : d->findChildren<IsaretSatiri*>(QStringLiteral("secenek"))) {
+                satirlar << s->baslik() + (s->isIsaretli() ? QStringLiteral("*") : QString());
+                if (s->baslik() == satir)
+                    hedef = s;
+            }
+            if (satir.isEmpty())
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("iptalButon")), Qt::LeftButton);
+            else if (hedef)
+                QTest::mouseClick(hedef, Qt::LeftButton);
+            else
+                ADD_FAILURE() << "no row " << satir.toStdString();
+        });
+        QTest::mouseClick(p->hucre(gun, saat), Qt::LeftButton);
+        QObject::disconnect(c);
+        EXPECT_TRUE(acildi);
+        EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+        bekle();
+    };
+
+    sec(1, 2, QStringLiteral("9B"));
+    EXPECT_EQ(satirlar, (QStringList{"9A", "9B"})) << "classes in natural order, nothing marked";
+    EXPECT_EQ(p->hucre(1, 2)->text(), QStringLiteral("9B"));
+    EXPECT_EQ(e->controller()->hucreSayisi.sessizDeger(), 1);
+
+    sec(1, 2, QString());
+    EXPECT_EQ(satirlar, (QStringList{DilGenel::inst().kaldir(), "9A", "9B*"})) << "Remove first, the class marked";
+    EXPECT_EQ(p->hucre(1, 2)->text(), QStringLiteral("9B")) << "cancel keeps the class";
+
+    sec(1, 2, QStringLiteral("9A"));
+    EXPECT_EQ(p->hucre(1, 2)->text(), QStringLiteral("9A"));
+    sec(1, 2, DilGenel::inst().kaldir());
+    EXPECT_TRUE(p->hucre(1, 2)->text().isEmpty());
+    EXPECT_TRUE(e->controller()->kayit.programlar.isEmpty());
 }
 
 } // namespace

@@ -9,11 +9,16 @@
 #include "records/liste/KayitSiralama.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "records/students/OgrenciWidget.h"
+#include "foundation/util/DilBicimi.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/Tema.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -339,6 +344,121 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     EXPECT_TRUE(e->liste()->gorunum()->rect().contains(yer)) << yer.y() << " " << yer.height();
     EXPECT_EQ(e->liste()->satir(0), nullptr); // far above: dropped
     EXPECT_LT(e->liste()->satirlar().size(), 100);
+}
+
+// The student row drawn in one direction, with Arabic-Indic digits both ways
+// so that only the direction differs: where
+// its parts stand and where ink lies along its lines.
+struct CizilenSatir
+{
+    int en = 0;
+    QMap<QString, QRect> parcalar; // by object name, in row coordinates
+    QImage resim;
+
+    // The runs of columns with text ink in the band of some parts, splitting
+    // where more than `bosluk` blank columns come between.
+    QList<std::pair<int, int>> murekkep(const QStringList& bant, int bosluk = 8) const
+    {
+        QRect r;
+        for (const QString& p : bant)
+            r |= parcalar.value(p);
+        const QColor zemin = resim.pixelColor(r.left(), r.top());
+        QList<std::pair<int, int>> kosular;
+        int son = -1000;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            bool var = false;
+            for (int y = r.top(); y <= r.bottom() && !var; ++y) {
+                const QColor c = resim.pixelColor(x, y);
+                var = std::abs(c.lightness() - zemin.lightness()) > 60;
+            }
+            if (!var)
+                continue;
+            if (x - son > bosluk)
+                kosular.append({x, x});
+            else
+                kosular.last().second = x;
+            son = x;
+        }
+        return kosular;
+    }
+};
+
+CizilenSatir satirCiz(bool sagdanSola)
+{
+    TemaDurumu d;
+    d.sagdanSola = sagdanSola;
+    Tema::setDurum(d);
+    DilBicimi::ayarla(SayiSistemi::doguArap, sagdanSola);
+    QApplication::setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
+    auto o = std::make_shared<OgrenciEntity>();
+    o->adSoyad = QStringLiteral("John Smith");
+    o->numara = 101;
+    o->sinif = 9;
+    o->sube = QStringLiteral("A");
+    CizilenSatir s;
+    {
+        OgrenciWidget w(o);
+        w.setAutoFillBackground(true);
+        w.resize(360, 70);
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        s.en = w.width();
+        for (const char* ad : {"resim", "ad", "numara", "sinif"}) {
+            auto* p = w.findChild<QWidget*>(QLatin1String(ad));
+            s.parcalar.insert(QLatin1String(ad), QRect(p->mapTo(&w, QPoint(0, 0)), p->size()));
+        }
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("numara"))->text(), QString::fromUtf16(u"\u0661\u0660\u0661"));
+        s.resim = w.grab().toImage().scaled(w.size());
+    }
+    Tema::setDurum(std::nullopt);
+    DilBicimi::ayarla(SayiSistemi::latin, false);
+    return s;
+}
+
+// Arabic: the number and the class keep apart at their own ends, the Latin
+// name starts at the right, and every part stands mirrored against English.
+TEST_F(OgrenciListeTest, SagdanSolaSatirAynalanirAlanlarKarismaz)
+{
+    const CizilenSatir ltr = satirCiz(false);
+    const CizilenSatir rtl = satirCiz(true);
+    ASSERT_EQ(ltr.en, rtl.en);
+    for (const QString& p : {QStringLiteral("resim"), QStringLiteral("ad"), QStringLiteral("numara"), QStringLiteral("sinif")}) {
+        const QRect a = ltr.parcalar.value(p);
+        const QRect b = rtl.parcalar.value(p);
+        EXPECT_EQ(b.left(), ltr.en - 1 - a.right()) << p.toStdString() << " mirrored";
+        EXPECT_EQ(b.width(), a.width()) << p.toStdString();
+        EXPECT_EQ(b.top(), a.top()) << p.toStdString();
+    }
+
+    // The number and the class: two runs of ink far apart, the number at the
+    // reading start, the class at the reading end of the line.
+    for (const CizilenSatir* s : {&ltr, &rtl}) {
+        const bool sag = s == &rtl;
+        const auto alt = s->murekkep({QStringLiteral("numara"), QStringLiteral("sinif")});
+        ASSERT_EQ(alt.size(), 2) << (sag ? "rtl" : "ltr");
+        EXPECT_GT(alt.last().first - alt.first().second, 60) << "number and class run together";
+        const QRect numara = s->parcalar.value(QStringLiteral("numara"));
+        const QRect sinif = s->parcalar.value(QStringLiteral("sinif"));
+        const auto& numaraMurekkebi = sag ? alt.last() : alt.first();
+        const auto& sinifMurekkebi = sag ? alt.first() : alt.last();
+        EXPECT_TRUE(numara.contains(QPoint(numaraMurekkebi.first, numara.center().y())));
+        EXPECT_TRUE(sinif.contains(QPoint(sinifMurekkebi.first, sinif.center().y())));
+        if (sag) {
+            EXPECT_GE(numaraMurekkebi.second, numara.right() - 4) << "number at the right";
+            EXPECT_LE(sinifMurekkebi.first, sinif.left() + 4) << "class at the left";
+        } else {
+            EXPECT_LE(numaraMurekkebi.first, numara.left() + 4);
+            EXPECT_GE(sinifMurekkebi.second, sinif.right() - 4);
+        }
+        // The Latin name starts at the row's reading start.
+        const QRect ad = s->parcalar.value(QStringLiteral("ad"));
+        const auto isim = s->murekkep({QStringLiteral("ad")}, 20);
+        ASSERT_EQ(isim.size(), 1);
+        if (sag)
+            EXPECT_GE(isim.first().second, ad.right() - 4) << "Latin name right-aligned";
+        else
+            EXPECT_LE(isim.first().first, ad.left() + 4);
+    }
 }
 
 } // namespace
