@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -79,6 +80,18 @@ public:
     QHash<OlcuAnahtari, PdfYazi::Olcu> olculer;
     QHash<OlcuAnahtari, double> kelimeler;
 
+    // A font with its metrics, as it stands for the 72 dpi measuring device.
+    // Kept, so that the font engine a font finds stays with it: a font made
+    // anew looks its engine up under the font data base's lock, which every
+    // thread shares, and the workers then wait on each other.
+    struct Font
+    {
+        QFont font;       // as `PdfYazi::font` makes it
+        QFont aygitFont;  // resolved for the measuring device
+        QFontMetricsF olcu;
+    };
+    const Font& font(const QString& aile, double boyut);
+
     template<typename Tablo>
     void sinirla(Tablo& tablo)
     {
@@ -96,11 +109,38 @@ private:
             return;
         olculer.clear();
         kelimeler.clear();
+        _fontlar.clear();
         _nesil = nesil;
     }
 
     quint64 _nesil = 0;
+    QHash<std::pair<QString, double>, std::shared_ptr<const Font>> _fontlar;
 };
+
+QFont yeniFont(const QString& aile, double boyut)
+{
+    QFont f;
+    if (!aile.isEmpty())
+        f.setFamily(aile);
+    f.setPointSizeF(boyut);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
+
+const OlcuOnbellegi::Font& OlcuOnbellegi::font(const QString& aile, double boyut)
+{
+    const std::pair<QString, double> anahtar(aile, boyut);
+    auto it = _fontlar.constFind(anahtar);
+    if (it == _fontlar.constEnd()) {
+        if (_fontlar.size() >= 256)
+            _fontlar.clear();
+        const QFont f = yeniFont(aile, boyut);
+        const QFont aygitFont(f, olcuAygiti());
+        it = _fontlar.insert(anahtar, std::make_shared<const Font>(Font{f, aygitFont, QFontMetricsF(aygitFont)}));
+    }
+    return **it;
+}
 
 // Characters after which a single-line measure cannot stand for the line
 // breaker's: hard breaks, tabs and other controls.
@@ -150,20 +190,16 @@ QString fontYukle(const QByteArray& fontData)
 
 QFont font(const QString& aile, double boyut)
 {
-    QFont f;
-    if (!aile.isEmpty())
-        f.setFamily(aile);
-    f.setPointSizeF(boyut);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
-    return f;
+    fontDegisimineBaglan();
+    return OlcuOnbellegi::bu().font(aile, boyut).font;
 }
 
 static Olcu olcHesapla(const QString& metin, const QString& aile, double boyut, double genislik, bool rtl)
 {
     Olcu olcu;
-    const QFont f = font(aile, boyut);
-    const QFontMetricsF fm(f, olcuAygiti());
+    const OlcuOnbellegi::Font& kayit = OlcuOnbellegi::bu().font(aile, boyut);
+    const QFont& f = kayit.aygitFont;
+    const QFontMetricsF& fm = kayit.olcu;
     olcu.satirYuksekligi = fm.lineSpacing();
     olcu.ascent = fm.ascent();
 
@@ -230,7 +266,7 @@ double enGenisKelime(const QString& metin, const QString& aile, double boyut)
 {
     fontDegisimineBaglan();
     OlcuOnbellegi& onbellek = OlcuOnbellegi::bu();
-    std::optional<QFontMetricsF> fm;
+    const QFontMetricsF* fm = nullptr;
     double enGenis = 0;
     for (const QString& satir : metin.split(QLatin1Char('\n')))
         for (const QString& kelime : satir.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -238,7 +274,7 @@ double enGenisKelime(const QString& metin, const QString& aile, double boyut)
             auto it = onbellek.kelimeler.constFind(anahtar);
             if (it == onbellek.kelimeler.constEnd()) {
                 if (!fm)
-                    fm.emplace(font(aile, boyut), olcuAygiti());
+                    fm = &onbellek.font(aile, boyut).olcu;
                 onbellek.sinirla(onbellek.kelimeler);
                 it = onbellek.kelimeler.insert(std::move(anahtar), fm->horizontalAdvance(kelime));
             }
