@@ -244,12 +244,14 @@ bool FileHelper::dosyaAc(const DosyaData& dosya)
 std::optional<QByteArray> FileHelper::zipOlustur(const QList<DosyaData>& dosyalar)
 {
     ZipYazici zip;
+    QList<std::pair<QString, QByteArray>> girdiler;
     for (const DosyaData& d : dosyalar) {
         const auto bytes = d.getUint8List();
         if (!bytes)
             continue;
-        zip.ekle(d.tamAd(), *bytes);
+        girdiler.append({d.tamAd(), *bytes});
     }
+    zip.ekleHepsi(girdiler);
     return zip.bitir();
 }
 

@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtConcurrent>
 
+#include <exception>
+#include <numeric>
 #include <zip.h>
 
 namespace {
@@ -73,6 +76,8 @@ ZipYazici::~ZipYazici()
         zip_discard(_zip);
     if (_bellek)
         zip_source_free(_bellek);
+    for (zip* kaynak : _kaynaklar)
+        zip_discard(kaynak);
 }
 
 void ZipYazici::ekle(const QString& ad, const QByteArray& bytes)
@@ -88,6 +93,59 @@ void ZipYazici::ekle(const QString& ad, const QByteArray& bytes)
         throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
     }
     zip_set_file_compression(_zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+}
+
+void ZipYazici::ekleHepsi(const QList<std::pair<QString, QByteArray>>& girdiler)
+{
+    if (girdiler.size() < 2) {
+        for (const auto& [ad, bytes] : girdiler)
+            ekle(ad, bytes);
+        return;
+    }
+    // Deflating is nearly all of an archive's cost: each entry is deflated
+    // into an archive of its own, side by side, and its deflated data is
+    // then copied into this one as it is.
+    std::vector<QByteArray> tekler(size_t(girdiler.size()));
+    std::vector<std::exception_ptr> hatalar(size_t(girdiler.size()));
+    std::vector<qsizetype> siralar(size_t(girdiler.size()));
+    std::iota(siralar.begin(), siralar.end(), 0);
+    QtConcurrent::blockingMap(siralar, [&](qsizetype i) {
+        try {
+            ZipYazici tek;
+            tek.ekle(QStringLiteral("-"), girdiler[i].second);
+            tekler[size_t(i)] = tek.bitir().value_or(QByteArray());
+        } catch (...) {
+            hatalar[size_t(i)] = std::current_exception();
+        }
+    });
+    for (qsizetype i = 0; i < girdiler.size(); ++i) {
+        if (hatalar[size_t(i)])
+            std::rethrow_exception(hatalar[size_t(i)]);
+        const QString& ad = girdiler[i].first;
+        _tutulan.push_back(tekler[size_t(i)]);
+        const QByteArray& tutulan = _tutulan.back();
+        zip_error_t hata;
+        zip_error_init(&hata);
+        zip_source_t* bellek =
+            zip_source_buffer_create(tutulan.constData(), static_cast<zip_uint64_t>(tutulan.size()), 0, &hata);
+        zip* tek = bellek ? zip_open_from_source(bellek, ZIP_RDONLY, &hata) : nullptr;
+        if (!tek) {
+            const QString m = zipHatasi(&hata);
+            zip_error_fini(&hata);
+            if (bellek)
+                zip_source_free(bellek);
+            throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, m));
+        }
+        zip_error_fini(&hata);
+        _kaynaklar.push_back(tek);
+        zip_source_t* src = zip_source_zip(_zip, tek, 0, ZIP_FL_COMPRESSED, 0, -1);
+        if (!src)
+            throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
+        if (zip_file_add(_zip, ad.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(src);
+            throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
+        }
+    }
 }
 
 void ZipYazici::_dosyaKaynagi(const QString& ad, const QString& dosyaYolu)
@@ -142,6 +200,9 @@ std::optional<QByteArray> ZipYazici::bitir()
         throw DosyaHatasi(QStringLiteral("Cannot write the ZIP: %1").arg(m));
     }
     _zip = nullptr;
+    for (zip* kaynak : _kaynaklar)
+        zip_discard(kaynak);
+    _kaynaklar.clear();
     _tutulan.clear();
     if (!_bellek)
         return QByteArray();

@@ -6,9 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct zip;
 struct zip_source;
@@ -26,6 +30,9 @@ public:
 
     // An entry with the bytes; an entry of the same name is replaced.
     void ekle(const QString& ad, const QByteArray& bytes);
+    // Entries in order, as `ekle` would add them one by one, deflated side
+    // by side on the machine's cores.
+    void ekleHepsi(const QList<std::pair<QString, QByteArray>>& girdiler);
     // An entry read from a file when the archive is written.
     void dosyaEkle(const QString& ad, const QString& dosyaYolu);
     // The folder with its whole tree, each entry beginning with the folder's name.
@@ -40,6 +47,7 @@ private:
     zip* _zip = nullptr;
     zip_source* _bellek = nullptr; // in memory: the buffer the archive is written into
     std::list<QByteArray> _tutulan;  // entry bytes must live until the archive is written
+    std::vector<zip*> _kaynaklar;    // archives whose deflated entries are copied, open until then
 };
 
 // Reads a ZIP archive with libzip. Everything read from one reader counts

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QThread>
+#include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -29,9 +31,12 @@ class Nefes
 public:
     void al()
     {
+        // Only the interface thread has a screen to redraw.
+        if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+            return;
         if (!_saat.isValid())
             _saat.start();
-        if (_saat.elapsed() < 30 || !QCoreApplication::instance())
+        if (_saat.elapsed() < 30)
             return;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         _saat.restart();
@@ -57,20 +62,74 @@ QString OptikFormDosyaOlusturucu::dosyaAdi(const PlanEntity& plan)
         StringExtension::kelimelerinIlkHarfiniBuyut(plan.ad + QLatin1Char(' ') + Dil::inst().optikFormDosyasi()));
 }
 
+QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(const PlanEntity& plan)
+{
+    const QList<PlanDagilimEntity> koltuklar = Veritabani::inst().planDagilim().listeleFromPlan(plan.uid);
+    const QList<OgrenciEntity> ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    qint64 siralama = 0;
+    QList<SalonEntity> salonlar;
+    try {
+        siralama = RaporAyar().sinavKagidiSiralamaType();
+        salonlar = Veritabani::inst().salon().listele(false);
+    } catch (...) {
+        _logla(std::current_exception());
+        return QtFuture::makeReadyFuture(std::optional<DosyaData>());
+    }
+    struct Metin
+    {
+        QByteArray json;
+        std::exception_ptr hata;
+    };
+    auto* uygulama = QCoreApplication::instance();
+    return QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
+               Metin m;
+               try {
+                   m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
+               } catch (...) {
+                   m.hata = std::current_exception();
+               }
+               return m;
+           })
+        .then(uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
+            try {
+                if (m.hata)
+                    std::rethrow_exception(m.hata);
+                return _dosya(plan, m.json);
+            } catch (...) {
+                _logla(std::current_exception());
+            }
+            return std::nullopt;
+        });
+}
+
 std::optional<DosyaData> OptikFormDosyaOlusturucu::_getdosya()
 {
     try {
         const qint64 siralama = RaporAyar().sinavKagidiSiralamaType();
         const QList<SalonEntity> salonlar = Veritabani::inst().salon().listele(false);
-        const QByteArray json = jsonMetni(siniflar(_plan, salonlar, _koltuklar, _ogrenciler, siralama));
-        const QString sifreli = Sifreleme::sifreleAES(QString::fromUtf8(json));
-        return DosyaData::fromByteArray(dosyaAdi(_plan), sifreli.toLatin1(), QStringLiteral("mzof"));
-    } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("OptikFormDosyaOlusturucu->_getdosya"));
+        return _dosya(_plan, jsonMetni(siniflar(_plan, salonlar, _koltuklar, _ogrenciler, siralama)));
     } catch (...) {
-        LogHelper::inst().ekle(QStringLiteral("unknown failure"), QStringLiteral("OptikFormDosyaOlusturucu->_getdosya"));
+        _logla(std::current_exception());
     }
     return std::nullopt;
+}
+
+DosyaData OptikFormDosyaOlusturucu::_dosya(const PlanEntity& plan, const QByteArray& json)
+{
+    const QString sifreli = Sifreleme::sifreleAES(QString::fromUtf8(json));
+    return DosyaData::fromByteArray(dosyaAdi(plan), sifreli.toLatin1(), QStringLiteral("mzof"));
+}
+
+void OptikFormDosyaOlusturucu::_logla(const std::exception_ptr& hata)
+{
+    const QString yer = QStringLiteral("OptikFormDosyaOlusturucu->_getdosya");
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer);
+    } catch (...) {
+        LogHelper::inst().ekle(QStringLiteral("unknown failure"), yer);
+    }
 }
 
 QList<FormSinifData> OptikFormDosyaOlusturucu::siniflar(const PlanEntity& plan, QList<SalonEntity> salonlar,

@@ -7,6 +7,8 @@
 #include "foundation/files/DosyaData.h"
 #include "reports/optik/FormSinifData.h"
 
+#include <QFuture>
+#include <exception>
 #include <optional>
 
 // The optical-form file of a plan: every hall of the school with the plan's
@@ -19,6 +21,10 @@ public:
     // makes the file; nothing when it could not be made (logged). Failures
     // of the data base reach the caller.
     std::optional<DosyaData> olustur(const PlanEntity& plan);
+    // The same file, its halls' lists and text made on a worker thread while
+    // the caller goes on: the data base is read now and the file encrypted
+    // when the text is ready, on the calling (interface) thread.
+    QFuture<std::optional<DosyaData>> olusturArkaplanda(const PlanEntity& plan);
 
     // The halls in natural name order with their students; no data base.
     static QList<FormSinifData> siniflar(const PlanEntity& plan, QList<SalonEntity> salonlar,
@@ -40,6 +46,9 @@ public:
 
 private:
     std::optional<DosyaData> _getdosya();
+    // The encrypted file of the text; throws when it cannot be encrypted.
+    static DosyaData _dosya(const PlanEntity& plan, const QByteArray& json);
+    static void _logla(const std::exception_ptr& hata);
 
     PlanEntity _plan;
     QList<PlanDagilimEntity> _koltuklar;

@@ -52,6 +52,8 @@ struct RaporServis::Calisma
     {
         QList<DosyaCevabi> turler;
         QList<DosyaData> sonrakiler;
+        // Made on a worker while later plans are read; last of the plan's files.
+        std::optional<DosyaCevabi> optik;
         QList<DosyaData> dosyalar;
     };
     QList<DosyaData> sonuc;
@@ -193,25 +195,28 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
             });
         };
         adimlar << [this, c, i] {
-            if (RaporAyar().isOptikFormDosyasi()) {
-                OptikFormDosyaOlusturucu optik;
-                if (auto dosya = optik.olustur(_planlar[i]))
-                    c->planlar[i].sonrakiler << *dosya;
-            }
+            if (RaporAyar().isOptikFormDosyasi())
+                c->planlar[i].optik = OptikFormDosyaOlusturucu().olusturArkaplanda(_planlar[i]);
             return bitti();
         };
     }
     // The files in kind order, plan after plan, whichever was written first.
     adimlar << [c] {
         QList<DosyaCevabi> hepsi;
-        for (const Calisma::PlanParcasi& p : c->planlar)
+        for (const Calisma::PlanParcasi& p : c->planlar) {
             hepsi << p.turler;
+            if (p.optik)
+                hepsi << *p.optik;
+        }
         return QtFuture::whenAll(hepsi.begin(), hepsi.end()).then(anaIs(), [c](const QList<DosyaCevabi>&) {
             for (Calisma::PlanParcasi& p : c->planlar) {
                 for (const DosyaCevabi& cevap : p.turler)
                     if (std::optional<DosyaData> dosya = cevap.result())
                         p.dosyalar << *dosya;
                 p.dosyalar << p.sonrakiler;
+                if (p.optik)
+                    if (std::optional<DosyaData> dosya = p.optik->result())
+                        p.dosyalar << *dosya;
             }
         });
     };

@@ -193,6 +193,73 @@ TEST(ZipTest, FileLinkInsideTargetIsReplacedNotWrittenThrough)
     EXPECT_EQ(oku(hedef + QStringLiteral("/a.txt")), QByteArray("yeni"));
 }
 
+QByteArray rastgele(qsizetype boy)
+{
+    QByteArray b(boy, Qt::Uninitialized);
+    QRandomGenerator rg(7);
+    for (char& c : b)
+        c = char(rg.generate());
+    return b;
+}
+
+// What `unzip -v` says of each entry, in archive order, without the time of
+// packing: name, method, sizes and checksum.
+QStringList unzipAyrinti(const QByteArray& zip, const QString& ad)
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(ad);
+    yaz(yol, zip);
+    unzipSaglam(yol);
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-v"), yol});
+    p.waitForFinished(10000);
+    QStringList satirlar;
+    for (const QString& satir : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const QStringList s = satir.split(u' ', Qt::SkipEmptyParts);
+        if (s.size() >= 8 && (s[1].startsWith(QStringLiteral("Defl")) || s[1] == u"Stored"))
+            satirlar << (s.mid(0, 4) + s.mid(6)).join(u' ');
+    }
+    return satirlar;
+}
+
+// Entries deflated side by side make the archive that adding them one by one
+// makes: the same entries in the same order, each deflated alike; a name given
+// twice keeps its first place with the later bytes.
+TEST(ZipTest, DeflatedSideBySideAsOneByOne)
+{
+    QList<std::pair<QString, QByteArray>> girdiler;
+    for (int i = 0; i < 14; ++i) {
+        QByteArray b;
+        for (int k = 0; k < 2000 * (i + 1); ++k)
+            b += QByteArray::number(k * i) + ' ';
+        girdiler.append({QStringLiteral("Plan %1/Sınıf listesi %2.pdf").arg(i % 3).arg(i), b});
+    }
+    girdiler.append({QStringLiteral("bos.txt"), QByteArray()});
+    girdiler.append({QStringLiteral("rastgele.bin"), rastgele(200000)});
+    girdiler.append({QStringLiteral("Plan 1/Sınıf listesi 4.pdf"), QByteArray("later bytes")});
+    girdiler.append({QStringLiteral("Optik Form.mzof"), QByteArray(50000, 'x')});
+
+    ZipYazici birer;
+    for (const auto& [ad, bytes] : girdiler)
+        birer.ekle(ad, bytes);
+    const QByteArray birerZip = *birer.bitir();
+    ZipYazici hepsi;
+    hepsi.ekleHepsi(girdiler);
+    const QByteArray hepsiZip = *hepsi.bitir();
+
+    const QStringList beklenen = unzipAyrinti(birerZip, QStringLiteral("birer.zip"));
+    ASSERT_EQ(beklenen.size(), girdiler.size() - 1);
+    EXPECT_TRUE(beklenen[0].contains(QStringLiteral("Defl"))) << beklenen[0].toStdString();
+    EXPECT_EQ(unzipAyrinti(hepsiZip, QStringLiteral("hepsi.zip")), beklenen);
+
+    ZipOkuyucu okuyucu(hepsiZip);
+    EXPECT_EQ(okuyucu.girdiler(), ZipOkuyucu(birerZip).girdiler());
+    EXPECT_EQ(okuyucu.oku(QStringLiteral("Plan 1/Sınıf listesi 4.pdf")), QByteArray("later bytes"));
+    EXPECT_EQ(okuyucu.oku(QStringLiteral("rastgele.bin")), girdiler[15].second);
+    EXPECT_EQ(okuyucu.oku(QStringLiteral("bos.txt")), QByteArray());
+    EXPECT_EQ(okuyucu.oku(QStringLiteral("Plan 0/Sınıf listesi 9.pdf")), girdiler[9].second);
+}
+
 TEST(ZipTest, DamagedArchiveFails)
 {
     QTemporaryDir dir;
@@ -202,14 +269,6 @@ TEST(ZipTest, DamagedArchiveFails)
     EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("yok.zip"))), DosyaHatasi);
 }
 
-QByteArray rastgele(qsizetype boy)
-{
-    QByteArray b(boy, Qt::Uninitialized);
-    QRandomGenerator rg(7);
-    for (char& c : b)
-        c = char(rg.generate());
-    return b;
-}
 
 // Sets the unpacked size an archive declares for its entries, in the local
 // header and the central directory alike, as a crafted archive would lie.

@@ -125,6 +125,13 @@ TEST_F(OptikFormTest, DecryptsToTheExpectedJson)
         + ogrenciJson("student  NUMBER2", 2, "10B") + "," + ogrenciJson("Çağla \\\"Öz\\\"", 1, "10A") + "]},"
         + R"({"a":"11C","b":"Final","c":[]})" "]";
     EXPECT_EQ(QString::fromUtf8(coz(*OptikFormDosyaOlusturucu().olustur(f.plan)->bytes)), QString::fromUtf8(ileri));
+
+    // Made on a worker (as the report run does): the very same file.
+    const auto arkaplan = bekle(OptikFormDosyaOlusturucu().olusturArkaplanda(f.plan));
+    ASSERT_TRUE(arkaplan.has_value());
+    EXPECT_EQ(arkaplan->tamAd(), "Final Optical Form File.mzof");
+    EXPECT_EQ(*arkaplan->bytes, *OptikFormDosyaOlusturucu().olustur(f.plan)->bytes);
+    EXPECT_EQ(QString::fromUtf8(coz(*arkaplan->bytes)), QString::fromUtf8(ileri));
 }
 
 TEST_F(OptikFormTest, NoHallsGivesAnEmptyArray)
@@ -159,4 +166,5 @@ TEST_F(OptikFormTest, MissingKeyGivesNoFile)
     Yapilandirma::inst().ayarla("aes.key", {});
     yaz(f);
     EXPECT_FALSE(OptikFormDosyaOlusturucu().olustur(f.plan).has_value());
+    EXPECT_FALSE(bekle(OptikFormDosyaOlusturucu().olusturArkaplanda(f.plan)).has_value());
 }

@@ -69,15 +69,16 @@ struct Nesne
     int jpeg = -1;       // the JPEG that replaces it, or -1
 };
 
-QByteArray nesneYaz(int no, const PdfJpeg& j)
+// Appends the image object straight to the new body: the JPEG bytes are
+// copied once, not into an object first and then into the body.
+void nesneYaz(QByteArray& hedef, int no, const PdfJpeg& j)
 {
-    QByteArray s = QByteArray::number(no) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
-                   + QByteArray::number(j.boyut.width()) + "\n/Height " + QByteArray::number(j.boyut.height())
-                   + "\n/BitsPerComponent 8\n/ColorSpace " + (j.gri ? "/DeviceGray" : "/DeviceRGB") + "\n/Length "
-                   + QByteArray::number(j.veri.size()) + "\n/Filter /DCTDecode\n/Interpolate true\n>>\nstream\n";
-    s += j.veri;
-    s += "\nendstream\nendobj\n";
-    return s;
+    hedef += QByteArray::number(no) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
+             + QByteArray::number(j.boyut.width()) + "\n/Height " + QByteArray::number(j.boyut.height())
+             + "\n/BitsPerComponent 8\n/ColorSpace " + (j.gri ? "/DeviceGray" : "/DeviceRGB") + "\n/Length "
+             + QByteArray::number(j.veri.size()) + "\n/Filter /DCTDecode\n/Interpolate true\n>>\nstream\n";
+    hedef += j.veri;
+    hedef += "\nendstream\nendobj\n";
 }
 } // namespace
 
@@ -154,7 +155,7 @@ bool yerlestir(QByteArray& pdf, const QList<PdfJpeg>& jpegler)
     QByteArray yeni;
     qsizetype boyut = pdf.size();
     for (const PdfJpeg& j : jpegler)
-        boyut += j.veri.size();
+        boyut += j.veri.size() + 256;   // the bytes and their object's header
     yeni.reserve(boyut + 4096);
     QList<qsizetype> yeniYer(adet, 0);
     qsizetype okunan = 0;
@@ -165,7 +166,7 @@ bool yerlestir(QByteArray& pdf, const QList<PdfJpeg>& jpegler)
         yeni.append(pdf.constData() + okunan, n.bas - okunan);
         yeniYer[no] = yeni.size();
         if (n.jpeg >= 0)
-            yeni += nesneYaz(int(no), jpegler[n.jpeg]);
+            nesneYaz(yeni, int(no), jpegler[n.jpeg]);
         else
             yeni.append(pdf.constData() + n.bas, n.son - n.bas);
         okunan = n.son;

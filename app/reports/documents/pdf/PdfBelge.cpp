@@ -38,7 +38,15 @@ struct JpegTablosu
     }
 };
 
-void ciz(QPainter& p, const PdfKomut& k, const QString& aile, JpegTablosu& jpegler)
+// The painter's text font as last set. A font set anew looks its engine up
+// under the font data base's lock, shared by every writing thread; set only
+// when it changes, the painter keeps the engine it found.
+struct YaziDurumu
+{
+    double boyut = -1;   // none set yet
+};
+
+void ciz(QPainter& p, const PdfKomut& k, const QString& aile, JpegTablosu& jpegler, YaziDurumu& yazi)
 {
     switch (k.tur) {
     case PdfKomut::Tur::kaydet:
@@ -46,6 +54,8 @@ void ciz(QPainter& p, const PdfKomut& k, const QString& aile, JpegTablosu& jpegl
         break;
     case PdfKomut::Tur::geriYukle:
         p.restore();
+        // The restored font is whatever was saved.
+        yazi.boyut = -1;
         break;
     case PdfKomut::Tur::donustur:
         p.setTransform(k.donusum, true);
@@ -82,7 +92,10 @@ void ciz(QPainter& p, const PdfKomut& k, const QString& aile, JpegTablosu& jpegl
         break;
     }
     case PdfKomut::Tur::metin:
-        p.setFont(PdfYazi::font(aile, k.yaziBoyutu));
+        if (yazi.boyut != k.yaziBoyutu) {
+            p.setFont(PdfYazi::font(aile, k.yaziBoyutu));
+            yazi.boyut = k.yaziBoyutu;
+        }
         p.setPen(renk(k.yaziRenk));
         p.setLayoutDirection(k.rtl ? Qt::RightToLeft : Qt::LeftToRight);
         // Draw into the measured box so that the line keeps its place in both
@@ -120,13 +133,14 @@ std::optional<QByteArray> PdfBelge::_yaz(bool jpegDogrudan) const
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        YaziDurumu yazi;
         for (int i = 0; i < sayfalar.size(); ++i) {
             if (i > 0 && !yazici.newPage()) {
                 p.end();
                 return std::nullopt;
             }
             for (const PdfKomut& k : sayfalar[i].komutlar)
-                ciz(p, k, fontAilesi, jpegler);
+                ciz(p, k, fontAilesi, jpegler, yazi);
         }
         if (!p.end())
             return std::nullopt;
