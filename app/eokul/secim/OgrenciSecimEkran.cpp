@@ -55,10 +55,10 @@ OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimContr
     ky->addWidget(EkranParcalari::ayrac());
     _liste = new AnimasyonluListe(_anahtar, [this](const KayitPtr& k) { return _satirYap(k); }, std::nullopt, new QWidget);
     _liste->setObjectName(QStringLiteral("liste"));
-    // The rows lie on the card: the list's ground is the card's.
-    QPalette p = _liste->palette();
-    p.setColor(QPalette::Window, EkranParcalari::isKoyu() ? QColor(0x1E1E24) : QColor(Qt::white));
-    _liste->setPalette(p);
+    // The rows lie on the card: the list's ground is the card's (the
+    // window's style sheet decides the grounds, so a rule of its own).
+    _liste->setStyleSheet(QStringLiteral("QAbstractScrollArea{background:%1;}")
+                              .arg(EkranParcalari::isKoyu() ? QStringLiteral("#1E1E24") : QStringLiteral("white")));
     ky->addWidget(_liste, 1);
     sy->addWidget(_kart, 1);
     y->addWidget(sayfa, 1);

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -117,6 +118,12 @@ TEST_F(OgrenciSecimTest, ClassesInNaturalOrderStudentsByNumber)
     ASSERT_NE(ogrenciKutusu(e, 2), nullptr);
     EXPECT_EQ(ogrenciKutusu(e, 2)->text(), QStringLiteral(" Numarasız"));
     EXPECT_EQ(ogrenciKutusu(e, 3)->text(), QStringLiteral("3 Ece"));
+    // The rows lie on the card: the ground below them is the card's, not the screen's.
+    QWidget* vp = e->liste()->gorunum();
+    const QImage resim = e->grab().toImage();
+    const QColor kart = resim.pixelColor(e->findChild<QWidget*>(QStringLiteral("kart"))->mapTo(e, QPoint(4, 40)));
+    EXPECT_EQ(resim.pixelColor(vp->mapTo(e, QPoint(vp->width() / 2, vp->height() - 4))), kart);
+    EXPECT_NE(kart, e->palette().color(QPalette::Window));
 
     // Closing takes the students away again.
     QTest::mouseClick(sinifSatiri(e, 1)->acmaDugmesi(), Qt::LeftButton);
