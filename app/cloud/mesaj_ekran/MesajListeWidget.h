@@ -3,6 +3,7 @@
 #include "cloud/mesaj_ekran/MesajControllerBase.h"
 #include "shell/parts/AnimasyonluListeState.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWidget>

@@ -458,9 +458,23 @@ TEST_F(OgreticiEkranlariTest, UzunListelerYalnizcaGorunenSatirlariYapar)
         EXPECT_TRUE(vp->rect().contains(QRect(cizilen.last()->mapTo(vp, QPoint(0, 0)), cizilen.last()->size())))
             << "the last chip is in view";
         EXPECT_LT(cizilen.size(), 400);
-        // Every chip lies on the list's width: no line is wider than the view.
+        // Every chip lies on the list's width: no line is wider than the view,
+        // and a narrower window splits the chips into more lines.
         for (QPushButton* c : cizilen)
-            EXPECT_LE(c->mapTo(l->liste()->gorunum(), QPoint(c->width(), 0)).x(), l->liste()->gorunum()->width());
+            EXPECT_LE(c->mapTo(vp, QPoint(c->width(), 0)).x(), vp->width());
+        const qsizetype satirlar = l->liste()->state()->liste().size();
+        gezgin->resize(500, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return l->liste()->state()->liste().size() > satirlar; }));
+        QTest::qWait(0);
+        EXPECT_EQ(cipler(l, d.bolum).size(), adet);
+        for (QWidget* satir : l->liste()->satirlar()) {
+            const QList<QPushButton*> c = satir->findChildren<QPushButton*>(QStringLiteral("cip"));
+            for (QPushButton* b : c) {
+                EXPECT_LE(b->mapTo(vp, QPoint(b->width(), 0)).x(), vp->width());
+                EXPECT_EQ(b->y(), c.first()->y()) << "one line of chips per row";
+            }
+        }
+        gezgin->resize(800, 600);
         gezgin->pop();
         QTest::qWait(0);
     }
