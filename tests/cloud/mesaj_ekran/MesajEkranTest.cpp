@@ -460,9 +460,11 @@ TEST_F(MesajEkranTest, UzunListeSondanAcilirYalnizcaGorunenlerYapilir)
     QTest::keyClicks(e->liste()->girdi(), QStringLiteral("yeni"));
     QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum(); }, 3000));
-    olaylariIsle();
-    ASSERT_FALSE(balonlar(e).isEmpty());
-    EXPECT_EQ(balonlar(e).last()->mesaj()->metin, QStringLiteral("yeni"));
+    // The reply redraws the list once more (the receipt note): wait for the view to settle on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<MesajWidget*> b = balonlar(e);
+        return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum() && !b.isEmpty()
+               && b.last()->mesaj()->metin == QStringLiteral("yeni");
+    }, 3000));
     EXPECT_TRUE(gorunur(e, balonlar(e).last()));
 }
