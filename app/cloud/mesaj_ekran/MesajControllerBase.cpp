@@ -126,13 +126,10 @@ QFuture<void> MesajControllerBase::mesajlariYukle()
             m->isGonderiliyor = false;
     _duyur();
     YerelBildirimHelper::izinKontrol(true);
-    std::optional<double> hedef = arguman ? arguman->kaydirma : std::nullopt;
-    if (!hedef) {
-        double enBuyuk = 0;
-        emit enBuyukKaydirmaSoruldu(&enBuyuk);
-        hedef = enBuyuk;
-    }
-    listeyiKaydir(*hedef);
+    // Without a remembered offset the list opens at its end, on the newest
+    // message (offset 0 of a list anchored at its end).
+    const std::optional<double> hedef = arguman ? arguman->kaydirma : std::nullopt;
+    listeyiKaydir(hedef.value_or(0));
     for (const auto& m : mesajlar) {
         if (!m->isDosya() || m->dosyaBoyutu.value_or(0) != 0)
             continue;

@@ -57,8 +57,9 @@ public:
     QString girdi() const { return _girdi; }
     void setGirdi(const QString& metin);
 
-    // The load step: the stored messages, the scroll target, attachment
-    // sizes, then a sync. Archive mode changes run it again.
+    // The load step: the stored messages, the scroll target (the remembered
+    // offset, else the end), attachment sizes, then a sync. Archive mode
+    // changes run it again.
     QFuture<void> mesajlariYukle();
     QFuture<void> esitle(bool isTumMesajlariGetir = false);
     QFuture<void> mesajGonder(std::shared_ptr<Mesaj> localMesaj = nullptr);
@@ -96,8 +97,6 @@ signals:
     void girdiTemizlendi();
     // The screen should move its list to this offset.
     void kaydirmaIstendi(double kaydirma);
-    // The largest offset the list can take now (the screen answers).
-    void enBuyukKaydirmaSoruldu(double* sonuc);
 
 protected:
     void yuklendi() override;

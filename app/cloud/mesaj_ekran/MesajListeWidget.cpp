@@ -5,16 +5,15 @@
 #include "cloud/mesaj_ekran/MesajControllerBase.h"
 #include "cloud/mesaj_ekran/MesajWidget.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
-#include "shell/parts/WidgetSilici.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,16 +36,9 @@ MesajListeWidget::MesajListeWidget(MesajControllerBase* c, QWidget* parent) : QW
     connect(_arsivKarti, &QPushButton::clicked, c, &MesajControllerBase::arsivModunaGec);
     y->addWidget(_arsivKarti);
 
-    _alan = new QScrollArea(this);
-    _alan->setWidgetResizable(true);
-    _alan->setFrameShape(QFrame::NoFrame);
-    _icerik = new QWidget;
-    _icerik->setObjectName(QStringLiteral("mesajlar"));
-    _satirlar = new QVBoxLayout(_icerik);
-    _satirlar->setContentsMargins(8, 8, 8, 8);
-    _satirlar->setSpacing(6);
-    _alan->setWidget(_icerik);
-    y->addWidget(_alan, 1);
+    _liste = new AnimasyonluListe(_anahtar, [this](const KayitPtr& k) { return _satirYap(k); }, std::nullopt, new QWidget, this);
+    _liste->setObjectName(QStringLiteral("mesajlar"));
+    y->addWidget(_liste, 1);
 
     // The input line.
     auto* satir = new QWidget(this);
@@ -88,19 +80,31 @@ MesajListeWidget::MesajListeWidget(MesajControllerBase* c, QWidget* parent) : QW
     c->metinVar.dinle(_ekle, [this](bool var) { _ekle->setVisible(!var); });
 
     // Anchored at the end: a growing list keeps its distance from the bottom.
-    QScrollBar* cubuk = _alan->verticalScrollBar();
+    QScrollBar* cubuk = _liste->kaydirmaCubugu();
     connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int, int enCok) {
         // A move that was aimed at the old range would undo this one.
         if (_animasyon)
             _animasyon->stop();
+        // The list places its rows while the bar tells of a move, before
+        // this widget hears of it: that move's offset counts.
+        if (cubuk->value() != _deger)
+            _alttan = _enCok - cubuk->value();
+        _enCok = enCok;
+        // Rows are measured as they come near: at the top (and not also at
+        // the end) the top stays in view while the height above the end changes.
+        if (_alttan > 0 && cubuk->value() == 0) {
+            _alttan = enCok;
+            return;
+        }
         cubuk->setValue(enCok - int(_alttan));
     });
     connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk](int deger) {
-        _alttan = cubuk->maximum() - deger;
+        _deger = deger;
+        _enCok = cubuk->maximum();
+        _alttan = _enCok - deger;
         YuzenDugmeServis::inst().mesajEkraniKaydirildi(_alttan);
     });
     connect(c, &MesajControllerBase::kaydirmaIstendi, this, &MesajListeWidget::kaydir);
-    connect(c, &MesajControllerBase::enBuyukKaydirmaSoruldu, this, [this](double* sonuc) { *sonuc = enBuyukKaydirma(); });
     connect(c, &MesajControllerBase::listeDegisti, this, &MesajListeWidget::_yenidenKur);
     c->arsivModu.dinle(this, [this](bool) { _yenidenKur(); });
     _yenidenKur();
@@ -108,15 +112,15 @@ MesajListeWidget::MesajListeWidget(MesajControllerBase* c, QWidget* parent) : QW
 
 double MesajListeWidget::kaydirma() const
 {
-    const QScrollBar* cubuk = _alan->verticalScrollBar();
+    const QScrollBar* cubuk = _liste->kaydirmaCubugu();
     return cubuk->maximum() - cubuk->value();
 }
 
-double MesajListeWidget::enBuyukKaydirma() const { return _alan->verticalScrollBar()->maximum(); }
+double MesajListeWidget::enBuyukKaydirma() const { return _liste->kaydirmaCubugu()->maximum(); }
 
 void MesajListeWidget::kaydir(double kaydirma)
 {
-    QScrollBar* cubuk = _alan->verticalScrollBar();
+    QScrollBar* cubuk = _liste->kaydirmaCubugu();
     _alttan = std::clamp(kaydirma, 0.0, double(cubuk->maximum()));
     if (_animasyon)
         _animasyon->stop();
@@ -128,28 +132,44 @@ void MesajListeWidget::kaydir(double kaydirma)
 
 void MesajListeWidget::_yenidenKur()
 {
-    WidgetSilici::duzeniBosalt(_satirlar);
     int arsiv = 0;
     const bool arsivModu = _c->arsivModu.sessizDeger();
     const auto ogeler = MesajControllerBase::listeOgeleri(_c->mesajlar, arsivModu, &arsiv);
     _arsivKarti->setVisible(!arsivModu && arsiv > 0);
     _arsivKarti->setText(DilGenel::inst().arsivlenmis() + QStringLiteral(" (") + QString::number(arsiv) + QStringLiteral(")"));
-    _satirlar->addStretch(1);
+    QHash<QString, KayitPtr> onceki;
+    onceki.swap(_kayitlar);
+    QList<KayitPtr> kayitlar;
+    kayitlar.reserve(ogeler.size());
     for (const MesajListeOgesi& oge : ogeler) {
-        if (oge.tur != MesajListeOgesi::Tur::mesaj) {
-            _satirlar->addWidget(new BilgilendirmeWidget(oge.metin, _icerik));
-            continue;
-        }
-        auto* balon = new MesajWidget(oge.mesaj, _c, _icerik);
-        balon->setMaximumWidth(std::max(260, int(width() * 0.78)));
-        auto* sira = new QWidget(_icerik);
-        auto* sy = new QHBoxLayout(sira);
-        sy->setContentsMargins(0, 0, 0, 0);
-        if (balon->isSagda())
-            sy->addStretch(1);
-        sy->addWidget(balon);
-        if (!balon->isSagda())
-            sy->addStretch(1);
-        _satirlar->addWidget(sira);
+        const QString anahtar = oge.mesaj ? QString::number(quintptr(oge.mesaj.get()))
+                                          : QString::number(int(oge.tur)) + oge.metin;
+        KayitPtr k = onceki.value(anahtar);
+        if (!k)
+            k = std::make_shared<MesajListeKaydi>(oge);
+        _kayitlar.insert(anahtar, k);
+        kayitlar.append(k);
     }
+    _liste->state()->goster(kayitlar);
+}
+
+QWidget* MesajListeWidget::_satirYap(const KayitPtr& kayit)
+{
+    const MesajListeOgesi& oge = static_cast<const MesajListeKaydi*>(kayit.get())->oge;
+    auto* satir = new QWidget;
+    auto* sy = new QHBoxLayout(satir);
+    // Half the old spacing above and below every row.
+    sy->setContentsMargins(8, 3, 8, 3);
+    if (oge.tur != MesajListeOgesi::Tur::mesaj) {
+        sy->addWidget(new BilgilendirmeWidget(oge.metin, satir));
+        return satir;
+    }
+    auto* balon = new MesajWidget(oge.mesaj, _c, satir);
+    balon->setMaximumWidth(std::max(260, int(width() * 0.78)));
+    if (balon->isSagda())
+        sy->addStretch(1);
+    sy->addWidget(balon);
+    if (!balon->isSagda())
+        sy->addStretch(1);
+    return satir;
 }

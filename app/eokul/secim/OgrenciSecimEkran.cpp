@@ -1,18 +1,18 @@
 #include "eokul/secim/OgrenciSecimEkran.h"
 
 #include "eokul/secim/OgrenciSecimController.h"
+#include "eokul/secim/OgrenciSecimSatiri.h"
 #include "eokul/secim/SinifSecimWidget.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/settings/GenelAyar.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
-#include "shell/parts/WidgetSilici.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,27 +53,71 @@ OgrenciSecimEkran::OgrenciSecimEkran() : _c(controllerEkle(new OgrenciSecimContr
     baslik->setMinimumWidth(10);
     ky->addWidget(baslik);
     ky->addWidget(EkranParcalari::ayrac());
-    _satirlar = new QVBoxLayout;
-    _satirlar->setSpacing(0);
-    ky->addLayout(_satirlar);
-    sy->addWidget(_kart);
-    sy->addStretch();
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidget(sayfa);
-    y->addWidget(kaydirma, 1);
+    _liste = new AnimasyonluListe(_anahtar, [this](const KayitPtr& k) { return _satirYap(k); }, std::nullopt, new QWidget);
+    _liste->setObjectName(QStringLiteral("liste"));
+    // The rows lie on the card: the list's ground is the card's (the
+    // window's style sheet decides the grounds, so a rule of its own).
+    _liste->setStyleSheet(QStringLiteral("QAbstractScrollArea{background:%1;}")
+                              .arg(EkranParcalari::isKoyu() ? QStringLiteral("#1E1E24") : QStringLiteral("white")));
+    ky->addWidget(_liste, 1);
+    sy->addWidget(_kart, 1);
+    y->addWidget(sayfa, 1);
 
     connect(_c, &OgrenciSecimController::siniflarDegisti, this, [this] { _siniflariCiz(); });
 }
 
+void OgrenciSecimEkran::setAcik(const SinifDataPtr& sinif, bool acik)
+{
+    if (acik == _acik.contains(sinif.get()))
+        return;
+    if (acik)
+        _acik.insert(sinif.get());
+    else
+        _acik.remove(sinif.get());
+    _goster();
+}
+
 void OgrenciSecimEkran::_siniflariCiz()
 {
-    // Every row is drawn afresh from its record.
-    WidgetSilici::duzeniBosalt(_satirlar);
-    for (const SinifDataPtr& s : _c->siniflar) {
-        _satirlar->addWidget(new SinifSecimWidget(s));
-        _satirlar->addWidget(EkranParcalari::ayrac());
-    }
+    // Every row is drawn afresh from its record: the class rows are new and closed.
+    _acik.clear();
+    _kayitlar.clear();
+    _goster();
     _kart->setVisible(true);
+}
+
+void OgrenciSecimEkran::_goster()
+{
+    QList<KayitPtr> kayitlar;
+    auto kayit = [this](const void* anahtar, const SinifDataPtr& s, const OgrenciDataPtr& o, bool sonuncu) {
+        KayitPtr& k = _kayitlar[anahtar];
+        auto* mevcut = static_cast<OgrenciSecimKaydi*>(k.get());
+        if (!mevcut || mevcut->sonuncu != sonuncu)
+            k = std::make_shared<OgrenciSecimKaydi>(s, o, sonuncu);
+        return k;
+    };
+    for (const SinifDataPtr& s : _c->siniflar) {
+        kayitlar.append(kayit(s.get(), s, nullptr, false));
+        if (!_acik.contains(s.get()))
+            continue;
+        for (qsizetype i = 0; i < s->ogrenciler.size(); ++i) {
+            const OgrenciDataPtr& o = s->ogrenciler.at(i);
+            kayitlar.append(kayit(o.get(), s, o, i == s->ogrenciler.size() - 1));
+        }
+    }
+    // A class row that toggles itself is still inside its own signal: its
+    // part goes from the event loop.
+    _liste->state()->goster(kayitlar);
+}
+
+QWidget* OgrenciSecimEkran::_satirYap(const KayitPtr& kayit)
+{
+    const auto* k = static_cast<const OgrenciSecimKaydi*>(kayit.get());
+    if (k->ogrenci)
+        return new OgrenciSecimSatiri(k->ogrenci, k->sonuncu);
+    auto* w = new SinifSecimWidget(k->sinif, _acik.contains(k->sinif.get()));
+    connect(w, &SinifSecimWidget::acikDegisti, this, [this, s = k->sinif](bool acik) { setAcik(s, acik); });
+    // The students' boxes follow the class box.
+    connect(w, &SinifSecimWidget::secimDegisti, this, [this] { _liste->state()->guncelle(); });
+    return w;
 }

@@ -8,6 +8,7 @@
 #include "help/ekran/OgreticiListeGorunumu.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/AcilirMenu.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QApplication>
@@ -94,16 +94,11 @@ OgreticiAsistanWidget::OgreticiAsistanWidget(QWidget* parent)
     ky->addWidget(OgreticiListeGorunumu::aramaAlani(*_c, kart, &_arama));
     y->addWidget(kart);
 
-    _sonuclar = new QScrollArea(this);
+    _sonuclar = new OgreticiListeGorunumu(*_c, OgreticiListeGorunumu::konularVarsa, this);
     _sonuclar->setObjectName(QStringLiteral("sonuclar"));
-    _sonuclar->setWidgetResizable(true);
-    _sonuclar->setFrameShape(QFrame::NoFrame);
-    _sonuclar->setStyleSheet(QStringLiteral("QScrollArea#sonuclar, QScrollArea#sonuclar > QWidget > QWidget{background:transparent;}"));
-    auto* liste = new OgreticiListeGorunumu(*_c, OgreticiListeGorunumu::konularVarsa);
-    liste->setAutoFillBackground(false);
-    _sonuclar->setWidget(liste);
-    _sonuclar->viewport()->installEventFilter(this);
-    liste->installEventFilter(this);
+    // The frames float over the panel's dimmed ground.
+    _sonuclar->liste()->gorunum()->setAutoFillBackground(false);
+    _sonuclar->liste()->gorunum()->installEventFilter(this);
     y->addWidget(_sonuclar, 1);
 
     // The first listing once the panel is on screen.
@@ -118,7 +113,7 @@ OgreticiAsistanWidget::~OgreticiAsistanWidget()
 bool OgreticiAsistanWidget::eventFilter(QObject* nesne, QEvent* olay)
 {
     // A click on the result area beside the chips closes the panel.
-    if (olay->type() == QEvent::MouseButtonRelease && (nesne == _sonuclar->viewport() || nesne == _sonuclar->widget())) {
+    if (olay->type() == QEvent::MouseButtonRelease && nesne == _sonuclar->liste()->gorunum()) {
         QTimer::singleShot(0, _c, [c = _c] { c->onKapat(); });
         return true;
     }

@@ -7,8 +7,8 @@
 
 class OgreticiAsistanController;
 class Gezgin;
+class OgreticiListeGorunumu;
 class QLineEdit;
-class QScrollArea;
 class Sayfa;
 
 // The assistant panel: a card with the title bar (close, title, write a
@@ -31,7 +31,7 @@ protected:
 private:
     OgreticiAsistanController* _c;
     QLineEdit* _arama = nullptr;
-    QScrollArea* _sonuclar = nullptr;
+    OgreticiListeGorunumu* _sonuclar = nullptr;
 };
 
 // The panel's dialog over the navigator: a black barrier at 70 % that a

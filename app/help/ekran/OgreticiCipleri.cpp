@@ -75,9 +75,9 @@ OgreticiCipleri::OgreticiCipleri(QWidget* parent)
     new AkisDuzeni(this);
 }
 
-QPushButton* OgreticiCipleri::ekle(const QString& baslik, std::function<void()> eylem)
+QPushButton* OgreticiCipleri::cipYap(const QString& baslik, QWidget* parent)
 {
-    auto* cip = new QPushButton(baslik, this);
+    auto* cip = new QPushButton(baslik, parent);
     cip->setObjectName(QStringLiteral("cip"));
     cip->setCursor(Qt::PointingHandCursor);
     const QColor ana = EkranParcalari::anaRenk();
@@ -88,6 +88,12 @@ QPushButton* OgreticiCipleri::ekle(const QString& baslik, std::function<void()> 
             .arg(QColor(ana.red(), ana.green(), ana.blue(), 22).name(QColor::HexArgb), yazi,
                  QColor(ana.red(), ana.green(), ana.blue(), 90).name(QColor::HexArgb),
                  QColor(ana.red(), ana.green(), ana.blue(), 50).name(QColor::HexArgb))));
+    return cip;
+}
+
+QPushButton* OgreticiCipleri::ekle(const QString& baslik, std::function<void()> eylem)
+{
+    QPushButton* cip = cipYap(baslik, this);
     connect(cip, &QPushButton::clicked, this, [eylem = std::move(eylem)] {
         if (eylem)
             eylem();

@@ -17,6 +17,8 @@ public:
     explicit OgreticiCipleri(QWidget* parent = nullptr);
     QPushButton* ekle(const QString& baslik, std::function<void()> eylem);
     QList<QPushButton*> cipler() const;
+    // One chip with its look, without an action.
+    static QPushButton* cipYap(const QString& baslik, QWidget* parent);
 };
 
 // A layout that places its items left to right (right to left in a

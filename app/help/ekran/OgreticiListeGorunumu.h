@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "help/ekran/OgreticiBolumListesi.h"
 
 class OgreticiAramaController;
-class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 // The sections of the tutorial list, group screen and assistant panel,
 // redrawn after every listing of their controller: topics, popular
-// tutorials and all tutorials as chips.
-class OgreticiListeGorunumu : public QWidget
+// tutorials and all tutorials as chips, on the shared list.
+class OgreticiListeGorunumu : public OgreticiBolumListesi
 {
     Q_OBJECT
 public:
@@ -25,10 +23,9 @@ public:
 
     // Offline, a list with no tutorial says why it is empty; online, or with
     // tutorials at hand, nothing.
-    static QLabel* cevrimdisiNotu(bool bos, QWidget* parent);
+    static QString cevrimdisiNotu(bool bos);
 
 private:
     OgreticiAramaController& _c;
     Konular _konular;
-    QVBoxLayout* _y;
 };

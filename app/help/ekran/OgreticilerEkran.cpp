@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,20 +32,17 @@ void bayragiBagla(Sayfa* sayfa, bool YuzenDugmeServis::*bayrak)
     });
 }
 
-// The scrolling page under the title bar: the search frame and the sections.
-QScrollArea* govde(OgreticiAramaController& c, OgreticiListeGorunumu::Konular konular, QWidget* ust, QLineEdit** arama)
+// The page under the title bar: the search frame, and under it the sections
+// on the shared list, which scrolls.
+QWidget* govde(OgreticiAramaController& c, OgreticiListeGorunumu::Konular konular, QWidget* ust, QLineEdit** arama)
 {
-    auto* alan = new QScrollArea(ust);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
+    auto* ic = new QWidget(ust);
     auto* y = new QVBoxLayout(ic);
     y->setContentsMargins(4, 0, 4, 12);
     y->setSpacing(0);
     y->addWidget(new Cerceve(OgreticiListeGorunumu::aramaAlani(c, nullptr, arama), DilGenel::inst().ogreticilerdeAra()));
     y->addWidget(new OgreticiListeGorunumu(c, konular), 1);
-    alan->setWidget(ic);
-    return alan;
+    return ic;
 }
 
 void gezinmeyiBagla(OgreticiAramaController& c)

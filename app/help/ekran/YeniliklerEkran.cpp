@@ -1,15 +1,12 @@
 #include "help/ekran/YeniliklerEkran.h"
 
-#include "help/ekran/OgreticiCipleri.h"
+#include "help/ekran/OgreticiBolumListesi.h"
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/OgreticiListeGorunumu.h"
 #include "help/ekran/YeniliklerController.h"
 #include "languages/DilGenel.h"
-#include "shell/parts/Cerceve.h"
 #include "shell/parts/EkranParcalari.h"
 
-#include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 YeniliklerEkran::YeniliklerEkran()
@@ -21,37 +18,27 @@ YeniliklerEkran::YeniliklerEkran()
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
     y->addWidget(EkranParcalari::baslikCubugu(DilGenel::inst().yenilikler(), EkranParcalari::geriDon(this)));
-    auto* alan = new QScrollArea(this);
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget;
-    _liste = new QVBoxLayout(ic);
-    _liste->setContentsMargins(4, 0, 4, 12);
-    _liste->setSpacing(0);
-    alan->setWidget(ic);
-    y->addWidget(alan, 1);
+    auto* ic = new QWidget(this);
+    auto* iy = new QVBoxLayout(ic);
+    iy->setContentsMargins(4, 0, 4, 12);
+    _liste = new OgreticiBolumListesi(ic);
+    iy->addWidget(_liste);
+    y->addWidget(ic, 1);
     connect(_c, &YeniliklerController::degisti, this, &YeniliklerEkran::_ciz);
 }
 
 void YeniliklerEkran::_ciz()
 {
-    while (QLayoutItem* item = _liste->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    QList<OgreticiBolumListesi::Bolum> bolumler;
     for (const SurumOgreticiData& grup : _c->gruplar()) {
-        auto* cipler = new OgreticiCipleri;
+        OgreticiBolumListesi::Bolum b{QStringLiteral("surum"), grup.surum, {}};
         for (const OgreticiEntity& o : grup.ogreticiler)
-            cipler->ekle(o.baslik, [this, o] {
-                if (_c->ogreticiEkrani)
-                    _c->ogreticiEkrani(o);
-            });
-        auto* c = new Cerceve(cipler, grup.surum);
-        c->setObjectName(QStringLiteral("surum"));
-        _liste->addWidget(c);
+            b.cipler << OgreticiBolumListesi::Cip{o.baslik, [this, o] {
+                                                      if (_c->ogreticiEkrani)
+                                                          _c->ogreticiEkrani(o);
+                                                  }};
+        bolumler << b;
     }
-    if (QLabel* not_ = OgreticiListeGorunumu::cevrimdisiNotu(_c->gruplar().isEmpty(), this))
-        _liste->addWidget(not_);
-    _liste->addStretch();
+    // Only an empty page has the note: it stands where the frames would.
+    _liste->goster(bolumler, OgreticiListeGorunumu::cevrimdisiNotu(_c->gruplar().isEmpty()));
 }

@@ -2,19 +2,21 @@
 
 #include "engine/state/Sayfa.h"
 
+class OgreticiBolumListesi;
 class YeniliklerController;
-class QVBoxLayout;
 
-// What's new: one frame per version, newest first, with a chip per tutorial.
+// What's new: one frame per version, newest first, with a chip per tutorial,
+// on the shared list.
 class YeniliklerEkran : public Sayfa
 {
     Q_OBJECT
 public:
     YeniliklerEkran();
     YeniliklerController* controller() const { return _c; }
+    OgreticiBolumListesi* liste() const { return _liste; }
 
 private:
     void _ciz();
     YeniliklerController* _c;
-    QVBoxLayout* _liste;
+    OgreticiBolumListesi* _liste;
 };

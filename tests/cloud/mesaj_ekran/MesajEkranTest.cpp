@@ -13,6 +13,7 @@
 #include "foundation/util/ZamanHelper.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/BottomDialog.h"
 #include "support/TestGezgin.h"
 
@@ -22,7 +23,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -46,12 +49,6 @@ qint64 oglen(int gunOnce, int dakika = 0)
 {
     QDateTime t(QDate::currentDate().addDays(-gunOnce), QTime(12, 0));
     return t.toSecsSinceEpoch() + dakika * 60;
-}
-
-template<class T>
-QList<T*> parcalar(QWidget* kok)
-{
-    return kok->findChildren<T*>();
 }
 
 class MesajEkranTest : public BulutTestOrtam
@@ -102,14 +99,32 @@ protected:
         olaylariIsle();
         return e;
     }
-    QStringList basliklar(MesajEkran* e)
+    // The headings and the note among the shown rows, in order.
+    static QStringList basliklar(MesajEkran* e)
     {
         QStringList l;
-        for (auto* b : parcalar<BilgilendirmeWidget>(e->liste()->icerik()))
-            l << b->metin();
+        for (const KayitPtr& k : e->liste()->liste()->state()->liste()) {
+            const MesajListeOgesi& o = static_cast<const MesajListeKaydi*>(k.get())->oge;
+            if (o.tur != MesajListeOgesi::Tur::mesaj)
+                l << o.metin;
+        }
         return l;
     }
-    QList<MesajWidget*> balonlar(MesajEkran* e) { return parcalar<MesajWidget>(e->liste()->icerik()); }
+    // The bubbles of the rows made now, in order.
+    static QList<MesajWidget*> balonlar(MesajEkran* e)
+    {
+        QList<MesajWidget*> l;
+        for (QWidget* satir : e->liste()->liste()->satirlar()) {
+            if (auto* b = satir->findChild<MesajWidget*>())
+                l << b;
+        }
+        return l;
+    }
+    static bool gorunur(MesajEkran* e, QWidget* w)
+    {
+        QWidget* vp = e->liste()->liste()->gorunum();
+        return w && w->isVisible() && QRect(w->mapTo(vp, QPoint(0, 0)), w->size()).intersects(vp->rect());
+    }
 
     SahtePlatform platform;
     Gezgin* gezgin = nullptr;
@@ -399,4 +414,57 @@ TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
     ASSERT_EQ(balonlar(e).size(), 1);
     EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
     EXPECT_TRUE(sunum.toastlar.isEmpty());
+}
+
+// A long conversation: only the bubbles near the view are made, the screen
+// opens on the newest message at the bottom, and the keyboard reaches the
+// first and the last row.
+TEST_F(MesajEkranTest, UzunListeSondanAcilirYalnizcaGorunenlerYapilir)
+{
+    constexpr int adet = 2000;
+    for (int i = 0; i < adet; ++i)
+        kayit(i + 1, i % 2, QStringLiteral("Mesaj %1").arg(i + 1), oglen(3, i));
+    MesajEkran* e = ac();
+    AnimasyonluListe* liste = e->liste()->liste();
+    const QList<KayitPtr>& kayitlar = liste->state()->liste();
+    ASSERT_GT(kayitlar.size(), adet);
+    auto* sonKayit = static_cast<const MesajListeKaydi*>(kayitlar.last().get());
+    ASSERT_TRUE(sonKayit->oge.mesaj);
+    EXPECT_EQ(sonKayit->oge.mesaj->metin, QStringLiteral("Mesaj 2000"));
+
+    // At the end: the newest bubble is drawn in view.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum(); }, 3000));
+    EXPECT_GT(liste->kaydirmaCubugu()->maximum(), 20 * adet);
+    EXPECT_EQ(e->liste()->kaydirma(), 0);
+    ASSERT_FALSE(balonlar(e).isEmpty());
+    EXPECT_EQ(balonlar(e).last()->mesaj()->metin, QStringLiteral("Mesaj 2000"));
+    EXPECT_TRUE(gorunur(e, balonlar(e).last()));
+    EXPECT_LT(balonlar(e).size(), 80);
+
+    auto* alan = liste->findChild<QAbstractScrollArea*>();
+    ASSERT_NE(alan, nullptr);
+    alan->setFocus();
+    // The opening's 50 ms move to the end is over before the user reaches for a key.
+    QTest::qWait(120);
+    QTest::keyClick(alan, Qt::Key_Home);
+    olaylariIsle();
+    EXPECT_EQ(liste->kaydirmaCubugu()->value(), 0);
+    ASSERT_NE(liste->satir(0), nullptr);
+    EXPECT_EQ(liste->satir(0)->findChild<BilgilendirmeWidget*>()->metin(), ZamanHelper::getTarihKisaFromTimeSpan(oglen(3)));
+    EXPECT_EQ(balonlar(e).first()->mesaj()->metin, QStringLiteral("Mesaj 1"));
+    EXPECT_LT(balonlar(e).size(), 80);
+
+    // A new message keeps the view at the end.
+    QTest::keyClick(alan, Qt::Key_End);
+    olaylariIsle();
+    QTest::keyClicks(e->liste()->girdi(), QStringLiteral("yeni"));
+    QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    // The reply redraws the list once more (the receipt note): wait for the view to settle on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<MesajWidget*> b = balonlar(e);
+        return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum() && !b.isEmpty()
+               && b.last()->mesaj()->metin == QStringLiteral("yeni");
+    }, 3000));
+    EXPECT_TRUE(gorunur(e, balonlar(e).last()));
 }

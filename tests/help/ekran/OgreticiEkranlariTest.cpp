@@ -7,8 +7,10 @@
 #include "foundation/util/UniqIdHelper.h"
 #include "help/ekran/OgreticiAsistanController.h"
 #include "help/ekran/OgreticiAsistanWidget.h"
+#include "help/ekran/OgreticiBolumListesi.h"
 #include "help/ekran/OgreticiDetayController.h"
 #include "help/ekran/OgreticiDetayEkran.h"
+#include "help/ekran/OgreticiListeGorunumu.h"
 #include "help/ekran/OgreticiSayfalari.h"
 #include "help/ekran/OgreticilerController.h"
 #include "help/ekran/OgreticilerEkran.h"
@@ -19,7 +21,9 @@
 #include "help/sistem/VeritabaniSistem.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
+#include "shell/parts/AnimasyonluListe.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
@@ -38,6 +42,42 @@ QStringList yazilar(const QList<QPushButton*>& l)
     QStringList y;
     for (const QPushButton* b : l)
         y << b->text();
+    return y;
+}
+
+// The chip titles of a shown section, "-" when the section is not shown.
+QStringList cipler(const OgreticiBolumListesi* l, const QString& bolum)
+{
+    for (const OgreticiBolumListesi::Bolum& b : l->bolumler()) {
+        if (b.ad != bolum)
+            continue;
+        QStringList y;
+        for (const OgreticiBolumListesi::Cip& c : b.cipler)
+            y << c.baslik;
+        return y;
+    }
+    return {QStringLiteral("-")};
+}
+
+// The note above the sections among the shown rows, or nothing.
+QString notMetni(const OgreticiBolumListesi* l)
+{
+    for (const KayitPtr& k : l->liste()->state()->liste()) {
+        const auto* kayit = static_cast<const OgreticiBolumListesi::Kayit*>(k.get());
+        if (kayit->tur == OgreticiBolumListesi::Kayit::Tur::not_)
+            return kayit->metin;
+    }
+    return QString();
+}
+
+// The chips of the rows made now in a section, in order.
+QList<QPushButton*> yapilanCipler(const OgreticiBolumListesi* l, const QString& bolum)
+{
+    QList<QPushButton*> y;
+    for (QWidget* satir : l->liste()->satirlar()) {
+        if (satir->objectName() == bolum)
+            y << satir->findChildren<QPushButton*>(QStringLiteral("cip"));
+    }
     return y;
 }
 
@@ -105,14 +145,14 @@ TEST_F(OgreticiEkranlariTest, ListeEkraniAramaylaSuzulur)
     OgreticilerController* c = ekran->controller();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->isYuklendi(); }));
     EXPECT_TRUE(YuzenDugmeServis::inst().ogreticilerEkraniAcik);
-    auto cipler = [&](const char* cerceve) {
-        QWidget* w = ekran->findChild<QWidget*>(QString::fromLatin1(cerceve));
-        return w ? yazilar(w->findChildren<QPushButton*>(QStringLiteral("cip"))) : QStringList{QStringLiteral("-")};
-    };
+    const auto* liste = ekran->findChild<OgreticiListeGorunumu*>();
+    ASSERT_NE(liste, nullptr);
+    auto cipler = [&](const char* bolum) { return ::cipler(liste, QString::fromLatin1(bolum)); };
     QTest::qWait(0);
     EXPECT_EQ(cipler("konular"), (QStringList{QStringLiteral("Kayitlar"), QStringLiteral("Planlar")}));
     EXPECT_EQ(cipler("populer"), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
     EXPECT_EQ(cipler("tumu"), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
+    EXPECT_EQ(yazilar(yapilanCipler(liste, QStringLiteral("tumu"))), cipler("tumu")) << "a short list is drawn whole";
 
     QTest::keyClicks(ekran->aramaAlani(), QStringLiteral("SALON"));
     QTest::qWait(0);
@@ -258,16 +298,16 @@ TEST_F(OgreticiEkranlariTest, CevrimdisiBosSayfalarVeYenilemeNedeniniSoyler)
     OgreticiKontrolServis::inst().setKontrolIstemcisi([&](const QByteArray&, std::function<void(std::optional<Cevap>)> b) {
         b(yanit);
     });
-    auto notMetni = [](QWidget* ekran) {
-        auto* l = ekran->findChild<QLabel*>(QStringLiteral("cevrimdisiNotu"));
-        return l ? l->text() : QString();
-    };
+    auto notMetni = [](QWidget* ekran) { return ::notMetni(ekran->findChild<OgreticiBolumListesi*>()); };
 
     auto* yenilikler = new YeniliklerEkran;
     gezgin->push(yenilikler);
     ASSERT_TRUE(QTest::qWaitFor([&] { return yenilikler->controller()->isYuklendi(); }));
     QTest::qWait(0);
     EXPECT_EQ(notMetni(yenilikler), g.ogreticilerIcinInternetGerekli());
+    auto* notEtiketi = qobject_cast<QLabel*>(yenilikler->liste()->liste()->satir(0));
+    ASSERT_NE(notEtiketi, nullptr) << "the note is drawn";
+    EXPECT_EQ(notEtiketi->text(), g.ogreticilerIcinInternetGerekli());
     gezgin->pop();
 
     auto* ekran = new OgreticilerEkran;
@@ -309,14 +349,19 @@ TEST_F(OgreticiEkranlariTest, AsistanPaneliAraVeAc)
     OgreticiAsistanWidget* panel = katman->panel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->controller()->isYuklendi(); }));
     QTest::qWait(0);
-    auto tumu = [&] { return yazilar(panel->findChild<QWidget*>(QStringLiteral("tumu"))->findChildren<QPushButton*>(QStringLiteral("cip"))); };
+    const auto* sonuclar = panel->findChild<OgreticiListeGorunumu*>();
+    ASSERT_NE(sonuclar, nullptr);
+    auto tumu = [&] { return cipler(sonuclar, QStringLiteral("tumu")); };
     EXPECT_EQ(tumu(), (QStringList{QStringLiteral("Plan yazdirmak"), QStringLiteral("Salon eklemek")}));
     QTest::keyClicks(panel->aramaAlani(), QStringLiteral("PLAN"));
     QTest::qWait(0);
     EXPECT_EQ(tumu(), QStringList{QStringLiteral("Plan yazdirmak")});
-    ASSERT_NE(panel->findChild<QWidget*>(QStringLiteral("konular")), nullptr) << "the topic Planlar matches";
+    EXPECT_EQ(cipler(sonuclar, QStringLiteral("konular")), QStringList{QStringLiteral("Planlar")}) << "the topic Planlar matches";
 
-    panel->findChild<QWidget*>(QStringLiteral("tumu"))->findChild<QPushButton*>(QStringLiteral("cip"))->click();
+    QTest::qWait(0);
+    const QList<QPushButton*> cizilen = yapilanCipler(sonuclar, QStringLiteral("tumu"));
+    ASSERT_EQ(yazilar(cizilen), QStringList{QStringLiteral("Plan yazdirmak")});
+    cizilen.first()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<OgreticiDetayEkran*>(gezgin->ust()) != nullptr; }));
     EXPECT_EQ(OgreticiAsistanKatmani::acik(), nullptr);
     QTest::qWait(0);
@@ -364,3 +409,73 @@ TEST_F(OgreticiEkranlariTest, ReferansDosyasiOgreticiyiAcar)
 }
 
 } // namespace
+
+// 2,000 tutorials in the list and in what's new: only the chip lines near
+// the view are made, and the end of the list, reached from the keyboard,
+// shows the last chip.
+TEST_F(OgreticiEkranlariTest, UzunListelerYalnizcaGorunenSatirlariYapar)
+{
+    constexpr int adet = 2000;
+    QString a;
+    for (int i = 1; i <= adet; ++i)
+        a += QStringLiteral(R"(%1{"a":%2,"f":7,"g":"Ogretici %3","k":"2.4.0"})")
+                 .arg(i > 1 ? QStringLiteral(",") : QString())
+                 .arg(1000 + i)
+                 .arg(i, 4, 10, QLatin1Char('0'));
+    VeritabaniSistem::inst().testIcinKapat();
+    VeritabaniSistem::inst().init(klasor.filePath(QStringLiteral("uzun.db")));
+    ASSERT_TRUE(VeritabaniSistem::inst().ogreticileriEsitle(OgreticiKontrolCevapDto::getFromJson(
+        QStringLiteral(R"({"a":[%1],"b":[],"c":[],"d":[{"a":7,"f":"Planlar","g":2}],"e":[]})").arg(a))));
+
+    const struct { const char* ad; std::function<Sayfa*()> yap; QString bolum; } ekranlar[] = {
+        {"list", [] { return new OgreticilerEkran; }, QStringLiteral("tumu")},
+        {"what's new", [] { return new YeniliklerEkran; }, QStringLiteral("surum")},
+    };
+    for (const auto& d : ekranlar) {
+        SCOPED_TRACE(d.ad);
+        Sayfa* ekran = d.yap();
+        gezgin->push(ekran);
+        auto* l = ekran->findChild<OgreticiBolumListesi*>();
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cipler(l, d.bolum).size() == adet; }));
+        QTest::qWait(0);
+        const QString son = cipler(l, d.bolum).last();
+        EXPECT_GT(yapilanCipler(l, d.bolum).size(), 10);
+        EXPECT_LT(yapilanCipler(l, d.bolum).size(), 400);
+        EXPECT_LT(l->liste()->satirlar().size(), 120);
+
+        auto* alan = l->liste()->findChild<QAbstractScrollArea*>();
+        ASSERT_NE(alan, nullptr);
+        alan->setFocus();
+        QTest::keyClick(alan, Qt::Key_End);
+        QTest::qWait(0);
+        QTest::qWait(0);
+        const QList<QPushButton*> cizilen = yapilanCipler(l, d.bolum);
+        ASSERT_FALSE(cizilen.isEmpty());
+        EXPECT_EQ(cizilen.last()->text(), son);
+        EXPECT_TRUE(cizilen.last()->isVisible());
+        QWidget* vp = l->liste()->gorunum();
+        EXPECT_TRUE(vp->rect().contains(QRect(cizilen.last()->mapTo(vp, QPoint(0, 0)), cizilen.last()->size())))
+            << "the last chip is in view";
+        EXPECT_LT(cizilen.size(), 400);
+        // Every chip lies on the list's width: no line is wider than the view,
+        // and a narrower window splits the chips into more lines.
+        for (QPushButton* c : cizilen)
+            EXPECT_LE(c->mapTo(vp, QPoint(c->width(), 0)).x(), vp->width());
+        const qsizetype satirlar = l->liste()->state()->liste().size();
+        gezgin->resize(500, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return l->liste()->state()->liste().size() > satirlar; }));
+        QTest::qWait(0);
+        EXPECT_EQ(cipler(l, d.bolum).size(), adet);
+        for (QWidget* satir : l->liste()->satirlar()) {
+            const QList<QPushButton*> c = satir->findChildren<QPushButton*>(QStringLiteral("cip"));
+            for (QPushButton* b : c) {
+                EXPECT_LE(b->mapTo(vp, QPoint(b->width(), 0)).x(), vp->width());
+                EXPECT_EQ(b->y(), c.first()->y()) << "one line of chips per row";
+            }
+        }
+        gezgin->resize(800, 600);
+        gezgin->pop();
+        QTest::qWait(0);
+    }
+}
