@@ -6,6 +6,7 @@
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/OvalButon.h"
+#include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -68,7 +69,7 @@ void HesapFormEkran::baglantilar(const QString& bas, std::function<void()> basEy
         d->setFlat(true);
         d->setCursor(Qt::PointingHandCursor);
         d->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;font-weight:600;padding:6px 2px;}")
-                             .arg(EkranParcalari::anaRenk().name()));
+                             .arg(Tema::vurgu().name()));
         QObject::connect(d, &QPushButton::clicked, d, [eylem] { eylem(); });
         return d;
     };

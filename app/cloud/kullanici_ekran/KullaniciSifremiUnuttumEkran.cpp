@@ -2,7 +2,7 @@
 
 #include "cloud/kullanici_ekran/KullaniciSifremiUnuttumController.h"
 #include "languages/DilGenel.h"
-#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Tema.h"
 
 #include <QPushButton>
 
@@ -19,7 +19,7 @@ KullaniciSifremiUnuttumEkran::KullaniciSifremiUnuttumEkran()
     kodGonder->setFlat(true);
     kodGonder->setCursor(Qt::PointingHandCursor);
     kodGonder->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;font-weight:600;padding:4px 2px;text-align:right;}")
-                                 .arg(EkranParcalari::anaRenk().name()));
+                                 .arg(Tema::vurgu().name()));
     connect(kodGonder, &QPushButton::clicked, _c, [c = _c] { c->sifirlamaKoduGonder(); });
     ekle(kodGonder);
     alanEkle(g.sifirlamaKodu(), _c->kod, &HesapFormController::bos);

@@ -7,6 +7,7 @@
 #include "languages/DilGenel.h"
 
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -17,7 +18,6 @@ Asistan::Asistan(QWidget* ust)
     : QToolButton(ust)
 {
     setObjectName(QStringLiteral("asistan"));
-    setIcon(Ikonlar::al(Ikon::destek, QColor(0x00, 0xBC, 0xD4), 26));
     setIconSize(QSize(26, 26));
     setToolTip(DilGenel::inst().asistan());
     setCursor(Qt::PointingHandCursor);
@@ -87,10 +87,14 @@ void Asistan::yerlestir()
     // Rounded on the side away from the edge, so the tab mirrors with the text.
     const QString kose = sagda ? QStringLiteral("border-top-left-radius:14px;border-bottom-left-radius:14px;")
                                : QStringLiteral("border-top-right-radius:14px;border-bottom-right-radius:14px;");
+    // Light on the dark theme's ground, which the primary fill hardly
+    // stands out of.
     const QString stil = EkranParcalari::olcekle(
-        QStringLiteral("QToolButton{background:#434397;border:none;%1}").arg(kose));
-    if (styleSheet() != stil)
+        QStringLiteral("QToolButton{background:%1;border:none;%2}").arg(Tema::koyu() ? Tema::ikincil().name() : Tema::ana().name(), kose));
+    if (styleSheet() != stil) {
         setStyleSheet(stil);
+        setIcon(Ikonlar::al(Ikon::destek, Tema::koyu() ? Tema::ana() : QColor(0x00, 0xBC, 0xD4), 26));
+    }
     // The screens keep out of the tab's strip, so it covers no control at
     // their edge (a field's eye, a row's mark, a combo box's arrow).
     if (auto* gezgin = qobject_cast<Gezgin*>(ust); gezgin && isVisibleTo(ust))

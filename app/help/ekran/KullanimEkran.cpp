@@ -18,9 +18,6 @@
 
 namespace {
 
-const QColor YESIL(0x2e, 0x7d, 0x32);
-const QColor KIRMIZI(0xc6, 0x28, 0x28);
-
 // A state text this long does not fit beside the hint: its icon stands instead.
 constexpr int UZUN_DURUM = 15;
 
@@ -31,7 +28,7 @@ QLabel* durumIsareti(GerceklesmeDurumType durum, QWidget* ust)
     const bool yapildi = durum == GerceklesmeDurumType::yapildi;
     const DilGenel& g = DilGenel::inst();
     const QString metin = yapildi ? g.yapildi() : g.yapilmadi();
-    const QColor renk = yapildi ? YESIL : KIRMIZI;
+    const QColor renk = yapildi ? Tema::yesil() : Tema::kirmizi();
     auto* etiket = new QLabel(ust);
     etiket->setObjectName(QStringLiteral("durum"));
     if (metin.size() >= UZUN_DURUM) {
@@ -86,7 +83,7 @@ void KullanimEkran::_doldur()
         // The hint at the start, the state mark at the end, under the name.
         auto* alt = satir->findChild<QLabel*>(QStringLiteral("altYazi"));
         alt->setText(g.ogrenmekIcinDokunun());
-        alt->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:12px;color:%1;").arg(EkranParcalari::anaRenk().name())));
+        alt->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:12px;color:%1;").arg(Tema::vurgu().name())));
         alt->setVisible(true);
         if (QLabel* durum = durumIsareti(k.durum, satir))
             static_cast<QHBoxLayout*>(satir->layout())->addWidget(durum, 0, Qt::AlignBottom);

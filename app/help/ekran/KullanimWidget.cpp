@@ -22,7 +22,7 @@ KullanimWidget::KullanimWidget(QWidget* parent)
     // Reachable and usable from the keyboard like a button.
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(EkranParcalari::olcekle(QStringLiteral("#kullanimWidget{background:#FB8C00;border:2px solid #4E2A04;border-radius:18px;}"
-                                 "QLabel{color:white;font-size:16px;font-weight:600;}"
+                                 "QLabel{color:#4E2A04;font-size:16px;font-weight:600;}"
                                  "QToolButton{border:none;}")));
     setFixedHeight(40);
     auto* y = new QHBoxLayout(this);
@@ -35,7 +35,7 @@ KullanimWidget::KullanimWidget(QWidget* parent)
     yazi->setAlignment(Tema::bas());
     y->addWidget(yazi, 1);
     auto* kapatDugme = new QToolButton(this);
-    kapatDugme->setIcon(Ikonlar::al(Ikon::kapat, Qt::white, 16));
+    kapatDugme->setIcon(Ikonlar::al(Ikon::kapat, QColor(0x4E, 0x2A, 0x04), 16));
     kapatDugme->setIconSize(QSize(16, 16));
     kapatDugme->setToolTip(DilGenel::inst().kapat());
     connect(kapatDugme, &QToolButton::clicked, this, &KullanimWidget::kapat);

@@ -7,7 +7,7 @@
 #include "languages/ekran/DilListesi.h"
 #include "languages/ekran/DilSecimEkran.h"
 #include "shell/parts/Cerceve.h"
-#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,9 +45,9 @@ void DilAyarEkrani::govdeKur(QVBoxLayout* y)
     auto* bY = new QHBoxLayout(baslik);
     bY->setContentsMargins(0, 0, 0, 0);
     auto* bYazi = new QLabel(g.duzenledigimDiller(), baslik);
-    bYazi->setStyleSheet(QStringLiteral("color:palette(mid);font-weight:600;"));
+    bYazi->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(Tema::soluk().name()));
     bY->addWidget(bYazi, 1);
-    auto* ekle = metinDugmesi(g.ekle(), QStringLiteral("ekleDugmesi"), EkranParcalari::anaRenk().name());
+    auto* ekle = metinDugmesi(g.ekle(), QStringLiteral("ekleDugmesi"), Tema::vurgu().name());
     connect(ekle, &QPushButton::clicked, this, [this] { _c->onDuzenlenecekDilEkle(); });
     bY->addWidget(ekle);
 
@@ -68,7 +68,7 @@ DilSatiri* DilAyarEkrani::_duzenlenmisSatir(const DilData& dil, QWidget* ust)
 {
     const DilGenel& g = DilGenel::inst();
     auto* satir = new DilSatiri(dil, _c->isSecili(dil, true), ust);
-    auto* duzenle = metinDugmesi(g.duzenle(), QStringLiteral("duzenleDugmesi"), EkranParcalari::anaRenk().name());
+    auto* duzenle = metinDugmesi(g.duzenle(), QStringLiteral("duzenleDugmesi"), Tema::vurgu().name());
     connect(duzenle, &QPushButton::clicked, this, [this, dil] { _c->onDuzenle(dil); });
     auto* sil = metinDugmesi(g.sil(), QStringLiteral("silDugmesi"), QStringLiteral("#d32f2f"));
     connect(sil, &QPushButton::clicked, this, [this, dil] { _c->onSil(dil); });

@@ -3,7 +3,7 @@
 #include "languages/DilGenel.h"
 #include "languages/DilOrtam.h"
 #include "languages/ekran/DilAramaSayfasi.h"
-#include "shell/parts/EkranParcalari.h"
+#include "shell/parts/Tema.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -29,13 +29,13 @@ DilItemWidget::DilItemWidget(DilEditPtr satir, int sira, QWidget* parent) : QWid
     numara->setStyleSheet(QStringLiteral("font-weight:600;"));
     ust->addWidget(numara);
     ust->addStretch(1);
-    auto* temizle = DilAramaSayfasi::metinDugmesi(g.temizle(), QStringLiteral("temizleDugmesi"), EkranParcalari::anaRenk().name());
+    auto* temizle = DilAramaSayfasi::metinDugmesi(g.temizle(), QStringLiteral("temizleDugmesi"), Tema::vurgu().name());
     connect(temizle, &QPushButton::clicked, this, [this] {
         _satir->duzenlenenMetin.clear();
         _ciz();
     });
     ust->addWidget(temizle);
-    auto* sifirla = DilAramaSayfasi::metinDugmesi(g.sifirla(), QStringLiteral("sifirlaDugmesi"), EkranParcalari::anaRenk().name());
+    auto* sifirla = DilAramaSayfasi::metinDugmesi(g.sifirla(), QStringLiteral("sifirlaDugmesi"), Tema::vurgu().name());
     connect(sifirla, &QPushButton::clicked, this, [this] {
         _satir->duzenlenenMetin = _satir->yuklenenMetin;
         _ciz();
@@ -48,7 +48,7 @@ DilItemWidget::DilItemWidget(DilEditPtr satir, int sira, QWidget* parent) : QWid
     referans->setWordWrap(true);
     referans->setTextFormat(Qt::PlainText);
     referans->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    referans->setStyleSheet(QStringLiteral("color:palette(mid);"));
+    referans->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
     y->addWidget(referans);
 
     _alan = new QTextEdit(this);

@@ -1,16 +1,13 @@
 #include "languages/ekran/DilSatiri.h"
 
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-const QColor YESIL(0x2e, 0x7d, 0x32);
-}
 
 DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
     : QWidget(parent), _dil(dil), _secili(isSecili)
@@ -25,11 +22,11 @@ DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
     auto* alt = new QLabel(dil.ingilizceAd.value_or(QString()), this);
     alt->setObjectName(QStringLiteral("altBaslik"));
     if (isSecili) {
-        const QString stil = QStringLiteral("color:%1;font-size:17px;font-weight:600;").arg(YESIL.name());
+        const QString stil = QStringLiteral("color:%1;font-size:17px;font-weight:600;").arg(Tema::yesil().name());
         _baslik->setStyleSheet(stil);
         alt->setStyleSheet(stil);
     } else {
-        alt->setStyleSheet(QStringLiteral("color:palette(mid);"));
+        alt->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
     }
     metinler->addWidget(_baslik);
     _alt = new QHBoxLayout;
@@ -41,7 +38,7 @@ DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
     if (isSecili) {
         auto* isaret = new QLabel(this);
         isaret->setObjectName(QStringLiteral("seciliIsareti"));
-        isaret->setPixmap(Ikonlar::pixmap(Ikon::onay, YESIL, 24));
+        isaret->setPixmap(Ikonlar::pixmap(Ikon::onay, Tema::yesil(), 24));
         y->addWidget(isaret);
     }
 }
@@ -67,7 +64,7 @@ void DilSatiri::paintEvent(QPaintEvent*)
     if (!_secili)
         return;
     QPainter p(this);
-    QColor dolgu = YESIL;
+    QColor dolgu = Tema::yesil();
     dolgu.setAlpha(30);
     p.fillRect(rect(), dolgu);
 }

@@ -43,7 +43,7 @@ QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
     auto* salon = new QLabel(d.salon ? d.salon->ad() : dil.yedek(), w);
     salon->setObjectName(QStringLiteral("salonAdi"));
     if (!d.salon)
-        salon->setStyleSheet(QStringLiteral("color:#E53935;"));
+        salon->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::kirmizi().name()));
     ust->addWidget(salon);
     metinler->addLayout(ust);
     if (d.ogretmen) {

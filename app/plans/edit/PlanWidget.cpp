@@ -28,7 +28,7 @@ public:
         : QLabel(DilGenel::inst().bosBirakmayiniz(), parent), _kutu(kutu)
     {
         setObjectName(QStringLiteral("bosUyarisi"));
-        setStyleSheet(QStringLiteral("color:#D32F2F;"));
+        setStyleSheet(QStringLiteral("color:%1;").arg(Tema::kirmizi().name()));
         QSizePolicy yer = sizePolicy();
         yer.setRetainSizeWhenHidden(true);
         setSizePolicy(yer);

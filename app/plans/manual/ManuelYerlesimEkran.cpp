@@ -170,11 +170,14 @@ QWidget* ManuelYerlesimEkran::_masa(qint64 blokNo, qint64 sira)
             if (o->cinsiyet != 0) {
                 const bool erkek = o->cinsiyet == 1;
                 auto* c = ortaYazi(erkek ? g.erkek() : o->cinsiyet == 2 ? g.kiz() : g.secilmedi(), masa);
-                c->setStyleSheet(QStringLiteral("font-weight:bold;color:%1;").arg(erkek ? QStringLiteral("#1E88E5") : QStringLiteral("#E53935")));
+                c->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;color:%1;}").arg((erkek ? Tema::mavi() : Tema::kirmizi()).name()));
                 y->addWidget(c);
             }
             auto* dersYazi = ortaYazi(QStringLiteral("<u>%1</u>").arg(Dil::inst().ders().toHtmlEscaped()), masa);
-            dersYazi->setStyleSheet(QStringLiteral("color:rgba(0,0,0,153);font-weight:500;"));
+            // In the body text's colour: the secondary one is too faint on a
+            // tinted card. Scoped to the label: a bare rule would also colour
+            // its tool tip.
+            dersYazi->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:500;}").arg(Tema::yazi().name()));
             if (ders)
                 dersYazi->setToolTip(QString::number(ders->sinif) + QLatin1Char(' ') + ders->ad);
             y->addWidget(dersYazi);
@@ -207,7 +210,7 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
                 std::reverse(yazi.begin(), yazi.end());
             auto* b = new QPushButton(yazi.join(QLatin1Char(' ')));
             b->setObjectName(QStringLiteral("kaldir"));
-            b->setStyleSheet(QStringLiteral("color:#E53935;border:none;"));
+            b->setStyleSheet(QStringLiteral("color:%1;border:none;").arg(Tema::kirmizi().name()));
             QObject::connect(b, &QPushButton::clicked, b, [&secilen, c, uid] {
                 secilen = [c, uid] { c->onPlanDagilimiBeklemeyeAl(uid); };
                 Dialoglar::kapat(std::nullopt);
@@ -225,7 +228,7 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
             auto* y = new QVBoxLayout(govde);
             auto* ekle = new QPushButton(g.itemEkle(g.ogrenci()), govde);
             ekle->setObjectName(QStringLiteral("ogrenciEkle"));
-            ekle->setStyleSheet(QStringLiteral("color:#43A047;border:none;"));
+            ekle->setStyleSheet(QStringLiteral("color:%1;border:none;").arg(Tema::yesil().name()));
             QObject::connect(ekle, &QPushButton::clicked, ekle, [&secilen, c] {
                 secilen = [c] { c->onOgrenciEkle(); };
                 Dialoglar::kapat(std::nullopt);
@@ -249,7 +252,7 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
                 sy->addLayout(metin, 1);
                 auto* sil = new QPushButton(g.sil(), satir);
                 sil->setObjectName(QStringLiteral("sil"));
-                sil->setStyleSheet(QStringLiteral("color:#E53935;border:none;"));
+                sil->setStyleSheet(QStringLiteral("color:%1;border:none;").arg(Tema::kirmizi().name()));
                 sy->addWidget(sil);
                 QObject::connect(yerlestir, &QPushButton::clicked, satir, [&secilen, c, o, blokNo, sira] {
                     secilen = [c, o, blokNo, sira] { c->onOgrenciyiYerlestir(o, blokNo, sira); };

@@ -9,6 +9,7 @@
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/Tema.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ namespace {
 QLabel* hataYazisi(QWidget* parent)
 {
     auto* l = new QLabel(parent);
-    l->setStyleSheet(QStringLiteral("color:#d32f2f;"));
+    l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::kirmizi().name()));
     l->setVisible(false);
     return l;
 }

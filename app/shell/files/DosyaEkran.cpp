@@ -13,6 +13,7 @@
 #include "shell/parts/AppBarArama.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Item.h"
+#include "shell/parts/Tema.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -148,7 +149,7 @@ QWidget* DosyaEkran::_satir(const KayitPtr& kayit)
     ad->setStyleSheet(EkranParcalari::olcekle(QStringLiteral("font-size:18px;")));
     metinler->addWidget(ad);
     auto* boyut = new QLabel(dosya->boyutYazi, icerik);
-    boyut->setStyleSheet(QStringLiteral("color:gray;"));
+    boyut->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
     metinler->addWidget(boyut);
     y->addLayout(metinler, 1);
 

@@ -281,7 +281,7 @@ QPushButton* satir(const QString& yazi, const QString& altYazi, QWidget* parent,
     auto* alt = new QLabel(altYazi, d);
     alt->setObjectName(QStringLiteral("altYazi"));
     alt->setAlignment(Tema::bas());
-    alt->setStyleSheet(olcekle(QStringLiteral("font-size:12px;color:gray;")));
+    alt->setStyleSheet(olcekle(QStringLiteral("font-size:12px;color:%1;").arg(Tema::soluk().name())));
     alt->setVisible(!altYazi.isEmpty());
     y->addWidget(alt);
     yatay->addLayout(y, 1);

@@ -4,6 +4,7 @@
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/UpperCaseTextFormatter.h"
+#include "shell/parts/Tema.h"
 
 #include <QAction>
 #include <QEvent>
@@ -48,7 +49,7 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
     y->addWidget(_alan);
     _hata = new QLabel(this);
     _hata->setObjectName(QStringLiteral("hata"));
-    _hata->setStyleSheet(QStringLiteral("color:#d32f2f;"));
+    _hata->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::kirmizi().name()));
     _hata->setWordWrap(true);
     // One line is always kept for the message, shown or not.
     QSizePolicy yer = _hata->sizePolicy();

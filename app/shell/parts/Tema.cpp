@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cmath>
@@ -57,6 +58,10 @@ QColor Tema::yazi() { return sec("#1c1b22", "#e7e6ef"); }
 QColor Tema::soluk() { return sec("#5f5e6b", "#a9a8b8"); }
 QColor Tema::bolucu() { return sec("#dcdbe6", "#3a3947"); }
 QColor Tema::dolgu() { return sec("#ecebf5", "#2a2a36"); }
+QColor Tema::vurgu() { return koyu() ? ikincil() : ana(); }
+QColor Tema::mavi() { return sec("#0d47a1", "#90caf9"); }
+QColor Tema::kirmizi() { return sec("#b00020", "#ffb4ab"); }
+QColor Tema::yesil() { return sec("#1b5e20", "#a5d6a7"); }
 
 QFont Tema::yazi(double punto, QFont::Weight kalinlik)
 {
@@ -170,5 +175,11 @@ void Tema::paletiUygula()
     for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, rol, soluk());
     QApplication::setPalette(p);
+    // Tool tips keep a palette of their own (the platform's, light even in
+    // the dark theme) unless told.
+    QPalette ipucu = p;
+    ipucu.setColor(QPalette::Window, kart());
+    ipucu.setColor(QPalette::WindowText, yazi());
+    QToolTip::setPalette(ipucu);
     QApplication::setLayoutDirection(yon());
 }

@@ -54,6 +54,15 @@ public:
     static QColor soluk();        // secondary text
     static QColor bolucu();       // dividers
     static QColor dolgu();        // filled text fields
+    // Text in the primary colour (links, hints): the primary itself is too
+    // dark for text on the dark theme's ground.
+    static QColor vurgu();
+    // Marks that carry a meaning (boy, girl, remove, add, done, errors),
+    // readable as text on the theme's page and card, and on a card tinted
+    // in a course's colour.
+    static QColor mavi();
+    static QColor kirmizi();
+    static QColor yesil();
 
     // A font of the given point size and weight, times the text scale.
     static QFont yazi(double punto, QFont::Weight kalinlik = QFont::Normal);

@@ -56,7 +56,7 @@ GirisAlani girisAlani(QVBoxLayout* l, const QString& etiket, const QString& meti
     l->addWidget(alan);
     auto* hata = new QLabel;
     hata->setFont(Tema::yazi(12));
-    hata->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    hata->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::kirmizi().name()));
     hata->setWordWrap(true);
     hata->setAlignment(Tema::bas(Qt::AlignTop));
     hata->setObjectName(QStringLiteral("dogrulamaMesaji"));

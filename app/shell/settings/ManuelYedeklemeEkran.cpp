@@ -45,13 +45,13 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
         auto* m = new QLabel(metin, kart);
         m->setWordWrap(true);
         m->setAlignment(Tema::bas());
-        m->setStyleSheet(QStringLiteral("color:gray;"));
+        m->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
         ky->addWidget(m);
         auto* d = new QPushButton(dugmeYazi, kart);
         d->setObjectName(ad);
         d->setFlat(true);
         d->setCursor(Qt::PointingHandCursor);
-        d->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:700;border:none;padding:8px;}").arg(EkranParcalari::anaRenk().name()));
+        d->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:700;border:none;padding:8px;}").arg(Tema::vurgu().name()));
         ky->addWidget(d, 0, Qt::AlignRight);
         return d;
     };
