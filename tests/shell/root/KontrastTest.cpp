@@ -18,6 +18,7 @@
 #include "help/ekran/DigerUygulamalarEkran.h"
 #include "help/ekran/HakkindaEkran.h"
 #include "help/ekran/KullanimEkran.h"
+#include "help/ekran/KullanimWidget.h"
 #include "help/ekran/OgreticiAsistanWidget.h"
 #include "help/ekran/OgreticilerEkran.h"
 #include "help/ekran/YeniliklerEkran.h"
@@ -332,6 +333,12 @@ protected:
     void anaEkran(const QString& tema)
     {
         turlariAtla();
+        // The how-to banner, which a school that has done every step or
+        // closed it no longer sees, is shown for the look.
+        if (auto* kullanim = program.gezgin->ust()->findChild<KullanimWidget*>(); kullanim && !kullanim->isVisible()) {
+            kullanim->show();
+            otur(200);
+        }
         denetle(tema + QStringLiteral("-main"));
         // The side menu over it.
         if (auto* menu = program.gezgin->ust()->findChild<SolMenu*>()) {
