@@ -175,11 +175,8 @@ void Tema::paletiUygula()
     for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, rol, soluk());
     QApplication::setPalette(p);
-    // Tool tips keep a palette of their own (the platform's, light even in
-    // the dark theme) unless told.
-    QPalette ipucu = p;
-    ipucu.setColor(QPalette::Window, kart());
-    ipucu.setColor(QPalette::WindowText, yazi());
-    QToolTip::setPalette(ipucu);
+    // Tool tips keep a palette of their own, which a desktop's platform
+    // theme may fill: they follow the theme in use instead.
+    QToolTip::setPalette(p);
     QApplication::setLayoutDirection(yon());
 }
