@@ -108,9 +108,8 @@ DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
     std::stable_sort(anahtarlar.begin(), anahtarlar.end(),
                      [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
 
-    const QString cinsiyetBaslik = g.cinsiyet() + QStringLiteral(" (") + g.kiz() + QStringLiteral(":") + kizHarfi()
-                                   + QStringLiteral(" , ") + g.erkek() + QStringLiteral(":") + erkekHarfi()
-                                   + QStringLiteral(")");
+    // The table's heading names the letters kizHarfi() and erkekHarfi() give.
+    const QString cinsiyetBaslik = d.cinsiyetBasligi();
     const QStringList baslik{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), cinsiyetBaslik};
 
     QList<TabloData> tablolar;
@@ -172,7 +171,7 @@ QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>
             ogrenciler = *liste;
         } else {
             ogrenciler.resize(1000);
-            dosyaAdi = ListeExtension::toDizDil({d.ogrenci(), g.bosSablon()});
+            dosyaAdi = d.bosOgrenciSablonu();
         }
         _exceleKaydet(ogrenciler, dosyaAdi).then(qApp, [bitti, baglanti](const std::optional<DosyaData>& dosya) {
             ExcelAktarim::aktarildi(dosya, bitti, baglanti, Dil::inst().ogrenciler(), QStringLiteral("OgrenciExcel->exceleAktar"));
