@@ -45,7 +45,8 @@ ButtonlarWidget::ButtonlarWidget(PlanEditController* c, QWidget* parent) : QWidg
     sayilar->addWidget(_kapasite);
     y->addLayout(sayilar);
     new Gozlemci(this, [this] {
-        _ogrenci->setText(SayiExtension::toAdetDil(_c->secilenOgrenciSayisi.deger(), Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul()));
+        _ogrenci->setText(SayiExtension::toAdetDil(_c->secilenOgrenciSayisi.deger(), Dil::inst().adetOgrenci(),
+                                                   Dil::inst().adetOgrenciCogul()));
         _kapasite->setText(ListeExtension::toDizDil({DilGenel::inst().kapasite(), Tema::sayi(_c->toplamYer.deger())}));
     });
     connect(_c, &PlanEditController::sayfaSinyali, this, &ButtonlarWidget::yenile);

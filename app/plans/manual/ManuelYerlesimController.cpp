@@ -4,7 +4,6 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
-#include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"

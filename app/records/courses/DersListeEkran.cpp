@@ -59,7 +59,8 @@ QWidget* DersListeEkran::_satirIcerik(const KayitPtr& kayit)
     y->setContentsMargins(0, 0, 0, 0);
     y->addWidget(_soluk(SayiExtension::toInciDil(d->sinif, Dil::inst().adetinciSinif())));
     y->addStretch();
-    y->addWidget(_soluk(SayiExtension::toAdetDil(d->ogrenciler.size(), Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul())));
+    y->addWidget(
+        _soluk(SayiExtension::toAdetDil(d->ogrenciler.size(), Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul())));
     return _kutucuk(d->ad, alt);
 }
 

@@ -172,8 +172,8 @@ TEST(MetinTest, RakamlarVeYon)
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, false), QStringLiteral("% 12.50"));
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, true), QStringLiteral("12.50 %"));
     // The template holds the order; the number only takes the numerals.
-    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("_adet. Sınıf"), SayiSistemi::latin), QStringLiteral("3. Sınıf"));
-    EXPECT_EQ(SayiExtension::toInciDil(9, QStringLiteral("Grade _adet"), SayiSistemi::latin), QStringLiteral("Grade 9"));
+    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("_adet. Sınıf"), SayiSistemi::latin), "3. Sınıf");
+    EXPECT_EQ(SayiExtension::toInciDil(9, QStringLiteral("Grade _adet"), SayiSistemi::latin), "Grade 9");
     EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("الصف _adet"), SayiSistemi::doguArap),
               QString::fromUtf16(u"الصف \u0663"));
 
