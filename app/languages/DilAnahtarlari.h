@@ -16,11 +16,17 @@
     METIN(dersler) \
     METIN(ogrenci) \
     METIN(ogrenciler) \
+    ADET(adetOgrenci, yok) \
+    ADET(adetOgrenciCogul, yok) \
+    METIN(ogrenciyiKaldir) \
+    METIN(bosOgrenciSablonu) \
+    METIN(cinsiyetBasligi) \
     METIN(ogretmen) \
     METIN(ogretmenler) \
     METIN(sinifYerlesimi) \
     METIN(blokSayisi) \
     METIN(sinif) \
+    ADET(adetinciSinif, yok) \
     METIN(sube) \
     METIN(okulIcindekiKonumu) \
     METIN(ogrenciSayisi) \

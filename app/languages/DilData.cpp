@@ -93,7 +93,7 @@ void DilData::setKopya(const Esitlenebilir& diger)
 const QList<DilData>& dilDataListe()
 {
     static const QList<DilData> liste{
-        {QStringLiteral("af"), std::nullopt, std::nullopt, QStringLiteral("Afrikaans"), QStringLiteral("African")},
+        {QStringLiteral("af"), std::nullopt, std::nullopt, QStringLiteral("Afrikaans"), QStringLiteral("Afrikaans")},
         {QStringLiteral("am"), std::nullopt, std::nullopt, QStringLiteral("አማርኛ"), QStringLiteral("Amharic")},
         {QStringLiteral("ar"), std::nullopt, std::nullopt, QStringLiteral("العربية"), QStringLiteral("Arabic")},
         {QStringLiteral("as"), std::nullopt, std::nullopt, QStringLiteral("Assamese"), QStringLiteral("Assamese")},
@@ -108,9 +108,9 @@ const QList<DilData>& dilDataListe()
         {QStringLiteral("el"), std::nullopt, std::nullopt, QStringLiteral("Ελληνικά"), QStringLiteral("Greek")},
         {QStringLiteral("en"), std::nullopt, std::nullopt, QStringLiteral("English"), QStringLiteral("English")},
         {QStringLiteral("es"), std::nullopt, std::nullopt, QStringLiteral("Español"), QStringLiteral("Spanish")},
-        {QStringLiteral("et"), std::nullopt, std::nullopt, QStringLiteral("Eesti"), QStringLiteral("Estonia")},
+        {QStringLiteral("et"), std::nullopt, std::nullopt, QStringLiteral("Eesti"), QStringLiteral("Estonian")},
         {QStringLiteral("fa"), std::nullopt, std::nullopt, QStringLiteral("فارسی"), QStringLiteral("Persian")},
-        {QStringLiteral("fi"), std::nullopt, std::nullopt, QStringLiteral("Suomi"), QStringLiteral("Finland")},
+        {QStringLiteral("fi"), std::nullopt, std::nullopt, QStringLiteral("Suomi"), QStringLiteral("Finnish")},
         {QStringLiteral("fil"), std::nullopt, std::nullopt, QStringLiteral("Filipino"), QStringLiteral("Filipino")},
         {QStringLiteral("fr"), std::nullopt, std::nullopt, QStringLiteral("Français"), QStringLiteral("French")},
         {QStringLiteral("fr"), std::nullopt, QStringLiteral("CA"), QStringLiteral("French (Canada)"), QStringLiteral("French")},
@@ -121,7 +121,7 @@ const QList<DilData>& dilDataListe()
         {QStringLiteral("hr"), std::nullopt, std::nullopt, QStringLiteral("Hrvatski"), QStringLiteral("Croatian")},
         {QStringLiteral("hu"), std::nullopt, std::nullopt, QStringLiteral("Magyar"), QStringLiteral("Hungarian")},
         {QStringLiteral("hy"), std::nullopt, std::nullopt, QStringLiteral("հայերեն"), QStringLiteral("Armenian")},
-        {QStringLiteral("id"), std::nullopt, std::nullopt, QStringLiteral("Indonesia"), QStringLiteral("Indonesia")},
+        {QStringLiteral("id"), std::nullopt, std::nullopt, QStringLiteral("Indonesia"), QStringLiteral("Indonesian")},
         {QStringLiteral("is"), std::nullopt, std::nullopt, QStringLiteral("Íslenska"), QStringLiteral("Icelandic")},
         {QStringLiteral("it"), std::nullopt, std::nullopt, QStringLiteral("Italiano"), QStringLiteral("Italian")},
         {QStringLiteral("ja"), std::nullopt, std::nullopt, QStringLiteral("日本語"), QStringLiteral("Japanese")},
@@ -158,7 +158,7 @@ const QList<DilData>& dilDataListe()
         {QStringLiteral("ta"), std::nullopt, std::nullopt, QStringLiteral("தமிழ்"), QStringLiteral("Tamil")},
         {QStringLiteral("te"), std::nullopt, std::nullopt, QStringLiteral("తెలుగు"), QStringLiteral("Telugu")},
         {QStringLiteral("th"), std::nullopt, std::nullopt, QStringLiteral("ไทย"), QStringLiteral("Thai")},
-        {QStringLiteral("to"), std::nullopt, std::nullopt, QStringLiteral("Lea fakatonga"), QStringLiteral("Lea faka tonga")},
+        {QStringLiteral("to"), std::nullopt, std::nullopt, QStringLiteral("Lea fakatonga"), QStringLiteral("Tongan")},
         {QStringLiteral("tr"), std::nullopt, std::nullopt, QStringLiteral("Türkçe"), QStringLiteral("Turkish")},
         {QStringLiteral("uk"), std::nullopt, std::nullopt, QStringLiteral("Українська"), QStringLiteral("Ukrainian")},
         {QStringLiteral("ur"), std::nullopt, std::nullopt, QStringLiteral("اردو"), QStringLiteral("Urdu")},

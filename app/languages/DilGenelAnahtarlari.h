@@ -97,6 +97,8 @@
     METIN(exceldenAl) \
     METIN(bosSablon) \
     METIN(adet) \
+    ADET(adetOge, yok) \
+    ADET(adetOgeCogul, yok) \
     METIN(fontBoyutu) \
     METIN(kucuk) \
     METIN(normal) \
@@ -196,6 +198,7 @@
     METIN(ekraninDisinda) \
     METIN(devreDisi) \
     METIN(saat) \
+    ADET(adetinciSaat, yok) \
     METIN(tamEkran) \
     METIN(yerlesim) \
     METIN(ogrenciNumara) \

@@ -293,3 +293,170 @@ TEST_P(DilCevirisi, IsWrittenInTheLanguagesScript)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DilCevirisi, ::testing::ValuesIn(tumDurumlar()), durumAdi);
+
+// The templates the code fills with a number: ordinals ("Grade _adet") and
+// counts, whose singular and plural keys ("adetOgrenci", "adetOgrenciCogul")
+// the code picks between by the count. Checked in every language, English too.
+namespace {
+
+// Languages that write an ordinal as the number and a full stop ("9. Klasse").
+const QSet<QString>& noktaliSiraDilleri()
+{
+    static const QSet<QString> liste{"tr", "de", "da", "nb", "fi", "et", "cs", "sk", "sl", "hr",
+                                     "bs", "sr", "hu", "is", "lv"};
+    return liste;
+}
+
+// Languages whose tables name a period and a grade with the word first ("Period 2").
+const QSet<QString>& kelimesiOndeDiller()
+{
+    static const QSet<QString> liste{"en", "af", "am", "ar", "as", "az", "bn", "ca", "fa", "fil", "fr",
+                                     "gu", "he", "iw", "hi", "hy", "id", "km", "kmr", "kn", "lo", "ml",
+                                     "mr", "ms", "my", "ne", "nl", "or", "pa", "pl", "ps", "ro", "sq",
+                                     "sv", "sw", "th", "to", "ur", "vi"};
+    return liste;
+}
+
+// Languages that join the number to a counter word with nothing between ("2時限").
+const QSet<QString>& sayacliDiller()
+{
+    static const QSet<QString> liste{"ja", "zh", "ko"};
+    return liste;
+}
+
+// Languages with more than two forms of a noun after numbers: two templates
+// cannot be right for every count, so both read as one label ("Учеников: 15").
+const QSet<QString>& cokBicimliDiller()
+{
+    static const QSet<QString> liste{"ru", "uk", "pl", "cs", "sk", "sl", "hr", "bs", "sr", "lt", "lv", "ar", "ro"};
+    return liste;
+}
+
+// Languages whose nouns take a plural form after every number but one.
+const QSet<QString>& ikiBicimliDiller()
+{
+    static const QSet<QString> liste{"en", "es", "it", "pt", "fr", "ca", "nl", "da", "nb", "sv", "el", "fi", "et"};
+    return liste;
+}
+
+// Why an ordinal template is in the wrong order for its language; empty when
+// it is not.
+QString siraHatasi(const QString& dilKodu, const QString& sablon)
+{
+    static const QRegularExpression noktali(QStringLiteral("_adet\\.(\\s|$)"));
+    static const QRegularExpression ayrik(QStringLiteral("_adet[.\\s]"));
+    if (sablon.count(QStringLiteral("_adet")) != 1)
+        return QStringLiteral("needs one _adet");
+    if (sablon.contains(noktali) && !noktaliSiraDilleri().contains(dilKodu))
+        return QStringLiteral("\"N.\" is not an ordinal of this language");
+    if (kelimesiOndeDiller().contains(dilKodu) && sablon.startsWith(QStringLiteral("_adet")))
+        return QStringLiteral("the number comes after the word");
+    if (sayacliDiller().contains(dilKodu) && sablon.contains(ayrik))
+        return QStringLiteral("the number is joined to its counter");
+    if (sablon.contains(QStringLiteral(" .")))
+        return QStringLiteral("a full stop before a blank");
+    return {};
+}
+
+} // namespace
+
+// The check refuses the orders the old word-by-word texts had.
+TEST(DilSablonSirasi, RefusesTemplatesInTheWrongOrder)
+{
+    struct Durum
+    {
+        const char* dil;
+        const char* sablon;
+        bool dogru;
+    };
+    const Durum durumlar[] = {
+        {"en", "_adet. Period", false}, {"en", "_adet. Class", false}, {"en", "_adet Period", false},
+        {"en", "Period _adet", true},   {"en", "Grade _adet", true},   {"ja", "_adet. 時限", false},
+        {"ja", "_adet 時限", false},     {"ja", "_adet時限", true},      {"zh", "第_adet节", true},
+        {"ko", "_adet. 교시", false},     {"tr", "_adet. Saat", true},   {"de", "_adet. Stunde", true},
+        {"fr", "_adet. Heure", false},  {"ar", "الحصة ._adet", false}, {"ar", "الحصة _adet", true},
+        {"es", "_adet.ª hora", true},  {"en", "Period", false},
+        {"ar", "_adet. الحصة", false},   {"ru", "_adet-й урок", true},
+    };
+    for (const Durum& d : durumlar) {
+        const QString hata = siraHatasi(QString::fromLatin1(d.dil), QString::fromUtf8(d.sablon));
+        EXPECT_EQ(hata.isEmpty(), d.dogru) << d.dil << ": " << d.sablon << " " << hata.toStdString();
+    }
+}
+
+class DilSablonu : public ::testing::TestWithParam<CeviriDurumu>
+{
+protected:
+    void SetUp() override
+    {
+        dil = dilDataListe().at(GetParam().satir);
+        kod = DilBase::kanonikDilKodu(dil.languageCode) == u"he" ? QStringLiteral("he") : dil.languageCode;
+        const QString yol = dilDosyasi(dil, GetParam().tur);
+        ASSERT_FALSE(yol.isEmpty()) << "no table delivered for " << dil.languageCode.toStdString();
+        const std::optional<DilHaritasi> okunan = dosyaOku(yol);
+        ASSERT_TRUE(okunan.has_value()) << yol.toStdString();
+        tablo = *okunan;
+    }
+
+    QString metin(const char* anahtar) const { return tablo.value(QString::fromLatin1(anahtar)).toString(); }
+
+    DilData dil;
+    QString kod;
+    DilHaritasi tablo;
+};
+
+// Every count template holds "_adet" once, and every singular the code picks
+// by count has its plural key with the same kind.
+TEST_P(DilSablonu, CountTemplatesHoldTheirNumberAndBothForms)
+{
+    const QList<DilAnahtarBilgi> bilgiler = anahtarBilgileri(GetParam().tur);
+    QHash<QString, DilAnahtarBilgi> adla;
+    for (const DilAnahtarBilgi& b : bilgiler)
+        adla.insert(QString::fromLatin1(b.ad), b);
+    for (const DilAnahtarBilgi& b : bilgiler) {
+        const QString ad = QString::fromLatin1(b.ad);
+        if (b.isAdet) {
+            EXPECT_EQ(metin(b.ad).count(QStringLiteral("_adet")), 1) << b.ad << ": " << metin(b.ad).toStdString();
+        }
+        if (!ad.endsWith(QStringLiteral("Cogul")))
+            continue;
+        const QString tekilAd = ad.chopped(5);
+        ASSERT_TRUE(adla.contains(tekilAd)) << "no singular for " << b.ad;
+        EXPECT_TRUE(b.isAdet && adla.value(tekilAd).isAdet) << b.ad;
+        const std::string tekil = tablo.value(tekilAd).toString().toStdString();
+        const std::string cogul = metin(b.ad).toStdString();
+        if (cokBicimliDiller().contains(kod)) {
+            EXPECT_EQ(tekil, cogul) << b.ad << ": one label form for every count";
+        }
+        if (ikiBicimliDiller().contains(kod)) {
+            EXPECT_NE(tekil, cogul) << b.ad << ": the plural is the singular";
+        }
+    }
+}
+
+// Ordinal templates are ordered as the language writes them.
+TEST_P(DilSablonu, OrdinalsFollowTheLanguagesOrder)
+{
+    for (const DilAnahtarBilgi& b : anahtarBilgileri(GetParam().tur)) {
+        if (!QByteArray(b.ad).startsWith("adetinci"))
+            continue;
+        EXPECT_TRUE(b.isAdet) << b.ad;
+        const QString hata = siraHatasi(kod, metin(b.ad));
+        EXPECT_TRUE(hata.isEmpty()) << b.ad << ": " << metin(b.ad).toStdString() << ": " << hata.toStdString();
+    }
+}
+
+// The students' workbook heading names the letters the import reads.
+TEST_P(DilSablonu, GenderHeadingNamesTheLettersOfTheWorkbook)
+{
+    if (GetParam().tur != DilType::uygulama)
+        GTEST_SKIP();
+    const bool turkce = kod == u"tr";
+    const QString baslik = metin("cinsiyetBasligi");
+    EXPECT_TRUE(baslik.contains(turkce ? QStringLiteral("K =") : QStringLiteral("F =")))
+        << baslik.toStdString();
+    EXPECT_TRUE(baslik.contains(turkce ? QStringLiteral("E =") : QStringLiteral("M =")))
+        << baslik.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DilSablonu, ::testing::ValuesIn(tumDurumlar()), durumAdi);

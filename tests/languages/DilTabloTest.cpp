@@ -50,12 +50,12 @@ TEST(DilTablo, KeysAreExactlyTheListedOnes)
 {
     const QStringList genel = anahtarListesi(QStringLiteral("languages/anahtarlar_genel.txt"));
     const QStringList uygulama = anahtarListesi(QStringLiteral("languages/anahtarlar_uygulama.txt"));
-    ASSERT_EQ(genel.size(), 339);
-    ASSERT_EQ(uygulama.size(), 92);
+    ASSERT_EQ(genel.size(), 342);
+    ASSERT_EQ(uygulama.size(), 98);
     EXPECT_EQ(tablodakiAnahtarlar<DilGenel>(), genel);
     EXPECT_EQ(tablodakiAnahtarlar<Dil>(), uygulama);
-    EXPECT_EQ(DilGenel::anahtarSayisi, 339);
-    EXPECT_EQ(Dil::anahtarSayisi, 92);
+    EXPECT_EQ(DilGenel::anahtarSayisi, 342);
+    EXPECT_EQ(Dil::anahtarSayisi, 98);
 }
 
 TEST(DilTablo, CopyRules)

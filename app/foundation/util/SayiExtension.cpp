@@ -26,15 +26,42 @@ QString toStringYuzdeDilFix(double sayi)
     return toStringYuzdeDilFix(sayi, DilBicimi::sayiSistemi(), DilBicimi::isSagdanSola());
 }
 
-QString toInciDil(qint64 n, const QString& metin, SayiSistemi sistem, bool sagdanSola)
+QString toInciDil(qint64 n, const QString& sablon, SayiSistemi sistem)
 {
-    const QString sayi = toStringDil(n, sistem);
-    return sagdanSola ? metin + QStringLiteral(" .") + sayi : sayi + QStringLiteral(". ") + metin;
+    return QString(sablon).replace(QStringLiteral("_adet"), toStringDil(n, sistem));
 }
 
-QString toInciDil(qint64 n, const QString& metin)
+QString toInciDil(qint64 n, const QString& sablon)
 {
-    return toInciDil(n, metin, DilBicimi::sayiSistemi(), DilBicimi::isSagdanSola());
+    return toInciDil(n, sablon, DilBicimi::sayiSistemi());
+}
+
+bool isTekil(qint64 n, QLocale::Language dil)
+{
+    if (n == 1)
+        return true;
+    if (n != 0)
+        return false;
+    switch (dil) {
+    case QLocale::French:
+    case QLocale::Portuguese:
+    case QLocale::Hindi:
+    case QLocale::Bangla:
+    case QLocale::Gujarati:
+    case QLocale::Kannada:
+    case QLocale::Persian:
+    case QLocale::Amharic:
+    case QLocale::Assamese:
+    case QLocale::Armenian:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString toAdetDil(qint64 n, const QString& tekil, const QString& cogul)
+{
+    return toInciDil(n, isTekil(n, DilBicimi::dil()) ? tekil : cogul);
 }
 
 } // namespace SayiExtension

@@ -2,6 +2,7 @@
 
 #include "engine/state/Gozlemci.h"
 #include "foundation/util/ListeExtension.h"
+#include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "plans/edit/PlanEditController.h"
@@ -44,7 +45,8 @@ ButtonlarWidget::ButtonlarWidget(PlanEditController* c, QWidget* parent) : QWidg
     sayilar->addWidget(_kapasite);
     y->addLayout(sayilar);
     new Gozlemci(this, [this] {
-        _ogrenci->setText(ListeExtension::toDizDil({DilGenel::inst().ogrenci(), Tema::sayi(_c->secilenOgrenciSayisi.deger())}));
+        _ogrenci->setText(SayiExtension::toAdetDil(_c->secilenOgrenciSayisi.deger(), Dil::inst().adetOgrenci(),
+                                                   Dil::inst().adetOgrenciCogul()));
         _kapasite->setText(ListeExtension::toDizDil({DilGenel::inst().kapasite(), Tema::sayi(_c->toplamYer.deger())}));
     });
     connect(_c, &PlanEditController::sayfaSinyali, this, &ButtonlarWidget::yenile);

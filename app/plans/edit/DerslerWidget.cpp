@@ -25,7 +25,7 @@ void DerslerWidget::yenile()
     const Dil& d = Dil::inst();
     int kalan = int(_c->dersGruplari.size());
     for (const auto& [sinif, gruplar] : _c->dersGruplari) {
-        auto* baslik = new QLabel(SayiExtension::toInciDil(sinif, d.sinif()), govde);
+        auto* baslik = new QLabel(SayiExtension::toInciDil(sinif, d.adetinciSinif()), govde);
         baslik->setFont(Tema::yazi(18, QFont::Medium));
         y->addWidget(baslik);
         auto* alt = new QLabel(ListeExtension::toDizDil({SayiExtension::toStringDil(gruplar.size()), d.ders()}), govde);

@@ -46,7 +46,8 @@ QWidget* PlanListeEkran::_satirIcerik(const KayitPtr& kayit)
     if (!p)
         return new QWidget;
     const QString alt = ListeExtension::toDizDil(
-        {ZamanHelper::getTarihKisaFromTimeSpan(p->tarih), SayiExtension::toInciDil(p->saat, DilGenel::inst().saat())});
+        {ZamanHelper::getTarihKisaFromTimeSpan(p->tarih),
+         SayiExtension::toInciDil(p->saat, DilGenel::inst().adetinciSaat())});
     return _kutucuk(p->ad, _soluk(alt));
 }
 

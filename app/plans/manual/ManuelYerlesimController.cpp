@@ -4,7 +4,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
-#include "foundation/util/ListeExtension.h"
+#include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -286,7 +286,7 @@ void ManuelYerlesimController::onOgrenciEkle()
     const DilGenel& g = DilGenel::inst();
     MenuElemanListe dersSecenekleri;
     for (const DersEntity& ders : std::as_const(dersler)) {
-        const QString yan = ListeExtension::toDizDil({QString::number(ders.sinif), QStringLiteral("."), d.sinif()}, false);
+        const QString yan = SayiExtension::toInciDil(ders.sinif, d.adetinciSinif());
         dersSecenekleri.append(MenuEleman::yap(ders.uid, ders.ad, yan));
     }
     const MenuElemanPtr secilenDers = ListeDialog::radioDialog(g.itemSec(d.ders()), dersSecenekleri);

@@ -204,11 +204,7 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
     if (d) {
         const qint64 uid = d->uid;
         a.mesajDetay = [&secilen, c, uid]() -> QObject* {
-            const DilGenel& g = DilGenel::inst();
-            QStringList yazi{g.ogrenci(), g.kaldir()};
-            if (Tema::sagdanSola())
-                std::reverse(yazi.begin(), yazi.end());
-            auto* b = new QPushButton(yazi.join(QLatin1Char(' ')));
+            auto* b = new QPushButton(Dil::inst().ogrenciyiKaldir());
             b->setObjectName(QStringLiteral("kaldir"));
             b->setStyleSheet(QStringLiteral("color:%1;border:none;").arg(Tema::kirmizi().name()));
             QObject::connect(b, &QPushButton::clicked, b, [&secilen, c, uid] {

@@ -57,9 +57,10 @@ QWidget* DersListeEkran::_satirIcerik(const KayitPtr& kayit)
     auto* alt = new QWidget;
     auto* y = new QHBoxLayout(alt);
     y->setContentsMargins(0, 0, 0, 0);
-    y->addWidget(_soluk(SayiExtension::toInciDil(d->sinif, Dil::inst().sinif())));
+    y->addWidget(_soluk(SayiExtension::toInciDil(d->sinif, Dil::inst().adetinciSinif())));
     y->addStretch();
-    y->addWidget(_soluk(ListeExtension::toDizDil({SayiExtension::toStringDil(d->ogrenciler.size()), Dil::inst().ogrenci()})));
+    y->addWidget(
+        _soluk(SayiExtension::toAdetDil(d->ogrenciler.size(), Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul())));
     return _kutucuk(d->ad, alt);
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
-#include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -53,6 +52,19 @@ QString OgrenciExcel::erkekHarfi()
 QString OgrenciExcel::kizHarfi()
 {
     return isTurkce() ? QStringLiteral("K") : QStringLiteral("F");
+}
+
+QString OgrenciExcel::cinsiyetBasligi()
+{
+    const QString baslik = Dil::inst().cinsiyetBasligi();
+    const QString kiz = kizHarfi() + QStringLiteral(" ="), erkek = erkekHarfi() + QStringLiteral(" =");
+    if (baslik.contains(kiz) && baslik.contains(erkek))
+        return baslik;
+    // A table of another language than the one in use names other letters:
+    // name those the import reads.
+    const DilGenel& g = DilGenel::inst();
+    return g.cinsiyet() + QStringLiteral(" (") + kiz + u' ' + g.kiz() + QStringLiteral(", ") + erkek + u' ' + g.erkek()
+           + u')';
 }
 
 QString OgrenciExcel::sinifAnahtari(const OgrenciEntity& ogrenci)
@@ -108,9 +120,7 @@ DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
     std::stable_sort(anahtarlar.begin(), anahtarlar.end(),
                      [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
 
-    const QString cinsiyetBaslik = g.cinsiyet() + QStringLiteral(" (") + g.kiz() + QStringLiteral(":") + kizHarfi()
-                                   + QStringLiteral(" , ") + g.erkek() + QStringLiteral(":") + erkekHarfi()
-                                   + QStringLiteral(")");
+    const QString cinsiyetBaslik = cinsiyetBasligi();
     const QStringList baslik{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), cinsiyetBaslik};
 
     QList<TabloData> tablolar;
@@ -172,7 +182,7 @@ QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>
             ogrenciler = *liste;
         } else {
             ogrenciler.resize(1000);
-            dosyaAdi = ListeExtension::toDizDil({d.ogrenci(), g.bosSablon()});
+            dosyaAdi = d.bosOgrenciSablonu();
         }
         _exceleKaydet(ogrenciler, dosyaAdi).then(qApp, [bitti, baglanti](const std::optional<DosyaData>& dosya) {
             ExcelAktarim::aktarildi(dosya, bitti, baglanti, Dil::inst().ogrenciler(), QStringLiteral("OgrenciExcel->exceleAktar"));

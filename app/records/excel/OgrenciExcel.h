@@ -41,5 +41,7 @@ public:
     static qint64 cinsiyetOku(const QString& hucre);
     static QString erkekHarfi();
     static QString kizHarfi();
+    // The gender column's heading, naming the letters above: "Gender (F = girl, M = boy)".
+    static QString cinsiyetBasligi();
     static const DokumanTema& tema();
 };

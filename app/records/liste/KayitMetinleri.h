@@ -4,6 +4,6 @@
 
 // Texts the record screens build from values.
 namespace KayitMetinleri {
-// "10. Class" (right to left: "Class .10"), the grade in the chosen numerals.
+// "Grade 10" as the language orders it, in the chosen numerals.
 QString sinifBasligi(qint64 sinif);
 } // namespace KayitMetinleri

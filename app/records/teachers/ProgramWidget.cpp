@@ -150,8 +150,7 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
     const DilGenel& g = DilGenel::inst();
     const auto p = _c->kayit.getOgretmenProgram(gun, saat);
     QStringList parcalar{ZamanHelper::getGunAd(gun + 1),
-                         Tema::sagdanSola() ? g.saat() + QStringLiteral(" .") + SayiExtension::toStringDil(saat)
-                                            : SayiExtension::toStringDil(saat) + QStringLiteral(". ") + g.saat()};
+                         SayiExtension::toInciDil(saat, g.adetinciSaat())};
     if (p)
         parcalar << QStringLiteral("\n") + p->sinifSube;
     if (Tema::sagdanSola())

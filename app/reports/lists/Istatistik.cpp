@@ -49,9 +49,9 @@ Istatistik Istatistik::olustur(const PlanEntity& plan, const RaporKayitlari& kay
         istatistik.salonlar.append({salon->ad(), bosYer.value(salon), salon->ad()});
     for (const DersEntity* ders : dersSirasi) {
         const QString metin = ListeExtension::toDizDil(
-            {SayiExtension::toInciDil(ders->sinif, Dil::inst().sinif()), ders->ad});
+            {SayiExtension::toInciDil(ders->sinif, Dil::inst().adetinciSinif()), ders->ad});
         const QString latin = ListeExtension::toDizDil(
-            {SayiExtension::toInciDil(ders->sinif, Dil::inst().sinif(), SayiSistemi::latin, DilBicimi::isSagdanSola()),
+            {SayiExtension::toInciDil(ders->sinif, Dil::inst().adetinciSinif(), SayiSistemi::latin),
              ders->ad});
         istatistik.dersler.append({metin, ogrenciSayisi.value(ders), latin});
     }
@@ -62,7 +62,7 @@ TabloData Istatistik::getDerslerTabloData() const
 {
     TabloData tablo;
     tablo.hizalamalar = {HizalamaType::orta, HizalamaType::sol, HizalamaType::orta};
-    tablo.satirlar << QStringList{DilGenel::inst().no(), Dil::inst().ders(), DilGenel::inst().adet()};
+    tablo.satirlar << QStringList{DilGenel::inst().no(), Dil::inst().ders(), Dil::inst().ogrenciSayisi()};
     qint64 no = 0;
     for (const IstatistikItem& item : sirala(dersler))
         tablo.satirlar << QStringList{SayiExtension::toStringDil(++no), item.metin, QString::number(item.adet)};
@@ -73,7 +73,7 @@ TabloData Istatistik::getBosYerlerTabloData() const
 {
     TabloData tablo;
     tablo.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::orta};
-    tablo.satirlar << QStringList{DilGenel::inst().no(), Dil::inst().salon(), DilGenel::inst().adet()};
+    tablo.satirlar << QStringList{DilGenel::inst().no(), Dil::inst().salon(), Dil::inst().bosYerSayisi()};
     qint64 no = 0;
     for (const IstatistikItem& item : sirala(salonlar))
         tablo.satirlar << QStringList{SayiExtension::toStringDil(++no), item.metin,

@@ -29,5 +29,5 @@ void RaporKayitlari::indeksle()
 QString RaporKayitlari::tarihSaat(const PlanEntity& plan)
 {
     return ZamanHelper::getTarihKisaFromTimeSpan(plan.tarih) + QLatin1Char(' ')
-        + SayiExtension::toInciDil(plan.saat, DilGenel::inst().saat());
+        + SayiExtension::toInciDil(plan.saat, DilGenel::inst().adetinciSaat());
 }

@@ -349,7 +349,7 @@ QString SinavKagitlariServis::getKagitsizDersler() const
     });
     QStringList adlar;
     for (const DersEntity* ders : kagitsiz)
-        adlar << SayiExtension::toInciDil(ders->sinif, Dil::inst().sinif()) + QLatin1Char(' ') + ders->ad;
+        adlar << SayiExtension::toInciDil(ders->sinif, Dil::inst().adetinciSinif()) + QLatin1Char(' ') + ders->ad;
     return adlar.join(QStringLiteral(", "));
 }
 

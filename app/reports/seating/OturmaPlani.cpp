@@ -176,8 +176,8 @@ QStringList OturmaPlani::getDersSatirlari() const
         QStringList sayilar;
         for (const QString& ad : adlar)
             sayilar << ad + QLatin1Char(':') + QString::number(siniflar.value(ad));
-        satirlar << SayiExtension::toInciDil(grup.ders->sinif, Dil::inst().sinif()) + QLatin1Char(' ') + grup.ders->ad
-                        + QStringLiteral(" : ") + QString::number(grup.ogrenciler.size()) + QStringLiteral("    (")
+        satirlar << SayiExtension::toInciDil(grup.ders->sinif, Dil::inst().adetinciSinif()) + QLatin1Char(' ')
+                        + grup.ders->ad + QStringLiteral(" : ") + QString::number(grup.ogrenciler.size()) + QStringLiteral("    (")
                         + sayilar.join(QStringLiteral("  ")) + QLatin1Char(')');
     }
     return satirlar;

@@ -740,7 +740,7 @@ QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
         parcalar.bosluk = std::make_shared<PdfBosluk>(20);
         const QString ogretmen = salon.ogretmen ? StringExtension::buyukHarf(salon.ogretmen->adSoyad) : QString();
         const QString tarihSaat = ZamanHelper::getTarihKisaFromTimeSpan(salon.plan->tarih) + QLatin1Char(' ')
-            + SayiExtension::toInciDil(salon.plan->saat, DilGenel::inst().saat());
+            + SayiExtension::toInciDil(salon.plan->saat, DilGenel::inst().adetinciSaat());
         parcalar.imza = tekrar(std::make_shared<PdfParagraf>(
             QStringList{ogretmen, tarihSaat, StringExtension::buyukHarf(DilGenel::inst().imza())}.join(QLatin1Char('\n')), T,
             PdfHiza::orta, QMarginsF(0, 0, 0, kYarimCm)));

@@ -1,5 +1,6 @@
 #include "shell/parts/SecimGrupWidget.h"
 
+#include "foundation/util/SayiExtension.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/IsaretSatiri.h"
@@ -64,7 +65,7 @@ void basligaOkEkle(IsaretSatiri* baslik, QLabel* ok)
 
 QString secimAdetMetni(qsizetype adet)
 {
-    return Tema::sayi(adet) + QLatin1Char(' ') + DilGenel::inst().adet();
+    return SayiExtension::toAdetDil(adet, DilGenel::inst().adetOge(), DilGenel::inst().adetOgeCogul());
 }
 
 // --- SecimListeWidget ------------------------------------------------------

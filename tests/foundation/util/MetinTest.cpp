@@ -171,8 +171,11 @@ TEST(MetinTest, RakamlarVeYon)
 
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, false), QStringLiteral("% 12.50"));
     EXPECT_EQ(SayiExtension::toStringYuzdeDilFix(12.5, SayiSistemi::latin, true), QStringLiteral("12.50 %"));
-    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("Sınıf"), SayiSistemi::latin, false), QStringLiteral("3. Sınıf"));
-    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("x"), SayiSistemi::doguArap, true), QString::fromUtf16(u"x .\u0663"));
+    // The template holds the order; the number only takes the numerals.
+    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("_adet. Sınıf"), SayiSistemi::latin), "3. Sınıf");
+    EXPECT_EQ(SayiExtension::toInciDil(9, QStringLiteral("Grade _adet"), SayiSistemi::latin), "Grade 9");
+    EXPECT_EQ(SayiExtension::toInciDil(3, QStringLiteral("الصف _adet"), SayiSistemi::doguArap),
+              QString::fromUtf16(u"الصف \u0663"));
 
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, false), QStringLiteral("a b"));
     EXPECT_EQ(ListeExtension::toDizDilYonlu({"a", "b"}, true), QStringLiteral("b a"));
@@ -192,6 +195,40 @@ TEST(MetinTest, RakamlarVeYon)
     EXPECT_EQ(StringExtension::toYuzdeDil(QStringLiteral("5")), QStringLiteral("5 %"));
     DilBicimi::ayarla(SayiSistemi::latin, false);
     EXPECT_EQ(SayiExtension::toStringDil(42), QStringLiteral("42"));
+}
+
+// Counts pick the singular or the plural template as the language counts.
+TEST(MetinTest, CountsPickTheFormOfTheirLanguage)
+{
+    struct Durum
+    {
+        QLocale::Language dil;
+        qint64 n;
+        bool tekil;
+    };
+    const Durum durumlar[] = {
+        {QLocale::English, 1, true},   {QLocale::English, 0, false},   {QLocale::English, 2, false},
+        {QLocale::English, 21, false}, {QLocale::French, 0, true},     {QLocale::French, 1, true},
+        {QLocale::French, 2, false},   {QLocale::Portuguese, 0, true}, {QLocale::German, 0, false},
+        {QLocale::Turkish, 1, true},   {QLocale::English, -1, false},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(SayiExtension::isTekil(d.n, d.dil), d.tekil) << d.dil << " " << d.n;
+
+    const QString tekil = QStringLiteral("_adet item"), cogul = QStringLiteral("_adet items");
+    DilBicimi::setDil(QStringLiteral("en"));
+    EXPECT_EQ(SayiExtension::toAdetDil(1, tekil, cogul), QStringLiteral("1 item"));
+    EXPECT_EQ(SayiExtension::toAdetDil(0, tekil, cogul), QStringLiteral("0 items"));
+    EXPECT_EQ(SayiExtension::toAdetDil(15, tekil, cogul), QStringLiteral("15 items"));
+    DilBicimi::setDil(QStringLiteral("fr"));
+    EXPECT_EQ(SayiExtension::toAdetDil(0, QStringLiteral("_adet élève"), QStringLiteral("_adet élèves")),
+              QStringLiteral("0 élève"));
+    DilBicimi::ayarla(SayiSistemi::doguArap, true);
+    DilBicimi::setDil(QStringLiteral("ar"));
+    EXPECT_EQ(SayiExtension::toAdetDil(12, QStringLiteral("x _adet"), QStringLiteral("y _adet")),
+              QString::fromUtf16(u"y \u0661\u0662"));
+    DilBicimi::ayarla(SayiSistemi::latin, false);
+    DilBicimi::setDil(QString());
 }
 
 TEST(MetinTest, DigerYardimcilar)

@@ -68,6 +68,10 @@ print(h[0].fill.fgColor.rgb[-6:], h[0].font.color.rgb[-6:], int(h[0].font.sz), h
 print(ws.cell(3, 1).fill.fill_type, ws.cell(3, 6).value)
 print(h[5].value)
 )";
+    // The delivered English texts; the Turkish letters then show against
+    // them as a table of another language would.
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
     const DilGenel& g = DilGenel::inst();
     for (const bool turkce : {false, true}) {
         if (turkce)
@@ -78,15 +82,16 @@ print(h[5].value)
         const QString yol = disaAktar(QList<OgrenciEntity>{ogrenci(9, "A", 1, "Ayla", 2)}, QStringLiteral("stil.xlsx"));
         EXPECT_EQ(py(QString::fromUtf8(betik), {yol}).split(u'\n'),
                   (QStringList{QStringLiteral("4E38B0 FFFFFF 14 center left"), QStringLiteral("None ") + kiz,
-                               g.cinsiyet() + QStringLiteral(" (") + g.kiz() + u':' + kiz + QStringLiteral(" , ")
-                                   + g.erkek() + u':' + erkek + u')'}));
+                               turkce ? g.cinsiyet() + QStringLiteral(" (K = ") + g.kiz() + QStringLiteral(", E = ")
+                                            + g.erkek() + u')'
+                                      : QStringLiteral("Gender (F = girl, M = boy)")}));
     }
 }
 
 TEST_F(OgrenciExcelTest, TemplateHasOneSheetOfThousandNumberedRowsAndReadsNothing)
 {
     const QString yol = disaAktar(std::nullopt, QStringLiteral("sablon.xlsx"));
-    EXPECT_EQ(dosyalar.first().ad, Dil::inst().ogrenci() + u' ' + DilGenel::inst().bosSablon());
+    EXPECT_EQ(dosyalar.first().ad, Dil::inst().bosOgrenciSablonu());
     const char* betik = R"(
 wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.worksheets[0]

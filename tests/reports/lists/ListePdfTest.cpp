@@ -88,7 +88,7 @@ TEST_F(ListePdfTest, StudentsExamHallsPagePerClass)
     const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
     ASSERT_EQ(sayfalar.size(), 26);
     const QString ilk = tekSatir(sayfalar[0]);
-    EXPECT_TRUE(ilk.contains("3. PERIOD 11A STUDENTS' EXAM HALLS")) << ilk.toStdString();
+    EXPECT_TRUE(ilk.contains("PERIOD 3 11A STUDENTS' EXAM HALLS")) << ilk.toStdString();
     EXPECT_TRUE(ilk.contains("No. Number Name and surname Course Hall No.")) << ilk.toStdString();
     EXPECT_TRUE(ilk.contains("1 100 Pupil 0 Physics 9A A-1")) << ilk.toStdString();
     EXPECT_TRUE(ilk.contains("Page 1 / 26")) << ilk.toStdString();
@@ -110,7 +110,7 @@ TEST_F(ListePdfTest, AttendancePagePerHallWithSignatureBlock)
     EXPECT_TRUE(s9.contains("9A (FLOOR 1) HALL ATTENDANCE LIST")) << s9.toStdString();
     EXPECT_TRUE(s9.contains("No. Class Number Name and surname Course Signature")) << s9.toStdString();
     EXPECT_TRUE(s9.contains("AYSE KAYA")) << s9.toStdString();
-    EXPECT_TRUE(s9.contains("3. Period SIGNATURE")) << s9.toStdString();
+    EXPECT_TRUE(s9.contains("Period 3 SIGNATURE")) << s9.toStdString();
     EXPECT_FALSE(s9.contains("Page"));
     const QString s10 = tekSatir(sayfalar[1]);
     EXPECT_TRUE(s10.contains("10A  HALL ATTENDANCE LIST") || s10.contains("10A HALL ATTENDANCE LIST"));
@@ -144,7 +144,7 @@ TEST_F(ListePdfTest, AttendanceSignatureBlockNeverSplits)
             if (!metin.contains("SIGNATURE"))
                 continue;
             ++imzali;
-            EXPECT_TRUE(metin.contains("AYSE KAYA") && metin.contains("3. Period SIGNATURE"))
+            EXPECT_TRUE(metin.contains("AYSE KAYA") && metin.contains("Period 3 SIGNATURE"))
                 << metin.right(120).toStdString();
         }
         EXPECT_EQ(imzali, 1);
@@ -192,9 +192,9 @@ TEST_F(ListePdfTest, StatisticsTwoTables)
     IstatistikPdf pdf(dokuman(), Istatistik::olustur(f.plan, kayitlar()), false);
     const QString yol = pdfYaz(pdf, "istatistik.pdf");
     const QString s = tekSatir(RaporTestAraclari::pdfMetni(yol));
-    EXPECT_TRUE(s.contains("3. PERIOD NUMBER OF STUDENTS")) << s.toStdString();
-    EXPECT_TRUE(s.contains("1 9. Class Math 1")) << s.toStdString();
-    EXPECT_TRUE(s.contains("3. PERIOD EMPTY SEATS")) << s.toStdString();
+    EXPECT_TRUE(s.contains("PERIOD 3 NUMBER OF STUDENTS")) << s.toStdString();
+    EXPECT_TRUE(s.contains("1 Grade 9 Math 1")) << s.toStdString();
+    EXPECT_TRUE(s.contains("PERIOD 3 EMPTY SEATS")) << s.toStdString();
     EXPECT_TRUE(s.contains("1 9A 1")) << s.toStdString();
     EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "1");
 }

@@ -169,8 +169,8 @@ TEST_F(ListelerTest, StatisticsInArabicDigits)
     const QString bir = QString(QChar(0x0661)), iki = QString(QChar(0x0662)), uc = QString(QChar(0x0663));
     const QString dokuz = QString(QChar(0x0669)), on = bir + QChar(0x0660);
     // Grade 9 before grade 10 also when the grades are written in Arabic digits.
-    EXPECT_EQ(metin(ist.getDerslerTabloData()), "No.|Course|items\n" + bir + "|" + dokuz + ". Class Math|2\n" + iki
-                                                    + "|" + dokuz + ". Class Physics|1\n" + uc + "|" + on
-                                                    + ". Class Physics|11");
-    EXPECT_EQ(metin(ist.getBosYerlerTabloData()), "No.|Hall|items\n" + bir + "|9A|-\n" + iki + "|10A|1");
+    EXPECT_EQ(metin(ist.getDerslerTabloData()), "No.|Course|Number of students\n" + bir + "|Grade " + dokuz
+                                                    + " Math|2\n" + iki + "|Grade " + dokuz + " Physics|1\n" + uc
+                                                    + "|Grade " + on + " Physics|11");
+    EXPECT_EQ(metin(ist.getBosYerlerTabloData()), "No.|Hall|Empty seats\n" + bir + "|9A|-\n" + iki + "|10A|1");
 }

@@ -476,7 +476,7 @@ TEST_F(KagitUretimiTest, CoursesWithoutPaperAreNamedBeforePrintingAndInTheInstru
     ozel.kaydet();
     s.initKagitlar();
 
-    const QString kagitsiz = "9. Class Art, 9. Class Music, 10. Class Physics";
+    const QString kagitsiz = "Grade 9 Art, Grade 9 Music, Grade 10 Physics";
     EXPECT_EQ(s.getKagitsizDersler(), kagitsiz);
     const QString cumle = Dil::inst().itemSinavKagidiYuklenmemis(kagitsiz);
 

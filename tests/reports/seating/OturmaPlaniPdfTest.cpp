@@ -165,7 +165,7 @@ TEST_F(OturmaPlaniPdfTest, IkiBakistaKartSirasiTahtaVeBaslik)
         EXPECT_EQ(pdf.baslik(salonlar[1]), "10A  SEATING PLAN " + bakis);
         EXPECT_TRUE(sayfalar[0].contains("TEACHER'S DESK ::: 30 Student Number30 (9B)"));
         EXPECT_TRUE(sayfalar[0].contains("AYSE KAYA"));
-        EXPECT_TRUE(sayfalar[0].contains("3. Period"));
+        EXPECT_TRUE(sayfalar[0].contains("Period 3"));
         EXPECT_TRUE(sayfalar[0].contains("SIGNATURE"));
 
         const auto kelimeler = RaporTestAraclari::pdfKelimeler(yol)[0];
@@ -278,7 +278,7 @@ TEST_F(OturmaPlaniPdfTest, SayfaSiniriYokUzunSalonSonrakiSayfalardaSurer)
         EXPECT_TRUE(sayfa.contains(QStringLiteral("12Z SEATING PLAN TEACHER'S VIEW %1/%2").arg(i + 1).arg(parca)))
             << sayfa.toStdString();
         EXPECT_TRUE(sayfa.contains("Board"));
-        EXPECT_TRUE(sayfa.contains("10. Class Chemistry : 60"));
+        EXPECT_TRUE(sayfa.contains("Grade 10 Chemistry : 60"));
         EXPECT_TRUE(sayfa.contains("SIGNATURE"));
         kartlar += static_cast<int>(sayfa.count("Student"));
     }
@@ -323,7 +323,7 @@ TEST_F(OturmaPlaniPdfTest, KirkaKirkSalonOkunurVeSayfalaraBolunur)
                                                  .arg(N)))
                 << metinler[p].left(200).toStdString();
             EXPECT_TRUE(metinler[p].contains("Board"));
-            EXPECT_TRUE(metinler[p].contains("9. Class Math : "));
+            EXPECT_TRUE(metinler[p].contains("Grade 9 Math : "));
             for (const Kelime& k : sayfalar[p]) {
                 if (k.metin.size() == 5 && k.metin.startsWith('2') && k.metin.toInt() >= 20000) {
                     EXPECT_FALSE(sayfasi.contains(k.metin)) << k.metin.toStdString() << " twice";

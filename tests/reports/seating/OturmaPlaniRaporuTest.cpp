@@ -47,11 +47,11 @@ TEST_F(OturmaPlaniRaporuTest, IkiDosyaAdlariVeIlerleme)
     OturmaPlaniRaporu rapor({&f.salonlar, &f.ogrenciler, &f.dersler, &f.ogretmenler}, isci,
                             [&](const QString& metin) { ilerleme << metin; });
     const auto ogretmen = bekle(rapor.getOturmaPlaniOgretmen(f.plan, QString()));
-    const auto ogrenci = bekle(rapor.getOturmaPlaniOgrenci(f.plan, "1.1.26 3. Period/"));
+    const auto ogrenci = bekle(rapor.getOturmaPlaniOgrenci(f.plan, "1.1.26 Period 3/"));
     ASSERT_TRUE(ogretmen.has_value());
     ASSERT_TRUE(ogrenci.has_value());
     EXPECT_EQ(ogretmen->tamAd(), "Seating plan Teacher's view.pdf");
-    EXPECT_EQ(ogrenci->tamAd(), "1.1.26 3. Period/Seating plan Students' view.pdf");
+    EXPECT_EQ(ogrenci->tamAd(), "1.1.26 Period 3/Seating plan Students' view.pdf");
     EXPECT_EQ(ilerleme, QStringList({"Seating plan Teacher's view", "Seating plan Students' view"}));
     const QString yol = RaporTestAraclari::dosyaYaz("rapor.pdf", *ogretmen->bytes);
     EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "2");

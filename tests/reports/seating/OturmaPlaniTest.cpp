@@ -84,9 +84,9 @@ TEST_F(OturmaPlaniTest, LejantSiraSayilarVeUyariNotu)
     ASSERT_TRUE(salonlar[0].ogretmenMasasi.has_value());
     const QStringList satirlar = salonlar[0].getAltBilgi();
     ASSERT_EQ(satirlar.size(), 4);
-    EXPECT_EQ(satirlar[0], "9. Class Math : 2    (9A:1  9B:1)");
-    EXPECT_EQ(satirlar[1], "10. Class Chemistry : 1    (10B:1)");
-    EXPECT_EQ(satirlar[2], "10. Class Physics : 6    (9C:1  10A:3  10B:2)");
+    EXPECT_EQ(satirlar[0], "Grade 9 Math : 2    (9A:1  9B:1)");
+    EXPECT_EQ(satirlar[1], "Grade 10 Chemistry : 1    (10B:1)");
+    EXPECT_EQ(satirlar[2], "Grade 10 Physics : 6    (9C:1  10A:3  10B:2)");
     EXPECT_EQ(satirlar[3], "WARNING : 10B 8 student  NUMBER8");
 }
 

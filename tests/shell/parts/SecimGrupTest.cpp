@@ -37,7 +37,7 @@ void isaretTikla(IsaretSatiri* s)
 QString yanMetin(IsaretSatiri* s)
 {
     for (QLabel* l : s->findChildren<QLabel*>()) {
-        if (l->text().contains(DilGenel::inst().adet()))
+        if (l->text().contains(QStringLiteral(" item")))
             return l->text();
     }
     return {};
@@ -71,7 +71,9 @@ TEST(SecimGrupTest, EmptyGroupShowsUntickedHeaderAndZeroCount)
 {
     SecimListeWidget w(grup(QStringLiteral("Bos"), {}));
     EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
-    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("0 ") + DilGenel::inst().adet());
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("0 items"));
+    SecimListeWidget tek(grup(QStringLiteral("Tek"), {false}));
+    EXPECT_EQ(yanMetin(tek.baslikSatiri()), QStringLiteral("1 item"));
 }
 
 TEST(SecimGrupTest, HeaderTapOfFlatListInvertsAll)
@@ -82,7 +84,7 @@ TEST(SecimGrupTest, HeaderTapOfFlatListInvertsAll)
     w.resize(400, 300);
     w.show();
     EXPECT_TRUE(w.baslikSatiri()->isIsaretli());
-    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("3 ") + DilGenel::inst().adet());
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("3 items"));
     tikla(w.baslikSatiri());
     EXPECT_EQ(g->secilenAded(), 0);
     EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
@@ -134,7 +136,7 @@ TEST(SecimGrupTest, CascadeThroughGroupOfGroups)
     w.resize(500, 600);
     w.show();
     ASSERT_EQ(w.uyeler().size(), 2);
-    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("2 ") + DilGenel::inst().adet());
+    EXPECT_EQ(yanMetin(w.baslikSatiri()), QStringLiteral("2 items"));
     EXPECT_FALSE(w.baslikSatiri()->isIsaretli());
 
     SecimGrupWidget* uye = w.uyeler()[0];
