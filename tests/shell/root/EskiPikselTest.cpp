@@ -118,24 +118,7 @@ protected:
     void zeminiDenetle(AnimasyonluListe* liste, const char* ne, int enAzAlan = 100 * 100)
     {
         SCOPED_TRACE(ne);
-        // A first visit's tour dims the screen over the list, and at its end
-        // the assistant's panel may open: both are left, as a user would.
-        for (int i = 0; i < 5; ++i) {
-            bool ortada = false;
-            for (OgreticiKatmani* k : program.pencere->findChildren<OgreticiKatmani*>()) {
-                if (k->isVisible()) {
-                    QTimer::singleShot(0, k, &OgreticiKatmani::atla);
-                    ortada = true;
-                }
-            }
-            if (OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik(); a && a->isVisible()) {
-                QTest::keyClick(a, Qt::Key_Escape);
-                ortada = true;
-            }
-            if (!ortada)
-                break;
-            otur();
-        }
+        program.turlariAtla(400);
         // The window keeps the size it was given: no screen under it asks
         // for more than it has.
         EXPECT_EQ(program.pencere->size(), QSize(1600, 1000));

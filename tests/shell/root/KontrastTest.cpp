@@ -179,28 +179,7 @@ protected:
         return s->grabWindow(program.pencere->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // A first visit's tour dims the screen, and the assistant's panel may
-    // follow it: both are left, as a user would.
-    void turlariAtla()
-    {
-        for (int i = 0; i < 5; ++i) {
-            bool ortada = false;
-            for (OgreticiKatmani* k : program.pencere->findChildren<OgreticiKatmani*>()) {
-                if (k->isVisible()) {
-                    QTimer::singleShot(0, k, &OgreticiKatmani::atla);
-                    ortada = true;
-                }
-            }
-            // At a tour's end the assistant's panel may open.
-            if (OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik(); a && a->isVisible()) {
-                QTest::keyClick(a, Qt::Key_Escape);
-                ortada = true;
-            }
-            if (!ortada)
-                break;
-            otur();
-        }
-    }
+    void turlariAtla() { program.turlariAtla(350); }
 
     void temaSec(bool koyu)
     {

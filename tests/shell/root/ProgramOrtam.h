@@ -11,8 +11,10 @@
 #include "engine/view/MotorGorunum.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/db/Veritabani.h"
+#include "help/ekran/OgreticiAsistanWidget.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/root/UygulamaBaslat.h"
+#include "shell/tours/OgreticiKatmani.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,28 @@ public:
             QTest::qWait(100);
         }
         return false;
+    }
+
+    // A first visit's tour dims the screen, and at its end the assistant's
+    // panel may open: both are left, as a user would.
+    void turlariAtla(int bekleme)
+    {
+        for (int i = 0; i < 5; ++i) {
+            bool ortada = false;
+            for (OgreticiKatmani* k : pencere->findChildren<OgreticiKatmani*>()) {
+                if (k->isVisible()) {
+                    QTimer::singleShot(0, k, &OgreticiKatmani::atla);
+                    ortada = true;
+                }
+            }
+            if (OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik(); a && a->isVisible()) {
+                QTest::keyClick(a, Qt::Key_Escape);
+                ortada = true;
+            }
+            if (!ortada)
+                break;
+            QTest::qWait(bekleme);
+        }
     }
 
     // Two halls, twelve students (two with a warning note, one kept in his
