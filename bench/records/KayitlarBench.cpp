@@ -3,7 +3,8 @@
 // 200 courses, 120 teachers and 60 halls. Prints each figure with its
 // instance size: opening the student list until its first rows are drawn, a
 // search keystroke and a class filter change until the new rows are drawn,
-// scrolling to the end, and the heap the list holds. Each size runs in a
+// scrolling to the end, and the heap the list holds. The open is timed to
+// the first rows drawn and to every student read and shown. Each size runs in a
 // process of its own so that the memory figures do not mix.
 
 #include "BenchOkulu.h"
@@ -132,6 +133,11 @@ int olc(int argc, char** argv)
     gezgin.push(e);
     const double acilis = ilkSatirlar(e, t, [e] { return !e->liste()->satirlar().isEmpty(); });
     std::printf("%-52s %8.1f ms   (aim <= 60 ms)\n", qPrintable(QStringLiteral("student list open, first rows drawn (%1)").arg(ogrenciSayisi)), acilis);
+    // A long list reads the rest once its first rows are drawn.
+    const double tamami = ilkSatirlar(e, t, [e] {
+        return e->controller()->gosterilenler.size() == ogrenciSayisi && e->controller()->tumKayitlar.size() == ogrenciSayisi;
+    });
+    std::printf("%-52s %8.1f ms\n", "student list open, every student read and shown", tamami);
     // Each figure starts from a list at rest.
     auto sakin = [] { QTest::qWait(200); };
     sakin();

@@ -24,6 +24,14 @@ public:
 
     QList<DersOgrenciEntity> listeleFromDersUid(qint64 uid) { return listeleBase(true, SqlMetni::esit(Kolon::dersUid), {uid}); }
     QList<DersOgrenciEntity> listeleFromOgrenciUid(qint64 uid) { return listeleBase(true, SqlMetni::esit(Kolon::ogrenciUid), {uid}); }
+    // The links of all these students in one read of the table (at most a
+    // few hundred students: each is a bound value).
+    QList<DersOgrenciEntity> listeleFromOgrenciUidler(const QVariantList& uidler)
+    {
+        if (uidler.isEmpty())
+            return {};
+        return listeleBase(true, SqlMetni::icinde(Kolon::ogrenciUid, uidler.size()), uidler);
+    }
     bool silFromDersUid(qint64 uid) { return silKosulBase(SqlMetni::esit(Kolon::dersUid), {uid}); }
     bool silFromOgrenciUid(qint64 uid) { return silKosulBase(SqlMetni::esit(Kolon::ogrenciUid), {uid}); }
 };

@@ -38,12 +38,48 @@ OgrenciEntity OgrenciDbTablo::getFromSqlMap(const SqlSatir& satir) const
     return k;
 }
 
-QList<OgrenciEntity> OgrenciDbTablo::listeleHizli()
+template <class E>
+void OgrenciDbTablo::_dersleriBagla(QList<E>& ogrenciler)
 {
-    QList<OgrenciEntity> ogrenciler = listele(false);
     BaglantiliKayitlar::hizliBagla<OgrenciEntity, DersOgrenciEntity>(
         ogrenciler, _vt.dersOgrenci(), [](const DersOgrenciEntity& l) { return l.ogrenciUid; },
         [](OgrenciEntity& o) -> QList<DersOgrenciEntity>& { return o.dersler; });
+}
+
+QList<OgrenciEntity> OgrenciDbTablo::listeleHizli()
+{
+    QList<OgrenciEntity> ogrenciler = listele(false);
+    _dersleriBagla(ogrenciler);
+    return ogrenciler;
+}
+
+QList<std::shared_ptr<OgrenciEntity>> OgrenciDbTablo::listeleHizliPaylasimli()
+{
+    QList<std::shared_ptr<OgrenciEntity>> ogrenciler = listelePaylasimli(false);
+    _dersleriBagla(ogrenciler);
+    return ogrenciler;
+}
+
+QList<std::shared_ptr<OgrenciEntity>> OgrenciDbTablo::listeleIlkNumaraSirali(int adet, bool artan)
+{
+    QList<std::shared_ptr<OgrenciEntity>> ogrenciler;
+    const QString sql = QStringLiteral("SELECT * FROM `%1` ORDER BY `%2` %3, rowid LIMIT ?")
+                            .arg(tabloAdi(), QString(Kolon::numara), artan ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    veritabani().hamSorguHer(sql, {adet}, [this, &ogrenciler](const SqlSatir& s) {
+        ogrenciler.append(std::make_shared<OgrenciEntity>(getFromSqlMap(s)));
+    });
+    // The links of these students only, in one read: the whole link table
+    // would hold the links of students not read here.
+    QVariantList uidler;
+    QHash<qint64, OgrenciEntity*> indeks;
+    for (const std::shared_ptr<OgrenciEntity>& o : std::as_const(ogrenciler)) {
+        uidler.append(o->uid);
+        indeks.insert(o->uid, o.get());
+    }
+    for (const DersOgrenciEntity& l : _vt.dersOgrenci().listeleFromOgrenciUidler(uidler)) {
+        if (OgrenciEntity* o = indeks.value(l.ogrenciUid))
+            o->dersler.append(l);
+    }
     return ogrenciler;
 }
 

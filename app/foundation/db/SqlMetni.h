@@ -26,6 +26,15 @@ inline QString esit(std::initializer_list<SabitAd> kolonlar)
 }
 inline QString esit(const SabitAd& kolon) { return esit({kolon}); }
 
+// "c IN (?,?,?)" for `adet` values (at least one).
+inline QString icinde(const SabitAd& kolon, qsizetype adet)
+{
+    QString metin = kolon.gorunum().toString() + QStringLiteral(" IN (?");
+    for (qsizetype i = 1; i < adet; ++i)
+        metin += QStringLiteral(",?");
+    return metin + QLatin1Char(')');
+}
+
 // "CREATE TABLE IF NOT EXISTS `t` (" and each column quoted and followed by
 // its definition as given, separator included: the text of a schema that is
 // already in users' files must not change by a character.

@@ -15,9 +15,9 @@ DersListeController::DersListeController()
     sinifSecPair = AdDeger{DilGenel::inst().itemSec(Dil::inst().sinif()), 0};
 }
 
-QList<DersEntity> DersListeController::_oku()
+QList<DersListeController::KayitT> DersListeController::_oku()
 {
-    return Veritabani::inst().ders().listele();
+    return _paylastir(Veritabani::inst().ders().listele());
 }
 
 bool DersListeController::_tablodanSil(const DersEntity& kayit)

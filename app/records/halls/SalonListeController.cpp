@@ -10,9 +10,9 @@ SalonListeController::SalonListeController()
     cogulBaslik = Dil::inst().salonlar();
 }
 
-QList<SalonEntity> SalonListeController::_oku()
+QList<SalonListeController::KayitT> SalonListeController::_oku()
 {
-    return Veritabani::inst().salon().listele();
+    return _paylastir(Veritabani::inst().salon().listele());
 }
 
 bool SalonListeController::_tablodanSil(const SalonEntity& kayit)

@@ -10,9 +10,11 @@
 #include "shell/parts/BottomDialog.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 #include <memory>
@@ -53,6 +55,7 @@ public:
     {
         QList<KayitT> siralanacak;
         if (!liste) {
+            _kalanBekliyor = false;
             tumKayitlar = _hepsiniOku();
             siralanacak = _siraliHepsi();
         } else if (liste->constData() == tumKayitlar.constData() && liste->size() == tumKayitlar.size()) {
@@ -70,25 +73,45 @@ public:
 
     void onTextDegisti(const QString& metin) override
     {
+        _kalaniOku(false);
         aramaMetni = metin;
-        const QString aranan = StringExtension::buyukHarf(metin);
+        _gosterSonra(_suzulenler(StringExtension::buyukHarf(metin)));
+    }
+    // The records that pass the filter in force and contain the upper-cased
+    // search text, in sorted order.
+    QList<KayitT> _suzulenler(const QString& aranan)
+    {
         // All records are sorted once; what passes keeps that order (the
-        // sort is stable), so a keystroke costs one pass over the records,
-        // comparing texts made once per record.
+        // sort is stable). The search texts made once per record lie in one
+        // text, so a keystroke is one search through it, and the filter
+        // compares numbers.
         const QList<KayitT>& sirali = _siraliHepsi();
-        const std::vector<Anahtar>& anahtarlar = _anahtarlar();
-        const std::optional<QString> filtre = _filtreDegeri();
+        const Anahtarlar& a = _anahtarlar();
+        std::optional<int> filtre;
+        if (const std::optional<QString> deger = _filtreDegeri())
+            filtre = a.filtreNolari.value(*deger, -1);
+        auto gecer = [&](qsizetype i) { return !filtre || a.filtreNo[size_t(i)] == *filtre; };
         QList<KayitT> kalan;
-        kalan.reserve(sirali.size());
-        for (qsizetype i = 0; i < sirali.size(); ++i) {
-            const Anahtar& a = anahtarlar[size_t(i)];
-            if (filtre && a.filtre != *filtre)
-                continue;
-            if (!aranan.isEmpty() && !a.arama.contains(aranan))
-                continue;
-            kalan.append(sirali.at(i));
+        if (aranan.isEmpty()) {
+            for (qsizetype i = 0; i < sirali.size(); ++i) {
+                if (gecer(i))
+                    kalan.append(sirali.at(i));
+            }
+            return kalan;
         }
-        _gosterSonra(kalan);
+        const QStringView metin(a.arama);
+        qsizetype bas = 0;
+        while ((bas = metin.indexOf(aranan, bas)) >= 0) {
+            // The record the match lies in; a match never runs into the next
+            // record, as no search text holds the separator.
+            const qsizetype i = qsizetype(std::upper_bound(a.baslar.begin(), a.baslar.end(), bas) - a.baslar.begin()) - 1;
+            if (gecer(i))
+                kalan.append(sirali.at(i));
+            if (i + 1 >= qsizetype(a.baslar.size()))
+                break;
+            bas = a.baslar[size_t(i) + 1];
+        }
+        return kalan;
     }
 
     void onItemTiklandi(const KayitT& kayit)
@@ -120,6 +143,7 @@ public:
     }
     void hepsiniSec() override
     {
+        _kalaniOku();
         for (const KayitT& k : gosterilenler)
             k->isSecildi = true;
         isSecimModu.set(true);
@@ -245,13 +269,61 @@ protected:
 
     void yuklendi() override
     {
+        // A long list shows its first screens before the rest is read, when
+        // the table can give them in the list's order; the rest follows once
+        // they are drawn.
+        if (const auto ilk = _ilkKayitlariOku(); ilk && ilk->toplam > ilk->kayitlar.size()) {
+            tumKayitlar = ilk->kayitlar;
+            _kalanBekliyor = true;
+            _gosterSonra(ilk->kayitlar, int(ilk->toplam - ilk->kayitlar.size()));
+            return;
+        }
         tumKayitlar = _hepsiniOku();
         _yuklendiSonrasi();
         sirala(tumKayitlar);
     }
 
-    // Every stored record with its links.
-    virtual QList<T> _oku() = 0;
+    // Rows of the first read of a long list: enough for the tallest screen.
+    static constexpr int ilkSayfaAdedi = 200;
+    struct IlkKayitlar
+    {
+        QList<KayitT> kayitlar; // the first rows in the list's order
+        qsizetype toplam = 0;   // every stored record
+    };
+    // The first `adet` records in the order of the sort settings, with their
+    // links, when the table can give them so without reading the rest.
+    virtual std::optional<IlkKayitlar> _ilkKayitlar(int /*adet*/) { return std::nullopt; }
+
+    // Reads what a first read left unread, before anything that works on all
+    // records. Records already in the list keep their objects (a drawn,
+    // selected or edited row stays the same record); the list then shows all
+    // of them under the search and filter in force.
+    void _kalaniOku(bool isGoster = true)
+    {
+        if (!_kalanBekliyor)
+            return;
+        _kalanBekliyor = false;
+        QList<KayitT> hepsi = _hepsiniOku();
+        QHash<qint64, KayitT> mevcut;
+        for (const KayitT& k : std::as_const(tumKayitlar))
+            mevcut.insert(k->uid, k);
+        for (KayitT& k : hepsi) {
+            if (const auto it = mevcut.constFind(k->uid); it != mevcut.constEnd())
+                k = *it;
+        }
+        tumKayitlar = hepsi;
+        _siraKirli = true;
+        _yuklendiSonrasi();
+        if (!isGoster)
+            return;
+        // Shown at once to the logic (a "Select all" goes on with them), and
+        // to the list one turn later.
+        gosterilenler = _suzulenler(StringExtension::buyukHarf(aramaMetni));
+        _gosterSonra(gosterilenler);
+    }
+
+    // Every stored record with its links, each in a holder of its own.
+    virtual QList<KayitT> _oku() = 0;
     virtual bool _tablodanSil(const T& kayit) = 0;
     virtual KayitSiralama::Karsilastirma<T> _karsilastirma(int siralamaType) const = 0;
     // The texts a search looks in, upper-cased by the language's rules, each
@@ -277,7 +349,7 @@ protected:
     QList<KayitT> _hepsiniOku()
     {
         try {
-            return _paylastir(_oku());
+            return _oku();
         } catch (const std::exception& e) {
             _hataBildir(e, _yer(QStringLiteral("oku")));
             return {};
@@ -303,14 +375,18 @@ protected:
         }
         return _sirali;
     }
-    struct Anahtar
+    // The search and filter texts of the sorted records, in the same order:
+    // every search text in one text, each after a separator, and every
+    // filter text as a number.
+    struct Anahtarlar
     {
         QString arama;
-        QString filtre;
+        std::vector<qsizetype> baslar; // where each record's search text starts
+        std::vector<int> filtreNo;
+        QHash<QString, int> filtreNolari;
     };
-    // The search and filter texts of the sorted records, in the same order,
-    // made again when the sort is or the language changed.
-    const std::vector<Anahtar>& _anahtarlar()
+    // Made again when the sort is or the language changed.
+    const Anahtarlar& _anahtarlar()
     {
         const QList<KayitT>& sirali = _siraliHepsi();
         const QLocale::Language dil = DilBicimi::dil();
@@ -318,27 +394,46 @@ protected:
             || _anahtarDili != dil) {
             _anahtarKaynak = sirali;
             _anahtarDili = dil;
-            _anahtarListesi.clear();
-            _anahtarListesi.reserve(size_t(sirali.size()));
-            for (const KayitT& k : sirali)
-                _anahtarListesi.push_back(Anahtar{_aramaMetni(*k), _filtreMetni(*k)});
+            Anahtarlar& a = _anahtarListesi;
+            a.arama.clear();
+            a.baslar.clear();
+            a.filtreNo.clear();
+            a.filtreNolari.clear();
+            a.baslar.reserve(size_t(sirali.size()));
+            a.filtreNo.reserve(size_t(sirali.size()));
+            for (const KayitT& k : sirali) {
+                // No search text holds a NUL: a match ends in its own record.
+                a.arama += QChar(u'\0');
+                a.baslar.push_back(a.arama.size());
+                a.arama += _aramaMetni(*k);
+                const QString filtre = _filtreMetni(*k);
+                auto it = a.filtreNolari.constFind(filtre);
+                if (it == a.filtreNolari.constEnd())
+                    it = a.filtreNolari.insert(filtre, int(a.filtreNolari.size()));
+                a.filtreNo.push_back(*it);
+            }
         }
         return _anahtarListesi;
     }
-    // The sorted rows are shown one event-loop turn later.
-    void _gosterSonra(const QList<KayitT>& liste)
+    // The sorted rows are shown one event-loop turn later; `sonraGelecek`
+    // records still to be read follow them (a first read).
+    void _gosterSonra(const QList<KayitT>& liste, int sonraGelecek = 0)
     {
         QPointer<KayitListeController> ben(this);
-        QTimer::singleShot(0, this, [ben, liste] {
+        QTimer::singleShot(0, this, [ben, liste, sonraGelecek] {
             if (ben)
-                ben->_goster(liste);
+                ben->_goster(liste, sonraGelecek);
         });
     }
-    void _goster(const QList<KayitT>& liste)
+    void _goster(const QList<KayitT>& liste, int sonraGelecek = 0)
     {
         gosterilenler = liste;
-        gosterilenAdet.set(int(liste.size()));
-        _filtrele(_genel(liste), {});
+        gosterilenAdet.set(int(liste.size()) + sonraGelecek);
+        _filtrele(_genel(liste), {}, sonraGelecek);
+        if (sonraGelecek > 0) {
+            _cizilinceSonra([this] { _kalaniOku(); });
+            return;
+        }
         // The search texts are made while the user looks at the first rows,
         // not at the first keystroke.
         QPointer<KayitListeController> ben(this);
@@ -371,11 +466,23 @@ protected:
     bool _siraKirli = true;
 
 private:
+    std::optional<IlkKayitlar> _ilkKayitlariOku()
+    {
+        try {
+            return _ilkKayitlar(ilkSayfaAdedi);
+        } catch (const std::exception& e) {
+            // The whole read that follows tells the user if the table fails.
+            LogHelper::inst().ekle(QString::fromStdString(e.what()), _yer(QStringLiteral("ilkKayitlar")));
+            return std::nullopt;
+        }
+    }
+
+    bool _kalanBekliyor = false; // a first read showed the first rows only
     QList<KayitT> _sirali;
     QList<KayitT> _siraKaynak; // shares tumKayitlar's data while that is unchanged
     int _siraTuru = -1;
     bool _siraArtan = true;
-    std::vector<Anahtar> _anahtarListesi;
+    Anahtarlar _anahtarListesi;
     QList<KayitT> _anahtarKaynak; // shares _sirali's data while the keys are its
     QLocale::Language _anahtarDili = QLocale::AnyLanguage;
 };

@@ -18,9 +18,19 @@ OgrenciListeController::OgrenciListeController()
     sinifSecPair = AdDeger{DilGenel::inst().itemSec(Dil::inst().sinif()), QVariant()};
 }
 
-QList<OgrenciEntity> OgrenciListeController::_oku()
+QList<OgrenciListeController::KayitT> OgrenciListeController::_oku()
 {
-    return Veritabani::inst().ogrenci().listeleHizli();
+    return Veritabani::inst().ogrenci().listeleHizliPaylasimli();
+}
+
+std::optional<OgrenciListeController::IlkKayitlar> OgrenciListeController::_ilkKayitlar(int adet)
+{
+    // The number order is the table's own; names and classes sort by the
+    // program's rules, so those lists are read whole.
+    if (ayar.siralamaType() != 1)
+        return std::nullopt;
+    OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
+    return IlkKayitlar{tablo.listeleIlkNumaraSirali(adet, ayar.isArtan()), tablo.kayitSayisi()};
 }
 
 bool OgrenciListeController::_tablodanSil(const OgrenciEntity& kayit)
@@ -119,6 +129,7 @@ std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMet
 
 void OgrenciListeController::siniflariGuncelle()
 {
+    _kalaniOku();
     if (tumKayitlar.isEmpty()) {
         Bildirim::uyari(DilGenel::inst().itemBulunmuyor(itemAdi));
         return;
@@ -134,6 +145,7 @@ void OgrenciListeController::siniflariGuncelle()
 
 bool OgrenciListeController::sinifYenidenAdlandir(const QHash<QString, QString>& yeniAdlar)
 {
+    _kalaniOku();
     // Refuse before anything is written: a class would otherwise get a
     // branch that the edit screen can never save again.
     for (auto it = yeniAdlar.cbegin(); it != yeniAdlar.cend(); ++it) {
@@ -175,6 +187,7 @@ bool OgrenciListeController::sinifYenidenAdlandir(const QHash<QString, QString>&
 
 void OgrenciListeController::exceleAktar(bool isSablon)
 {
+    _kalaniOku();
     if (!excelAktarici)
         return;
     std::optional<QList<OgrenciEntity>> liste;

@@ -50,7 +50,8 @@ public:
     static std::optional<QString> subeHatasi(const QString& yeniMetin);
 
 protected:
-    QList<OgrenciEntity> _oku() override;
+    QList<KayitT> _oku() override;
+    std::optional<IlkKayitlar> _ilkKayitlar(int adet) override;
     bool _tablodanSil(const OgrenciEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgrenciEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const OgrenciEntity& kayit) const override;

@@ -12,9 +12,9 @@ OgretmenListeController::OgretmenListeController()
     cogulBaslik = Dil::inst().ogretmenler();
 }
 
-QList<OgretmenEntity> OgretmenListeController::_oku()
+QList<OgretmenListeController::KayitT> OgretmenListeController::_oku()
 {
-    return Veritabani::inst().ogretmen().listele();
+    return _paylastir(Veritabani::inst().ogretmen().listele());
 }
 
 bool OgretmenListeController::_tablodanSil(const OgretmenEntity& kayit)

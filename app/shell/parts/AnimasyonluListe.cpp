@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The scrolling area of the list: it reports size and scroll changes and
 // the rows' own layout changes to the list, which places the rows.
@@ -100,8 +102,9 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
     connect(_state, &AnimasyonluListeState::satirKaldirildi, this,
             [this](int sira, const KayitPtr&, int sureMs) { _kaldirildi(sira, sureMs); });
-    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, &AnimasyonluListe::_hepsi);
-    connect(_state, &AnimasyonluListeState::listeDegisti, this, &AnimasyonluListe::_hepsi);
+    connect(_state, &AnimasyonluListeState::hepsiYenilendi, this, [this] { _hepsi(false); });
+    connect(_state, &AnimasyonluListeState::listeDegisti, this, [this] { _hepsi(false); });
+    connect(_state, &AnimasyonluListeState::suzuldu, this, [this] { _hepsi(true); });
     _bosGuncelle();
 }
 
@@ -358,7 +361,7 @@ void AnimasyonluListe::_yerlestir()
     _yakinlariYap = false;
     for (int tur = 0; tur < 4; ++tur) {
         _ustleriHesapla();
-        cubuk->setRange(0, std::max(0, _ustler.back() + kenarBoslugu - h));
+        cubuk->setRange(0, std::max(0, _ustler.back() + _state->sonraGelecek() * _tahmin + kenarBoslugu - h));
         cubuk->setPageStep(h);
         cubuk->setSingleStep(std::max(20, _tahmin / 2));
         y = cubuk->value();
@@ -510,29 +513,59 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
     _bosGuncelle();
 }
 
-void AnimasyonluListe::_hepsi()
+void AnimasyonluListe::_hepsi(bool satirlariKoru)
 {
     // Every row goes at once, shrinking ones included, and the rows near
     // the view are made again; records kept in place keep their heights.
-    for (int i = _canliIlk; i < _canliSon; ++i)
-        _birak(i);
+    // After a filter, the made rows of records still shown are moved to
+    // their new places instead (a filter changes no record).
+    QHash<const Esitlenebilir*, int> canli;
+    for (int i = _canliIlk; i < _canliSon; ++i) {
+        const Giris& g = _girisler[size_t(i)];
+        if (satirlariKoru && g.kap && !g.gidiyor && g.oran >= 1.0)
+            canli.insert(g.kayit.get(), i);
+        else
+            _birak(i);
+    }
     const QList<KayitPtr>& liste = _state->liste();
-    std::vector<Giris> yeni(size_t(liste.size()));
-    std::vector<Giris> eski;
-    eski.swap(_girisler);
+    // The entries of the last list but one are filled again: a long list
+    // does not take fresh memory at every filter.
+    std::vector<Giris> yeni;
+    yeni.swap(_eskiGirisler);
+    yeni.clear();
+    yeni.resize(size_t(liste.size()));
+    int ilk = int(yeni.size());
+    int son = 0;
     size_t e = 0;
     for (size_t i = 0; i < yeni.size(); ++i) {
-        yeni[i].kayit = liste.at(qsizetype(i));
-        while (e < eski.size() && eski[e].gidiyor)
+        Giris& y = yeni[i];
+        y.kayit = liste.at(qsizetype(i));
+        if (!canli.isEmpty()) {
+            if (const auto it = canli.constFind(y.kayit.get()); it != canli.constEnd()) {
+                Giris& g = _girisler[size_t(*it)];
+                y.kap = std::exchange(g.kap, nullptr);
+                y.satir = std::exchange(g.satir, nullptr);
+                y.yukseklik = g.yukseklik;
+                ilk = std::min(ilk, int(i));
+                son = std::max(son, int(i) + 1);
+                canli.erase(it);
+            }
+        }
+        while (e < _girisler.size() && _girisler[e].gidiyor)
             ++e;
-        if (e < eski.size() && eski[e].kayit == yeni[i].kayit)
-            yeni[i].yukseklik = eski[e].yukseklik;
+        if (y.yukseklik < 0 && e < _girisler.size() && _girisler[e].kayit == y.kayit)
+            y.yukseklik = _girisler[e].yukseklik;
         ++e;
     }
+    // Rows of records no longer shown go.
+    for (const int i : std::as_const(canli))
+        _birak(i);
     _girisler.swap(yeni);
+    yeni.clear();
+    _eskiGirisler.swap(yeni);
     _gidenAdet = 0;
-    _canliIlk = 0;
-    _canliSon = 0;
+    _canliIlk = ilk < son ? ilk : 0;
+    _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;
     _yerlestir();
     _bosGuncelle();

@@ -59,7 +59,7 @@ private:
 
     void _eklendi(int sira, int sureMs);
     void _kaldirildi(int sira, int sureMs);
-    void _hepsi();
+    void _hepsi(bool satirlariKoru);
     void _bosGuncelle();
     // Makes the rows near the view, drops the far ones and places the made ones.
     void _yerlestir();
@@ -83,6 +83,7 @@ private:
     AnimasyonluListeAlani* _alan = nullptr;
     QWidget* _bos = nullptr;
     std::vector<Giris> _girisler; // shown records, and rows still shrinking away
+    std::vector<Giris> _eskiGirisler; // empty; its memory is the next list's
     std::vector<int> _ustler;     // top of every entry, and the end, in list coordinates
     bool _ustlerKirli = true;
     int _tahmin = 56;     // height of a row not made yet: the last one measured

@@ -97,14 +97,15 @@ void AnimasyonluListeState::_topluAdim(QList<KayitPtr> kalan, int sure, quint64 
     });
 }
 
-void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti)
+void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
 {
     ++_nesil;
+    _sonraGelecek = sonraGelecek;
     // Long lists would come in a millisecond per row, too quick to see:
     // they are shown at once instead of one event-loop turn per row.
     if (_getBeklemeSuresi(int(std::max(kayitlar.size(), _liste.size()))) <= 1) {
         _liste = kayitlar;
-        emit listeDegisti();
+        emit suzuldu();
         _sonraki(std::move(bitti));
         return;
     }
@@ -117,6 +118,7 @@ void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitt
 void AnimasyonluListeState::goster(const QList<KayitPtr>& kayitlar)
 {
     ++_nesil;
+    _sonraGelecek = 0;
     _liste = kayitlar;
     emit listeDegisti();
 }
@@ -132,6 +134,7 @@ void AnimasyonluListeState::rebuild()
 void AnimasyonluListeState::temizle()
 {
     ++_nesil;
+    _sonraGelecek = 0;
     _liste.clear();
     emit hepsiYenilendi();
 }

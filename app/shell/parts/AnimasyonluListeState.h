@@ -25,6 +25,7 @@ public:
     explicit AnimasyonluListeState(QObject* parent = nullptr);
 
     const QList<KayitPtr>& liste() const { return _liste; }
+    int sonraGelecek() const { return _sonraGelecek; }
 
     void ekle(const KayitPtr& kayit, Bitti bitti = {});
     // Inserts all, one per event-loop turn, so that they end in the list's
@@ -32,7 +33,9 @@ public:
     void ekleToplu(const QList<KayitPtr>& kayitlar, Bitti bitti = {});
     // Removes every shown row at once, then inserts the new list. A bulk
     // insert still running stops: the rows end as those of this call.
-    void filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti = {});
+    // `sonraGelecek` records not read yet follow the list: the scroll range
+    // holds room for them until the next change of the whole list.
+    void filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti = {}, int sonraGelecek = 0);
     // Shows this list at once, without animation (a running bulk insert stops).
     void goster(const QList<KayitPtr>& kayitlar);
     // Removes and re-inserts every row without animation.
@@ -60,12 +63,16 @@ signals:
     // The whole list was replaced at once (a long filter): every row is
     // drawn again, the first ones at once and the rest soon after.
     void listeDegisti();
+    // The same after a filter: the records themselves did not change, so the
+    // drawn rows of records still shown may stay.
+    void suzuldu();
 
 private:
     void _sonraki(Bitti bitti);
     void _topluAdim(QList<KayitPtr> kalan, int sure, quint64 nesil, Bitti bitti);
 
     QList<KayitPtr> _liste;
+    int _sonraGelecek = 0;
     quint64 _nesil = 0; // a filter or clear makes earlier bulk inserts stop
 };
 

@@ -1,5 +1,12 @@
 #include "shell/parts/ListeControllerBase.h"
 
+#include "engine/state/KareIzleyici.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
 void ListeControllerTemel::kapatildi()
 {
     if (abonelik)
@@ -67,12 +74,28 @@ void ListeControllerTemel::rebuild()
         s->rebuild();
 }
 
-void ListeControllerTemel::_filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti)
+void ListeControllerTemel::_filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
 {
     if (auto* s = listeKey.state())
-        s->filtrele(kayitlar, std::move(bitti));
+        s->filtrele(kayitlar, std::move(bitti), sonraGelecek);
     else if (bitti)
         bitti();
+}
+
+void ListeControllerTemel::_cizilinceSonra(std::function<void()> is)
+{
+    // At the latest a moment later: a list that is hidden, or never drawn
+    // again, still gets its work done.
+    auto bir = std::make_shared<std::function<void()>>(std::move(is));
+    auto calistir = [bir] {
+        if (*bir)
+            std::exchange(*bir, {})();
+    };
+    auto* s = listeKey.state();
+    auto* liste = s ? qobject_cast<QWidget*>(s->parent()) : nullptr;
+    if (liste && liste->isVisible())
+        KareIzleyici::sonrakiKaredenSonra(liste, this, calistir);
+    QTimer::singleShot(liste && liste->isVisible() ? 100 : 0, this, calistir);
 }
 
 void ListeControllerTemel::_ekleToplu(const QList<KayitPtr>& kayitlar, Bitti bitti)

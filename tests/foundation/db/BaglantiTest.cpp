@@ -264,6 +264,52 @@ TEST_F(BaglantiTest, HizliListeIleNormalListeAyni)
     EXPECT_EQ(vt().ogretmenGorev().listeleFromOgretmenUid(ogretmenler[2].uid).size(), 2);
 }
 
+TEST_F(BaglantiTest, IlkOgrencilerTumListeninSirasiylaVeKendiBaglantilariyla)
+{
+    // Numbers with ties, stored out of order; each student takes as many
+    // courses as its place in the table, and one link has no student.
+    const qint64 numaralar[] = {5, 3, 5, 1, 3, 9, 5, 2};
+    QList<OgrenciEntity> ogrenciler;
+    for (int i = 0; i < 8; ++i) {
+        OgrenciEntity o;
+        o.numara = numaralar[i];
+        o.adSoyad = QStringLiteral("O%1").arg(i);
+        for (int k = 0; k < i; ++k) {
+            DersOgrenciEntity l;
+            l.dersUid = 100 + k;
+            o.dersler.append(l);
+        }
+        ogrenciler.append(o);
+    }
+    ASSERT_TRUE(vt().ogrenci().ekleToplu(ogrenciler));
+    DersEntity yetimli;
+    yetimli.ogrenciler = {ogrenciBaglantisi(1)};
+    ASSERT_TRUE(vt().ders().ekle(yetimli));
+    const qint64 baglantilar = vt().dersOgrenci().kayitSayisi();
+
+    // The whole list sorted as the student list sorts it (stable, by number).
+    QList<OgrenciEntity> hepsi = vt().ogrenci().listele(false);
+    for (const bool artan : {true, false}) {
+        QList<OgrenciEntity> sirali = hepsi;
+        std::stable_sort(sirali.begin(), sirali.end(), [artan](const OgrenciEntity& a, const OgrenciEntity& b) {
+            return artan ? a.numara < b.numara : b.numara < a.numara;
+        });
+        for (const int adet : {1, 5, 8, 20}) {
+            const auto ilk = vt().ogrenci().listeleIlkNumaraSirali(adet, artan);
+            ASSERT_EQ(ilk.size(), std::min<qsizetype>(adet, 8)) << adet;
+            for (qsizetype i = 0; i < ilk.size(); ++i) {
+                EXPECT_EQ(ilk[i]->uid, sirali[i].uid) << "artan " << artan << ", " << adet << ". " << i;
+                const int sira = ilk[i]->adSoyad.mid(1).toInt();
+                EXPECT_EQ(ilk[i]->dersler.size(), sira);
+                for (const DersOgrenciEntity& l : ilk[i]->dersler)
+                    EXPECT_EQ(l.ogrenciUid, ilk[i]->uid);
+            }
+        }
+    }
+    // Reading a part of the students never takes the other links for orphans.
+    EXPECT_EQ(vt().dersOgrenci().kayitSayisi(), baglantilar);
+}
+
 TEST_F(BaglantiTest, TopluGuncellemeBaglantilariTekIslemdeEsitler)
 {
     QList<OgrenciEntity> ogrenciler(2);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QScrollArea>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -116,6 +117,8 @@ TEST_F(OgrenciListeTest, SinifFiltresiVeArama)
         {QVariant(), QStringLiteral("i"), "ali Can"},     // "ALI DEMIR", "CAN YILMAZ"
         {QVariant(), QStringLiteral("10"), "ali"},
         {QStringLiteral("10A"), QStringLiteral("zzz"), ""},
+        {QVariant(), QStringLiteral("7ali"), ""}, // Ayse's number runs into the next record: no match
+        {QVariant(), QStringLiteral("12"), "Zeynep"}, // the last record's end
     };
     for (const Durum& d : durumlar) {
         c->sinifFiltre.set(AdDeger{QString(), d.sinif});
@@ -287,6 +290,90 @@ TEST_F(OgrenciListeTest, SecimModuVeItemSayfasi)
     EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 3);
 }
 
+TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
+{
+    // 250 students numbered backwards from the table's order: the first read
+    // (by number) takes numbers 1..200; 201..250 follow.
+    QList<OgrenciEntity> liste;
+    for (int i = 0; i < 250; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+        o.numara = 250 - i;
+        o.sinif = 9;
+        o.sube = i < 125 ? QStringLiteral("A") : QStringLiteral("B");
+        liste.append(o);
+    }
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    auto numaralar = [](const QList<std::shared_ptr<OgrenciEntity>>& l) {
+        QList<qint64> n;
+        for (const auto& o : l)
+            n << o->numara;
+        return n;
+    };
+    QList<qint64> hepsi;
+    for (qint64 n = 1; n <= 250; ++n)
+        hepsi << n;
+
+    {
+        // Left alone: every student shown in number order, the classes known.
+        OgrenciListeController c;
+        c.yukle();
+        EXPECT_EQ(c.tumKayitlar.size(), 200);
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.gosterilenler.size() == 250; }, 5000));
+        EXPECT_EQ(numaralar(c.gosterilenler), hepsi);
+        EXPECT_EQ(c.tumKayitlar.size(), 250);
+        EXPECT_EQ(c.gosterilenAdet.sessizDeger(), 250);
+        EXPECT_EQ(c.sinifSecenekleri.sessizDeger().size(), 3);
+    }
+    {
+        // A search before the rest is read looks through every student, and
+        // a student of the first read stays the same object.
+        OgrenciListeController c;
+        c.yukle();
+        ASSERT_EQ(c.tumKayitlar.size(), 200);
+        std::shared_ptr<OgrenciEntity> bes;
+        for (const auto& o : c.tumKayitlar)
+            if (o->numara == 5)
+                bes = o;
+        ASSERT_TRUE(bes);
+        c.onTextDegisti(QStringLiteral("245")); // number 5 is "Ogrenci 245"
+        bekle();
+        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{5, 245}));
+        ASSERT_EQ(c.gosterilenler.size(), 2);
+        EXPECT_EQ(c.gosterilenler.first(), bes);
+        EXPECT_EQ(c.tumKayitlar.size(), 250);
+        bekle(150);
+        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{5, 245})) << "the search holds after the read";
+    }
+    {
+        // "Select all" before the rest is read selects every student.
+        OgrenciListeController c;
+        c.yukle();
+        c.hepsiniSec();
+        EXPECT_EQ(c.secilenAdet.sessizDeger(), 250);
+    }
+    {
+        // Falling numbers: the first read starts at 250.
+        OgrenciAyar().setSiralamaYonType(1);
+        OgrenciListeController c;
+        c.yukle();
+        ASSERT_EQ(c.tumKayitlar.size(), 200);
+        EXPECT_EQ(c.tumKayitlar.first()->numara, 250);
+        EXPECT_EQ(c.tumKayitlar.last()->numara, 51);
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.gosterilenler.size() == 250; }, 5000));
+        EXPECT_EQ(c.gosterilenler.last()->numara, 1);
+        OgrenciAyar().setSiralamaYonType(0);
+    }
+    {
+        // Sorted by name, the list is read whole at once.
+        OgrenciAyar().setSiralamaType(0);
+        OgrenciListeController c;
+        c.yukle();
+        EXPECT_EQ(c.tumKayitlar.size(), 250);
+        OgrenciAyar().setSiralamaType(1);
+    }
+}
+
 TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
 {
     QList<OgrenciEntity> liste;
@@ -301,16 +388,42 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
     gezginAc();
     auto* e = new OgrenciListeEkran;
+    // The first rows come at once, from a first read of 200 students in
+    // number order; the scroll bar already counts them all.
+    struct Ilk
+    {
+        qsizetype gosterilen = -1;
+        int cubukSonu = 0;
+        QPointer<QWidget> satir;
+        KayitPtr kayit;
+    } ilk;
+    QObject::connect(e->liste()->state(), &AnimasyonluListeState::suzuldu, e, [e, &ilk] {
+        if (ilk.gosterilen >= 0)
+            return;
+        ilk.gosterilen = e->liste()->state()->liste().size();
+        ilk.cubukSonu = e->liste()->kaydirmaCubugu()->maximum();
+        ilk.satir = e->liste()->satirlar().value(0);
+        ilk.kayit = e->liste()->state()->liste().value(0);
+    });
     gezgin->push(e);
-    // The first rows come at once; only the rows near the view are made.
-    ASSERT_TRUE(QTest::qWaitFor([e] { return !e->liste()->satirlar().isEmpty(); }, 10000));
-    EXPECT_EQ(e->controller()->gosterilenler.size(), 3000);
-    EXPECT_EQ(e->liste()->state()->liste().size(), 3000);
-    EXPECT_LT(e->liste()->satirlar().size(), 100);
-    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
-    auto* ad = e->liste()->satirlar().first()->findChild<QLabel*>(QStringLiteral("ad"));
+    ASSERT_TRUE(QTest::qWaitFor([&ilk] { return ilk.gosterilen >= 0; }, 10000));
+    EXPECT_EQ(ilk.gosterilen, 200);
+    EXPECT_GT(ilk.cubukSonu, 3000 * 30);
+    ASSERT_TRUE(ilk.satir);
+    QWidget* ilkSatir = ilk.satir;
+    auto* ad = ilkSatir->findChild<QLabel*>(QStringLiteral("ad"));
     ASSERT_TRUE(ad);
     EXPECT_EQ(ad->text(), QStringLiteral("Ogrenci 0"));
+    const KayitPtr ilkKayit = ilk.kayit;
+    // The rest follows once they are drawn; only the rows near the view are
+    // made, and the drawn rows stay as they were.
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 3000; }, 10000));
+    EXPECT_EQ(e->controller()->tumKayitlar.size(), 3000);
+    EXPECT_EQ(e->controller()->gosterilenler.size(), 3000);
+    EXPECT_LT(e->liste()->satirlar().size(), 100);
+    EXPECT_EQ(e->liste()->satirlar().first(), ilkSatir);
+    EXPECT_EQ(e->liste()->state()->liste().first(), ilkKayit);
+    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
 
     // The class filter bar: choose 10B.
     const int i = e->sinifKutusu()->findText(QStringLiteral("10B"));

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -410,6 +411,68 @@ TEST(AnimasyonluListeTest, LongFilterShowsTheNewRowsOnlyAndDropsTheOldOnes)
     bekle([&](Bitti b) { anahtar.state()->filtrele({hepsi.at(1), hepsi.at(0)}, b); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == 2; }, 5000)) << satirEtiketleri(liste);
     EXPECT_EQ(yapilanlar(liste), (QStringList{QStringLiteral("R1"), QStringLiteral("R0")}));
+}
+
+// A long filter moves the made rows of records still shown instead of making
+// them again; a redraw (a record changed) makes every row again. Records
+// still to come hold room in the scroll range until the whole list arrives.
+TEST(AnimasyonluListeTest, LongFilterKeepsTheRowsOfRecordsStillShown)
+{
+    ListeAnahtari anahtar;
+    int yapilan = 0;
+    AnimasyonluListe liste(anahtar, [&yapilan](const KayitPtr& k) {
+        ++yapilan;
+        return new QLabel(static_cast<TestKayit*>(k.get())->ad);
+    });
+    liste.resize(400, 600);
+    liste.show();
+    const QList<KayitPtr> hepsi = uzunListe(500);
+    // The first 250 with 250 more to come.
+    anahtar.state()->filtrele(hepsi.mid(0, 250), {}, 250);
+    ASSERT_FALSE(liste.satirlar().isEmpty());
+    const int satirYuksekligi = liste.satirlar().first()->height();
+    EXPECT_GE(liste.kaydirmaCubugu()->maximum(), 500 * satirYuksekligi - liste.gorunum()->height());
+    QMap<QString, QWidget*> onceki;
+    for (QWidget* w : liste.satirlar())
+        onceki.insert(static_cast<QLabel*>(w)->text(), w);
+
+    // The whole list in the same order: no row is made again, none moves.
+    yapilan = 0;
+    anahtar.state()->filtrele(hepsi);
+    EXPECT_EQ(yapilan, 0);
+    for (QWidget* w : liste.satirlar())
+        EXPECT_EQ(onceki.value(static_cast<QLabel*>(w)->text()), w);
+    EXPECT_EQ(anahtar.state()->sonraGelecek(), 0);
+    const int tamSon = liste.kaydirmaCubugu()->maximum();
+    EXPECT_LT(tamSon, 500 * satirYuksekligi + satirYuksekligi);
+
+    // Every third record dropped: the kept ones keep their rows at their new
+    // places, in order and covering the view.
+    QList<KayitPtr> secilen;
+    for (qsizetype i = 0; i < hepsi.size(); ++i)
+        if (i % 3 != 1)
+            secilen.append(hepsi.at(i));
+    QMap<QString, QWidget*> kalanlar;
+    for (QWidget* w : liste.satirlar())
+        kalanlar.insert(static_cast<QLabel*>(w)->text(), w);
+    yapilan = 0;
+    anahtar.state()->filtrele(secilen);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    int korunan = 0;
+    for (QWidget* w : liste.satirlar()) {
+        if (kalanlar.value(static_cast<QLabel*>(w)->text()) == w)
+            ++korunan;
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_GT(korunan, 0);
+    EXPECT_EQ(yapilan, liste.satirlar().size() - korunan);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000))
+        << satirEtiketleri(liste);
+
+    // A redraw makes every row again (a shown record may have changed).
+    QWidget* ilk = liste.satirlar().first();
+    anahtar.state()->guncelle();
+    EXPECT_NE(liste.satirlar().first(), ilk);
 }
 
 // A list of 30,000 records: the scroll bar spans them all, scrolling makes
