@@ -141,6 +141,7 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
 
     _liste = new AnimasyonluListe(_kc->listeKey, [this](const KayitPtr& kayit) { return _satir(kayit); }, _kc->itemAdi,
                                   k.bosParca, this);
+    _liste->setSatirYenileyici([this](QWidget* satir, const KayitPtr& kayit) { return _satirYenile(satir, kayit); });
     y->addWidget(_liste, 1);
 
     _ekle = new QToolButton(this);
@@ -182,22 +183,46 @@ void KayitListeEkran::resizeEvent(QResizeEvent* e)
 
 QWidget* KayitListeEkran::_satir(const KayitPtr& kayit)
 {
+    Item::Secenekler s;
+    s.secili = kayit->isSecildi;
+    // Empty until bound: the slide actions are set with the record.
+    s.basEylemleri = QList<KaydirmaEylemi>{};
+    s.sonEylemleri = QList<KaydirmaEylemi>{};
+    auto* item = new Item(_satirIcerik(kayit), s);
+    _satirBagla(item, kayit);
+    return item;
+}
+
+void KayitListeEkran::_satirBagla(Item* item, const KayitPtr& kayit)
+{
     const DilGenel& g = DilGenel::inst();
     // Drawn once per screen, not once per row.
     if (_ikonlar.isEmpty())
         _ikonlar = {Ikonlar::al(Ikon::duzenle, Qt::white), Ikonlar::al(Ikon::sil, Qt::white),
                     Ikonlar::al(Ikon::dahaFazla, Qt::white)};
-    Item::Secenekler s;
-    s.secili = kayit->isSecildi;
-    s.basEylemleri = QList<KaydirmaEylemi>{
-        {_ikonlar.at(0), g.guncelle(), Tema::ana(), [this, kayit] { _kc->onGuncelleEkraniK(kayit); }}};
-    s.sonEylemleri = QList<KaydirmaEylemi>{
-        {_ikonlar.at(1), g.sil(), QColor(0xE5, 0x39, 0x35), [this, kayit] { _kc->onSilK(kayit); }},
-        {_ikonlar.at(2), QString(), Tema::ikincil(), [this, kayit] { _kc->itemDialogK(kayit); }}};
-    auto* item = new Item(_satirIcerik(kayit), s);
+    item->kaydirma()->setBasEylemleri(
+        {{_ikonlar.at(0), g.guncelle(), Tema::ana(), [this, kayit] { _kc->onGuncelleEkraniK(kayit); }}});
+    item->kaydirma()->setSonEylemleri(
+        {{_ikonlar.at(1), g.sil(), QColor(0xE5, 0x39, 0x35), [this, kayit] { _kc->onSilK(kayit); }},
+         {_ikonlar.at(2), QString(), Tema::ikincil(), [this, kayit] { _kc->itemDialogK(kayit); }}});
+    disconnect(item, &Item::tiklandi, this, nullptr);
+    disconnect(item, &Item::uzunTiklandi, this, nullptr);
     connect(item, &Item::tiklandi, this, [this, kayit] { _kc->onItemTiklandiK(kayit); });
     connect(item, &Item::uzunTiklandi, this, [this, kayit] { _kc->onItemUzunTiklandiK(kayit); });
-    return item;
+}
+
+bool KayitListeEkran::_satirYenile(QWidget* satir, const KayitPtr& kayit)
+{
+    // A row keeps its look of selection: only a row of the same selection
+    // state takes another record.
+    auto* item = qobject_cast<Item*>(satir);
+    if (!item || !item->kaydirma() || item->isSecili() != kayit->isSecildi)
+        return false;
+    if (!_satirIcerikYenile(item->icerik(), kayit))
+        return false;
+    item->kaydirma()->setKayma(0);
+    _satirBagla(item, kayit);
+    return true;
 }
 
 void KayitListeEkran::ayarDialog()

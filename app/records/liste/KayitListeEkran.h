@@ -48,6 +48,9 @@ protected:
 
     // The row content of one record (title and subtitle).
     virtual QWidget* _satirIcerik(const KayitPtr& kayit) = 0;
+    // Shows another record in a row content made by _satirIcerik; false
+    // when this list's rows cannot (the row is then made anew).
+    virtual bool _satirIcerikYenile(QWidget* /*icerik*/, const KayitPtr& /*kayit*/) { return false; }
     // Entries of the title-bar menu after settings and select-all.
     virtual void _menuDoldur(QMenu*) {}
     // Rows of the settings sheet between the record-count row and the sort direction.
@@ -69,6 +72,8 @@ protected:
 
 private:
     QWidget* _satir(const KayitPtr& kayit);
+    bool _satirYenile(QWidget* satir, const KayitPtr& kayit);
+    void _satirBagla(class Item* item, const KayitPtr& kayit);
 
     KayitListeControllerTemel* _kc = nullptr;
     AnimasyonluListe* _liste = nullptr;

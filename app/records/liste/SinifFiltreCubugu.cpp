@@ -33,12 +33,20 @@ SinifFiltreCubugu::SinifFiltreCubugu(Gozlenebilir<QList<AdDeger>>& secenekler, G
         const auto& liste = secenekler.deger();
         const QVariant deger = filtre.deger().deger;
         const QSignalBlocker b(_kutu);
-        _kutu->clear();
+        QStringList adlar;
+        adlar.reserve(liste.size());
         int secili = -1;
         for (int i = 0; i < liste.size(); ++i) {
-            _kutu->addItem(liste.at(i).ad);
+            adlar.append(liste.at(i).ad);
             if (deger.isValid() && liste.at(i).deger == deger)
                 secili = i;
+        }
+        // A new choice alone leaves the entries as they are (a large school
+        // has a thousand classes).
+        if (adlar != _adlar) {
+            _kutu->clear();
+            _kutu->addItems(adlar);
+            _adlar = adlar;
         }
         _kutu->setCurrentIndex(secili);
     });

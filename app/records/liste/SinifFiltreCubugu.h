@@ -3,6 +3,7 @@
 #include "engine/state/Gozlenebilir.h"
 #include "foundation/util/AdDeger.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -21,4 +22,6 @@ public:
 
 private:
     QComboBox* _kutu;
+    QStringList _adlar; // the entries in the drop-down
+
 };

@@ -79,6 +79,16 @@ QWidget* OgrenciListeEkran::_satirIcerik(const KayitPtr& kayit)
     return o ? static_cast<QWidget*>(new OgrenciWidget(o)) : new QWidget;
 }
 
+bool OgrenciListeEkran::_satirIcerikYenile(QWidget* icerik, const KayitPtr& kayit)
+{
+    auto* w = qobject_cast<OgrenciWidget*>(icerik);
+    auto o = std::dynamic_pointer_cast<OgrenciEntity>(kayit);
+    if (!w || !o)
+        return false;
+    w->setOgrenci(std::move(o));
+    return true;
+}
+
 void OgrenciListeEkran::_menuDoldur(QMenu* menu)
 {
     const DilGenel& g = DilGenel::inst();

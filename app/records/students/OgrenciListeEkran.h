@@ -22,6 +22,7 @@ public:
 
 protected:
     QWidget* _satirIcerik(const KayitPtr& kayit) override;
+    bool _satirIcerikYenile(QWidget* icerik, const KayitPtr& kayit) override;
     void _menuDoldur(QMenu* menu) override;
     QList<ParcaFabrikasi> _ayarSatirlari() override;
 

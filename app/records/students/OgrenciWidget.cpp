@@ -20,14 +20,14 @@ OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* pa
     auto* y = new QHBoxLayout(this);
     y->setContentsMargins(10, 4, 10, 4);
     y->setSpacing(12);
-    _resim = new DaireselResim(_ogrenci->fotograf.value_or(QByteArray()), 55, 21, this);
+    _resim = new DaireselResim(QByteArray(), 55, 21, this);
     _resim->setObjectName(QStringLiteral("resim"));
     _resim->installEventFilter(this);
     y->addWidget(_resim);
 
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(0);
-    auto* ad = new QLabel(_ogrenci->adSoyad, this);
+    auto* ad = _ad = new QLabel(this);
     ad->setObjectName(QStringLiteral("ad"));
     ad->setFont(Tema::yazi(14, QFont::Medium));
     // Each field keeps to the row's direction, not its text's: a Latin name
@@ -38,11 +38,11 @@ OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* pa
     auto* alt = new QHBoxLayout;
     QPalette soluk = palette();
     soluk.setColor(QPalette::WindowText, Tema::soluk());
-    auto* numara = new QLabel(SayiExtension::toStringDil(_ogrenci->numara), this);
+    auto* numara = _numara = new QLabel(this);
     numara->setObjectName(QStringLiteral("numara"));
     numara->setPalette(soluk);
     numara->setAlignment(Tema::bas());
-    auto* sinif = new QLabel(KayitSiralama::sinifMetni(*_ogrenci), this);
+    auto* sinif = _sinif = new QLabel(this);
     sinif->setObjectName(QStringLiteral("sinif"));
     sinif->setPalette(soluk);
     sinif->setAlignment((Tema::sagdanSola() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -50,6 +50,16 @@ OgrenciWidget::OgrenciWidget(std::shared_ptr<OgrenciEntity> ogrenci, QWidget* pa
     alt->addWidget(sinif, 6);
     metinler->addLayout(alt);
     y->addLayout(metinler, 1);
+    setOgrenci(_ogrenci);
+}
+
+void OgrenciWidget::setOgrenci(std::shared_ptr<OgrenciEntity> ogrenci)
+{
+    _ogrenci = std::move(ogrenci);
+    _resim->setResim(_ogrenci->fotograf.value_or(QByteArray()));
+    _ad->setText(_ogrenci->adSoyad);
+    _numara->setText(SayiExtension::toStringDil(_ogrenci->numara));
+    _sinif->setText(KayitSiralama::sinifMetni(*_ogrenci));
 }
 
 bool OgrenciWidget::eventFilter(QObject* o, QEvent* e)

@@ -245,12 +245,26 @@ void AnimasyonluListe::_canliKaydir(int i, int fark)
 void AnimasyonluListe::_yap(int i)
 {
     Giris& g = _girisler[size_t(i)];
-    auto* kap = new QWidget(_alan->viewport());
-    kap->setObjectName(QStringLiteral("satirKabi"));
-    QWidget* satir = _yapici ? _yapici(g.kayit) : new QWidget;
-    satir->setParent(kap);
-    kap->ensurePolished();
-    satir->installEventFilter(_alan);
+    QWidget* kap = nullptr;
+    QWidget* satir = nullptr;
+    while (!_havuz.empty() && !kap) {
+        auto [k, s] = _havuz.back();
+        _havuz.pop_back();
+        if (_yenileyici(s, g.kayit)) {
+            kap = k;
+            satir = s;
+        } else {
+            _kabiBirak(k, s);
+        }
+    }
+    if (!kap) {
+        kap = new QWidget(_alan->viewport());
+        kap->setObjectName(QStringLiteral("satirKabi"));
+        satir = _yapici ? _yapici(g.kayit) : new QWidget;
+        satir->setParent(kap);
+        kap->ensurePolished();
+        satir->installEventFilter(_alan);
+    }
     g.kap = kap;
     g.satir = satir;
     // Counted so far with its last height or the estimate.
@@ -277,21 +291,24 @@ void AnimasyonluListe::_birak(int i)
     Giris& g = _girisler[size_t(i)];
     if (!g.kap)
         return;
-    // A running grow or shrink ends with its row; the row may be inside one
-    // of its own signals, so it goes from the event loop.
-    for (QVariantAnimation* a : g.kap->findChildren<QVariantAnimation*>()) {
-        disconnect(a, nullptr, this, nullptr);
-        a->stop();
-    }
-    g.satir->removeEventFilter(_alan);
-    g.kap->hide();
-    g.kap->deleteLater();
-    g.kap = nullptr;
-    g.satir = nullptr;
+    _kabiBirak(std::exchange(g.kap, nullptr), std::exchange(g.satir, nullptr));
     if (!g.gidiyor && g.oran < 1.0) {
         g.oran = 1.0;
         _ustlerKirli = true;
     }
+}
+
+void AnimasyonluListe::_kabiBirak(QWidget* kap, QWidget* satir)
+{
+    // A running grow or shrink ends with its row; the row may be inside one
+    // of its own signals, so it goes from the event loop.
+    for (QVariantAnimation* a : kap->findChildren<QVariantAnimation*>()) {
+        disconnect(a, nullptr, this, nullptr);
+        a->stop();
+    }
+    satir->removeEventFilter(_alan);
+    kap->hide();
+    kap->deleteLater();
 }
 
 void AnimasyonluListe::_genislikDegisti()
@@ -557,9 +574,14 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
             y.yukseklik = _girisler[e].yukseklik;
         ++e;
     }
-    // Rows of records no longer shown go.
-    for (const int i : std::as_const(canli))
-        _birak(i);
+    // Rows of records no longer shown go, or show records the filter brought.
+    for (const int i : std::as_const(canli)) {
+        Giris& g = _girisler[size_t(i)];
+        if (_yenileyici)
+            _havuz.emplace_back(std::exchange(g.kap, nullptr), std::exchange(g.satir, nullptr));
+        else
+            _birak(i);
+    }
     _girisler.swap(yeni);
     yeni.clear();
     _eskiGirisler.swap(yeni);
@@ -568,6 +590,9 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;
     _yerlestir();
+    for (const auto& [kap, satir] : _havuz)
+        _kabiBirak(kap, satir);
+    _havuz.clear();
     _bosGuncelle();
 }
 

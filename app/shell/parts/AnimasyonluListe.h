@@ -26,6 +26,8 @@ class AnimasyonluListe : public QWidget
     Q_OBJECT
 public:
     using SatirYapici = std::function<QWidget*(const KayitPtr& kayit)>;
+    // Shows another record in a row part it made; false when it cannot.
+    using SatirYenileyici = std::function<bool(QWidget* satir, const KayitPtr& kayit)>;
 
     AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapici,
                      std::optional<QString> kayitAdi = std::nullopt, QWidget* bosParca = nullptr,
@@ -38,6 +40,9 @@ public:
     // The row part of the shown record at this place, or nullptr while it is not made.
     QWidget* satir(int sira) const;
     QWidget* bosParca() const { return _bos; }
+    // With it, a filter shows new records in the row parts of records that
+    // went, instead of making parts anew.
+    void setSatirYenileyici(SatirYenileyici yenileyici) { _yenileyici = std::move(yenileyici); }
     bool isBosGorunur() const;
     QScrollBar* kaydirmaCubugu() const;
     QWidget* gorunum() const; // the area the rows are drawn in
@@ -69,6 +74,7 @@ private:
     int _kapSirasi(const QWidget* kap) const;
     void _yap(int i);
     void _birak(int i);
+    void _kabiBirak(QWidget* kap, QWidget* satir);
     int _olc(QWidget* satir) const;
     void _genislikDegisti();
     void _yerlestirSonra();
@@ -79,6 +85,10 @@ private:
 
     AnimasyonluListeState* _state;
     SatirYapici _yapici;
+    SatirYenileyici _yenileyici;
+    // Rows of records a filter took away, offered to the records it brought
+    // while that filter is placed.
+    std::vector<std::pair<QWidget*, QWidget*>> _havuz;
     QStackedLayout* _katman = nullptr;
     AnimasyonluListeAlani* _alan = nullptr;
     QWidget* _bos = nullptr;

@@ -9,12 +9,18 @@
 DaireselResim::DaireselResim(const QByteArray& resim, int boyut, int yaricap, QWidget* parent)
     : QWidget(parent), _boyut(boyut), _yaricap(yaricap)
 {
+    setResim(resim);
+    setFixedSize(sizeHint());
+}
+
+void DaireselResim::setResim(const QByteArray& resim)
+{
     if (resim.isEmpty() || !_resim.loadFromData(resim)) {
         // Long lists show the placeholder on most rows: read it once.
         static const QPixmap bos(Yapilandirma::varlik(QStringLiteral("assets/_standart/images/profil_bos.png")));
         _resim = bos;
     }
-    setFixedSize(sizeHint());
+    update();
 }
 
 void DaireselResim::paintEvent(QPaintEvent*)

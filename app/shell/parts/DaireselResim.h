@@ -11,6 +11,7 @@ class DaireselResim : public QWidget
 public:
     DaireselResim(const QByteArray& resim = {}, int boyut = 48, int yaricap = 24, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {_yaricap * 2, _yaricap * 2}; }
+    void setResim(const QByteArray& resim);
 
 protected:
     void paintEvent(QPaintEvent*) override;

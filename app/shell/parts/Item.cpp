@@ -46,6 +46,7 @@ Item::Item(QWidget* icerik, const Secenekler& s, QWidget* parent)
 
     // The content sits on a transparent layer inside the box so the rounded
     // border shows; sliding moves that layer.
+    _icerik = icerik;
     icerik->setAttribute(Qt::WA_TranslucentBackground);
     const bool kayar = s.basEylemleri.has_value() || s.sonEylemleri.has_value();
     if (kayar) {

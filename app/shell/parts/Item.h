@@ -30,6 +30,7 @@ public:
     // The sliding part, or nullptr when the row does not slide.
     KaydirmaliSatir* kaydirma() const { return _kaydirma; }
     QWidget* kutu() const { return _kutu; }
+    QWidget* icerik() const { return _icerik; }
     QWidget* onayIsareti() const { return _onay; }
 
     // Whether a row with this override is drawn in the modern look.
@@ -52,6 +53,7 @@ private:
     QColor _arka;
     QColor _kenar;
     QWidget* _kutu = nullptr;
+    QWidget* _icerik = nullptr;
     KaydirmaliSatir* _kaydirma = nullptr;
     QWidget* _onay = nullptr;
     class QTimer* _uzunBasma = nullptr;

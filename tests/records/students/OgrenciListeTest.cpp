@@ -12,16 +12,20 @@
 #include "foundation/util/DilBicimi.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/Tema.h"
+#include "foundation/util/SayiExtension.h"
+#include "shell/parts/Item.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QScrollArea>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -425,7 +429,11 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     EXPECT_EQ(e->liste()->state()->liste().first(), ilkKayit);
     EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
 
-    // The class filter bar: choose 10B.
+    // The class filter bar: choose 10B. The rows of students that went show
+    // the students that came: every row shows, and answers for, its own.
+    QHash<QWidget*, QString> oncekiSatirlar;
+    for (QWidget* satir : e->liste()->satirlar())
+        oncekiSatirlar.insert(satir, satir->findChild<QLabel*>(QStringLiteral("ad"))->text());
     const int i = e->sinifKutusu()->findText(QStringLiteral("10B"));
     ASSERT_GT(i, 0);
     e->sinifKutusu()->setCurrentIndex(i);
@@ -435,8 +443,30 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     for (const KayitPtr& k : e->liste()->state()->liste())
         EXPECT_EQ(KayitSiralama::sinifMetni(static_cast<const OgrenciEntity&>(*k)), QStringLiteral("10B"));
     ASSERT_FALSE(e->liste()->satirlar().isEmpty());
-    for (QWidget* satir : e->liste()->satirlar())
+    int yeniden = 0;
+    for (int s = 0; s < e->liste()->state()->liste().size(); ++s) {
+        QWidget* satir = e->liste()->satir(s);
+        if (!satir)
+            continue;
+        const auto& o = static_cast<const OgrenciEntity&>(*e->liste()->state()->liste().at(s));
         EXPECT_EQ(satir->findChild<QLabel*>(QStringLiteral("sinif"))->text(), QStringLiteral("10B"));
+        EXPECT_EQ(satir->findChild<QLabel*>(QStringLiteral("ad"))->text(), o.adSoyad);
+        EXPECT_EQ(satir->findChild<QLabel*>(QStringLiteral("numara"))->text(), SayiExtension::toStringDil(o.numara));
+        if (oncekiSatirlar.contains(satir) && oncekiSatirlar.value(satir) != o.adSoyad)
+            ++yeniden;
+    }
+    EXPECT_GT(yeniden, 0) << "rows of students that went show others, instead of being made anew";
+    {
+        // A long press on the third row selects its own student; selecting
+        // redraws the rows, then selection ends.
+        auto* item = qobject_cast<Item*>(e->liste()->satir(2));
+        ASSERT_TRUE(item);
+        emit item->uzunTiklandi();
+        EXPECT_TRUE(e->liste()->state()->liste().at(2)->isSecildi);
+        EXPECT_EQ(e->controller()->secilenAdet.sessizDeger(), 1);
+        e->controller()->secimiBitir();
+        bekle();
+    }
 
     // Back to all classes; the scroll bar spans the whole list, and the
     // list scrolled to its end shows its last row.
