@@ -456,6 +456,20 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
             ++yeniden;
     }
     EXPECT_GT(yeniden, 0) << "rows of students that went show others, instead of being made anew";
+    for (int s = 0; s < e->liste()->state()->liste().size(); ++s) {
+        auto* item = qobject_cast<Item*>(e->liste()->satir(s));
+        if (!item || !oncekiSatirlar.contains(item))
+            continue;
+        // The slide actions of a row shown again act on its new student:
+        // "more" opens that student's sheet.
+        const auto& o = static_cast<const OgrenciEntity&>(*e->liste()->state()->liste().at(s));
+        item->kaydirma()->ac(-1, false);
+        ASSERT_EQ(item->kaydirma()->eylemDugmeleri().size(), 3); // update; delete, more
+        QTest::mouseClick(item->kaydirma()->eylemDugmeleri().last(), Qt::LeftButton);
+        ASSERT_FALSE(sayfaBasliklari.isEmpty());
+        EXPECT_EQ(sayfaBasliklari.last(), o.numaraAdSoyad());
+        break;
+    }
     {
         // A long press on the third row selects its own student; selecting
         // redraws the rows, then selection ends.
