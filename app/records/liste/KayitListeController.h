@@ -77,25 +77,38 @@ public:
         aramaMetni = metin;
         _gosterSonra(_suzulenler(StringExtension::buyukHarf(metin)));
     }
+    // Records to show, and the same for the list part.
+    struct Gosterim
+    {
+        QList<KayitT> kayitlar;
+        QList<KayitPtr> genel;
+    };
     // The records that pass the filter in force and contain the upper-cased
     // search text, in sorted order.
-    QList<KayitT> _suzulenler(const QString& aranan)
+    Gosterim _suzulenler(const QString& aranan)
     {
         // All records are sorted once; what passes keeps that order (the
         // sort is stable). The search texts made once per record lie in one
         // text, so a keystroke is one search through it, and the filter
         // compares numbers.
         const QList<KayitT>& sirali = _siraliHepsi();
+        const std::optional<QString> filtreDegeri = _filtreDegeri();
+        if (aranan.isEmpty() && !filtreDegeri)
+            return _gosterim(sirali); // all of them: the sorted lists themselves, not copies
         const Anahtarlar& a = _anahtarlar();
         std::optional<int> filtre;
-        if (const std::optional<QString> deger = _filtreDegeri())
-            filtre = a.filtreNolari.value(*deger, -1);
+        if (filtreDegeri)
+            filtre = a.filtreNolari.value(*filtreDegeri, -1);
         auto gecer = [&](qsizetype i) { return !filtre || a.filtreNo[size_t(i)] == *filtre; };
-        QList<KayitT> kalan;
+        Gosterim kalan;
+        auto ekle = [&](qsizetype i) {
+            kalan.kayitlar.append(sirali.at(i));
+            kalan.genel.append(sirali.at(i));
+        };
         if (aranan.isEmpty()) {
             for (qsizetype i = 0; i < sirali.size(); ++i) {
                 if (gecer(i))
-                    kalan.append(sirali.at(i));
+                    ekle(i);
             }
             return kalan;
         }
@@ -106,7 +119,7 @@ public:
             // record, as no search text holds the separator.
             const qsizetype i = qsizetype(std::upper_bound(a.baslar.begin(), a.baslar.end(), bas) - a.baslar.begin()) - 1;
             if (gecer(i))
-                kalan.append(sirali.at(i));
+                ekle(i);
             if (i + 1 >= qsizetype(a.baslar.size()))
                 break;
             bas = a.baslar[size_t(i) + 1];
@@ -318,8 +331,9 @@ protected:
             return;
         // Shown at once to the logic (a "Select all" goes on with them), and
         // to the list one turn later.
-        gosterilenler = _suzulenler(StringExtension::buyukHarf(aramaMetni));
-        _gosterSonra(gosterilenler);
+        const Gosterim g = _suzulenler(StringExtension::buyukHarf(aramaMetni));
+        gosterilenler = g.kayitlar;
+        _gosterSonra(g);
     }
 
     // Every stored record with its links, each in a holder of its own.
@@ -417,19 +431,20 @@ protected:
     }
     // The sorted rows are shown one event-loop turn later; `sonraGelecek`
     // records still to be read follow them (a first read).
-    void _gosterSonra(const QList<KayitT>& liste, int sonraGelecek = 0)
+    void _gosterSonra(const QList<KayitT>& liste, int sonraGelecek = 0) { _gosterSonra(_gosterim(liste), sonraGelecek); }
+    void _gosterSonra(const Gosterim& g, int sonraGelecek = 0)
     {
         QPointer<KayitListeController> ben(this);
-        QTimer::singleShot(0, this, [ben, liste, sonraGelecek] {
+        QTimer::singleShot(0, this, [ben, g, sonraGelecek] {
             if (ben)
-                ben->_goster(liste, sonraGelecek);
+                ben->_goster(g, sonraGelecek);
         });
     }
-    void _goster(const QList<KayitT>& liste, int sonraGelecek = 0)
+    void _goster(const Gosterim& g, int sonraGelecek = 0)
     {
-        gosterilenler = liste;
-        gosterilenAdet.set(int(liste.size()) + sonraGelecek);
-        _filtrele(_genel(liste), {}, sonraGelecek);
+        gosterilenler = g.kayitlar;
+        gosterilenAdet.set(int(g.kayitlar.size()) + sonraGelecek);
+        _filtrele(g.genel, {}, sonraGelecek);
         if (sonraGelecek > 0) {
             _cizilinceSonra([this] { _kalaniOku(); });
             return;
@@ -451,6 +466,17 @@ protected:
         for (const T& k : kayitlar)
             liste.append(std::make_shared<T>(k));
         return liste;
+    }
+    // The list for the list part; the sorted list's is made once per sort.
+    Gosterim _gosterim(const QList<KayitT>& liste)
+    {
+        if (liste.constData() != _sirali.constData() || liste.size() != _sirali.size())
+            return {liste, _genel(liste)};
+        if (_siraliGenelKaynak.constData() != _sirali.constData() || _siraliGenelKaynak.size() != _sirali.size()) {
+            _siraliGenelKaynak = _sirali;
+            _siraliGenel = _genel(_sirali);
+        }
+        return {liste, _siraliGenel};
     }
     static QList<KayitPtr> _genel(const QList<KayitT>& kayitlar)
     {
@@ -483,6 +509,8 @@ private:
     int _siraTuru = -1;
     bool _siraArtan = true;
     Anahtarlar _anahtarListesi;
+    QList<KayitPtr> _siraliGenel;
+    QList<KayitT> _siraliGenelKaynak; // shares _sirali's data while _siraliGenel is its
     QList<KayitT> _anahtarKaynak; // shares _sirali's data while the keys are its
     QLocale::Language _anahtarDili = QLocale::AnyLanguage;
 };
