@@ -3,7 +3,8 @@
 // 200 courses, 120 teachers and 60 halls. Prints each figure with its
 // instance size: opening the student list until its first rows are drawn, a
 // search keystroke and a class filter change until the new rows are drawn,
-// scrolling to the end, and the heap the list holds. The open is timed to
+// the same keystrokes typed again, scrolling to the end, and the heap the
+// list holds. The open is timed to
 // the first rows drawn and to every student read and shown. Each size runs in a
 // process of its own so that the memory figures do not mix.
 
@@ -26,9 +27,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,15 +147,17 @@ int olc(int argc, char** argv)
     std::printf("%-52s %8lld of %lld\n", "rows made / records shown", (long long)e->liste()->satirlar().size(),
                 (long long)e->controller()->gosterilenler.size());
 
-    auto olc = [&](const QString& ad, std::function<void()> is, int beklenen, const char* hedef) {
+    auto sure = [&](std::function<void()> is, int beklenen) {
         sakin();
         QElapsedTimer s;
         s.start();
         is();
-        const double ms = ilkSatirlar(e, s, [&] {
+        return ilkSatirlar(e, s, [&] {
             return e->controller()->gosterilenler.size() == beklenen && !e->liste()->satirlar().isEmpty();
         });
-        std::printf("%-52s %8.1f ms   (%s)\n", qPrintable(ad), ms, hedef);
+    };
+    auto olc = [&](const QString& ad, std::function<void()> is, int beklenen, const char* hedef) {
+        std::printf("%-52s %8.1f ms   (%s)\n", qPrintable(ad), sure(std::move(is), beklenen), hedef);
     };
     int bir = 0;
     // Read through a const view: the list must not be copied (detached) here.
@@ -177,6 +182,20 @@ int olc(int argc, char** argv)
         [e] { e->controller()->sinifSecildi(e->controller()->sinifSecPair); }, ogrenciSayisi, "aim <= 8 ms");
     sakin();
     const double tumYigin = yigin();
+
+    // The same keystrokes typed again: the first ones above also pay for the
+    // memory the list's first filter of that size writes for the first time.
+    {
+        std::vector<double> bir1, bos;
+        for (int r = 0; r < 5; ++r) {
+            bir1.push_back(sure([e] { e->controller()->onTextDegisti(QStringLiteral("1")); }, bir));
+            bos.push_back(sure([e] { e->controller()->onTextDegisti(QString()); }, ogrenciSayisi));
+        }
+        std::sort(bir1.begin(), bir1.end());
+        std::sort(bos.begin(), bos.end());
+        std::printf("%-52s %8.1f ms   (aim <= 8 ms; median of 5)\n", "search keystroke '1' typed again", bir1[2]);
+        std::printf("%-52s %8.1f ms   (aim <= 8 ms; median of 5)\n", "search cleared again", bos[2]);
+    }
 
     // Scrolling to the end makes the last rows and drops the first ones.
     QElapsedTimer k;

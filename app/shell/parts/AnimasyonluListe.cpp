@@ -585,6 +585,12 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     _girisler.swap(yeni);
     yeni.clear();
     _eskiGirisler.swap(yeni);
+    if (_eskiGirisler.capacity() < _girisler.size()) {
+        // Room for a list as long as this one, written once now: the next
+        // filter of a long list finds its memory ready.
+        _eskiGirisler.resize(_girisler.size());
+        _eskiGirisler.clear();
+    }
     _gidenAdet = 0;
     _canliIlk = ilk < son ? ilk : 0;
     _canliSon = ilk < son ? son : 0;
