@@ -37,6 +37,12 @@ public:
 
     using KayitListeControllerTemel::KayitListeControllerTemel;
 
+    // Rows of the first read of a long list: enough for the tallest screen.
+    static constexpr int ilkSayfaAdedi = 200;
+    // Lists up to this many records are read whole: one read of them takes
+    // less than a first read and the rest.
+    static constexpr int ilkOkumaEsigi = 5000;
+
     AyarT ayar;
     QList<KayitT> tumKayitlar;
     QList<KayitT> gosterilenler;
@@ -296,15 +302,14 @@ protected:
         sirala(tumKayitlar);
     }
 
-    // Rows of the first read of a long list: enough for the tallest screen.
-    static constexpr int ilkSayfaAdedi = 200;
     struct IlkKayitlar
     {
         QList<KayitT> kayitlar; // the first rows in the list's order
         qsizetype toplam = 0;   // every stored record
     };
     // The first `adet` records in the order of the sort settings, with their
-    // links, when the table can give them so without reading the rest.
+    // links, when the table holds more than `ilkOkumaEsigi` records and can
+    // give them so without reading the rest.
     virtual std::optional<IlkKayitlar> _ilkKayitlar(int /*adet*/) { return std::nullopt; }
 
     // Reads what a first read left unread, before anything that works on all

@@ -30,7 +30,10 @@ std::optional<OgrenciListeController::IlkKayitlar> OgrenciListeController::_ilkK
     if (ayar.siralamaType() != 1)
         return std::nullopt;
     OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
-    return IlkKayitlar{tablo.listeleIlkNumaraSirali(adet, ayar.isArtan()), tablo.kayitSayisi()};
+    const qsizetype toplam = tablo.kayitSayisi();
+    if (toplam <= ilkOkumaEsigi)
+        return std::nullopt;
+    return IlkKayitlar{tablo.listeleIlkNumaraSirali(adet, ayar.isArtan()), toplam};
 }
 
 bool OgrenciListeController::_tablodanSil(const OgrenciEntity& kayit)

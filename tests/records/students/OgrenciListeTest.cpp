@@ -296,37 +296,39 @@ TEST_F(OgrenciListeTest, SecimModuVeItemSayfasi)
 
 TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
 {
-    // 250 students numbered backwards from the table's order: the first read
-    // (by number) takes numbers 1..200; 201..250 follow.
+    // More students than a whole read is kept for, numbered backwards from
+    // the table's order: the first read (by number) takes numbers 1..200.
+    const int n = OgrenciListeController::ilkOkumaEsigi + 50;
     QList<OgrenciEntity> liste;
-    for (int i = 0; i < 250; ++i) {
+    for (int i = 0; i < n; ++i) {
         OgrenciEntity o;
         o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
-        o.numara = 250 - i;
+        o.numara = n - i;
         o.sinif = 9;
-        o.sube = i < 125 ? QStringLiteral("A") : QStringLiteral("B");
+        o.sube = i < n / 2 ? QStringLiteral("A") : QStringLiteral("B");
         liste.append(o);
     }
     ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
     auto numaralar = [](const QList<std::shared_ptr<OgrenciEntity>>& l) {
-        QList<qint64> n;
+        QList<qint64> s;
         for (const auto& o : l)
-            n << o->numara;
-        return n;
+            s << o->numara;
+        return s;
     };
     QList<qint64> hepsi;
-    for (qint64 n = 1; n <= 250; ++n)
-        hepsi << n;
+    for (qint64 s = 1; s <= n; ++s)
+        hepsi << s;
+    const int ilk = OgrenciListeController::ilkSayfaAdedi;
 
     {
         // Left alone: every student shown in number order, the classes known.
         OgrenciListeController c;
         c.yukle();
-        EXPECT_EQ(c.tumKayitlar.size(), 200);
-        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.gosterilenler.size() == 250; }, 5000));
+        EXPECT_EQ(c.tumKayitlar.size(), ilk);
+        ASSERT_TRUE(QTest::qWaitFor([&c, n] { return c.gosterilenler.size() == n; }, 5000));
         EXPECT_EQ(numaralar(c.gosterilenler), hepsi);
-        EXPECT_EQ(c.tumKayitlar.size(), 250);
-        EXPECT_EQ(c.gosterilenAdet.sessizDeger(), 250);
+        EXPECT_EQ(c.tumKayitlar.size(), n);
+        EXPECT_EQ(c.gosterilenAdet.sessizDeger(), n);
         EXPECT_EQ(c.sinifSecenekleri.sessizDeger().size(), 3);
     }
     {
@@ -334,37 +336,38 @@ TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
         // a student of the first read stays the same object.
         OgrenciListeController c;
         c.yukle();
-        ASSERT_EQ(c.tumKayitlar.size(), 200);
-        std::shared_ptr<OgrenciEntity> bes;
+        ASSERT_EQ(c.tumKayitlar.size(), ilk);
+        std::shared_ptr<OgrenciEntity> bir;
         for (const auto& o : c.tumKayitlar)
-            if (o->numara == 5)
-                bes = o;
-        ASSERT_TRUE(bes);
-        c.onTextDegisti(QStringLiteral("245")); // number 5 is "Ogrenci 245"
+            if (o->numara == 1)
+                bir = o;
+        ASSERT_TRUE(bir);
+        const QString aranan = QString::number(n - 1); // number 1's name, and number n - 1
+        c.onTextDegisti(aranan);
         bekle();
-        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{5, 245}));
+        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{1, n - 1}));
         ASSERT_EQ(c.gosterilenler.size(), 2);
-        EXPECT_EQ(c.gosterilenler.first(), bes);
-        EXPECT_EQ(c.tumKayitlar.size(), 250);
+        EXPECT_EQ(c.gosterilenler.first(), bir);
+        EXPECT_EQ(c.tumKayitlar.size(), n);
         bekle(150);
-        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{5, 245})) << "the search holds after the read";
+        EXPECT_EQ(numaralar(c.gosterilenler), (QList<qint64>{1, n - 1})) << "the search holds after the read";
     }
     {
         // "Select all" before the rest is read selects every student.
         OgrenciListeController c;
         c.yukle();
         c.hepsiniSec();
-        EXPECT_EQ(c.secilenAdet.sessizDeger(), 250);
+        EXPECT_EQ(c.secilenAdet.sessizDeger(), n);
     }
     {
-        // Falling numbers: the first read starts at 250.
+        // Falling numbers: the first read starts at the highest.
         OgrenciAyar().setSiralamaYonType(1);
         OgrenciListeController c;
         c.yukle();
-        ASSERT_EQ(c.tumKayitlar.size(), 200);
-        EXPECT_EQ(c.tumKayitlar.first()->numara, 250);
-        EXPECT_EQ(c.tumKayitlar.last()->numara, 51);
-        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.gosterilenler.size() == 250; }, 5000));
+        ASSERT_EQ(c.tumKayitlar.size(), ilk);
+        EXPECT_EQ(c.tumKayitlar.first()->numara, n);
+        EXPECT_EQ(c.tumKayitlar.last()->numara, n - ilk + 1);
+        ASSERT_TRUE(QTest::qWaitFor([&c, n] { return c.gosterilenler.size() == n; }, 5000));
         EXPECT_EQ(c.gosterilenler.last()->numara, 1);
         OgrenciAyar().setSiralamaYonType(0);
     }
@@ -373,15 +376,56 @@ TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
         OgrenciAyar().setSiralamaType(0);
         OgrenciListeController c;
         c.yukle();
-        EXPECT_EQ(c.tumKayitlar.size(), 250);
+        EXPECT_EQ(c.tumKayitlar.size(), n);
         OgrenciAyar().setSiralamaType(1);
+    }
+    {
+        // Down to the threshold, the list is read whole at once.
+        QList<OgrenciEntity> fazla;
+        for (const auto& o : Veritabani::inst().ogrenci().listele(false))
+            if (o.numara > OgrenciListeController::ilkOkumaEsigi)
+                fazla.append(o);
+        for (const auto& o : fazla)
+            ASSERT_TRUE(Veritabani::inst().ogrenci().sil(o));
+        OgrenciListeController c;
+        c.yukle();
+        EXPECT_EQ(c.tumKayitlar.size(), OgrenciListeController::ilkOkumaEsigi);
     }
 }
 
-TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
+TEST_F(OgrenciListeTest, UcBinOgrenciTekOkumadaGelir)
 {
+    // A school of 3,000 is read whole: its first rows come with all of it.
     QList<OgrenciEntity> liste;
     for (int i = 0; i < 3000; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+        o.numara = i + 1;
+        o.sinif = 9;
+        o.sube = QStringLiteral("A");
+        liste.append(o);
+    }
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    gezginAc();
+    auto* e = new OgrenciListeEkran;
+    qsizetype ilk = -1;
+    QObject::connect(e->liste()->state(), &AnimasyonluListeState::suzuldu, e, [e, &ilk] {
+        if (ilk < 0)
+            ilk = e->liste()->state()->liste().size();
+    });
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([&ilk] { return ilk >= 0; }, 10000));
+    EXPECT_EQ(ilk, 3000);
+    EXPECT_EQ(e->controller()->tumKayitlar.size(), 3000);
+    EXPECT_LT(e->liste()->satirlar().size(), 100);
+}
+
+TEST_F(OgrenciListeTest, BuyukOkulEkrandaSuzulurVeKayar)
+{
+    // A large school: more students than a whole first read is kept for.
+    const int n = OgrenciListeController::ilkOkumaEsigi + 1000;
+    QList<OgrenciEntity> liste;
+    for (int i = 0; i < n; ++i) {
         OgrenciEntity o;
         o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
         o.numara = i + 1;
@@ -412,7 +456,7 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     gezgin->push(e);
     ASSERT_TRUE(QTest::qWaitFor([&ilk] { return ilk.gosterilen >= 0; }, 10000));
     EXPECT_EQ(ilk.gosterilen, 200);
-    EXPECT_GT(ilk.cubukSonu, 3000 * 30);
+    EXPECT_GT(ilk.cubukSonu, n * 30);
     ASSERT_TRUE(ilk.satir);
     QWidget* ilkSatir = ilk.satir;
     auto* ad = ilkSatir->findChild<QLabel*>(QStringLiteral("ad"));
@@ -421,13 +465,13 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     const KayitPtr ilkKayit = ilk.kayit;
     // The rest follows once they are drawn; only the rows near the view are
     // made, and the drawn rows stay as they were.
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 3000; }, 10000));
-    EXPECT_EQ(e->controller()->tumKayitlar.size(), 3000);
-    EXPECT_EQ(e->controller()->gosterilenler.size(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([e, n] { return e->liste()->state()->liste().size() == n; }, 10000));
+    EXPECT_EQ(e->controller()->tumKayitlar.size(), n);
+    EXPECT_EQ(e->controller()->gosterilenler.size(), n);
     EXPECT_LT(e->liste()->satirlar().size(), 100);
     EXPECT_EQ(e->liste()->satirlar().first(), ilkSatir);
     EXPECT_EQ(e->liste()->state()->liste().first(), ilkKayit);
-    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (3000)"));
+    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (%1)").arg(n));
 
     // The class filter bar: choose 10B. The rows of students that went show
     // the students that came: every row shows, and answers for, its own.
@@ -438,8 +482,8 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     ASSERT_GT(i, 0);
     e->sinifKutusu()->setCurrentIndex(i);
     emit e->sinifKutusu()->activated(i);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 30; }, 10000));
-    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (30)"));
+    ASSERT_TRUE(QTest::qWaitFor([e, n] { return e->liste()->state()->liste().size() == n / 100; }, 10000));
+    EXPECT_EQ(e->baslik()->text(), Dil::inst().ogrenciler() + QStringLiteral(" (%1)").arg(n / 100));
     for (const KayitPtr& k : e->liste()->state()->liste())
         EXPECT_EQ(KayitSiralama::sinifMetni(static_cast<const OgrenciEntity&>(*k)), QStringLiteral("10B"));
     ASSERT_FALSE(e->liste()->satirlar().isEmpty());
@@ -485,14 +529,14 @@ TEST_F(OgrenciListeTest, UcBinOgrenciEkrandaSuzulurVeKayar)
     // Back to all classes; the scroll bar spans the whole list, and the
     // list scrolled to its end shows its last row.
     emit e->sinifKutusu()->activated(0);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->state()->liste().size() == 3000; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([e, n] { return e->liste()->state()->liste().size() == n; }, 10000));
     QScrollBar* cubuk = e->liste()->kaydirmaCubugu();
-    EXPECT_GT(cubuk->maximum(), 3000 * 30);
+    EXPECT_GT(cubuk->maximum(), n * 30);
     e->liste()->gorunum()->parentWidget()->setFocus();
     QTest::keyClick(e->liste()->gorunum()->parentWidget(), Qt::Key_End);
     EXPECT_EQ(cubuk->value(), cubuk->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satir(2999) != nullptr; }, 5000));
-    QWidget* son = e->liste()->satir(2999);
+    ASSERT_TRUE(QTest::qWaitFor([e, n] { return e->liste()->satir(n - 1) != nullptr; }, 5000));
+    QWidget* son = e->liste()->satir(n - 1);
     const auto* sonKayit = static_cast<const OgrenciEntity*>(e->liste()->state()->liste().last().get());
     EXPECT_EQ(son->findChild<QLabel*>(QStringLiteral("ad"))->text(), sonKayit->adSoyad);
     EXPECT_TRUE(son->isVisible());
