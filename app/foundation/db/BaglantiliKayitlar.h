@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <functional>
-#include <memory>
 
 // Brings the stored linked rows of a parent in step with its list in memory:
 // rows matched by an item are updated (the item takes the row's uid), new
@@ -53,26 +52,14 @@ bool ekle(UniqTabloSqlite<L>& tablo, QList<L>& liste, const std::function<void(L
 // whose parent no longer exists is an orphan and is deleted (with a
 // deleted-record entry). A row linked to parent 0 belongs to no parent on
 // purpose (a plan's hall duty without a proctor) and is left alone.
-// The parents may be records or holders of records.
-template <class P>
-P& kayitOf(P& p)
-{
-    return p;
-}
-template <class P>
-P& kayitOf(std::shared_ptr<P>& p)
-{
-    return *p;
-}
-
-template <class P, class L, class E>
-void hizliBagla(QList<E>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std::function<qint64(const L&)>& ebeveynUid,
+template <class P, class L>
+void hizliBagla(QList<P>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std::function<qint64(const L&)>& ebeveynUid,
                 const std::function<QList<L>&(P&)>& liste)
 {
     QHash<qint64, qsizetype> indeks;
     indeks.reserve(ebeveynler.size());
     for (qsizetype i = 0; i < ebeveynler.size(); ++i)
-        indeks.insert(kayitOf(ebeveynler[i]).uid, i);
+        indeks.insert(ebeveynler.at(i).uid, i);
     QList<L> yetimler;
     // Each row goes straight to its parent as it is read, without a list of
     // the whole linked table in between. Nothing else runs on the data base
@@ -85,7 +72,7 @@ void hizliBagla(QList<E>& ebeveynler, UniqTabloSqlite<L>& bagliTablo, const std:
         if (it == indeks.constEnd())
             yetimler.append(std::move(satir));
         else
-            liste(kayitOf(ebeveynler[*it])).append(std::move(satir));
+            liste(ebeveynler[*it]).append(std::move(satir));
     });
     if (yetimler.isEmpty())
         return;

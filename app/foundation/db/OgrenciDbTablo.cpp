@@ -38,25 +38,12 @@ OgrenciEntity OgrenciDbTablo::getFromSqlMap(const SqlSatir& satir) const
     return k;
 }
 
-template <class E>
-void OgrenciDbTablo::_dersleriBagla(QList<E>& ogrenciler)
-{
-    BaglantiliKayitlar::hizliBagla<OgrenciEntity, DersOgrenciEntity>(
-        ogrenciler, _vt.dersOgrenci(), [](const DersOgrenciEntity& l) { return l.ogrenciUid; },
-        [](OgrenciEntity& o) -> QList<DersOgrenciEntity>& { return o.dersler; });
-}
-
 QList<OgrenciEntity> OgrenciDbTablo::listeleHizli()
 {
     QList<OgrenciEntity> ogrenciler = listele(false);
-    _dersleriBagla(ogrenciler);
-    return ogrenciler;
-}
-
-QList<std::shared_ptr<OgrenciEntity>> OgrenciDbTablo::listeleHizliPaylasimli()
-{
-    QList<std::shared_ptr<OgrenciEntity>> ogrenciler = listelePaylasimli(false);
-    _dersleriBagla(ogrenciler);
+    BaglantiliKayitlar::hizliBagla<OgrenciEntity, DersOgrenciEntity>(
+        ogrenciler, _vt.dersOgrenci(), [](const DersOgrenciEntity& l) { return l.ogrenciUid; },
+        [](OgrenciEntity& o) -> QList<DersOgrenciEntity>& { return o.dersler; });
     return ogrenciler;
 }
 

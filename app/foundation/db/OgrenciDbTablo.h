@@ -32,8 +32,6 @@ public:
 
     // Every student with its course links, in two queries.
     QList<OgrenciEntity> listeleHizli();
-    // The same, each student in a holder of its own (the student list).
-    QList<std::shared_ptr<OgrenciEntity>> listeleHizliPaylasimli();
     // The first `adet` students by school number, rising or falling, with
     // their course links. Equal numbers keep the order the whole table is
     // read in.
@@ -47,8 +45,5 @@ protected:
     bool listeleBaglantiliKayitlar(OgrenciEntity& kayit) override;
 
 private:
-    template <class E>
-    void _dersleriBagla(QList<E>& ogrenciler);
-
     Veritabani& _vt;
 };

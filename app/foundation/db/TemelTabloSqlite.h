@@ -46,20 +46,6 @@ public:
         return kayitlar;
     }
     QList<T> listele(bool isBaglantili = true) { return listeleBase(isBaglantili); }
-    // The same, each record made once in a holder of its own as its row is
-    // read: a large table is not copied from a growing list of values into
-    // holders afterwards.
-    QList<std::shared_ptr<T>> listelePaylasimli(bool isBaglantili = true)
-    {
-        QList<std::shared_ptr<T>> kayitlar;
-        veritabani().sorgulaHer(_tabloAdi, {}, {}, [this, &kayitlar](const SqlSatir& s) {
-            kayitlar.append(std::make_shared<T>(getFromSqlMap(s)));
-        });
-        if (isBaglantili)
-            for (const std::shared_ptr<T>& kayit : std::as_const(kayitlar))
-                listeleBaglantiliKayitlar(*kayit);
-        return kayitlar;
-    }
     std::optional<T> getirFromPrimaryKey(const QVariant& anahtar)
     {
         const auto liste = listeleBase(true, _where(), {anahtar});

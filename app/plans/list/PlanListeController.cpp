@@ -31,9 +31,9 @@ void PlanListeController::kapatildi()
 
 // Without seats and duties: a sort change or a load reads a few rows per
 // plan, not every seat of every plan.
-QList<PlanListeController::KayitT> PlanListeController::_oku()
+QList<PlanEntity> PlanListeController::_oku()
 {
-    return _paylastir(Veritabani::inst().plan().listele(false));
+    return Veritabani::inst().plan().listele(false);
 }
 
 bool PlanListeController::_tablodanSil(const PlanEntity& kayit)

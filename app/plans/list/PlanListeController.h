@@ -28,7 +28,7 @@ public:
 protected:
     void yuklendi() override;
     void kapatildi() override;
-    QList<KayitT> _oku() override;
+    QList<PlanEntity> _oku() override;
     bool _tablodanSil(const PlanEntity& kayit) override;
     KayitSiralama::Karsilastirma<PlanEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const PlanEntity& kayit) const override;

@@ -15,9 +15,9 @@ DersListeController::DersListeController()
     sinifSecPair = AdDeger{DilGenel::inst().itemSec(Dil::inst().sinif()), 0};
 }
 
-QList<DersListeController::KayitT> DersListeController::_oku()
+QList<DersEntity> DersListeController::_oku()
 {
-    return _paylastir(Veritabani::inst().ders().listele());
+    return Veritabani::inst().ders().listele();
 }
 
 bool DersListeController::_tablodanSil(const DersEntity& kayit)

@@ -21,7 +21,7 @@ public:
     void eokuldanAl();
 
 protected:
-    QList<KayitT> _oku() override;
+    QList<DersEntity> _oku() override;
     bool _tablodanSil(const DersEntity& kayit) override;
     KayitSiralama::Karsilastirma<DersEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const DersEntity& kayit) const override;

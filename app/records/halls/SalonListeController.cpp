@@ -10,9 +10,9 @@ SalonListeController::SalonListeController()
     cogulBaslik = Dil::inst().salonlar();
 }
 
-QList<SalonListeController::KayitT> SalonListeController::_oku()
+QList<SalonEntity> SalonListeController::_oku()
 {
-    return _paylastir(Veritabani::inst().salon().listele());
+    return Veritabani::inst().salon().listele();
 }
 
 bool SalonListeController::_tablodanSil(const SalonEntity& kayit)

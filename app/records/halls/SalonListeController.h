@@ -15,7 +15,7 @@ public:
     void onKlonlaEkrani(const KayitT& salon);
 
 protected:
-    QList<KayitT> _oku() override;
+    QList<SalonEntity> _oku() override;
     bool _tablodanSil(const SalonEntity& kayit) override;
     KayitSiralama::Karsilastirma<SalonEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const SalonEntity& kayit) const override;

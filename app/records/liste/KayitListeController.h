@@ -341,8 +341,8 @@ protected:
         _gosterSonra(g);
     }
 
-    // Every stored record with its links, each in a holder of its own.
-    virtual QList<KayitT> _oku() = 0;
+    // Every stored record with its links.
+    virtual QList<T> _oku() = 0;
     virtual bool _tablodanSil(const T& kayit) = 0;
     virtual KayitSiralama::Karsilastirma<T> _karsilastirma(int siralamaType) const = 0;
     // The texts a search looks in, upper-cased by the language's rules, each
@@ -368,7 +368,7 @@ protected:
     QList<KayitT> _hepsiniOku()
     {
         try {
-            return _oku();
+            return _paylastir(_oku());
         } catch (const std::exception& e) {
             _hataBildir(e, _yer(QStringLiteral("oku")));
             return {};

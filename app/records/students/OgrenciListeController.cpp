@@ -18,9 +18,9 @@ OgrenciListeController::OgrenciListeController()
     sinifSecPair = AdDeger{DilGenel::inst().itemSec(Dil::inst().sinif()), QVariant()};
 }
 
-QList<OgrenciListeController::KayitT> OgrenciListeController::_oku()
+QList<OgrenciEntity> OgrenciListeController::_oku()
 {
-    return Veritabani::inst().ogrenci().listeleHizliPaylasimli();
+    return Veritabani::inst().ogrenci().listeleHizli();
 }
 
 std::optional<OgrenciListeController::IlkKayitlar> OgrenciListeController::_ilkKayitlar(int adet)

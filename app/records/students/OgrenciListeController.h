@@ -50,7 +50,7 @@ public:
     static std::optional<QString> subeHatasi(const QString& yeniMetin);
 
 protected:
-    QList<KayitT> _oku() override;
+    QList<OgrenciEntity> _oku() override;
     std::optional<IlkKayitlar> _ilkKayitlar(int adet) override;
     bool _tablodanSil(const OgrenciEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgrenciEntity> _karsilastirma(int siralamaType) const override;

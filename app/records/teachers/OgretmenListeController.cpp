@@ -12,9 +12,9 @@ OgretmenListeController::OgretmenListeController()
     cogulBaslik = Dil::inst().ogretmenler();
 }
 
-QList<OgretmenListeController::KayitT> OgretmenListeController::_oku()
+QList<OgretmenEntity> OgretmenListeController::_oku()
 {
-    return _paylastir(Veritabani::inst().ogretmen().listele());
+    return Veritabani::inst().ogretmen().listele();
 }
 
 bool OgretmenListeController::_tablodanSil(const OgretmenEntity& kayit)

@@ -42,7 +42,7 @@ public:
     static void ogretmenSec(std::function<void(std::optional<QList<OgretmenEntity>>)> cevap);
 
 protected:
-    QList<KayitT> _oku() override;
+    QList<OgretmenEntity> _oku() override;
     bool _tablodanSil(const OgretmenEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgretmenEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const OgretmenEntity& kayit) const override;
