@@ -22,10 +22,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QMap>
-#include <QScrollArea>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
+
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,19 @@ protected:
         ekle(QStringLiteral("ali Demir"), 10, 10, QStringLiteral("A"));
         ekle(QStringLiteral("Can Yilmaz"), 11, 9, QStringLiteral("B"));
         ekle(QStringLiteral("Ayse Tas"), 7, 9, QStringLiteral("A"));
+    }
+    // Students "Ogrenci 0", "Ogrenci 1", ... stored in one transaction, each
+    // given its number, grade and branch by `sinifla(i, number, grade, branch)`.
+    static void topluEkle(int adet, const std::function<void(int, qint64&, qint64&, QString&)>& sinifla)
+    {
+        QList<OgrenciEntity> liste;
+        for (int i = 0; i < adet; ++i) {
+            OgrenciEntity o;
+            o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
+            sinifla(i, o.numara, o.sinif, o.sube);
+            liste.append(o);
+        }
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
     }
     // A controller driven without a screen.
     std::unique_ptr<OgrenciListeController> controller()
@@ -299,16 +313,11 @@ TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
     // More students than a whole read is kept for, numbered backwards from
     // the table's order: the first read (by number) takes numbers 1..200.
     const int n = OgrenciListeController::ilkOkumaEsigi + 50;
-    QList<OgrenciEntity> liste;
-    for (int i = 0; i < n; ++i) {
-        OgrenciEntity o;
-        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
-        o.numara = n - i;
-        o.sinif = 9;
-        o.sube = i < n / 2 ? QStringLiteral("A") : QStringLiteral("B");
-        liste.append(o);
-    }
-    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    topluEkle(n, [n](int i, qint64& numara, qint64& sinif, QString& sube) {
+        numara = n - i;
+        sinif = 9;
+        sube = i < n / 2 ? QStringLiteral("A") : QStringLiteral("B");
+    });
     auto numaralar = [](const QList<std::shared_ptr<OgrenciEntity>>& l) {
         QList<qint64> s;
         for (const auto& o : l)
@@ -396,16 +405,11 @@ TEST_F(OgrenciListeTest, UzunListeIlkSatirlardanSonraKalaniOkur)
 TEST_F(OgrenciListeTest, UcBinOgrenciTekOkumadaGelir)
 {
     // A school of 3,000 is read whole: its first rows come with all of it.
-    QList<OgrenciEntity> liste;
-    for (int i = 0; i < 3000; ++i) {
-        OgrenciEntity o;
-        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
-        o.numara = i + 1;
-        o.sinif = 9;
-        o.sube = QStringLiteral("A");
-        liste.append(o);
-    }
-    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    topluEkle(3000, [](int i, qint64& numara, qint64& sinif, QString& sube) {
+        numara = i + 1;
+        sinif = 9;
+        sube = QStringLiteral("A");
+    });
     gezginAc();
     auto* e = new OgrenciListeEkran;
     qsizetype ilk = -1;
@@ -424,16 +428,11 @@ TEST_F(OgrenciListeTest, BuyukOkulEkrandaSuzulurVeKayar)
 {
     // A large school: more students than a whole first read is kept for.
     const int n = OgrenciListeController::ilkOkumaEsigi + 1000;
-    QList<OgrenciEntity> liste;
-    for (int i = 0; i < n; ++i) {
-        OgrenciEntity o;
-        o.adSoyad = QStringLiteral("Ogrenci %1").arg(i);
-        o.numara = i + 1;
-        o.sinif = 9 + i % 4;
-        o.sube = QString(QChar(u'A' + (i / 4) % 25));
-        liste.append(o);
-    }
-    ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(liste));
+    topluEkle(n, [](int i, qint64& numara, qint64& sinif, QString& sube) {
+        numara = i + 1;
+        sinif = 9 + i % 4;
+        sube = QString(QChar(u'A' + (i / 4) % 25));
+    });
     gezginAc();
     auto* e = new OgrenciListeEkran;
     // The first rows come at once, from a first read of 200 students in
