@@ -85,17 +85,47 @@ void doldur()
     BenchOkulu::salonlarEkle(salonSayisi, 4, 6);
 }
 
-// Runs the event loop until `hazir`, then paints the screen: the time to
-// the first rows on screen. Work posted on (rows near the view, made one
-// turn later) is left for after the figure.
-double ilkSatirlar(OgrenciListeEkran* e, const QElapsedTimer& t, std::function<bool()> hazir)
+// Counts the widgets drawn, on the whole screen.
+class KareSayaci : public QObject
 {
+public:
+    int kareler = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++kareler;
+        return false;
+    }
+};
+KareSayaci kareSayaci;
+
+// Draws the frame the change asked for, as the event loop does: the posted
+// update of the window, unless the loop has drawn it already; then waits
+// until something was drawn since the change. A repaint on top would draw
+// the screen a second time and count both.
+void kareyiCiz()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QElapsedTimer en;
+    en.start();
+    while (kareSayaci.kareler == 0 && en.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Runs the event loop until `hazir`, then until the screen is drawn: the
+// time to the first rows on screen. Work posted on (rows near the view,
+// made one turn later) is left for after the figure.
+double ilkSatirlar(const QElapsedTimer& t, std::function<bool()> hazir)
+{
+    kareSayaci.kareler = 0;
     while (!hazir()) {
         QCoreApplication::sendPostedEvents();
         if (!hazir())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    e->repaint();
+    kareyiCiz();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -129,15 +159,16 @@ int olc(int argc, char** argv)
     }
     QTest::qWait(50);
 
+    app.installEventFilter(&kareSayaci);
     const double bostaYigin = yigin();
     QElapsedTimer t;
     t.start();
     auto* e = new OgrenciListeEkran;
     gezgin.push(e);
-    const double acilis = ilkSatirlar(e, t, [e] { return !e->liste()->satirlar().isEmpty(); });
+    const double acilis = ilkSatirlar(t, [e] { return !e->liste()->satirlar().isEmpty(); });
     std::printf("%-52s %8.1f ms   (aim <= 60 ms)\n", qPrintable(QStringLiteral("student list open, first rows drawn (%1)").arg(ogrenciSayisi)), acilis);
     // A long list reads the rest once its first rows are drawn.
-    const double tamami = ilkSatirlar(e, t, [e] {
+    const double tamami = ilkSatirlar(t, [e] {
         return e->controller()->gosterilenler.size() == ogrenciSayisi && e->controller()->tumKayitlar.size() == ogrenciSayisi;
     });
     std::printf("%-52s %8.1f ms\n", "student list open, every student read and shown", tamami);
@@ -152,7 +183,7 @@ int olc(int argc, char** argv)
         QElapsedTimer s;
         s.start();
         is();
-        return ilkSatirlar(e, s, [&] {
+        return ilkSatirlar(s, [&] {
             return e->controller()->gosterilenler.size() == beklenen && !e->liste()->satirlar().isEmpty();
         });
     };
@@ -200,12 +231,13 @@ int olc(int argc, char** argv)
     // Scrolling to the end makes the last rows and drops the first ones.
     QElapsedTimer k;
     k.start();
+    kareSayaci.kareler = 0;
     QScrollBar* cubuk = e->liste()->kaydirmaCubugu();
     cubuk->setValue(cubuk->maximum());
     QWidget* son = nullptr;
     while (!(son = e->liste()->satir(ogrenciSayisi - 1)))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    e->repaint();
+    kareyiCiz();
     std::printf("%-52s %8.1f ms   (%lld rows made)\n", "scroll to the end, last row drawn", k.nsecsElapsed() / 1e6,
                 (long long)e->liste()->satirlar().size());
     sakin();

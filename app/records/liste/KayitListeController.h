@@ -3,6 +3,7 @@
 #include "foundation/log/LogHelper.h"
 #include "records/liste/KayitListeControllerTemel.h"
 #include "records/liste/KayitSiralama.h"
+#include "foundation/util/AltListe.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/StringExtension.h"
@@ -45,7 +46,9 @@ public:
 
     AyarT ayar;
     QList<KayitT> tumKayitlar;
-    QList<KayitT> gosterilenler;
+    // Made into a list only when read whole: a search keeps the places of
+    // its matches in the sorted records.
+    AltListe<KayitT> gosterilenler;
     QString aramaMetni;
 
     // Set by the screen: open the edit screen without or with a record and
@@ -86,8 +89,8 @@ public:
     // Records to show, and the same for the list part.
     struct Gosterim
     {
-        QList<KayitT> kayitlar;
-        QList<KayitPtr> genel;
+        AltListe<KayitT> kayitlar;
+        AltListe<KayitPtr> genel;
     };
     // The records that pass the filter in force and contain the upper-cased
     // search text, in sorted order.
@@ -106,31 +109,32 @@ public:
         if (filtreDegeri)
             filtre = a.filtreNolari.value(*filtreDegeri, -1);
         auto gecer = [&](qsizetype i) { return !filtre || a.filtreNo[size_t(i)] == *filtre; };
-        Gosterim kalan;
-        auto ekle = [&](qsizetype i) {
-            kalan.kayitlar.append(sirali.at(i));
-            kalan.genel.append(sirali.at(i));
-        };
+        QList<int> siralar;
+        auto sonuc = [&] { return Gosterim{{sirali, siralar}, {_siraliGenelHepsi(), siralar}}; };
         if (aranan.isEmpty()) {
             for (qsizetype i = 0; i < sirali.size(); ++i) {
                 if (gecer(i))
-                    ekle(i);
+                    siralar.append(int(i));
             }
-            return kalan;
+            return sonuc();
         }
         const QStringView metin(a.arama);
+        const size_t n = a.baslar.size();
+        size_t i = 0;
         qsizetype bas = 0;
         while ((bas = metin.indexOf(aranan, bas)) >= 0) {
-            // The record the match lies in; a match never runs into the next
-            // record, as no search text holds the separator.
-            const qsizetype i = qsizetype(std::upper_bound(a.baslar.begin(), a.baslar.end(), bas) - a.baslar.begin()) - 1;
-            if (gecer(i))
-                ekle(i);
-            if (i + 1 >= qsizetype(a.baslar.size()))
+            // The record the match lies in, walking on from the last one; a
+            // match never runs into the next record, as no search text holds
+            // the separator.
+            while (i + 1 < n && a.baslar[i + 1] <= bas)
+                ++i;
+            if (gecer(qsizetype(i)))
+                siralar.append(int(i));
+            if (i + 1 >= n)
                 break;
-            bas = a.baslar[size_t(i) + 1];
+            bas = a.baslar[++i];
         }
-        return kalan;
+        return sonuc();
     }
 
     void onItemTiklandi(const KayitT& kayit)
@@ -220,7 +224,7 @@ public:
             return;
         const QList<KayitT> kayitlar = _paylastir(yeniler);
         ListeControllerTemel::_ekleToplu(_genel(kayitlar), {});
-        gosterilenler = kayitlar + gosterilenler;
+        gosterilenler = kayitlar + gosterilenler.liste();
         tumKayitlar += kayitlar;
         _siraKirli = true;
         gosterilenAdet.set(int(gosterilenler.size()));
@@ -477,11 +481,16 @@ protected:
     {
         if (liste.constData() != _sirali.constData() || liste.size() != _sirali.size())
             return {liste, _genel(liste)};
+        return {liste, _siraliGenelHepsi()};
+    }
+    // The sorted records for the list part, made once per sort.
+    const QList<KayitPtr>& _siraliGenelHepsi()
+    {
         if (_siraliGenelKaynak.constData() != _sirali.constData() || _siraliGenelKaynak.size() != _sirali.size()) {
             _siraliGenelKaynak = _sirali;
             _siraliGenel = _genel(_sirali);
         }
-        return {liste, _siraliGenel};
+        return _siraliGenel;
     }
     static QList<KayitPtr> _genel(const QList<KayitT>& kayitlar)
     {

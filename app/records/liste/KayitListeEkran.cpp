@@ -159,9 +159,11 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
     _loader = new Loader(this);
     _loader->setGorunur(false);
 
+    // The title follows every filter; the buttons only the selection mode
+    // (their icons are drawn anew when set).
+    new Gozlemci(this, [this] { _baslik->setText(_kc->baslikMetni()); });
     new Gozlemci(this, [this, bas, sil] {
         const bool kapatir = _basKapatir();
-        _baslik->setText(_kc->baslikMetni());
         sil->setVisible(_kc->isSecimModu.deger());
         bas->setIcon(Ikonlar::al(kapatir ? Ikon::kapat : Ikon::geri, Qt::white));
         bas->setToolTip(kapatir ? DilGenel::inst().kapat() : DilGenel::inst().geri());

@@ -182,6 +182,18 @@ int AnimasyonluListe::_girisSirasi(int sira) const
     return int(_girisler.size());
 }
 
+int AnimasyonluListe::_gosterilenSirasi(int i) const
+{
+    if (_gidenAdet == 0)
+        return i;
+    int sira = i;
+    for (int k = 0; k < i; ++k) {
+        if (_girisler[size_t(k)].gidiyor)
+            --sira;
+    }
+    return sira;
+}
+
 int AnimasyonluListe::_kapSirasi(const QWidget* kap) const
 {
     for (int i = _canliIlk; i < _canliSon; ++i) {
@@ -194,7 +206,7 @@ int AnimasyonluListe::_kapSirasi(const QWidget* kap) const
 int AnimasyonluListe::_girisYuksekligi(const Giris& g) const
 {
     const int tam = g.yukseklik >= 0 ? g.yukseklik : _tahmin;
-    return g.oran >= 1.0 ? tam : int(std::lround(tam * g.oran));
+    return g.oran >= 1.0f ? tam : int(std::lround(tam * g.oran));
 }
 
 void AnimasyonluListe::_ustleriHesapla()
@@ -245,12 +257,14 @@ void AnimasyonluListe::_canliKaydir(int i, int fark)
 void AnimasyonluListe::_yap(int i)
 {
     Giris& g = _girisler[size_t(i)];
+    const KayitPtr& kayit = _state->kayit(_gosterilenSirasi(i));
+    Q_ASSERT(kayit.get() == g.kayit);
     QWidget* kap = nullptr;
     QWidget* satir = nullptr;
     while (!_havuz.empty() && !kap) {
         auto [k, s] = _havuz.back();
         _havuz.pop_back();
-        if (_yenileyici(s, g.kayit)) {
+        if (_yenileyici(s, kayit)) {
             kap = k;
             satir = s;
         } else {
@@ -260,7 +274,7 @@ void AnimasyonluListe::_yap(int i)
     if (!kap) {
         kap = new QWidget(_alan->viewport());
         kap->setObjectName(QStringLiteral("satirKabi"));
-        satir = _yapici ? _yapici(g.kayit) : new QWidget;
+        satir = _yapici ? _yapici(kayit) : new QWidget;
         satir->setParent(kap);
         kap->ensurePolished();
         satir->installEventFilter(_alan);
@@ -286,29 +300,50 @@ void AnimasyonluListe::_yap(int i)
     }
 }
 
-void AnimasyonluListe::_birak(int i)
+void AnimasyonluListe::_birak(int i, bool havuza)
 {
     Giris& g = _girisler[size_t(i)];
     if (!g.kap)
         return;
-    _kabiBirak(std::exchange(g.kap, nullptr), std::exchange(g.satir, nullptr));
-    if (!g.gidiyor && g.oran < 1.0) {
-        g.oran = 1.0;
+    QWidget* kap = std::exchange(g.kap, nullptr);
+    QWidget* satir = std::exchange(g.satir, nullptr);
+    if (havuza && _yenileyici) {
+        _animasyonlariBitir(kap);
+        _havuz.emplace_back(kap, satir);
+    } else {
+        _kabiBirak(kap, satir);
+    }
+    if (!g.gidiyor && g.oran < 1.0f) {
+        g.oran = 1.0f;
         _ustlerKirli = true;
+    }
+}
+
+void AnimasyonluListe::_animasyonlariBitir(QWidget* kap)
+{
+    // A running grow or shrink ends with its row, or before the row shows
+    // another record.
+    for (QVariantAnimation* a : kap->findChildren<QVariantAnimation*>()) {
+        disconnect(a, nullptr, this, nullptr);
+        a->stop();
     }
 }
 
 void AnimasyonluListe::_kabiBirak(QWidget* kap, QWidget* satir)
 {
-    // A running grow or shrink ends with its row; the row may be inside one
-    // of its own signals, so it goes from the event loop.
-    for (QVariantAnimation* a : kap->findChildren<QVariantAnimation*>()) {
-        disconnect(a, nullptr, this, nullptr);
-        a->stop();
-    }
+    // The row may be inside one of its own signals, so it goes from the
+    // event loop.
+    _animasyonlariBitir(kap);
     satir->removeEventFilter(_alan);
     kap->hide();
     kap->deleteLater();
+}
+
+void AnimasyonluListe::_havuzuBosalt()
+{
+    for (const auto& [kap, satir] : _havuz)
+        _kabiBirak(kap, satir);
+    _havuz.clear();
 }
 
 void AnimasyonluListe::_genislikDegisti()
@@ -382,9 +417,19 @@ void AnimasyonluListe::_yerlestir()
         cubuk->setPageStep(h);
         cubuk->setSingleStep(std::max(20, _tahmin / 2));
         y = cubuk->value();
+        if (tur == 0) {
+            // Rows that went far from the view (a scroll, a filter that
+            // moved their records) show the records coming into it.
+            const auto [tutIlk, tutSon] = aralik(y - uzak, y + h + uzak);
+            for (int i = _canliIlk; i < _canliSon; ++i) {
+                if ((i < tutIlk || i >= tutSon) && !_girisler[size_t(i)].gidiyor)
+                    _birak(i);
+            }
+        }
         const auto [ilk, son] = aralik(y - payi, y + h + payi);
         for (int i = ilk; i < son; ++i) {
-            if (!_girisler[size_t(i)].kap)
+            const Giris& g = _girisler[size_t(i)];
+            if (!g.kap && !g.gidiyor)
                 _yap(i);
         }
         if (!_ustlerKirli)
@@ -425,12 +470,20 @@ void AnimasyonluListe::_yerlestir()
     if (payi == 0) {
         const auto [yakinIlk, yakinSon] = aralik(y - yakin, y + h + yakin);
         for (int i = yakinIlk; i < yakinSon; ++i) {
-            if (!_girisler[size_t(i)].kap) {
+            if (!_girisler[size_t(i)].kap && !_girisler[size_t(i)].gidiyor) {
                 _yakinSonra();
                 break;
             }
         }
     }
+    // Rows left over wait hidden for the rows near the view, made one turn
+    // later; otherwise they go.
+    if (!_yakinBekliyor) {
+        _havuzuBosalt();
+        return;
+    }
+    for (const auto& [kap, satir] : _havuz)
+        kap->hide();
 }
 
 void AnimasyonluListe::_yakinSonra()
@@ -448,7 +501,7 @@ void AnimasyonluListe::_yakinSonra()
 void AnimasyonluListe::_eklendi(int sira, int sureMs)
 {
     const int i = _girisSirasi(sira);
-    _girisler.insert(_girisler.begin() + i, Giris{_state->liste().at(sira)});
+    _girisler.insert(_girisler.begin() + i, Giris{_state->kayit(sira).get()});
     _canliKaydir(i, +1);
     _ustlerKirli = true;
     _ustleriHesapla();
@@ -459,7 +512,7 @@ void AnimasyonluListe::_eklendi(int sira, int sureMs)
         // A row coming in where the user looks grows from nothing.
         _yap(i);
         Giris& g = _girisler[size_t(i)];
-        g.oran = 0.0;
+        g.oran = 0.0f;
         _ustlerKirli = true;
         QWidget* kap = g.kap;
         auto* a = new QVariantAnimation(kap);
@@ -471,7 +524,7 @@ void AnimasyonluListe::_eklendi(int sira, int sureMs)
             const int k = _kapSirasi(kap);
             if (k < 0)
                 return;
-            _girisler[size_t(k)].oran = v.toDouble();
+            _girisler[size_t(k)].oran = v.toFloat();
             _ustlerKirli = true;
             _yerlestir();
         });
@@ -504,7 +557,7 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
             const int k = _kapSirasi(kap);
             if (k < 0)
                 return;
-            _girisler[size_t(k)].oran = v.toDouble();
+            _girisler[size_t(k)].oran = v.toFloat();
             _ustlerKirli = true;
             _yerlestir();
         });
@@ -536,29 +589,30 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     // the view are made again; records kept in place keep their heights.
     // After a filter, the made rows of records still shown are moved to
     // their new places instead (a filter changes no record).
+    if (!satirlariKoru)
+        _havuzuBosalt(); // a redraw shows no record in a row made before it
     QHash<const Esitlenebilir*, int> canli;
     for (int i = _canliIlk; i < _canliSon; ++i) {
         const Giris& g = _girisler[size_t(i)];
-        if (satirlariKoru && g.kap && !g.gidiyor && g.oran >= 1.0)
-            canli.insert(g.kayit.get(), i);
+        if (satirlariKoru && g.kap && !g.gidiyor && g.oran >= 1.0f)
+            canli.insert(g.kayit, i);
         else
-            _birak(i);
+            _birak(i, satirlariKoru);
     }
-    const QList<KayitPtr>& liste = _state->liste();
     // The entries of the last list but one are filled again: a long list
     // does not take fresh memory at every filter.
     std::vector<Giris> yeni;
     yeni.swap(_eskiGirisler);
     yeni.clear();
-    yeni.resize(size_t(liste.size()));
+    yeni.resize(size_t(_state->adet()));
     int ilk = int(yeni.size());
     int son = 0;
     size_t e = 0;
     for (size_t i = 0; i < yeni.size(); ++i) {
         Giris& y = yeni[i];
-        y.kayit = liste.at(qsizetype(i));
+        y.kayit = _state->kayit(qsizetype(i)).get();
         if (!canli.isEmpty()) {
-            if (const auto it = canli.constFind(y.kayit.get()); it != canli.constEnd()) {
+            if (const auto it = canli.constFind(y.kayit); it != canli.constEnd()) {
                 Giris& g = _girisler[size_t(*it)];
                 y.kap = std::exchange(g.kap, nullptr);
                 y.satir = std::exchange(g.satir, nullptr);
@@ -575,13 +629,8 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
         ++e;
     }
     // Rows of records no longer shown go, or show records the filter brought.
-    for (const int i : std::as_const(canli)) {
-        Giris& g = _girisler[size_t(i)];
-        if (_yenileyici)
-            _havuz.emplace_back(std::exchange(g.kap, nullptr), std::exchange(g.satir, nullptr));
-        else
-            _birak(i);
-    }
+    for (const int i : std::as_const(canli))
+        _birak(i);
     _girisler.swap(yeni);
     yeni.clear();
     _eskiGirisler.swap(yeni);
@@ -596,15 +645,12 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;
     _yerlestir();
-    for (const auto& [kap, satir] : _havuz)
-        _kabiBirak(kap, satir);
-    _havuz.clear();
     _bosGuncelle();
 }
 
 void AnimasyonluListe::_bosGuncelle()
 {
-    const bool bos = _state->liste().isEmpty();
+    const bool bos = _state->adet() == 0;
     _bos->setVisible(bos);
     if (bos)
         _bos->raise();

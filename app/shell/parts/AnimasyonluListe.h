@@ -52,14 +52,17 @@ public:
 private:
     friend class AnimasyonluListeAlani;
 
+    // One per shown record. The record is named by its address only: the
+    // state's list holds it, so a filter of a long list writes no reference
+    // count of its records (each of them a cache miss).
     struct Giris
     {
-        KayitPtr kayit;
+        const Esitlenebilir* kayit = nullptr;
         QWidget* kap = nullptr;   // the row's holder while the row is made
         QWidget* satir = nullptr; // the row part inside it
         int yukseklik = -1;     // measured at the current width; -1 until made
-        double oran = 1.0;      // the share of the height shown (grow-in, shrink-away)
-        bool gidiyor = false;   // shrinking away: no longer a shown record
+        float oran = 1.0f;      // the share of the height shown (grow-in, shrink-away)
+        bool gidiyor = false;   // shrinking away: no longer a shown record; its row stays made
     };
 
     void _eklendi(int sira, int sureMs);
@@ -71,10 +74,15 @@ private:
     void _ustleriHesapla();
     int _girisYuksekligi(const Giris& g) const;
     int _girisSirasi(int sira) const; // place in _girisler of a shown record (or of the end)
+    int _gosterilenSirasi(int i) const; // place in the shown records of a staying entry
     int _kapSirasi(const QWidget* kap) const;
     void _yap(int i);
-    void _birak(int i);
+    // Lets the row of an entry go: into the pool of rows to show other
+    // records, or away.
+    void _birak(int i, bool havuza = true);
+    void _animasyonlariBitir(QWidget* kap);
     void _kabiBirak(QWidget* kap, QWidget* satir);
+    void _havuzuBosalt();
     int _olc(QWidget* satir) const;
     void _genislikDegisti();
     void _yerlestirSonra();
@@ -86,8 +94,9 @@ private:
     AnimasyonluListeState* _state;
     SatirYapici _yapici;
     SatirYenileyici _yenileyici;
-    // Rows of records a filter took away, offered to the records it brought
-    // while that filter is placed.
+    // Rows let go (records a filter took away, rows far from the view),
+    // offered to the records coming into view during one placing and the
+    // placing of the rows near the view that follows it.
     std::vector<std::pair<QWidget*, QWidget*>> _havuz;
     QStackedLayout* _katman = nullptr;
     AnimasyonluListeAlani* _alan = nullptr;

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 AnimasyonluListeState::AnimasyonluListeState(QObject* parent) : QObject(parent) {}
 
@@ -27,7 +28,7 @@ int AnimasyonluListeState::_getBeklemeSuresi(int n)
 
 KayitPtr AnimasyonluListeState::_getMevcut(const Esitlenebilir& kayit) const
 {
-    for (const KayitPtr& k : _liste) {
+    for (const KayitPtr& k : _liste.liste()) {
         if (k->isEsit(kayit))
             return k;
     }
@@ -51,7 +52,7 @@ void AnimasyonluListeState::_ekle(const KayitPtr& kayit, int beklemeSuresi, Bitt
 
 void AnimasyonluListeState::_kaldir(const KayitPtr& kayit, int beklemeSuresi, Bitti bitti)
 {
-    const qsizetype sira = _liste.indexOf(kayit);
+    const qsizetype sira = _liste.liste().indexOf(kayit);
     if (sira < 0) {
         if (bitti)
             bitti();
@@ -97,37 +98,35 @@ void AnimasyonluListeState::_topluAdim(QList<KayitPtr> kalan, int sure, quint64 
     });
 }
 
-void AnimasyonluListeState::filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
+void AnimasyonluListeState::filtrele(const AltListe<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
 {
     ++_nesil;
     _sonraGelecek = sonraGelecek;
     // Long lists would come in a millisecond per row, too quick to see:
     // they are shown at once instead of one event-loop turn per row.
     if (_getBeklemeSuresi(int(std::max(kayitlar.size(), _liste.size()))) <= 1) {
-        _liste = kayitlar;
+        // The records that go live until the list has let their rows go.
+        const AltListe<KayitPtr> onceki = std::exchange(_liste, kayitlar);
         emit suzuldu();
         _sonraki(std::move(bitti));
         return;
     }
-    const QList<KayitPtr> kopya = _liste;
+    const QList<KayitPtr> kopya = _liste.liste();
     for (const KayitPtr& k : kopya)
         _kaldir(k, 1);
-    ekleToplu(kayitlar, std::move(bitti));
+    ekleToplu(kayitlar.liste(), std::move(bitti));
 }
 
 void AnimasyonluListeState::goster(const QList<KayitPtr>& kayitlar)
 {
     ++_nesil;
     _sonraGelecek = 0;
-    _liste = kayitlar;
+    const AltListe<KayitPtr> onceki = std::exchange(_liste, kayitlar);
     emit listeDegisti();
 }
 
 void AnimasyonluListeState::rebuild()
 {
-    const QList<KayitPtr> kopya = _liste;
-    _liste.clear();
-    _liste = kopya;
     emit hepsiYenilendi();
 }
 
@@ -135,7 +134,7 @@ void AnimasyonluListeState::temizle()
 {
     ++_nesil;
     _sonraGelecek = 0;
-    _liste.clear();
+    const AltListe<KayitPtr> onceki = std::exchange(_liste, {});
     emit hepsiYenilendi();
 }
 

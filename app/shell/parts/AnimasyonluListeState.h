@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/entities/Esitlenebilir.h"
+#include "foundation/util/AltListe.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +25,10 @@ class AnimasyonluListeState : public QObject
 public:
     explicit AnimasyonluListeState(QObject* parent = nullptr);
 
-    const QList<KayitPtr>& liste() const { return _liste; }
+    const QList<KayitPtr>& liste() const { return _liste.liste(); }
+    // The same one by one, without making the list of a filter.
+    qsizetype adet() const { return _liste.size(); }
+    const KayitPtr& kayit(qsizetype sira) const { return _liste.at(sira); }
     int sonraGelecek() const { return _sonraGelecek; }
 
     void ekle(const KayitPtr& kayit, Bitti bitti = {});
@@ -35,7 +39,11 @@ public:
     // insert still running stops: the rows end as those of this call.
     // `sonraGelecek` records not read yet follow the list: the scroll range
     // holds room for them until the next change of the whole list.
-    void filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti = {}, int sonraGelecek = 0);
+    void filtrele(const AltListe<KayitPtr>& kayitlar, Bitti bitti = {}, int sonraGelecek = 0);
+    void filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti = {}, int sonraGelecek = 0)
+    {
+        filtrele(AltListe<KayitPtr>(kayitlar), std::move(bitti), sonraGelecek);
+    }
     // Shows this list at once, without animation (a running bulk insert stops).
     void goster(const QList<KayitPtr>& kayitlar);
     // Removes and re-inserts every row without animation.
@@ -71,7 +79,7 @@ private:
     void _sonraki(Bitti bitti);
     void _topluAdim(QList<KayitPtr> kalan, int sure, quint64 nesil, Bitti bitti);
 
-    QList<KayitPtr> _liste;
+    AltListe<KayitPtr> _liste;
     int _sonraGelecek = 0;
     quint64 _nesil = 0; // a filter or clear makes earlier bulk inserts stop
 };

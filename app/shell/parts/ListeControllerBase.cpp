@@ -34,7 +34,7 @@ QList<KayitPtr> ListeControllerTemel::secilenKayitlar() const
 int ListeControllerTemel::kayitSayisi() const
 {
     auto* s = listeKey.state();
-    return s ? int(s->liste().size()) : 0;
+    return s ? int(s->adet()) : 0;
 }
 
 void ListeControllerTemel::secimModunuDegistir()
@@ -74,7 +74,7 @@ void ListeControllerTemel::rebuild()
         s->rebuild();
 }
 
-void ListeControllerTemel::_filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
+void ListeControllerTemel::_filtrele(const AltListe<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek)
 {
     if (auto* s = listeKey.state())
         s->filtrele(kayitlar, std::move(bitti), sonraGelecek);

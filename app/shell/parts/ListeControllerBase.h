@@ -40,7 +40,7 @@ public:
 
 protected:
     void kapatildi() override;
-    void _filtrele(const QList<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek = 0);
+    void _filtrele(const AltListe<KayitPtr>& kayitlar, Bitti bitti, int sonraGelecek = 0);
     // Runs once the list has been drawn after this call (its first rows on
     // screen), from the event loop.
     void _cizilinceSonra(std::function<void()> is);

@@ -87,7 +87,7 @@ TEST_F(ListelerTest, DerslerSinifaGoreSuzulur)
     ders(QStringLiteral("Kimya"), 9);
     ders(QStringLiteral("matematik"), 9);
     auto c = controller<DersListeController>();
-    EXPECT_EQ(adlar(c->gosterilenler, &dersAdi), QStringLiteral("Fizik Kimya Matematik matematik"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &dersAdi), QStringLiteral("Fizik Kimya Matematik matematik"));
     QStringList secenekler;
     for (const AdDeger& a : c->sinifSecenekleri.sessizDeger())
         secenekler << a.ad;
@@ -109,7 +109,7 @@ TEST_F(ListelerTest, DerslerSinifaGoreSuzulur)
         c->sinifFiltre.set(AdDeger{QString(), d.sinif});
         c->onTextDegisti(d.metin);
         bekle();
-        EXPECT_EQ(adlar(c->gosterilenler, &dersAdi), QString::fromLatin1(d.beklenen)) << d.metin.toStdString();
+        EXPECT_EQ(adlar(c->gosterilenler.liste(), &dersAdi), QString::fromLatin1(d.beklenen)) << d.metin.toStdString();
     }
     // A filter value below 1 becomes the choose-class pair at the next rebuild.
     c->sinifFiltre.set(AdDeger{QString(), 0});
@@ -125,7 +125,7 @@ TEST_F(ListelerTest, OgretmenSilininceGorevVeProgramGider)
     c->onSil(c->gosterilenler.first());
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM e WHERE c=%1").arg(o.uid)), QStringList{"0"});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM f WHERE c=%1").arg(o.uid)), QStringList{"0"});
-    EXPECT_EQ(adlar(c->gosterilenler, &ogretmenAdi), QStringLiteral("Berk"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &ogretmenAdi), QStringLiteral("Berk"));
 }
 
 // The delete question joins the warning and the question with one full stop,
@@ -157,7 +157,7 @@ TEST_F(ListelerTest, OgretmenlerYedekGoreveGoreAzalan)
     c->siralamaTypeAyari(1);
     c->siralamaYonAyari(1);
     bekle();
-    EXPECT_EQ(adlar(c->gosterilenler, &ogretmenAdi), QStringLiteral("Berk Ada Cem"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &ogretmenAdi), QStringLiteral("Berk Ada Cem"));
 }
 
 TEST_F(ListelerTest, OgretmenSecimModuSecilenleriSiraylaVerir)
@@ -213,10 +213,10 @@ TEST_F(ListelerTest, SalonKlonuEklenenceHepsiSiralanir)
     salon(10, QStringLiteral("A"), {6, 6});
     const SalonEntity dokuz = salon(9, QStringLiteral("A"), {5});
     auto c = controller<SalonListeController>();
-    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("9A 10A"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &salonAdi), QStringLiteral("9A 10A"));
     c->onTextDegisti(QStringLiteral("10"));
     bekle();
-    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("10A"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &salonAdi), QStringLiteral("10A"));
     // The clone sheet row hands a new hall back: all halls sorted again.
     c->klonlaEkraniAc = [](const SalonListeController::KayitT& kaynak, SalonListeController::SonucGeriCagir cevap) {
         SalonEntity yeni = kaynak->getKopya();
@@ -232,13 +232,13 @@ TEST_F(ListelerTest, SalonKlonuEklenenceHepsiSiralanir)
     c->itemDialog(c->gosterilenler.first());
     EXPECT_EQ(sayfaSatirlari.size(), 3);
     bekle();
-    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("9A 9B 10A"));
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &salonAdi), QStringLiteral("9A 9B 10A"));
     EXPECT_EQ(c->baslikMetni(), Dil::inst().salonlar() + QStringLiteral(" (3)"));
     // Capacity descending.
     c->siralamaTypeAyari(1);
     c->siralamaYonAyari(1);
     bekle();
-    EXPECT_EQ(adlar(c->gosterilenler, &salonAdi), QStringLiteral("10A 9B 9A")); // equal capacities keep the stored order
+    EXPECT_EQ(adlar(c->gosterilenler.liste(), &salonAdi), QStringLiteral("10A 9B 9A")); // equal capacities keep the stored order
     Q_UNUSED(dokuz);
 }
 

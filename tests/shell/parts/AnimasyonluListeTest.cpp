@@ -149,7 +149,7 @@ TEST(AnimasyonluListeTest, ScreenPartShowsRowsAndTheEmptyNotice)
             gorunen << static_cast<QLabel*>(w)->text();
         EXPECT_EQ(gorunen, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 
-        bekle([&](Bitti b) { anahtar.state()->filtrele({}, b); });
+        bekle([&](Bitti b) { anahtar.state()->filtrele(QList<KayitPtr>{}, b); });
         EXPECT_TRUE(liste.satirlar().isEmpty());
         EXPECT_TRUE(liste.isBosGorunur());
     }
