@@ -531,6 +531,8 @@ TEST_F(OgrenciListeTest, BuyukOkulEkrandaSuzulurVeKayar)
     ASSERT_TRUE(QTest::qWaitFor([e, n] { return e->liste()->state()->liste().size() == n; }, 10000));
     QScrollBar* cubuk = e->liste()->kaydirmaCubugu();
     EXPECT_GT(cubuk->maximum(), n * 30);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() > 12; }, 5000)); // the rows near the view too
+    const QList<QWidget*> ustSatirlar = e->liste()->satirlar();
     e->liste()->gorunum()->parentWidget()->setFocus();
     QTest::keyClick(e->liste()->gorunum()->parentWidget(), Qt::Key_End);
     EXPECT_EQ(cubuk->value(), cubuk->maximum());
@@ -544,6 +546,16 @@ TEST_F(OgrenciListeTest, BuyukOkulEkrandaSuzulurVeKayar)
     EXPECT_TRUE(e->liste()->gorunum()->rect().contains(yer)) << yer.y() << " " << yer.height();
     EXPECT_EQ(e->liste()->satir(0), nullptr); // far above: dropped
     EXPECT_LT(e->liste()->satirlar().size(), 100);
+    // The last row is a row let go at the top, and answers for its new
+    // student: "more" opens the last student's sheet.
+    EXPECT_TRUE(ustSatirlar.contains(son));
+    auto* sonItem = qobject_cast<Item*>(son);
+    ASSERT_TRUE(sonItem);
+    sonItem->kaydirma()->ac(-1, false);
+    ASSERT_EQ(sonItem->kaydirma()->eylemDugmeleri().size(), 3);
+    QTest::mouseClick(sonItem->kaydirma()->eylemDugmeleri().last(), Qt::LeftButton);
+    ASSERT_FALSE(sayfaBasliklari.isEmpty());
+    EXPECT_EQ(sayfaBasliklari.last(), sonKayit->numaraAdSoyad());
 }
 
 // The student row drawn in one direction, with Arabic-Indic digits both ways

@@ -538,6 +538,69 @@ TEST(AnimasyonluListeTest, ScrollingALongListMakesTheRowsInViewUpToTheLast)
     EXPECT_TRUE(liste.satir(20000)->isVisible());
 }
 
+// Rows scrolled far from the view show the records coming into it instead
+// of new rows being made; rows left over wait hidden for the rows near the
+// view and then go. A row its list cannot show another record in is made anew.
+TEST(AnimasyonluListeTest, RowsLetGoShowTheRecordsComingIntoView)
+{
+    ListeAnahtari anahtar;
+    int yapilan = 0;
+    bool reddet = false;
+    AnimasyonluListe liste(anahtar, [&](const KayitPtr& k) {
+        ++yapilan;
+        auto* l = new QLabel(ad(k));
+        l->setFixedHeight(30);
+        return l;
+    });
+    liste.setSatirYenileyici([&](QWidget* satir, const KayitPtr& k) {
+        if (reddet)
+            return false;
+        etiket(satir)->setText(ad(k));
+        return true;
+    });
+    liste.resize(400, 600);
+    liste.show();
+    const QList<KayitPtr> hepsi = uzunListe(2000);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000));
+    const QList<QWidget*> ilkSatirlar = liste.satirlar();
+    auto gorunenEtiketler = [&] {
+        int n = 0;
+        for (QLabel* l : liste.gorunum()->findChildren<QLabel*>())
+            n += l->isVisibleTo(liste.gorunum()) ? 1 : 0;
+        return n;
+    };
+
+    // Far down: the rows in view there are the rows let go above, each
+    // showing its own record; none made, none of the others in sight.
+    yapilan = 0;
+    QScrollBar* cubuk = liste.kaydirmaCubugu();
+    cubuk->setValue(1000 * 30);
+    EXPECT_EQ(yapilan, 0);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    for (QWidget* w : liste.satirlar())
+        EXPECT_TRUE(ilkSatirlar.contains(w));
+    EXPECT_EQ(gorunenEtiketler(), liste.satirlar().size());
+    ASSERT_NE(liste.satir(1000), nullptr);
+    EXPECT_EQ(etiket(liste.satir(1000))->text(), QStringLiteral("R1000"));
+    // The rows near the view follow one turn later, the left over rows
+    // first; then nothing is left over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000))
+        << satirEtiketleri(liste);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    EXPECT_LT(yapilan, ilkSatirlar.size());
+
+    // Rows that cannot show another record go, and new ones are made.
+    reddet = true;
+    yapilan = 0;
+    cubuk->setValue(1500 * 30);
+    EXPECT_GT(yapilan, 0);
+    yapilanlarSiradaVeGorunumuKaplar(liste);
+    EXPECT_EQ(etiket(liste.satir(1500))->text(), QStringLiteral("R1500"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirEtiketleri(liste) == liste.satirlar().size(); }, 5000))
+        << satirEtiketleri(liste);
+}
+
 // A record added or removed in view grows in or shrinks away; one far from
 // the view comes or goes at once, and the rows in view stay in place.
 TEST(AnimasyonluListeTest, VisibleRowsGrowInAndShrinkAwayFarOnesDoNot)
