@@ -33,8 +33,8 @@ public:
             for (const int i : _siralar)
                 _liste.append(_butun.at(i));
             _yapildi = true;
-            _butun = {};
-            _siralar = {};
+            // The whole list stays: a record read through a place before
+            // is still there.
         }
         return _liste;
     }

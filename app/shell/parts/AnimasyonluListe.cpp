@@ -341,9 +341,8 @@ void AnimasyonluListe::_kabiBirak(QWidget* kap, QWidget* satir)
 
 void AnimasyonluListe::_havuzuBosalt()
 {
-    for (const auto& [kap, satir] : _havuz)
+    for (const auto& [kap, satir] : std::exchange(_havuz, {}))
         _kabiBirak(kap, satir);
-    _havuz.clear();
 }
 
 void AnimasyonluListe::_genislikDegisti()
@@ -466,7 +465,6 @@ void AnimasyonluListe::_yerlestir()
             g.kap->show();
         }
     }
-    _yerlestiriyor = false;
     if (payi == 0) {
         const auto [yakinIlk, yakinSon] = aralik(y - yakin, y + h + yakin);
         for (int i = yakinIlk; i < yakinSon; ++i) {
@@ -478,12 +476,13 @@ void AnimasyonluListe::_yerlestir()
     }
     // Rows left over wait hidden for the rows near the view, made one turn
     // later; otherwise they go.
-    if (!_yakinBekliyor) {
+    if (_yakinBekliyor) {
+        for (const auto& [kap, satir] : _havuz)
+            kap->hide();
+    } else {
         _havuzuBosalt();
-        return;
     }
-    for (const auto& [kap, satir] : _havuz)
-        kap->hide();
+    _yerlestiriyor = false;
 }
 
 void AnimasyonluListe::_yakinSonra()
@@ -565,18 +564,22 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
             const int k = _kapSirasi(kap);
             if (k < 0)
                 return;
+            const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
             _birak(k);
             _girisler.erase(_girisler.begin() + k);
             --_gidenAdet;
             _canliKaydir(k, -1);
+            _yerlestiriyor = yerlestiriyor;
             _ustlerKirli = true;
             _yerlestir();
         });
         a->start(QAbstractAnimation::DeleteWhenStopped);
     } else {
+        const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
         _birak(i);
         _girisler.erase(_girisler.begin() + i);
         _canliKaydir(i, -1);
+        _yerlestiriyor = yerlestiriyor;
         _ustlerKirli = true;
         _yerlestir();
     }
@@ -589,6 +592,9 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     // the view are made again; records kept in place keep their heights.
     // After a filter, the made rows of records still shown are moved to
     // their new places instead (a filter changes no record).
+    // Until the entries are those of the new list, nothing is placed: a row
+    // hidden on the way may move the focus, which scrolls the list.
+    const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
     if (!satirlariKoru)
         _havuzuBosalt(); // a redraw shows no record in a row made before it
     QHash<const Esitlenebilir*, int> canli;
@@ -644,6 +650,7 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     _canliIlk = ilk < son ? ilk : 0;
     _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;
+    _yerlestiriyor = yerlestiriyor;
     _yerlestir();
     _bosGuncelle();
 }

@@ -601,6 +601,42 @@ TEST(AnimasyonluListeTest, RowsLetGoShowTheRecordsComingIntoView)
         << satirEtiketleri(liste);
 }
 
+// A row that holds the focus goes in a long filter: the focus moving on
+// scrolls the list while its rows are changing. The rows shown afterwards
+// are those of the new records only, each showing its own.
+TEST(AnimasyonluListeTest, FilterTakingTheFocusedRowAwayShowsOnlyTheNewRows)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
+        auto* alan = new QLineEdit(ad(k));
+        alan->setFixedHeight(30);
+        return alan;
+    });
+    liste.resize(400, 600);
+    liste.show();
+    QApplication::setActiveWindow(&liste);
+    const QList<KayitPtr> hepsi = uzunListe(1000);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    auto* odak = qobject_cast<QLineEdit*>(liste.satir(3));
+    ASSERT_TRUE(odak);
+    odak->setFocus();
+    ASSERT_TRUE(odak->hasFocus());
+
+    QList<KayitPtr> sonYarisi = hepsi.mid(500);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(sonYarisi, b); });
+    QList<QWidget*> gorunen;
+    for (QLineEdit* a : liste.gorunum()->findChildren<QLineEdit*>())
+        if (a->isVisibleTo(liste.gorunum()))
+            gorunen.append(a);
+    EXPECT_EQ(gorunen.size(), liste.satirlar().size());
+    for (int i = 0; i < sonYarisi.size(); ++i) {
+        if (auto* a = qobject_cast<QLineEdit*>(liste.satir(i))) {
+            EXPECT_EQ(a->text(), ad(sonYarisi.at(i)));
+            EXPECT_TRUE(gorunen.contains(a));
+        }
+    }
+}
+
 // A record added or removed in view grows in or shrinks away; one far from
 // the view comes or goes at once, and the rows in view stay in place.
 TEST(AnimasyonluListeTest, VisibleRowsGrowInAndShrinkAwayFarOnesDoNot)
