@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 #include <memory>

@@ -23,5 +23,4 @@ public:
 private:
     QComboBox* _kutu;
     QStringList _adlar; // the entries in the drop-down
-
 };

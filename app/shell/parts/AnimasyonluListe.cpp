@@ -564,22 +564,22 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
             const int k = _kapSirasi(kap);
             if (k < 0)
                 return;
-            const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
-            _birak(k);
-            _girisler.erase(_girisler.begin() + k);
-            --_gidenAdet;
-            _canliKaydir(k, -1);
-            _yerlestiriyor = yerlestiriyor;
+            _yerlestirmeden([&] {
+                _birak(k);
+                _girisler.erase(_girisler.begin() + k);
+                --_gidenAdet;
+                _canliKaydir(k, -1);
+            });
             _ustlerKirli = true;
             _yerlestir();
         });
         a->start(QAbstractAnimation::DeleteWhenStopped);
     } else {
-        const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
-        _birak(i);
-        _girisler.erase(_girisler.begin() + i);
-        _canliKaydir(i, -1);
-        _yerlestiriyor = yerlestiriyor;
+        _yerlestirmeden([&] {
+            _birak(i);
+            _girisler.erase(_girisler.begin() + i);
+            _canliKaydir(i, -1);
+        });
         _ustlerKirli = true;
         _yerlestir();
     }
@@ -588,13 +588,17 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
 
 void AnimasyonluListe::_hepsi(bool satirlariKoru)
 {
+    _yerlestirmeden([&] { _girisleriYenile(satirlariKoru); });
+    _yerlestir();
+    _bosGuncelle();
+}
+
+void AnimasyonluListe::_girisleriYenile(bool satirlariKoru)
+{
     // Every row goes at once, shrinking ones included, and the rows near
     // the view are made again; records kept in place keep their heights.
     // After a filter, the made rows of records still shown are moved to
     // their new places instead (a filter changes no record).
-    // Until the entries are those of the new list, nothing is placed: a row
-    // hidden on the way may move the focus, which scrolls the list.
-    const bool yerlestiriyor = std::exchange(_yerlestiriyor, true);
     if (!satirlariKoru)
         _havuzuBosalt(); // a redraw shows no record in a row made before it
     QHash<const Esitlenebilir*, int> canli;
@@ -650,9 +654,6 @@ void AnimasyonluListe::_hepsi(bool satirlariKoru)
     _canliIlk = ilk < son ? ilk : 0;
     _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;
-    _yerlestiriyor = yerlestiriyor;
-    _yerlestir();
-    _bosGuncelle();
 }
 
 void AnimasyonluListe::_bosGuncelle()

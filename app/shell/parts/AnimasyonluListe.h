@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QScrollBar;
@@ -68,6 +69,17 @@ private:
     void _eklendi(int sira, int sureMs);
     void _kaldirildi(int sira, int sureMs);
     void _hepsi(bool satirlariKoru);
+    void _girisleriYenile(bool satirlariKoru);
+    // Runs `is` with placing held off: the entries and the shown records
+    // differ meanwhile, and a row hidden on the way may move the focus,
+    // which scrolls the list and would place rows for entries about to go.
+    template <class F>
+    void _yerlestirmeden(F&& is)
+    {
+        const bool onceki = std::exchange(_yerlestiriyor, true);
+        is();
+        _yerlestiriyor = onceki;
+    }
     void _bosGuncelle();
     // Makes the rows near the view, drops the far ones and places the made ones.
     void _yerlestir();
