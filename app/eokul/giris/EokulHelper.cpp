@@ -12,6 +12,7 @@
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/ListeDialog.h"
 
@@ -247,7 +248,7 @@ bool EokulHelper::isMebbisKodDogrulamaGerekiyor()
     const std::optional<MebbisOnBellek> onBellek = mebbisErisimi().getir();
     if (!onBellek || onBellek->durum != 1)
         return false;
-    return QDateTime::currentSecsSinceEpoch() - onBellek->zamanUtc < mebbisBeklemeSaniye;
+    return ZamanHelper::isTaze(onBellek->zamanUtc, QDateTime::currentSecsSinceEpoch(), mebbisBeklemeSaniye);
 }
 
 QFuture<bool> EokulHelper::mebbisKodDogrulama(const EokulSonucDataPtr& sonuc, Gozlenebilir<bool>* mesgul,

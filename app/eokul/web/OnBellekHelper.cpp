@@ -3,6 +3,7 @@
 #include "eokul/web/EokulAdresleri.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/DisSayi.h"
+#include "foundation/util/ZamanHelper.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,7 +151,7 @@ std::optional<OnBellekData> OnBellekHelper::onBellekGetir()
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("The cache file cannot be opened");
         const OnBellekData v = OnBellekData::fromJson(f.readAll());
-        if (saat()() < v.zaman + gecerlilikSaniye)
+        if (ZamanHelper::isTaze(v.zaman, saat()(), gecerlilikSaniye))
             return v;
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OnBellekHelper->onBellekGetir"));

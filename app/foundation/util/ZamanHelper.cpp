@@ -31,6 +31,12 @@ qint64 ZamanHelper::getTimeStamp(const std::optional<QDateTime>& time)
     return ms / 1000;
 }
 
+bool ZamanHelper::isTaze(qint64 zaman, qint64 simdi, qint64 sure)
+{
+    // With zaman <= simdi the difference fits an unsigned 64-bit number.
+    return sure > 0 && zaman <= simdi && quint64(simdi) - quint64(zaman) < quint64(sure);
+}
+
 QDateTime ZamanHelper::getDateTime(const std::optional<qint64>& timestamp)
 {
     if (!timestamp)

@@ -18,6 +18,10 @@ public:
     // std::out_of_range outside the range of a date-time.
     static QDateTime getDateTime(const std::optional<qint64>& timestamp = std::nullopt);
     static qint64 getBirAy() { return 2592000; }
+    // Whether something stored at `zaman` is younger than `sure` seconds at
+    // `simdi`. A time ahead of `simdi` is not (a damaged file or a clock set
+    // back), and no pair of values overflows.
+    static bool isTaze(qint64 zaman, qint64 simdi, qint64 sure);
 
     // Local numeric date in the locale's order ("5.3.2026" in Turkish).
     static QString getTarihKisa(const QDateTime& zaman);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class BagliPlatform : public SahtePlatform
@@ -256,6 +258,11 @@ TEST_F(EokulHelperTest, MebbisVerificationOnlyForAFreshWaitingSignIn)
     EXPECT_FALSE(EokulHelper::isMebbisKodDogrulamaGerekiyor());
     onBellek = EokulHelper::MebbisOnBellek{1, simdi - 601, 0};
     EXPECT_FALSE(EokulHelper::isMebbisKodDogrulamaGerekiyor());
+    // Ahead of the clock, or so far back that the difference overflows: not fresh.
+    for (const qint64 zaman : {simdi + 60, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        onBellek = EokulHelper::MebbisOnBellek{1, zaman, 0};
+        EXPECT_FALSE(EokulHelper::isMebbisKodDogrulamaGerekiyor()) << zaman;
+    }
     Gozlenebilir<bool> mesgul(false);
     EXPECT_FALSE(bekle(EokulHelper::mebbisKodDogrulama(std::make_shared<EokulSonucData>(), &mesgul, {})));
     EXPECT_TRUE(menuler.isEmpty());

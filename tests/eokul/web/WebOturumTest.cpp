@@ -257,6 +257,13 @@ TEST(WebOturumTest, MebbisCacheValidityAndReading)
     EXPECT_EQ(OnBellekHelper::onBellekGetir()->alanlar.value(0), (StateData{QStringLiteral("n"), QString()}));
     yaz("{bozuk");
     EXPECT_FALSE(OnBellekHelper::onBellekGetir().has_value());
+    // A time near 2^63 neither overflows nor counts as fresh, and nor does
+    // any time ahead of the clock.
+    for (const QByteArray& zaman : {QByteArray("9223372036854775000"), QByteArray("-9223372036854775000"),
+                                    QByteArray::number(simdi + 1)}) {
+        yaz("{\"a\":1,\"c\":" + zaman + "}");
+        EXPECT_FALSE(OnBellekHelper::onBellekGetir().has_value()) << zaman.constData();
+    }
     // Numbers out of range are a damaged cache, not a cast past the type.
     for (const QByteArray& bozuk : {QByteArray("{\"a\":2,\"c\":1e300}"), QByteArray("{\"a\":2,\"c\":-1e19}"),
                                     "{\"a\":4294967297,\"c\":" + QByteArray::number(simdi) + "}",

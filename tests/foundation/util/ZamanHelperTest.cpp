@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 #include <time.h>
 
 namespace {
@@ -36,6 +37,32 @@ TEST(ZamanHelperTest, ZamanDamgasi)
     EXPECT_EQ(ZamanHelper::getDateTime(1772701650).toUTC(), QDateTime(QDate(2026, 3, 5), QTime(9, 7, 30), Qt::UTC));
     EXPECT_THROW(ZamanHelper::getDateTime(9000000000000000LL), std::out_of_range);
     EXPECT_EQ(ZamanHelper::getBirAy(), 2592000);
+}
+
+TEST(ZamanHelperTest, TazelikTasmadanVeGelecekSayilmadan)
+{
+    constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
+    constexpr qint64 enKucuk = std::numeric_limits<qint64>::min();
+    struct Durum
+    {
+        qint64 zaman, simdi, sure;
+        bool taze;
+    };
+    const Durum durumlar[] = {
+        {1000, 1000, 600, true},
+        {1000, 1599, 600, true},
+        {1000, 1600, 600, false},
+        {1001, 1000, 600, false},            // stored in the future
+        {enBuyuk - 10, 1000, 600, false},    // zaman + 600 would overflow
+        {enBuyuk, enBuyuk, 600, true},
+        {enKucuk, 1000, 600, false},         // simdi - zaman would overflow
+        {enKucuk, enBuyuk, 600, false},
+        {-5, 100, 600, true},
+        {1000, 1000, 0, false},
+        {1000, 1000, -1, false},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(ZamanHelper::isTaze(d.zaman, d.simdi, d.sure), d.taze) << d.zaman << " " << d.simdi << " " << d.sure;
 }
 
 TEST(ZamanHelperTest, HaftaninGunuYerelTarihtendir)
