@@ -7,7 +7,6 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/JsonDeger.h"
 
-#include <QHostAddress>
 #include <QPromise>
 #include <QUrl>
 
@@ -38,11 +37,9 @@ QUrl guvenliAdres(const QString& taban, const QString& yol)
     if (taban.isEmpty())
         return QUrl();
     const QUrl adres(taban + yol);
-    const QString host = adres.host();
-    const QHostAddress ip(host);
-    const bool yerel = host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || (!ip.isNull() && ip.isLoopback());
     const QString sema = adres.scheme().toLower();
-    if (sema == QStringLiteral("https") || (sema == QStringLiteral("http") && yerel))
+    // The client checks every redirect hop by the same rule.
+    if (sema == QStringLiteral("https") || (sema == QStringLiteral("http") && HttpIstemci::isBuMakine(adres.host())))
         return adres;
     LogHelper::inst().ekle(QStringLiteral("The e-Okul mobile address must use HTTPS; nothing was sent"),
                            QStringLiteral("MobilIslemHelper:guvenliAdres"));

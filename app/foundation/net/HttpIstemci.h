@@ -30,6 +30,7 @@ struct HttpCevap
     bool iptalEdildi = false;                   // the caller cancelled the call
     bool zamanAsimi = false;                    // no byte within the idle limit, or no end within the deadline
     bool boyutAsimi = false;                    // the body was, or was announced, larger than the call's cap
+    bool guvensizYonlendirme = false;           // a redirect to a less safe address was refused, nothing sent there
 
     bool isBasarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // The failure text, or "HTTP <status>" for an unsuccessful status.
@@ -72,6 +73,8 @@ struct MultipartAlan
 // on the interface thread and always answers, with a time limit and a
 // redirect policy of its own. It keeps no cookies: a caller that needs a
 // session reads "set-cookie" from the answer and sends "cookie" itself.
+// Every redirect hop is checked: it never goes to a less safe address
+// (HTTPS, then plain HTTP on this machine, then plain HTTP elsewhere).
 class HttpIstemci
 {
 public:
@@ -90,7 +93,7 @@ public:
         int zamanAsimiMs = 30000;      // no byte for this long ends the call
         int toplamSureMs = 120000;     // the whole call, however steadily bytes come
         qint64 enFazlaBoyut = JSON_SINIRI;   // a larger body, or one announced larger, ends the call
-        bool yonlendirmeyiIzle = true; // follow redirects (same security level)
+        bool yonlendirmeyiIzle = true; // follow redirects that are no less safe
         QHash<QByteArray, QByteArray> basliklar;
         HttpIptal iptal;               // cancels the call
         Ilerleme gonderimIlerlemesi;   // bytes sent so far and the total
@@ -118,10 +121,22 @@ public:
     // The form body as postForm sends it.
     static QByteArray formGovdesi(const QList<std::pair<QString, QString>>& alanlar);
 
+    // What a reply may hold unread: the network thread reads no further
+    // ahead, so a call holds at most its cap and this much more.
+    static constexpr qint64 OKUMA_TAMPONU = qint64(256) << 10;
+    // "localhost" or a loopback address: plain HTTP to it never leaves
+    // this machine.
+    static bool isBuMakine(const QString& host);
+
 private:
     QNetworkRequest _istek(const QUrl& adres, const Secenekler& secenekler) const;
     QNetworkAccessManager& _ag();
     QFuture<HttpCevap> _baslat(const Secenekler& secenekler, const std::function<QNetworkReply*()>& gonder);
+    // Sets the manager aside when its network thread may still be busy with
+    // a reply that was cut off; the next call gets a fresh one.
+    void _yoneticiyiBirak(QNetworkAccessManager* ag);
 
     std::unique_ptr<QNetworkAccessManager> _agYoneticisi;
+    // Lets a call that ends after the client tell that it is gone.
+    std::shared_ptr<int> _canli = std::make_shared<int>(0);
 };

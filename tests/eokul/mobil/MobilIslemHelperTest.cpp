@@ -332,6 +332,29 @@ TEST_F(MobilIslemHelperTest, ThePasswordGoesOnlyOverHttpsOrToThisMachine)
     }
 }
 
+// The configured address may be plain HTTP on this machine; a redirect
+// from there to plain HTTP elsewhere would carry the password in clear, so
+// it is refused before anything (even a name lookup) goes there.
+TEST_F(MobilIslemHelperTest, ARedirectToPlainHttpElsewhereTakesNoPassword)
+{
+    sunucu.bozucu = [](const QByteArray& yol, QJsonObject&) -> std::optional<SahteHttpSunucu::Yanit> {
+        if (yol != "/kurum/giris")
+            return std::nullopt;
+        SahteHttpSunucu::Yanit y{307, ""};
+        y.basliklar = {{"Location", "http://redirect-target.invalid/kurum/giris"}};
+        return y;
+    };
+    MobilIslemHelper h;
+    bekle(h.girisYap(QStringLiteral("kullanici"), QStringLiteral("gizliParola")));
+    EXPECT_FALSE(h.isGirisYapildi.sessizDeger());
+    EXPECT_FALSE(MobilIslemHelper::isOturumVar());
+    EXPECT_EQ(sunucu.yollar(), (QStringList{QStringLiteral("/kurum/CihazKayit"), QStringLiteral("/kurum/giris")}));
+    ASSERT_EQ(dialoglar.toastlar.size(), 1);
+    EXPECT_TRUE(dialoglar.toastlar.first().contains(QStringLiteral("Refused a redirect"))) << dialoglar.toastlar.first().toStdString();
+    EXPECT_FALSE(dialoglar.toastlar.first().contains(QStringLiteral("not found")));
+    logTemiz();
+}
+
 TEST_F(MobilIslemHelperTest, CancelTakesEffectBetweenRequests)
 {
     MobilIslemHelper h;

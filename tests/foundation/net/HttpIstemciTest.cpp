@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkProxyFactory>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -13,6 +14,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -279,4 +287,273 @@ TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
     EXPECT_TRUE(damla.hata.startsWith(QStringLiteral("No complete answer within"))) << damla.hata.toStdString();
     EXPECT_GE(sure.elapsed(), 650);
     EXPECT_LT(sure.elapsed(), 5000);
+}
+
+namespace {
+
+// A hostile server on a thread of its own, so that it writes while the
+// interface thread is busy: after the request it sends `bas` and then
+// `parca` again and again as fast as the connection takes it, counting
+// what the connection took, until the client goes away.
+class SelSunucu
+{
+public:
+    SelSunucu(QByteArray bas, QByteArray parca)
+    {
+        _dinleyen = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t boy = sizeof a;
+        if (bind(_dinleyen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(_dinleyen, 4) != 0
+            || getsockname(_dinleyen, reinterpret_cast<sockaddr*>(&a), &boy) != 0)
+            return;
+        _port = ntohs(a.sin_port);
+        _is = std::thread([this, bas = std::move(bas), parca = std::move(parca)] {
+            _baglanti = accept(_dinleyen, nullptr, nullptr);
+            if (_baglanti < 0)
+                return;
+            char istek[4096];
+            if (recv(_baglanti, istek, sizeof istek, 0) <= 0 || send(_baglanti, bas.constData(), bas.size(), MSG_NOSIGNAL) < 0)
+                return;
+            while (!_dur) {
+                const ssize_t n = send(_baglanti, parca.constData(), parca.size(), MSG_NOSIGNAL);
+                if (n <= 0)
+                    return;
+                gonderilen += n;
+            }
+        });
+    }
+    ~SelSunucu()
+    {
+        _dur = true;
+        if (_baglanti >= 0)
+            shutdown(_baglanti, SHUT_RDWR);
+        shutdown(_dinleyen, SHUT_RDWR);
+        if (_is.joinable())
+            _is.join();
+        if (_baglanti >= 0)
+            close(_baglanti);
+        close(_dinleyen);
+    }
+    QUrl adres() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(_port)); }
+
+    std::atomic<qint64> gonderilen{0};
+
+private:
+    int _dinleyen = -1;
+    std::atomic<int> _baglanti{-1};
+    quint16 _port = 0;
+    std::atomic<bool> _dur{false};
+    std::thread _is;
+};
+
+// A line of /proc/self/status in KiB ("VmRSS", "VmHWM").
+qint64 bellekKb(const QByteArray& ad)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith(ad + ':'))
+            return satir.mid(ad.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// A fast body that never ends, chunked or without a length, while the
+// interface thread is busy for a moment (drawing, a data base write): the
+// network thread must not read on ahead, so the call ends at its cap within
+// a second, and what the connection took stays near the cap. Without a read
+// limit the reply took hundreds of megabytes in that moment.
+TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
+{
+    const qint64 sinir = HttpIstemci::JSON_SINIRI;
+    const QByteArray parca(64 << 10, 'a');
+    struct Durum
+    {
+        const char* ad;
+        QByteArray bas;
+        QByteArray parca;
+    };
+    const QList<Durum> durumlar = {
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "10000\r\n" + parca + "\r\n"},
+        {"no length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", parca},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        SelSunucu sunucu(d.bas, d.parca);
+        HttpIstemci istemci;
+        HttpIstemci::Secenekler s;
+        s.enFazlaBoyut = sinir;
+        s.zamanAsimiMs = 5000;
+        qint64 alinan = 0;
+        s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
+        const qint64 once = bellekKb("VmRSS");
+        {
+            // Peak resident memory counts from here on.
+            QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
+            if (sifirla.open(QIODevice::WriteOnly))
+                sifirla.write("5");
+        }
+        QElapsedTimer sure;
+        sure.start();
+        QFuture<HttpCevap> f = istemci.get(sunucu.adres(), s);
+        QTimer::singleShot(0, [] {
+            QElapsedTimer mesgul;
+            mesgul.start();
+            while (mesgul.elapsed() < 250) {
+            }
+        });
+        const HttpCevap c = bekle(f);
+        const qint64 gecen = sure.elapsed();
+        EXPECT_TRUE(c.boyutAsimi);
+        EXPECT_FALSE(c.zamanAsimi);
+        EXPECT_FALSE(c.isBasarili());
+        EXPECT_EQ(c.durum, 0);
+        EXPECT_TRUE(c.govde.isEmpty());
+        EXPECT_LT(gecen, 1000);
+        // What reached the reply: the cap and what the reply may hold unread.
+        EXPECT_LE(alinan, sinir + HttpIstemci::OKUMA_TAMPONU);
+#if !defined(__SANITIZE_ADDRESS__)
+        // Resident memory is only a fair measure without the sanitizer's
+        // shadow and quarantine.
+        const qint64 tepe = bellekKb("VmHWM");
+        if (once > 0 && tepe > 0) {
+            EXPECT_LT(tepe - once, (2 * sinir + (16 << 20)) / 1024) << "peak " << tepe << " KiB from " << once << " KiB";
+        }
+#else
+        Q_UNUSED(once);
+#endif
+    }
+}
+
+// A reply that sent its head and part of its body and then nothing: the
+// idle limit ends it as a failure without a status, never as "200" with a
+// part of a body.
+TEST(HttpIstemciTest, IdleLimitAfterPartOfTheBodyIsNoAnswer)
+{
+    SahteHttpSunucu sunucu;
+    SahteHttpSunucu::Yanit y;
+    y.akis = [](QTcpSocket* s) { s->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + QByteArray(65536, 'x')); };
+    sunucu.yol("GET", "/yarim", y);
+    HttpIstemci istemci;
+    HttpIstemci::Secenekler s;
+    s.zamanAsimiMs = 300;
+    const HttpCevap c = bekle(istemci.get(sunucu.adres("/yarim"), s));
+    EXPECT_TRUE(c.zamanAsimi);
+    EXPECT_FALSE(c.isBasarili());
+    EXPECT_EQ(c.durum, 0);
+    EXPECT_TRUE(c.govde.isEmpty());
+}
+
+// Every redirect hop is checked before anything is sent to it: from plain
+// HTTP on this machine a hop may stay on this machine or go to HTTPS, never
+// to plain HTTP elsewhere, where the body (a password) would go in clear.
+// The refused host's name is never even looked up.
+TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
+{
+    SahteHttpSunucu sunucu;
+    const QByteArray yerel = "http://localhost:" + QByteArray::number(sunucu.adres().port());
+    struct Durum
+    {
+        QByteArray hedef;
+        bool izlenir;
+    };
+    const QList<Durum> durumlar = {
+        {"http://redirect-target.invalid/kurum/giris", false},
+        {"HTTP://redirect-target.invalid:80/kurum/giris?a=1", false},
+        {"//redirect-target.invalid/kurum/giris", false},
+        {"/hedef", true},
+        {yerel + "/hedef", true},
+    };
+    sunucu.yol("POST", "/hedef", [](const SahteHttpSunucu::Istek& i) { return SahteHttpSunucu::Yanit{200, "geldi:" + i.govde}; });
+    // Every request to another host, a redirected one too, asks for its
+    // proxy before its host is looked up (this machine's are not asked for).
+    struct Vekiller : QNetworkProxyFactory
+    {
+        explicit Vekiller(QStringList* hostlar) : _hostlar(hostlar) {}
+        QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& sorgu) override
+        {
+            *_hostlar << sorgu.peerHostName();
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        }
+        QStringList* _hostlar;
+    };
+    QStringList hostlar;
+    QNetworkProxyFactory::setApplicationProxyFactory(new Vekiller(&hostlar));
+    QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(QStringLiteral("http://redirect-target.invalid/"))));
+    ASSERT_EQ(hostlar, QStringList{QStringLiteral("redirect-target.invalid")});
+    hostlar.clear();
+    HttpIstemci istemci;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.hedef.toStdString());
+        SahteHttpSunucu::Yanit yonlen{307, ""};
+        yonlen.basliklar = {{"Location", d.hedef}};
+        sunucu.yol("POST", "/giris", yonlen);
+        sunucu.istekler.clear();
+        QElapsedTimer sure;
+        sure.start();
+        const HttpCevap c = bekle(istemci.postJson(sunucu.adres("/giris"), JsonDeger::nesne({{"parola", "gizliParola"}})));
+        if (d.izlenir) {
+            EXPECT_TRUE(c.isBasarili()) << c.hata.toStdString();
+            EXPECT_EQ(c.govde, R"(geldi:{"parola":"gizliParola"})");
+            EXPECT_EQ(sunucu.istekler.size(), 2);
+            continue;
+        }
+        EXPECT_TRUE(c.guvensizYonlendirme) << c.hata.toStdString();
+        EXPECT_FALSE(c.isBasarili());
+        EXPECT_EQ(c.durum, 0);
+        EXPECT_TRUE(c.hata.startsWith(QStringLiteral("Refused a redirect"))) << c.hata.toStdString();
+        EXPECT_FALSE(c.hata.contains(QStringLiteral("kurum"))) << "no path or query in the message";
+        EXPECT_EQ(sunucu.istekler.size(), 1);
+        EXPECT_LT(sure.elapsed(), 2000);
+    }
+    EXPECT_TRUE(hostlar.isEmpty()) << hostlar.join(u' ').toStdString();
+    QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+
+    // Following stays off when asked: the 307 is the answer.
+    HttpIstemci::Secenekler elle;
+    elle.yonlendirmeyiIzle = false;
+    sunucu.yol("POST", "/giris", [](const SahteHttpSunucu::Istek&) {
+        SahteHttpSunucu::Yanit y{307, ""};
+        y.basliklar = {{"Location", "http://redirect-target.invalid/"}};
+        return y;
+    });
+    const HttpCevap elleCevap = bekle(istemci.post(sunucu.adres("/giris"), "{}", "application/json", elle));
+    EXPECT_EQ(elleCevap.durum, 307);
+    EXPECT_FALSE(elleCevap.guvensizYonlendirme);
+}
+
+// Qt reads a reply's head byte by byte on the client's network thread and
+// sees an abort only after it; a head of 200,000 lines kept that thread,
+// and so the next call of the same client, busy for seconds after the
+// first call had timed out.
+TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
+{
+    SahteHttpSunucu sunucu;
+    SahteHttpSunucu::Yanit bas;
+    bas.akis = [](QTcpSocket* s) {
+        QByteArray metin = "HTTP/1.1 200 OK\r\n";
+        metin.reserve(6 << 20);
+        for (int i = 0; i < 200000; ++i)
+            metin += "X-Satir-" + QByteArray::number(i) + ": deger\r\n";
+        s->write(metin);
+    };
+    sunucu.yol("GET", "/bas", bas);
+    sunucu.yol("GET", "/a", SahteHttpSunucu::Yanit{200, "merhaba"});
+    HttpIstemci istemci;
+    HttpIstemci::Secenekler s;
+    s.zamanAsimiMs = 500;
+    const HttpCevap ilk = bekle(istemci.get(sunucu.adres("/bas"), s));
+    EXPECT_TRUE(ilk.zamanAsimi);
+    EXPECT_EQ(ilk.durum, 0);
+
+    QElapsedTimer sure;
+    sure.start();
+    const HttpCevap sonraki = bekle(istemci.get(sunucu.adres("/a")));
+    EXPECT_TRUE(sonraki.isBasarili()) << sonraki.hata.toStdString();
+    EXPECT_EQ(sonraki.govde, "merhaba");
+    EXPECT_LT(sure.elapsed(), 1500);
 }
