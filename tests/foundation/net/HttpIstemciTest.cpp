@@ -403,7 +403,7 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         QTimer::singleShot(0, [] {
             QElapsedTimer mesgul;
             mesgul.start();
-            while (mesgul.elapsed() < 250) {
+            while (mesgul.elapsed() < 150) {
             }
         });
         const HttpCevap c = bekle(f);
