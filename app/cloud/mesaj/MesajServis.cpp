@@ -3,6 +3,7 @@
 #include "cloud/mesaj/MesajDto.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "cloud/kullanici/KullaniciServis.h"
+#include "cloud/servis/Cevap.h"
 #include "cloud/servis/HalvorenServis.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/files/FileHelper.h"
@@ -78,8 +79,10 @@ QList<std::shared_ptr<Mesaj>> MesajServis::mesajlar() const
 
 std::shared_ptr<Mesaj> MesajServis::bul(qint64 id) const
 {
+    // Unsent texts all carry 0 (or a local negative number): no id from
+    // outside may find one of them and overwrite it.
     const auto& kutu = GenelKutuServis::inst().mesaj;
-    if (!kutu.isAcik())
+    if (!anahtar(id) || !kutu.isAcik())
         return nullptr;
     return kutu.bul([id](const Mesaj& m) { return m.id == id; });
 }
@@ -169,6 +172,12 @@ bool MesajServis::_esleCevabi(const std::optional<QString>& d)
         return false;
     }
     for (const MesajDto& dto : cevap.a) {
+        if (!anahtar(dto.a)) {
+            LogHelper::inst().ekle(QStringLiteral("A fetched message has the id %1, which is no message id; it was skipped")
+                                       .arg(dto.a),
+                                   konum + QStringLiteral("->esle"));
+            continue;
+        }
         const auto yeni = dto.getMesajEntity();
         auto kayitli = bul(yeni->id);
         if (!kayitli) {
@@ -236,12 +245,19 @@ void MesajServis::sakla(const std::shared_ptr<Mesaj>& m)
     const KutuAnahtari hedef(*a);
     if (const auto orada = kutu.getir(hedef); orada && orada != m && orada->id != m->id)
         kutu.kutu().tasi(hedef, _yerelAnahtar());
-    if (buKutuda && *eski != hedef)
-        kutu.kutu().tasi(*eski, hedef);
-    if (buKutuda)
-        m->kaydet();
-    else
+    if (!buKutuda) {
         kutu.koy(hedef, m);
+        return;
+    }
+    if (*eski != hedef) {
+        // The id is saved under the old key first: a power cut inside the
+        // move then leaves a copy that the box opening recognises and drops
+        // (or moves on), never a second unsent text.
+        m->kaydet();
+        kutu.kutu().tasi(*eski, hedef);
+        return;
+    }
+    m->kaydet();
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
@@ -257,6 +273,10 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
             if (cevap && cevap->d) {
                 try {
                     const auto c = MesajEkleCevapDto::fromJson(*cevap->d);
+                    // An id that names no message leaves the text unsent, so
+                    // that it can be sent again.
+                    if (!anahtar(c.a))
+                        throw CevapHatasi(QStringLiteral("The service answered the id %1 for a sent text").arg(c.a).toStdString());
                     m->id = c.a;
                     m->olusturmaUtc = c.b;
                 } catch (const std::exception& e) {

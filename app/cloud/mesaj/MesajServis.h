@@ -41,6 +41,8 @@ public:
 
     // Fetches the messages since the last fetch (all with the flag); true
     // when the service sent at least one. No connection: false, silently.
+    // A fetched message whose id is no message id (1 to 2^32 - 1, the box
+    // keys) is malformed: logged and skipped.
     QFuture<bool> esle(bool isTumMesajlariGetir = false);
     // Tells the service that everything was read, then marks the incoming
     // unread messages read here.
@@ -66,10 +68,13 @@ public:
 
     // Stores m under the key of its service id; a message without one (not
     // accepted yet) under a local text key, moved to its id's key once it
-    // has one. No write replaces a different message.
+    // has one (the id is saved under the local key first, so that the box
+    // opening finishes a move cut short). No write replaces a different
+    // message.
     void sakla(const std::shared_ptr<Mesaj>& m);
 
-    // Stored messages: all, the first with the id, the unread incoming ones.
+    // Stored messages: all, the first with the id (none for an id that is
+    // no message id, which every unsent text has), the unread incoming ones.
     QList<std::shared_ptr<Mesaj>> mesajlar() const;
     std::shared_ptr<Mesaj> bul(qint64 id) const;
     int okunmamisSay() const;

@@ -72,11 +72,12 @@ public:
     // A file name safe to write inside a folder: no "/" or "\", and short
     // enough for the file system (see adKisalt).
     static QString guvenliAd(const QString& ad);
-    // A name cut to what file systems take, 255 bytes as UTF-8 (which also
-    // keeps it within 255 UTF-16 units), keeping a short extension and
-    // never splitting a character.
+    // A name cut to 240 bytes as UTF-8 (which also keeps it within 240
+    // UTF-16 units), keeping a short extension and never splitting a
+    // character. File systems take 255; a safe save writes beside the file
+    // under the name plus a suffix of its own, which needs the rest.
     static QString adKisalt(const QString& ad);
-    static constexpr qsizetype EN_UZUN_AD = 255;
+    static constexpr qsizetype EN_UZUN_AD = 240;
     // User text (a date, a plan or hall name) made into one file or folder
     // name on every desktop: separators become "-", characters that Windows
     // refuses become "_", control characters go, leading and trailing blanks

@@ -63,6 +63,33 @@ std::shared_ptr<Kutu> GenelKutuServis::kutuAc(const QString& ad, KutuTuru tur, b
     return kutu;
 }
 
+void GenelKutuServis::_mesajTasimalariniTamamla()
+{
+    // A sent text moves from its local key to its id's key in two frames,
+    // after its id was saved under the local key. A power cut between them
+    // leaves it under both keys, where it would show twice, once as unsent
+    // and sent again; a cut before the move leaves it under the local key
+    // alone. Only that step puts a message id under another key, so such a
+    // record is the half-done move, finished here.
+    Kutu& kutu = mesaj.kutu();
+    for (const KutuAnahtari& anahtar : kutu.anahtarlar()) {
+        const auto m = mesaj.getir(anahtar);
+        const auto id = m ? m->dosyaAnahtari() : std::nullopt;
+        if (!id || anahtar == KutuAnahtari(*id))
+            continue;
+        const auto orada = mesaj.getir(*id);
+        if (orada && orada->id == m->id)
+            kutu.sil(anahtar);
+        else if (!orada)
+            kutu.tasi(anahtar, *id);
+        else
+            continue;
+        _olay(QStringLiteral("Message %1 was found under the key \"%2\" after an interrupted move; it now sits under its id only")
+                  .arg(m->id)
+                  .arg(anahtar.toString()));
+    }
+}
+
 void GenelKutuServis::init()
 {
     if (_basladi)
@@ -83,6 +110,7 @@ void GenelKutuServis::init()
         dilAyar = TipliKutu<DilAyar>(kutuAc(QStringLiteral("dl"), KutuTuru::Bellekte, true));
         gosterim = TipliKutu<Gosterim>(kutuAc(QStringLiteral("gs"), KutuTuru::Bellekte));
         mesaj = TipliKutu<Mesaj>(kutuAc(QStringLiteral("ms"), KutuTuru::Bellekte));
+        _mesajTasimalariniTamamla();
         raporFont = TipliKutu<RaporFont>(kutuAc(QStringLiteral("rf"), KutuTuru::Bellekte, true));
         mesajDosya = TipliKutu<MesajDosya>(kutuAc(QStringLiteral("md"), KutuTuru::Istenince));
         ogreticiResim = TipliKutu<OgreticiResim>(kutuAc(QStringLiteral("ogr"), KutuTuru::Istenince));

@@ -136,6 +136,7 @@ private:
     GenelKutuServis();
     void _kayitlariKaydet();
     void _olay(const QString& mesaj);
+    void _mesajTasimalariniTamamla();
 
     AdapterKaydi _adapterler;
     QString _klasor;

@@ -2,7 +2,35 @@
 
 #include <poppler-qt6.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+
+namespace {
+
+// Poppler builds its shared colour profiles (lcms2) at the first page render
+// of a process, without a lock, so first renders side by side race on them.
+// The renders of a process wait until one page was rendered alone; from then
+// on they run side by side.
+std::mutex ilkCizimKilidi;
+std::atomic<bool> ilkCizimYapildi{false};
+
+QImage sayfaCiz(Poppler::Page& sayfa, double dpi)
+{
+    if (ilkCizimYapildi.load(std::memory_order_acquire))
+        return sayfa.renderToImage(dpi, dpi);
+    std::unique_lock<std::mutex> kilit(ilkCizimKilidi);
+    if (ilkCizimYapildi.load(std::memory_order_acquire)) {
+        kilit.unlock();
+        return sayfa.renderToImage(dpi, dpi);
+    }
+    QImage resim = sayfa.renderToImage(dpi, dpi);
+    if (!resim.isNull())
+        ilkCizimYapildi.store(true, std::memory_order_release);
+    return resim;
+}
+
+} // namespace
 
 extern "C" __attribute__((visibility("default"))) bool virelsaPdfCiz(const QString& yol, double dpi, void* baglam,
                                                                     void (*sayfa)(void*, QImage), QString* hata)
@@ -28,7 +56,7 @@ extern "C" __attribute__((visibility("default"))) bool virelsaPdfCiz(const QStri
         std::unique_ptr<Poppler::Page> sayfaNesnesi = belge->page(i);
         if (!sayfaNesnesi)
             continue;
-        QImage resim = sayfaNesnesi->renderToImage(dpi, dpi);
+        QImage resim = sayfaCiz(*sayfaNesnesi, dpi);
         if (!resim.isNull())
             sayfa(baglam, std::move(resim));
     }

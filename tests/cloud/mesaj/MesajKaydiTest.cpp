@@ -1,4 +1,5 @@
 #include "support/AyarTestOrtam.h"
+#include "support/SenaryoSunucu.h"
 
 #include "foundation/files/DosyaData.h"
 #include "foundation/files/FileHelper.h"
@@ -90,9 +91,49 @@ TEST_F(MesajKaydiTest, UzunEkAdiDosyaSistemineSigar)
     const auto d = m->getDosyaData();
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->uzanti, QStringLiteral("pdf"));
-    EXPECT_LE(d->tamAd().toUtf8().size(), 255);
+    EXPECT_LE(d->tamAd().toUtf8().size(), 240);
     const QString yol = FileHelper::dosyaYazGecici(*d->bytes, d->tamAd());
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("%PDF"));
+}
+
+TEST_F(MesajKaydiTest, UzunAdliEkIkinciKezDeAcilir)
+{
+    // 250 bytes, and names of two- and four-byte characters: each opens a
+    // second time over the copy the first opening wrote, and its name stays
+    // whole characters with its extension.
+    SahtePlatform platform;
+    PlatformServis::kur(&platform);
+    struct Geri {
+        ~Geri() { PlatformServis::kur(nullptr); }
+    } geri;
+    const QList<QString> adlar = {
+        QString(246, QLatin1Char('r')) + QStringLiteral(".pdf"),
+        QString(130, QChar(0x011F)) + QStringLiteral(".docx"),                                   // "ğ"
+        QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x93\x8E").repeated(70) + QStringLiteral(".png"),
+    };
+    qint64 id = 300;
+    for (const QString& ad : adlar) {
+        SCOPED_TRACE(ad.left(8).toStdString());
+        auto m = ekli(++id, ad, "ilk");
+        const auto d = m->getDosyaData();
+        ASSERT_TRUE(d.has_value());
+        const QByteArray utf8 = d->tamAd().toUtf8();
+        EXPECT_LE(utf8.size(), 240);
+        EXPECT_EQ(QString::fromUtf8(utf8).toUtf8(), utf8);
+        EXPECT_FALSE(d->tamAd().contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(d->uzanti, ad.section(u'.', -1));
+        EXPECT_TRUE(ad.startsWith(d->ad));
+
+        EXPECT_TRUE(FileHelper::dosyaAc(*d));
+        GenelKutuServis::inst().mesajDosya.koy(quint32(id), std::make_shared<MesajDosya>(QByteArray("ikinci")));
+        EXPECT_NO_THROW(EXPECT_TRUE(FileHelper::dosyaAc(*m->getDosyaData())));
+        ASSERT_EQ(platform.acilanlar.size(), 2);
+        EXPECT_EQ(platform.acilanlar[0], platform.acilanlar[1]);
+        QFile f(platform.acilanlar[1]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("ikinci"));
+        platform.acilanlar.clear();
+    }
 }

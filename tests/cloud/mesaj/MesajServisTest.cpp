@@ -8,6 +8,8 @@
 #include "languages/DilGenel.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,7 +50,10 @@ protected:
             const QByteArray d = QJsonDocument(QJsonObject{{"a", gelenler}}).toJson(QJsonDocument::Compact);
             switch (i) {
             case MesajServis::islemEsle: return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(d)}}).toJson());
-            case MesajServis::islemMesajEkle: return json(R"({"m":1,"d":"{\"a\":501,\"b\":1700000501}"})");
+            case MesajServis::islemMesajEkle: {
+                const QByteArray c = QJsonDocument(QJsonObject{{"a", eklenenId}, {"b", 1700000501}}).toJson(QJsonDocument::Compact);
+                return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+            }
             default: return json(R"({"m":1})");
             }
         });
@@ -103,6 +108,8 @@ protected:
     QList<qint64> indirilenler;
     QHash<qint64, QByteArray> dosyalar;
     QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
+    // The id the service gives a sent text.
+    qint64 eklenenId = 501;
 };
 
 } // namespace
@@ -409,4 +416,143 @@ TEST_F(MesajServisTest, EskiSurumunSakladigiMetinGelenMesajaYerVerir)
         metinler << k->metin;
     metinler.sort();
     EXPECT_EQ(metinler, (QStringList{"Cevap", "Eski metin"}));
+}
+
+namespace {
+// Ids that name no message: none given, negative, beyond the 32-bit keys.
+const QList<qint64> gecersizIdler = {0, -7, qint64(1) << 32};
+} // namespace
+
+TEST_F(MesajServisTest, GecersizIdliGelenMesajAtlanirGonderilmemisMetinKalir)
+{
+    platform.baglanti = false;
+    auto m = Mesaj::mesaj(QStringLiteral("Gönderilmedi"));
+    bekle(servis().mesajGonder(m));
+    platform.baglanti = true;
+    for (qint64 id : gecersizIdler)
+        gelenler.append(mesajJson(id, 1, QStringLiteral("Sahte %1").arg(id)));
+    gelenler.append(mesajJson(15, 1, "Gerçek"));
+
+    EXPECT_TRUE(bekle(servis().esle()));
+    ASSERT_EQ(servis().mesajlar().size(), 2);
+    EXPECT_EQ(m->metin, QStringLiteral("Gönderilmedi"));
+    EXPECT_EQ(m->id, 0);
+    EXPECT_EQ(m->gelen, 0);
+    ASSERT_TRUE(m->isBagli());
+    EXPECT_TRUE(m->kutuAnahtari()->isMetin());
+    EXPECT_EQ(kayitli(15)->metin, QStringLiteral("Gerçek"));
+    for (qint64 id : gecersizIdler)
+        EXPECT_EQ(kayitli(id), nullptr) << id;
+    EXPECT_EQ(loglar().filter(QStringLiteral("which is no message id")).size(), gecersizIdler.size());
+
+    // As stored on disk.
+    yenidenAc();
+    QStringList metinler;
+    for (const auto& k : servis().mesajlar())
+        metinler << k->metin + QLatin1Char('/') + QString::number(k->id);
+    metinler.sort();
+    EXPECT_EQ(metinler, (QStringList{"Gerçek/15", "Gönderilmedi/0"}));
+}
+
+TEST_F(MesajServisTest, GonderimeGecersizIdCevabiMetniGonderilmemisBirakir)
+{
+    for (qint64 id : gecersizIdler) {
+        eklenenId = id;
+        auto m = Mesaj::mesaj(QStringLiteral("Metin %1").arg(id));
+        EXPECT_EQ(bekle(servis().mesajGonder(m)), m);
+        EXPECT_EQ(m->id, 0) << id;
+        ASSERT_TRUE(m->isBagli());
+        EXPECT_TRUE(m->kutuAnahtari()->isMetin()) << id;
+    }
+    EXPECT_EQ(servis().mesajlar().size(), gecersizIdler.size());
+    EXPECT_EQ(loglar().filter(QStringLiteral("for a sent text")).size(), gecersizIdler.size());
+
+    // Sent again with a good answer, the last one sits under its id.
+    eklenenId = 501;
+    auto son = servis().mesajlar().last();
+    bekle(servis().mesajGonder(son));
+    EXPECT_EQ(son->id, 501);
+    EXPECT_EQ(GenelKutuServis::inst().mesaj.getir(501u), son);
+    EXPECT_EQ(servis().mesajlar().size(), gecersizIdler.size());
+}
+
+// A text sent after it was stored unsent moves from its local key to its
+// id's key. The box file is cut at every byte of that send, and between the
+// move's two frames in particular: reopened, it holds the text once, unsent
+// before the id reached the file and sent from then on. Older versions kept
+// the unsent text under an integer key; it moves the same way.
+TEST_F(MesajServisTest, TasimaKesilenKutudaMetinBirKezKalir)
+{
+    for (const bool eskiSurum : {false, true}) {
+        SCOPED_TRACE(eskiSurum ? "integer key" : "text key");
+        GenelKutuServis::inst().mesaj.temizle();
+        auto m = Mesaj::mesaj(QStringLiteral("Yardım lazım"));
+        if (eskiSurum) {
+            GenelKutuServis::inst().mesaj.koy(12u, m);
+        } else {
+            platform.baglanti = false;
+            bekle(servis().mesajGonder(m));
+            platform.baglanti = true;
+        }
+        const KutuAnahtari yerel = *m->kutuAnahtari();
+        ASSERT_EQ(yerel.isMetin(), !eskiSurum);
+        const QString klasor = GenelKutuServis::kutuKlasoru();
+        const QString yol = GenelKutuServis::inst().mesaj.kutu().dosyaYolu();
+        const qint64 once = GenelKutuServis::inst().mesaj.kutu().dosyaBoyu();
+        bekle(servis().mesajGonder(m));
+        ASSERT_EQ(m->id, 501);
+        const auto onarimlar = [this] { return loglar().filter(QStringLiteral("after an interrupted move")).size(); };
+        const qsizetype oncekiOnarim = onarimlar();
+        GenelKutuServis::inst().kapat();
+
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray dosya = f.readAll();
+        f.close();
+        // The ends of the frames the send wrote.
+        QList<qint64> sonlar;
+        for (qint64 o = once; o + 4 <= dosya.size();) {
+            o += qFromLittleEndian<quint32>(dosya.constData() + o);
+            sonlar << o;
+        }
+        ASSERT_EQ(sonlar.size(), 3);   // the id under the local key, then the move's two frames
+        ASSERT_EQ(sonlar.last(), dosya.size());
+
+        auto yaz = [&](qint64 kesim) {
+            QFile::remove(yol);
+            QFile d(yol);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            ASSERT_EQ(d.write(dosya.left(kesim)), kesim);
+        };
+        // Cut between the move's two frames the file holds the text under both keys.
+        yaz(sonlar[1]);
+        {
+            auto ham = Kutu::ac(klasor, QStringLiteral("ms"), KutuTuru::Bellekte, GenelKutuServis::inst().adapterler());
+            ASSERT_EQ(ham->uzunluk(), 2);
+        }
+
+        for (qint64 kesim = once; kesim <= dosya.size(); ++kesim) {
+            SCOPED_TRACE(kesim);
+            yaz(kesim);
+            // Opened twice: the first opening's repair is on disk.
+            for (int acilis = 0; acilis < 2; ++acilis) {
+                GenelKutuServis::inst().init();
+                const auto liste = servis().mesajlar();
+                ASSERT_EQ(liste.size(), 1);
+                const auto& k = liste.first();
+                EXPECT_EQ(k->metin, QStringLiteral("Yardım lazım"));
+                if (kesim >= sonlar[0]) {
+                    EXPECT_EQ(k->id, 501);
+                    EXPECT_EQ(*k->kutuAnahtari(), KutuAnahtari(501u));
+                } else {
+                    EXPECT_EQ(k->id, 0);
+                    EXPECT_EQ(*k->kutuAnahtari(), yerel);
+                }
+                GenelKutuServis::inst().kapat();
+            }
+        }
+        GenelKutuServis::inst().init();
+        // Every cut after the id reached the file needed one repair, noted in the log.
+        EXPECT_EQ(onarimlar() - oncekiOnarim, dosya.size() - sonlar[0]);
+    }
 }

@@ -312,9 +312,10 @@ TEST(FileHelperTest, DosyaDataSecDialogReadsPickedFiles)
 
 } // namespace
 
-// A name from outside longer than the file system takes (255 bytes) is cut
-// to fit, keeping its extension and whole characters; the file is then
-// written and opened like any other.
+// A name from outside longer than 240 bytes is cut to fit, leaving room for
+// a safe save's temporary suffix within the file system's 255, keeping its
+// extension and whole characters; the file is then written and opened like
+// any other.
 TEST(FileHelperTest, LongNamesFromOutsideAreCutToFit)
 {
     struct Durum
@@ -334,8 +335,8 @@ TEST(FileHelperTest, LongNamesFromOutsideAreCutToFit)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad.left(12).toStdString());
         for (const QString& ad : {FileHelper::guvenliDosyaAdi(d.ad), FileHelper::guvenliAd(d.ad)}) {
-            EXPECT_LE(ad.toUtf8().size(), 255);
-            EXPECT_GT(ad.toUtf8().size(), 240);
+            EXPECT_LE(ad.toUtf8().size(), 240);
+            EXPECT_GT(ad.toUtf8().size(), 225);
             EXPECT_TRUE(ad.endsWith(d.uzanti));
             EXPECT_FALSE(ad.contains(QChar::ReplacementCharacter));
             EXPECT_EQ(ad.toUtf8(), QString::fromUtf8(ad.toUtf8()).toUtf8());   // no half pair
@@ -344,6 +345,9 @@ TEST(FileHelperTest, LongNamesFromOutsideAreCutToFit)
         // Written to disk under the cut name, and opened from there.
         const QString yol = FileHelper::dosyaYazGecici("veri", d.ad);
         EXPECT_EQ(oku(yol), QByteArray("veri"));
+        // Written again over the first copy, through the safe save's temporary name.
+        EXPECT_EQ(FileHelper::dosyaYazGecici("yeni", d.ad), yol);
+        EXPECT_EQ(oku(yol), QByteArray("yeni"));
         FileHelper::silDosya(yol);
     }
     // Short names stay as they are.
@@ -353,6 +357,6 @@ TEST(FileHelperTest, LongNamesFromOutsideAreCutToFit)
     SahteSunucu sunucu;
     EXPECT_TRUE(FileHelper::dosyaAc(DosyaData::fromByteArray(ascii, "x", QStringLiteral("csv"))));
     ASSERT_EQ(platform.acilanlar.size(), 1);
-    EXPECT_EQ(QFileInfo(platform.acilanlar[0]).fileName().size(), 255);
+    EXPECT_EQ(QFileInfo(platform.acilanlar[0]).fileName().size(), 240);
     EXPECT_EQ(oku(platform.acilanlar[0]), QByteArray("x"));
 }
