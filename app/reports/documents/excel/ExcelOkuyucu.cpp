@@ -57,9 +57,12 @@ public:
         }
         zip_error_fini(&zhata);
         // Before anything is unpacked: many names over one packed blob would
-        // unpack it once per name.
-        if (AcilmaSiniri::girislerOrtusuyor(_baytlar))
+        // unpack it once per name. (The constructor throws: close first.)
+        if (AcilmaSiniri::girislerOrtusuyor(_baytlar)) {
+            zip_discard(_zip);
+            _zip = nullptr;
             hata(DilGenel::inst().calismaKitabiParcalariOrtusuyor());
+        }
     }
     ~ZipArsiv()
     {
