@@ -252,6 +252,10 @@
     METIN(uygulamayiPuanlayin) \
     METIN(yazdirirkenSayfayaSigdirin) \
     METIN(uygulamaExcelSablonunuSecin) \
+    METIN(dosyaExcelDegil) \
+    METIN(calismaKitabiParcalariOrtusuyor) \
+    ITEM(itemTamSayiDegil, yok) \
+    ITEM(itemCinsiyetHarfiDegil, yok) \
     METIN(islemTamamlandi) \
     METIN(sifirlamaKoduYanlis) \
     METIN(sifirlamaKoduSuresiDolmus) \

@@ -47,7 +47,8 @@ const QSet<QString>& aynenKalabilenAnahtarlar()
 // English text until their translations are written.
 const QSet<QString>& cevirisiBekleyenAnahtarlar()
 {
-    static const QSet<QString> liste{"itemSinavKagidiYuklenmemis"};
+    static const QSet<QString> liste{"itemSinavKagidiYuklenmemis", "dosyaExcelDegil", "calismaKitabiParcalariOrtusuyor",
+                                     "itemTamSayiDegil", "itemCinsiyetHarfiDegil"};
     return liste;
 }
 

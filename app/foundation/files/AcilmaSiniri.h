@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,6 +41,14 @@ public:
               const std::function<bool(const char*, qint64)>& yaz, QString* neden = nullptr);
 
     qint64 kalan() const { return _kalan; }
+
+    // Whether two entries of the archive's central directory claim the same
+    // bytes (one local header, or data reaching into another entry). No
+    // archive program writes that; a small file uses it to unpack one large
+    // blob under many names. Read from the directory alone, before anything
+    // is unpacked; a directory that cannot be walked answers false and is
+    // left to the archive reader to refuse.
+    static bool girislerOrtusuyor(QByteArrayView arsiv);
 
 private:
     qint64 _kalan;

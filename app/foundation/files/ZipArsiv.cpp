@@ -24,6 +24,16 @@ QString zipHatasi(zip* z)
     return QString::fromUtf8(zip_strerror(z));
 }
 
+// Entries as a user's own files: readable by all, writable by the owner
+// alone. libzip's default for data from memory is 0666, which unzip then
+// gives every extracted report.
+void izinVer(zip* z, zip_int64_t index, bool klasor)
+{
+    const zip_uint32_t mod = klasor ? 040755u : 0100644u;
+    if (index >= 0)
+        zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, mod << 16);
+}
+
 } // namespace
 
 ZipYazici::ZipYazici()
@@ -93,6 +103,7 @@ void ZipYazici::ekle(const QString& ad, const QByteArray& bytes)
         throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
     }
     zip_set_file_compression(_zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+    izinVer(_zip, i, false);
 }
 
 void ZipYazici::ekleHepsi(const QList<std::pair<QString, QByteArray>>& girdiler)
@@ -141,10 +152,12 @@ void ZipYazici::ekleHepsi(const QList<std::pair<QString, QByteArray>>& girdiler)
         zip_source_t* src = zip_source_zip(_zip, tek, 0, ZIP_FL_COMPRESSED, 0, -1);
         if (!src)
             throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
-        if (zip_file_add(_zip, ad.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index = zip_file_add(_zip, ad.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             zip_source_free(src);
             throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
         }
+        izinVer(_zip, index, false);
     }
 }
 
@@ -161,6 +174,7 @@ void ZipYazici::_dosyaKaynagi(const QString& ad, const QString& dosyaYolu)
         throw DosyaHatasi(QStringLiteral("Cannot add %1 to the ZIP: %2").arg(ad, zipHatasi(_zip)));
     }
     zip_set_file_compression(_zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+    izinVer(_zip, i, false);
 }
 
 void ZipYazici::dosyaEkle(const QString& ad, const QString& dosyaYolu)
@@ -174,7 +188,7 @@ void ZipYazici::klasorEkle(const QString& klasorYolu)
     if (!kok.exists())
         throw DosyaHatasi(QStringLiteral("Folder not found: %1").arg(klasorYolu));
     const QString ad = QFileInfo(QDir::cleanPath(klasorYolu)).fileName();
-    zip_dir_add(_zip, ad.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    izinVer(_zip, zip_dir_add(_zip, ad.toUtf8().constData(), ZIP_FL_ENC_UTF_8), true);
     QDirIterator it(klasorYolu, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     QStringList yollar;
@@ -187,7 +201,7 @@ void ZipYazici::klasorEkle(const QString& klasorYolu)
         if (bilgi.isSymLink())
             continue; // a link could point anywhere; the archive holds the tree itself
         if (bilgi.isDir())
-            zip_dir_add(_zip, girdi.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+            izinVer(_zip, zip_dir_add(_zip, girdi.toUtf8().constData(), ZIP_FL_ENC_UTF_8), true);
         else
             _dosyaKaynagi(girdi, yol);
     }

@@ -18,7 +18,8 @@ struct zip;
 struct zip_source;
 
 // Writes a ZIP archive with libzip, in memory or to a file. Entry names are
-// UTF-8 and relative ("a/b.txt"); entries are deflated. Throws DosyaHatasi.
+// UTF-8 and relative ("a/b.txt"); entries are deflated, files 0644 and
+// folders 0755. Throws DosyaHatasi.
 class ZipYazici
 {
 public:

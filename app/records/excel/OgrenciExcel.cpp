@@ -1,6 +1,7 @@
 #include "records/excel/OgrenciExcel.h"
 
 #include "records/excel/ExcelAktarim.h"
+#include "records/excel/SatirHatasi.h"
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/files/FileHelper.h"
@@ -20,6 +21,9 @@
 #include <memory>
 
 namespace {
+
+// The title and heading rows above the students.
+constexpr int kBaslikSatirlari = 2;
 
 QString sayiDil(qint64 sayi)
 {
@@ -72,33 +76,36 @@ QString OgrenciExcel::sinifAnahtari(const OgrenciEntity& ogrenci)
     return QString::number(ogrenci.sinif) + ogrenci.sube;
 }
 
-qint64 OgrenciExcel::tamSayiOku(const QString& hucre)
+std::optional<qint64> OgrenciExcel::tamSayiOku(const QString& hucre)
 {
     // Digits of any script count, so a workbook written with other numerals
     // keeps its numbers.
     QString metin = hucre.trimmed();
+    if (metin.isEmpty())
+        return 0;
     for (QChar& c : metin) {
         if (c.isDigit() && c.digitValue() >= 0)
             c = QChar(u'0' + c.digitValue());
     }
     bool ok = false;
     const double sayi = metin.toDouble(&ok);
-    if (!ok || !std::isfinite(sayi) || std::fabs(sayi) >= 9.0e15)
-        return 0;
-    return static_cast<qint64>(std::trunc(sayi));
+    if (!ok || !std::isfinite(sayi) || std::fabs(sayi) >= 9.0e15 || sayi != std::trunc(sayi))
+        return std::nullopt;
+    return static_cast<qint64>(sayi);
 }
 
-qint64 OgrenciExcel::cinsiyetOku(const QString& hucre)
+std::optional<qint64> OgrenciExcel::cinsiyetOku(const QString& hucre)
 {
-    if (hucre.isEmpty())
+    const QString metin = hucre.trimmed();
+    if (metin.isEmpty())
         return 0;
     // Both languages' letters, so a workbook reads whatever language wrote it.
-    const QChar harf = hucre.at(0).toUpper();
+    const QChar harf = metin.at(0).toUpper();
     if (harf == u'E' || harf == u'M')
         return 1;
     if (harf == u'K' || harf == u'F')
         return 2;
-    return 0;
+    return std::nullopt;
 }
 
 DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
@@ -196,21 +203,37 @@ QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>
 
 QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
 {
+    const DilGenel& g = DilGenel::inst();
     QList<OgrenciEntity> sonuc;
     for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
-        for (const QStringList& satir : sayfa.satirlar) {
+        for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
+            const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int i) { return i < satir.size() ? satir.at(i) : QString(); };
+            // A wrong cell stops the import: stored as 0 it would quietly
+            // move the student to another class or number.
+            const auto hataliHucre = [&](int sutun, const QString& neden) {
+                return SatirHatasi::hucre(sayfa.ad, kBaslikSatirlari + r + 1, sutun, neden);
+            };
+            const auto sayi = [&](int sutun) {
+                const std::optional<qint64> deger = tamSayiOku(hucre(sutun));
+                if (!deger)
+                    throw hataliHucre(sutun, g.itemTamSayiDegil(SatirHatasi::hucreMetni(hucre(sutun))));
+                return *deger;
+            };
             OgrenciEntity o;
             o.adSoyad = hucre(4);
             if (o.adSoyad.trimmed().isEmpty())
                 continue;
-            o.sinif = tamSayiOku(hucre(1));
+            o.sinif = sayi(1);
             o.sube = hucre(2);
             o.sube.remove(QLatin1Char('\\'));
             o.sube.remove(QLatin1Char('/'));
-            o.numara = tamSayiOku(hucre(3));
-            if (satir.size() >= 6)
-                o.cinsiyet = cinsiyetOku(satir.at(5));
+            o.numara = sayi(3);
+            const std::optional<qint64> cinsiyet = cinsiyetOku(hucre(5));
+            if (!cinsiyet)
+                throw hataliHucre(5, g.itemCinsiyetHarfiDegil(SatirHatasi::hucreMetni(hucre(5))) + u' '
+                                         + cinsiyetBasligi());
+            o.cinsiyet = *cinsiyet;
             sonuc.append(std::move(o));
         }
     }
@@ -228,12 +251,13 @@ std::optional<QList<OgrenciEntity>> OgrenciExcel::exceldenAl()
         return std::nullopt;
     // A workbook that cannot be read stops the whole import: merging the
     // files before it would offer to delete every student not yet read.
-    const auto kitaplar = ExcelAktarim::kitaplariOku(dosyalar, 2, QStringLiteral("OgrenciExcel->exceldenAl"));
+    const QString yer = QStringLiteral("OgrenciExcel->exceldenAl");
+    const auto kitaplar = ExcelAktarim::kitaplariOku(dosyalar, kBaslikSatirlari, yer);
     if (!kitaplar)
         return std::nullopt;
     QList<OgrenciEntity> sonuc;
-    for (const ExcelOkuyucu::Sonuc& sayfalar : *kitaplar)
-        sonuc.append(oku(sayfalar));
+    if (!SatirHatasi::dosyalarSirayla(dosyalar, [&](qsizetype i) { sonuc.append(oku(kitaplar->at(i))); }, yer))
+        return std::nullopt;
     return sonuc;
 }
 

@@ -26,6 +26,7 @@ public:
     // workbook could not be read (the user was told why).
     static std::optional<QList<OgrenciEntity>> exceldenAl();
     // The students of the sheets' rows (the two top rows already left out).
+    // Throws SatirHatasi for a cell that is not what its column needs.
     static QList<OgrenciEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar);
     // Merges what was read into the stored students in one transaction.
     // True when stored students changed.
@@ -35,10 +36,12 @@ public:
 
     // "9A"; a student with grade 0 and no branch gives "0".
     static QString sinifAnahtari(const OgrenciEntity& ogrenci);
-    // A cell read as a decimal and cut to its whole part; 0 when no number.
-    static qint64 tamSayiOku(const QString& hucre);
-    // 1 boy, 2 girl, 0 otherwise; the letters of both languages are read.
-    static qint64 cinsiyetOku(const QString& hucre);
+    // A whole number cell (9, 9.0, digits of any script); 0 for an empty
+    // cell ("no number"); nothing for anything else (a word, 12a, 12.7).
+    static std::optional<qint64> tamSayiOku(const QString& hucre);
+    // 1 boy, 2 girl by the first letter, those of both languages read; 0
+    // for an empty cell; nothing for another letter.
+    static std::optional<qint64> cinsiyetOku(const QString& hucre);
     static QString erkekHarfi();
     static QString kizHarfi();
     // The gender column's heading, naming the letters above: "Gender (F = girl, M = boy)".

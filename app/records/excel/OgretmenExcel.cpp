@@ -4,7 +4,6 @@
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/files/FileHelper.h"
-#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/StringExtension.h"
@@ -23,15 +22,6 @@ namespace {
 
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
-
-// "A", "B", ... "Z", "AA": a column's name from its index.
-QString sutunAdi(int sutun)
-{
-    QString ad;
-    for (int n = sutun + 1; n > 0; n = (n - 1) / 26)
-        ad.prepend(QChar(u'A' + (n - 1) % 26));
-    return ad;
-}
 
 } // namespace
 
@@ -177,11 +167,8 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
             // A row that ends before the name column cannot be read: the
             // import stops rather than leave its teacher out unseen.
             if (ayar.ogretmenSutun < 0 || ayar.ogretmenSutun >= satir.size())
-                throw SatirHatasi(QStringLiteral("%1, %2 %3: %4")
-                                      .arg(sayfa.ad, g.satir())
-                                      .arg(std::max(0, ayar.ogretmenSatir) + r + 1)
-                                      .arg(g.itemBulunmuyor(g.sutun() + QLatin1Char(' ') + sutunAdi(ayar.ogretmenSutun)))
-                                      .toStdString());
+                throw SatirHatasi::hucre(sayfa.ad, std::max(0, ayar.ogretmenSatir) + r + 1, ayar.ogretmenSutun,
+                                         g.itemBulunmuyor(g.adSoyad()));
             OgretmenEntity o;
             o.adSoyad = satir.at(ayar.ogretmenSutun).trimmed();
             if (o.adSoyad.isEmpty())
@@ -189,7 +176,6 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
             // No lessons a day: the names alone are read.
             int gun = 0;
             int saat = 1;
-            int okunan = 0;
             for (qsizetype c = std::max(0, ayar.dersSutun); ayar.gunlukDersSayisi >= 1 && c < satir.size(); ++c) {
                 if (saat == ayar.gunlukDersSayisi + 1) {
                     saat = 1;
@@ -206,10 +192,12 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                     o.programlar.append(p);
                 }
                 ++saat;
-                ++okunan;
             }
             sonuc.ogretmenler.append(std::move(o));
-            sonuc.okunanHucreler.append(okunan);
+            // The sheet's last column is only the last lesson any teacher
+            // has: cells of the grid the settings describe that lie beyond it
+            // are empty, not unread.
+            sonuc.okunanHucreler.append(gunSayisi * std::max(0, ayar.gunlukDersSayisi));
         }
     }
     return sonuc;
@@ -232,18 +220,16 @@ QFuture<std::optional<OgretmenExcel::Okuma>> OgretmenExcel::_exceldenOku(const E
             return std::nullopt;
         Okuma sonuc;
         sonuc.gunlukDersSayisi = std::max(0, ayar->gunlukDersSayisi);
-        for (qsizetype i = 0; i < kitaplar->size(); ++i) {
-            try {
+        const bool tamam = SatirHatasi::dosyalarSirayla(
+            dosyalar,
+            [&](qsizetype i) {
                 const Okuma kitap = okuma(kitaplar->at(i), *ayar);
                 sonuc.ogretmenler.append(kitap.ogretmenler);
                 sonuc.okunanHucreler.append(kitap.okunanHucreler);
-            } catch (const SatirHatasi& e) {
-                const QString mesaj = dosyalar.at(i).tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-                LogHelper::inst().ekle(mesaj, yer);
-                Bildirim::uyari(mesaj);
-                return std::nullopt;
-            }
-        }
+            },
+            yer);
+        if (!tamam)
+            return std::nullopt;
         return sonuc;
     });
 }
@@ -291,8 +277,8 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
                 return false;
             return p.gun * n + (p.saat - 1) < okuma.okunanHucreler.at(i);
         };
-        // The duties stay; the workbook's cells replace the stored ones it
-        // read, and cells it did not read (0 lessons a day, a short row) stay.
+        // The duties stay; the workbook's grid replaces the stored cells
+        // inside it, and cells outside it (all of them with 0 lessons a day) stay.
         return ExcelAktarim::birlestir<OgretmenEntity>(
             tablo, kiyas,
             [&kiyas, &okundu](OgretmenEntity& o, const OgretmenEntity& yeni) {

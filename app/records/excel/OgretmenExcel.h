@@ -3,13 +3,13 @@
 #include "foundation/entities/OgretmenEntity.h"
 #include "records/excel/ExcelBaglanti.h"
 #include "records/excel/OgretmenExcelAyar.h"
+#include "records/excel/SatirHatasi.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 #include "reports/documents/excel/ExcelSayfa.h"
 
 #include <QFuture>
 #include <QList>
 #include <optional>
-#include <stdexcept>
 
 // Teachers and their weekly timetables to and from workbooks: one row per
 // teacher, one column per lesson of each day, Monday first.
@@ -32,7 +32,9 @@ public:
     // when the user stopped or a workbook could not be read (the user was told why).
     static QFuture<std::optional<QList<OgretmenEntity>>> exceldenAl(const ExcelBaglanti& baglanti);
     // What an import read: the teachers and, per teacher, how many lesson
-    // cells of its row were read (Monday's lessons first), with the lessons a day.
+    // cells of the week count as read (Monday's lessons first: the whole
+    // grid of lessons a day times the days, empty cells included), with the
+    // lessons a day.
     struct Okuma
     {
         QList<OgretmenEntity> ogretmenler;
@@ -44,10 +46,7 @@ public:
     // name column.
     static QList<OgretmenEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
     static Okuma okuma(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
-    struct SatirHatasi : std::runtime_error
-    {
-        using std::runtime_error::runtime_error;
-    };
+    using SatirHatasi = ::SatirHatasi;
     // A lesson cell's class: its first line without blanks, dashes,
     // underscores and slashes, in upper case.
     static QString sinifMetni(const QString& hucre);
@@ -55,7 +54,7 @@ public:
     // True when stored teachers changed.
     static bool birlestir(const std::optional<QList<OgretmenEntity>>& okunanlar);
     // The same, keeping every stored timetable cell of a day and lesson the
-    // workbook did not read.
+    // workbook did not read (all of them with 0 lessons a day).
     static bool birlestir(const Okuma& okuma);
     // The list's import command: read, then merge. The future answers
     // whether stored teachers changed.

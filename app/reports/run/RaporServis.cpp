@@ -209,14 +209,22 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
                 hepsi << *p.optik;
         }
         return QtFuture::whenAll(hepsi.begin(), hepsi.end()).then(anaIs(), [c](const QList<DosyaCevabi>&) {
-            for (Calisma::PlanParcasi& p : c->planlar) {
+            for (qsizetype i = 0; i < c->planlar.size(); ++i) {
+                Calisma::PlanParcasi& p = c->planlar[i];
                 for (const DosyaCevabi& cevap : p.turler)
                     if (std::optional<DosyaData> dosya = cevap.result())
                         p.dosyalar << *dosya;
-                p.dosyalar << p.sonrakiler;
+                // Exam papers and the optical form go into the plan's folder
+                // too: two plans in one hall would write the same names.
+                for (DosyaData dosya : p.sonrakiler) {
+                    dosya.ad.prepend(c->onEkler[i]);
+                    p.dosyalar << dosya;
+                }
                 if (p.optik)
-                    if (std::optional<DosyaData> dosya = p.optik->result())
+                    if (std::optional<DosyaData> dosya = p.optik->result()) {
+                        dosya->ad.prepend(c->onEkler[i]);
                         p.dosyalar << *dosya;
+                    }
             }
         });
     };

@@ -17,7 +17,8 @@ class PdfOlusturucuBase;
 // Makes every document of one or more plans in one run: the six report PDFs
 // per plan in their fixed order, the exam papers and the optical-form file,
 // names them, packs them where the settings or the plan count ask for it and
-// hands them on: one plan to the file screen, several to save-or-share.
+// hands them on: one plan to the file screen, several to save-or-share (one
+// archive with every plan's documents in a folder of its own).
 // The run is a chain of steps on the interface thread: it reads the records
 // and builds each document's model there, while the PDF worker lays out and
 // writes all plans' documents at once, one per core; the archive worker packs.

@@ -1,7 +1,9 @@
 #include "shell/parts/AppBarOzel.h"
 
+#include "engine/state/Sayfa.h"
 #include "shell/parts/Tema.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -25,8 +27,13 @@ AppBarOzel::AppBarOzel(const Secenekler& s, QWidget* parent)
     _satir = new QHBoxLayout(this);
     _satir->setContentsMargins(8, 0, 8, 0);
     _satir->setSpacing(4);
-    if (s.bas)
+    if (s.bas) {
+        // The leading button is the screen's back or close button: Escape
+        // and Alt+Left press it, so they hand back exactly what it does.
+        if (auto* b = qobject_cast<QAbstractButton*>(s.bas))
+            b->setProperty(Sayfa::geriDugmesiAdi, true);
         _satir->addWidget(s.bas);
+    }
     else
         _satir->addSpacing(8);
     if (s.baslik)

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 
@@ -354,5 +356,190 @@ INSTANTIATE_TEST_SUITE_P(Arsivler, AcilmaSiniriTest,
         // Declares under 1 KB and unpacks to 3 MiB: read only to what it declares.
         AcilmaDurumu{"yalanciBoy", {{"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 1000, "bomba.bin"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// Each entry's mode as zipinfo shows it, by name.
+QMap<QString, QString> zipinfoKipleri(const QString& yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("zipinfo"), {yol});
+    EXPECT_TRUE(p.waitForFinished(10000));
+    QMap<QString, QString> kipler;
+    for (const QString& satir : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const QStringList s = satir.split(u' ', Qt::SkipEmptyParts);
+        if (s.size() >= 9 && (s[0].startsWith(u'-') || s[0].startsWith(u'd')))
+            kipler.insert(s.mid(8).join(u' '), s[0]);
+    }
+    return kipler;
+}
+
+// Entries from memory, from disk and side by side alike are 0644, folders
+// 0755: extracted reports are not writable by everyone on the machine.
+TEST(ZipTest, EntriesAreReadableByAllWritableByTheOwner)
+{
+    QTemporaryDir dir;
+    ZipYazici tek;
+    tek.ekle(QStringLiteral("a.pdf"), "a");
+    const QString bellek = dir.filePath(QStringLiteral("bellek.zip"));
+    yaz(bellek, *tek.bitir());
+    ZipYazici hepsi;
+    hepsi.ekleHepsi({{QStringLiteral("Plan 1/b.pdf"), "b"}, {QStringLiteral("Plan 2/b.pdf"), "c"}});
+    const QString yanYana = dir.filePath(QStringLiteral("yanyana.zip"));
+    yaz(yanYana, *hepsi.bitir());
+    const QString klasor = dir.filePath(QStringLiteral("kagitlar"));
+    yaz(klasor + QStringLiteral("/12/kagit.pdf"), "pdf");
+    const QString disDosya = dir.filePath(QStringLiteral("virelsa1.db"));
+    yaz(disDosya, "SQLite");
+    QFile::setPermissions(disDosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    const QString disk = dir.filePath(QStringLiteral("disk.zip"));
+    ASSERT_TRUE(FileHelper::zipOlusturIO(disk, {disDosya}, {klasor}).has_value());
+
+    const QList<std::pair<QString, QMap<QString, QString>>> beklenen = {
+        {bellek, {{"a.pdf", "-rw-r--r--"}}},
+        {yanYana, {{"Plan 1/b.pdf", "-rw-r--r--"}, {"Plan 2/b.pdf", "-rw-r--r--"}}},
+        {disk, {{"kagitlar/", "drwxr-xr-x"}, {"kagitlar/12/", "drwxr-xr-x"}, {"kagitlar/12/kagit.pdf", "-rw-r--r--"},
+                {"virelsa1.db", "-rw-r--r--"}}},
+    };
+    for (const auto& [yol, kipler] : beklenen) {
+        unzipSaglam(yol);
+        EXPECT_EQ(zipinfoKipleri(yol), kipler) << yol.toStdString();
+    }
+}
+
+// A zip built by hand, so that entries can claim bytes as no archive program
+// would write them.
+class ElZip
+{
+public:
+    // An entry stored as it is; answers the offset of its local header.
+    quint32 ekle(const QByteArray& ad, const QByteArray& veri)
+    {
+        const quint32 yer = quint32(_govde.size());
+        _govde += yerelBaslik(ad, veri) + veri;
+        return yer;
+    }
+    // A central directory entry for `ad` whose data lies at `yer`.
+    void merkez(const QByteArray& ad, const QByteArray& veri, quint32 yer) { _merkez.append({ad, veri, yer}); }
+    // `zip64`: the offsets and the end record in their zip64 forms.
+    QByteArray bitir(bool zip64 = false) const
+    {
+        QByteArray dizin;
+        for (const Giris& g : _merkez) {
+            QByteArray ek;
+            if (zip64)
+                ek = u16(0x0001) + u16(8) + u64(g.yer);
+            dizin += u32(0x02014b50) + u16(zip64 ? 45 : 20) + u16(zip64 ? 45 : 20) + u16(0) + u16(0) + u16(0) + u16(0)
+                     + u32(crc(g.veri)) + u32(g.veri.size()) + u32(g.veri.size()) + u16(g.ad.size()) + u16(ek.size())
+                     + u16(0) + u16(0) + u16(0) + u32(0) + u32(zip64 ? 0xFFFFFFFFu : g.yer) + g.ad + ek;
+        }
+        const quint32 dizinYeri = quint32(_govde.size());
+        QByteArray son;
+        if (zip64) {
+            const quint64 kayit64 = dizinYeri + quint64(dizin.size());
+            son += u32(0x06064b50) + u64(44) + u16(45) + u16(45) + u32(0) + u32(0) + u64(_merkez.size())
+                   + u64(_merkez.size()) + u64(dizin.size()) + u64(dizinYeri);
+            son += u32(0x07064b50) + u32(0) + u64(kayit64) + u32(1);
+        }
+        son += u32(0x06054b50) + u16(0) + u16(0) + u16(zip64 ? 0xFFFF : _merkez.size())
+               + u16(zip64 ? 0xFFFF : _merkez.size()) + u32(dizin.size()) + u32(zip64 ? 0xFFFFFFFFu : dizinYeri)
+               + u16(0);
+        return _govde + dizin + son;
+    }
+
+    static QByteArray yerelBaslik(const QByteArray& ad, const QByteArray& veri)
+    {
+        return u32(0x04034b50) + u16(20) + u16(0) + u16(0) + u16(0) + u16(0) + u32(crc(veri)) + u32(veri.size())
+               + u32(veri.size()) + u16(ad.size()) + u16(0) + ad;
+    }
+
+private:
+    struct Giris
+    {
+        QByteArray ad;
+        QByteArray veri;
+        quint32 yer;
+    };
+    template <class T>
+    static QByteArray le(T n)
+    {
+        QByteArray b(sizeof(T), '\0');
+        qToLittleEndian<T>(n, b.data());
+        return b;
+    }
+    static QByteArray u16(qint64 n) { return le<quint16>(quint16(n)); }
+    static QByteArray u32(qint64 n) { return le<quint32>(quint32(n)); }
+    static QByteArray u64(quint64 n) { return le<quint64>(n); }
+    static quint32 crc(const QByteArray& veri)
+    {
+        // CRC-32 as zip uses it; a few bytes only.
+        quint32 c = 0xFFFFFFFFu;
+        for (const char b : veri) {
+            c ^= quint8(b);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    }
+
+    QByteArray _govde;
+    QList<Giris> _merkez;
+};
+
+// Entries that claim one another's bytes are found from the central
+// directory alone; sound archives, zip64 ones among them, are not.
+TEST(ZipTest, OverlappingEntriesAreFound)
+{
+    const QByteArray a = "aaaa", b = "bbbbbb";
+    struct Durum
+    {
+        const char* ad;
+        QByteArray zip;
+        bool ortusuyor;
+        bool saglam; // unzip -t accepts it
+    };
+    QList<Durum> durumlar;
+    {
+        ElZip z;
+        z.merkez("a.xml", a, z.ekle("a.xml", a));
+        z.merkez("b.xml", b, z.ekle("b.xml", b));
+        durumlar.append({"two entries side by side", z.bitir(), false, true});
+        durumlar.append({"the same in zip64 form", z.bitir(true), false, true});
+    }
+    {
+        // Three names over one local header: one blob unpacked three times.
+        ElZip z;
+        const quint32 yer = z.ekle("a.xml", a);
+        for (const char* ad : {"a.xml", "b.xml", "c.xml"})
+            z.merkez(ad, a, yer);
+        durumlar.append({"names sharing one entry", z.bitir(), true, false});
+        durumlar.append({"names sharing one entry, zip64", z.bitir(true), true, false});
+    }
+    {
+        // The first entry's data holds the whole second entry.
+        ElZip z;
+        const QByteArray ic = ElZip::yerelBaslik("b.xml", b) + b;
+        const quint32 yer = z.ekle("a.xml", ic);
+        z.merkez("a.xml", ic, yer);
+        z.merkez("b.xml", b, yer + 30 + 5);
+        durumlar.append({"an entry inside another", z.bitir(), true, false});
+    }
+    durumlar.append({"no archive", QByteArray("not a zip at all, only text"), false, false});
+    durumlar.append({"nothing", QByteArray(), false, false});
+    {
+        ZipYazici y;
+        y.ekleHepsi({{QStringLiteral("x/1.pdf"), QByteArray(5000, 'x')}, {QStringLiteral("x/2.pdf"), "2"}});
+        durumlar.append({"an archive of ours", *y.bitir(), false, true});
+    }
+    QTemporaryDir dir;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(AcilmaSiniri::girislerOrtusuyor(d.zip), d.ortusuyor);
+        if (d.saglam) {
+            const QString yol = dir.filePath(QStringLiteral("el.zip"));
+            yaz(yol, d.zip);
+            unzipSaglam(yol);
+        }
+    }
+}
 
 } // namespace

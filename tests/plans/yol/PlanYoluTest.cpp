@@ -188,4 +188,42 @@ TEST_F(PlanYolu, planYapilirElleDuzeltilirVeDenetlenir)
     EXPECT_TRUE(denetim.hatalar.isEmpty()) << denetim.hatalar.join(QLatin1Char('\n')).toStdString();
 }
 
+// Escape on the plan editor does what its close button does: it hands the
+// saved plan back, and the plan list shows it at once.
+TEST_F(PlanYolu, escapeKaydedilenPlaniListeyeVerir)
+{
+    salonEkle(9, "A", {3, 3});
+    QList<OgrenciEntity> a;
+    for (int i = 0; i < 4; ++i)
+        a << ogrenciEkle(100 + i, 9, "A", i % 2 + 1);
+    dersEkle("Maths", 9, a);
+
+    gezgin->push(new PlanListeEkran);
+    auto* liste = ustEkran<PlanListeEkran>();
+    ASSERT_TRUE(liste);
+    PlanListeController* lc = liste->controller();
+    ASSERT_TRUE(lc->gosterilenler.isEmpty());
+    liste->ekleDugmesi()->click();
+    auto* editor = ustEkran<PlanEditEkran>();
+    ASSERT_TRUE(editor);
+    PlanEditController* ec = editor->controller();
+    ec->raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
+    ec->adDegisti("Quiz");
+    ec->setTarih(pazartesi());
+    ec->saatDegisti("1");
+    secHepsi(ec->dersGruplari);
+    for (SecimItem& item : ec->salonGruplari.first()->itemler)
+        item.secili = true;
+    ec->onSalonSecim();
+    qobject_cast<QToolButton*>(editor->kaydetDugmesi())->click();
+    ASSERT_EQ(ec->eklenenPlanlar.size(), 1);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_EQ(gezgin->ust(), liste) << "Escape left the editor";
+    // At once: the list is not left and opened again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lc->gosterilenler.size() == 1; }, 1000));
+    EXPECT_EQ(lc->gosterilenler.first()->ad, QStringLiteral("Quiz"));
+    resim("plan_liste_escape");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/store/Locale.h"
 #include "foundation/ui/SilmeSorusu.h"
 #include "records/excel/OgrenciExcel.h"
+#include "support/TestOrtam.h"
 
 namespace {
 
@@ -125,11 +126,11 @@ ws.title = 'Liste'
 ws.append(['baslik'])
 ws.append(['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet'])
 ws.append([1, 9.0, 'a/b', 15, 'Ayşe Kaya', 'kız'])
-ws.append([2, ' 9 ', 'B\\', '16.7', 'Fatma', 'F'])
-ws.append([3, 'IX', 'C', None, 'Numarasız', 'e'])
+ws.append([2, ' 9 ', 'B\\', '16.0', 'Fatma', 'F'])
+ws.append([3, None, 'C', None, 'Numarasız', 'e'])
 ws.append([4, 10, 'D', 17, '   ', 'E'])
 ws.append([5, 11, 'E', 18, 'Mehmet', 'm'])
-ws.append([6, 11, 'E', 19, 'Bilinmez', 'X'])
+ws.append([6, 11, 'E', 19, 'Bilinmez', None])
 ws2 = wb.create_sheet('Bes')
 ws2.append([])
 ws2.append([])
@@ -156,14 +157,16 @@ wb.save(sys.argv[1])
 
 TEST_F(OgrenciExcelTest, NumbersAndGenderCells)
 {
-    const struct { const char* hucre; qint64 sayi; } sayilar[] = {
-        {"9", 9}, {"9.0", 9}, {" 9 ", 9}, {"9.9", 9}, {"IX", 0}, {"", 0}, {"abc", 0}, {"inf", 0}, {"1e30", 0},
-        {"\u0669", 9}, {"\u06F1\u06F2", 12},
+    // Only an empty cell means "no number"; anything but a whole number is none.
+    const std::optional<qint64> yok;
+    const struct { const char* hucre; std::optional<qint64> sayi; } sayilar[] = {
+        {"9", 9}, {"9.0", 9}, {" 9 ", 9}, {"1000.0", 1000}, {"", 0}, {"  ", 0}, {"\u0669", 9}, {"\u06F1\u06F2", 12},
+        {"9.9", yok}, {"12.7", yok}, {"IX", yok}, {"dokuz", yok}, {"12a", yok}, {"abc", yok}, {"inf", yok}, {"1e30", yok},
     };
     for (const auto& s : sayilar)
         EXPECT_EQ(OgrenciExcel::tamSayiOku(QString::fromUtf8(s.hucre)), s.sayi) << s.hucre;
-    const struct { const char* hucre; qint64 cinsiyet; } cinsiyetler[] = {
-        {"E", 1}, {"erkek", 1}, {"M", 1}, {"male", 1}, {"K", 2}, {"kız", 2}, {"F", 2}, {"female", 2}, {"", 0}, {"X", 0},
+    const struct { const char* hucre; std::optional<qint64> cinsiyet; } cinsiyetler[] = {
+        {"E", 1}, {"erkek", 1}, {"M", 1}, {"male", 1}, {"K", 2}, {"kız", 2}, {"F", 2}, {"female", 2}, {"", 0}, {"X", yok},
     };
     for (const auto& c : cinsiyetler)
         EXPECT_EQ(OgrenciExcel::cinsiyetOku(QString::fromUtf8(c.hucre)), c.cinsiyet) << c.hucre;
@@ -272,4 +275,111 @@ TEST_F(OgrenciExcelTest, StoppedImportsChangeNothing)
     platform.dosyalar = {};
     EXPECT_FALSE(OgrenciExcel::exceldenAl().has_value());
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
+}
+
+namespace {
+
+// The delivered tables of a language, both of them.
+void dilYukle(const char* kod)
+{
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(kod), DilType::uygulama));
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(kod), DilType::genel));
+}
+
+// One sheet "9A" under the title and heading rows, then the given rows.
+const char* kSiniflar = R"(
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = '9A'
+for r in [['Liste'], ['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet']] + eval(sys.argv[2]):
+    ws.append(r)
+wb.save(sys.argv[1])
+)";
+
+} // namespace
+
+// A cell that is not what its column needs stops the import with one message
+// naming the file, sheet, row and column and what the cell holds; nothing
+// stored changes, also when a good workbook came first.
+TEST_F(OgrenciExcelTest, WrongCellIsARowErrorAndChangesNothing)
+{
+    dilYukle("en");
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    const QString iyi = klasor.filePath(QStringLiteral("iyi.xlsx"));
+    py(QString::fromUtf8(kSiniflar), {iyi, QStringLiteral("[[1, 9.0, 'A', 2.0, 'Deniz', 'K'], [2, None, 'B', None, 'Ece', None]]")});
+    const QString yanlis = klasor.filePath(QStringLiteral("yanlis.xlsx"));
+    struct Durum
+    {
+        const char* ad;
+        const char* satir;
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"a word for a grade", "[3, 'dokuz', 'A', 3, 'Can', 'E']", "9A, Row 4, Column B: “dokuz” is not a whole number."},
+        {"letters in a number", "[3, 9, 'A', '12a', 'Can', 'E']", "9A, Row 4, Column D: “12a” is not a whole number."},
+        {"a number with a fraction", "[3, 9, 'A', 12.7, 'Can', 'E']", "9A, Row 4, Column D: “12.7” is not a whole number."},
+        {"an unknown gender letter", "[3, 9, 'A', 3, 'Can', 'X']",
+         "9A, Row 4, Column F: “X” is not a gender letter. Gender (F = girl, M = boy)"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        py(QString::fromUtf8(kSiniflar), {yanlis, QStringLiteral("[[1, 9, 'A', 5, 'Ok', 'E'], %1]").arg(QLatin1String(d.satir))});
+        platform.dosyalar = {iyi, yanlis};
+        sunucu.dialoglar.clear();
+        sunucu.toastlar.clear();
+        cevapla(sunucu, {true, true});
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question, no deletion question";
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar.first(), QStringLiteral("yanlis.xlsx: ") + QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+    }
+
+    // The good workbook alone: 9.0 is grade 9, empty cells mean no number
+    // and no gender.
+    platform.dosyalar = {iyi};
+    cevapla(sunucu, {true, false});
+    ASSERT_TRUE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("0 Ece 0B 0"), QStringLiteral("1 Ali 9A 1"),
+                                       QStringLiteral("2 Deniz 9A 2")}));
+}
+
+// The program's template filled as a school fills it and saved by LibreOffice
+// Calc 7.4: shared strings, styles, B4 typed as =B3 (stored with its result
+// 9), a hidden column. Made once (see libreoffice_sablon.txt beside it) and
+// committed, so the tests do not need LibreOffice.
+TEST_F(OgrenciExcelTest, LibreOfficeTemplateWithAFormulaGrade)
+{
+    dilYukle("en");
+    platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/libreoffice_sablon.xlsx"))};
+    cevapla(sunucu, {true});
+    ASSERT_TRUE(OgrenciExcel::iceAktar());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("101 Ayşe Kaya 9A 2"), QStringLiteral("102 Burak Çelik 9A 1"),
+                                       QStringLiteral("103 Cem Işık 9B 1")}));
+}
+
+// Another program's spreadsheet (LibreOffice's own .ods) is refused in the
+// interface's language, and the import changes nothing.
+TEST_F(OgrenciExcelTest, OdsFileIsRefusedInTheInterfaceLanguage)
+{
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    const QString ods = TestOrtam::fixture(QStringLiteral("records/excel/fixtures/libreoffice_sablon.ods"));
+    const struct { const char* dil; const char* mesaj; } durumlar[] = {
+        {"tr", "Dosya bir Excel çalışma kitabı (.xlsx) değil. Excel çalışma kitabı olarak kaydedip yeniden seçin."},
+        {"en", "The file is not an Excel workbook (.xlsx). Save it as an Excel workbook and choose it again."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dil);
+        dilYukle(d.dil);
+        platform.dosyalar = {ods};
+        sunucu.toastlar.clear();
+        cevapla(sunucu, {true});
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar.first(), QStringLiteral("libreoffice_sablon.ods: ") + QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+    }
 }

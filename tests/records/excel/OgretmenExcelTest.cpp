@@ -179,14 +179,15 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     EXPECT_EQ(metin(*okunan2), QStringLiteral("Ayşe:0/1=7C"));
 
     // A name column past the row's last cell: a row error that stops the
-    // import with its place, rather than a row left out unseen.
+    // import with its place, the column named as the spreadsheet names it.
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
     ayar.ogretmenSutun = 20;
     adetSunucu.toastlar.clear();
     const auto okunan3 = okuSatirlar(QStringLiteral("[[], ['x', 'y']]"), ayar);
     EXPECT_FALSE(okunan3.has_value());
-    const DilGenel& g = DilGenel::inst();
     ASSERT_EQ(adetSunucu.toastlar.size(), 1);
-    EXPECT_EQ(adetSunucu.toastlar.first(), QStringLiteral("ogretmen.xlsx: Sheet, %1 2: %2").arg(g.satir(), g.itemBulunmuyor(g.sutun() + QStringLiteral(" U"))));
+    EXPECT_EQ(adetSunucu.toastlar.first(),
+              QStringLiteral("ogretmen.xlsx: Sheet, Row 2, Column U: There is no name and surname."));
 }
 
 TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
@@ -202,7 +203,7 @@ TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
     EXPECT_FALSE(f.result());
     EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
     ASSERT_EQ(adetSunucu.toastlar.size(), 1) << "one message only";
-    EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("dar.xlsx: Sheet, %1 3: ").arg(DilGenel::inst().satir())));
+    EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("dar.xlsx: Sheet, %1 3, ").arg(DilGenel::inst().satir())));
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
 }
 
@@ -221,10 +222,11 @@ TEST_F(OgretmenExcelTest, CellsTheWorkbookDidNotReadStay)
     const QList<Durum> durumlar = {
         // 0 lessons a day (a typo): the names are read, every timetable stays.
         {0, "[1, 'Ali', None, '12A']", QStringLiteral("Ali:0/1=9A 0/3=10B 6/2=11C")},
-        // Two lessons a day: lesson 3 was not read and stays; Monday's lesson 1 and Sunday's lesson 2 were.
+        // Two lessons a day: lesson 3 lies outside the grid and stays; Monday's lesson 1 and Sunday's lesson 2 were read.
         {2, "[1, 'Ali', None, '12A'] + [None] * 12 + [' ']", QStringLiteral("Ali:0/1=12A 0/3=10B")},
-        // A sheet that ends after Monday: the rest of the week stays.
-        {2, "[1, 'Ali', None, None, '7E']", QStringLiteral("Ali:0/2=7E 0/3=10B 6/2=11C")},
+        // A sheet whose last used column is Monday's: the rest of the week
+        // is empty for every teacher, and Sunday's stored lesson goes.
+        {2, "[1, 'Ali', None, None, '7E']", QStringLiteral("Ali:0/2=7E 0/3=10B")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.dersSayisi);
@@ -275,8 +277,9 @@ TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
     bitir(f);
     ASSERT_TRUE(f.result());
     EXPECT_EQ(adetSunucu.mesajlar, QStringList{SilmeSorusu::metin(1, Dil::inst().ogretmen(), {QStringLiteral("Gidecek")})});
-    // The sheet ends at column E: Wednesday's lesson 3 was not read and stays.
-    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C 2/3=10B"), QStringLiteral("Gidecek:"),
+    // The sheet ends at column E, yet Wednesday's lesson 3 lies in the grid
+    // of eight lessons a day: empty in the workbook, so it goes.
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Gidecek:"),
                                        QStringLiteral("Yeni:0/2=9B"), QStringLiteral("Yeni:")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(ayse.uid)), QStringList{QStringLiteral("77|5")});
 }

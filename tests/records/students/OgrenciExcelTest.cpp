@@ -121,8 +121,8 @@ print(wb.sheetnames, len(rows), rows[0], rows[-1])
 TEST_F(OgrenciExcelTest, OpenpyxlKitabiniOkuruz)
 {
     const QString yol = openpyxlKitap(QStringLiteral("el.xlsx"),
-                                      {QStringLiteral("A|1,#:9.0,a/\\,#:101,Ada,k;2, 9 ,B,,Bora,E;3,IX,C,#:7,Cem,F;4,9,D,#:8, ,K"),
-                                       QStringLiteral("B|1,10,A,#:5,Deniz,Male;2,10,A,#:6,Ela,x")});
+                                      {QStringLiteral("A|1,#:9.0,a/\\,#:101,Ada,k;2, 9 ,B,,Bora,E;3,,C,#:7,Cem,F;4,9,D,#:8, ,K"),
+                                       QStringLiteral("B|1,10,A,#:5,Deniz,Male;2,10,A,#:6,Ela, ")});
     const auto o = oku(yol);
     ASSERT_EQ(o.size(), 5) << "a row whose name is blank is skipped";
     struct Beklenen
@@ -159,8 +159,10 @@ wb.save(sys.argv[1])
 
 TEST_F(OgrenciExcelTest, CinsiyetHarfleriHerIkiDilde)
 {
-    const std::pair<const char*, qint64> durumlar[] = {{"E", 1}, {"erkek", 1}, {"M", 1}, {"male", 1}, {"K", 2}, {"kiz", 2},
-                                                       {"F", 2}, {"female", 2}, {"", 0}, {"X", 0}, {"1", 0}};
+    // Another letter is no gender: the import stops on it rather than store "unknown".
+    const std::pair<const char*, std::optional<qint64>> durumlar[] = {
+        {"E", 1}, {"erkek", 1}, {"M", 1}, {"male", 1}, {"K", 2}, {"kiz", 2}, {"F", 2}, {"female", 2},
+        {"", 0},  {" ", 0},     {"X", std::nullopt}, {"1", std::nullopt}};
     for (auto [metin, beklenen] : durumlar)
         EXPECT_EQ(OgrenciExcel::cinsiyetOku(QString::fromLatin1(metin)), beklenen) << metin;
 }

@@ -1,5 +1,7 @@
 #include "RaporTestAraclari.h"
 
+#include "foundation/store/DilAyar.h"
+#include "languages/DilGenel.h"
 #include "reports/documents/excel/ExcelHelper.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
@@ -36,7 +38,9 @@ wb.save(sys.argv[1])
 )PY";
 
 // Raw cells as they are stored: "1E3", "12.0", inline and rich texts, a
-// formula with a text result and an error value.
+// formula with a text result and an error value; then formula cells, read by
+// their stored result: a number, none, a text formula without one, a
+// boolean, a shared formula, a formula in a date style.
 const char* kHam = R"PY(
 import sys, zipfile
 sheet = '''<?xml version="1.0" encoding="UTF-8"?>
@@ -44,6 +48,9 @@ sheet = '''<?xml version="1.0" encoding="UTF-8"?>
 <row r="1"><c r="A1"><v>1E3</v></c><c r="B1"><v>12.0</v></c><c r="C1" t="inlineStr"><is><t>satir ici</t></is></c>
 <c r="D1" t="s"><v>0</v></c><c r="E1" t="str"><f>CONCAT("a","b")</f><v>ab</v></c><c r="F1" t="e"><v>#DIV/0!</v></c>
 <c r="G1"><v>-0.25</v></c><c r="H1"><v>1.5E-7</v></c></row>
+<row r="2"><c r="A2"><f>B3</f><v>9</v></c><c r="B2"><f>B3</f></c><c r="C2" t="str"><f>A1</f></c>
+<c r="D2" t="b"><f>TRUE()</f><v>1</v></c><c r="E2"><f t="shared" ref="E2:E3" si="0">A2*2</f><v>18.0</v></c>
+<c r="F2" s="1"><f>DATE(2024,3,5)</f><v>45356</v></c><c r="G2" t="s"><f>X</f><v>0</v></c></row>
 </sheetData></worksheet>'''
 wbx = '''<?xml version="1.0" encoding="UTF-8"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
@@ -54,11 +61,15 @@ rels = '''<?xml version="1.0" encoding="UTF-8"?>
 </Relationships>'''
 sst = '''<?xml version="1.0" encoding="UTF-8"?>
 <sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><r><t>zengin </t></r><r><t>metin</t></r><rPh><t>x</t></rPh></si></sst>'''
+styles = '''<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>'''
 with zipfile.ZipFile(sys.argv[1], "w") as z:
     z.writestr("xl/workbook.xml", wbx)
     z.writestr("xl/_rels/workbook.xml.rels", rels)
     z.writestr("xl/worksheets/sheet1.xml", sheet)
     z.writestr("xl/sharedStrings.xml", sst)
+    z.writestr("xl/styles.xml", styles)
 )PY";
 
 QByteArray pythonKitabi(const char* betik, const QString& ad, const QStringList& ekler = {})
@@ -69,6 +80,12 @@ QByteArray pythonKitabi(const char* betik, const QString& ad, const QStringList&
     QFile f(yol);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// The reader's refusals are texts of the shared table: read them in English.
+void ingilizce()
+{
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
 }
 
 const ExcelOkuyucu::Sayfa* bul(const ExcelOkuyucu::Sonuc& sonuc, const QString& ad)
@@ -97,7 +114,9 @@ TEST(ExcelOkuyucu, OpenpyxlKitabiHucreMetinleri)
     EXPECT_EQ(r[0], QStringList({"Okul", "", "", "", ""}));
     EXPECT_EQ(r[1], QStringList({"", "", "", "", ""}));
     EXPECT_EQ(r[2], QStringList({"1234", "12.5", "Ali", "true", ""}));
-    EXPECT_EQ(r[3], QStringList({"2024-03-05T00:00:00.000Z", "2024-03-05T14:30:15.000Z", "08:45:00", "A3*2", ""}));
+    // openpyxl stores a formula without its result: an empty cell, as a
+    // spreadsheet shows nothing it has not computed.
+    EXPECT_EQ(r[3], QStringList({"2024-03-05T00:00:00.000Z", "2024-03-05T14:30:15.000Z", "08:45:00", "", ""}));
     EXPECT_EQ(r[5], QStringList({"son", "", "", "", ""}));
 
     const auto* t = bul(sonuc, "Tarih14");
@@ -119,8 +138,11 @@ TEST(ExcelOkuyucu, SaklananMetinlerTablodakiGibi)
 {
     const auto sonuc = ExcelOkuyucu::oku(pythonKitabi(kHam, "ham.xlsx"), 0);
     ASSERT_EQ(sonuc.size(), 1);
-    EXPECT_EQ(sonuc[0].satirlar.first(),
+    ASSERT_EQ(sonuc[0].satirlar.size(), 2);
+    EXPECT_EQ(sonuc[0].satirlar[0],
               QStringList({"1000.0", "12", "satir ici", "zengin metin", "ab", "#DIV/0!", "-0.25", "1.5e-7"}));
+    EXPECT_EQ(sonuc[0].satirlar[1],
+              QStringList({"9", "", "", "true", "18", "2024-03-05T00:00:00.000Z", "zengin metin", ""}));
 }
 
 TEST(ExcelOkuyucu, KendiYazdigimizKitabiGeriOkur)
@@ -138,6 +160,7 @@ TEST(ExcelOkuyucu, KendiYazdigimizKitabiGeriOkur)
 
 TEST(ExcelOkuyucu, KitapOlmayanDosyaAnlasilirHata)
 {
+    ingilizce();
     const QList<QByteArray> bozuklar = {
         QByteArray("bu bir kitap degil"),
         QByteArray("PK\x03\x04 kirik", 10),
@@ -163,6 +186,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 
 TEST(ExcelOkuyucu, DosyaDatadanBozukDosyaUyariVerir)
 {
+    ingilizce();
     ToastKaydedici sunucu;
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData(), 2).has_value());
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
@@ -208,13 +232,13 @@ const QList<std::pair<QString, QList<QStringList>>> kLibreOfficeBeklenen = {
      {
          {"Adı Soyadı", "Şehir", "Numara", "Tutar", "Doğum", "Giriş", "Saat", "Aktif", "Hesap", "Metin"},
          // 1234 and 12.5 as numbers; dates in dd.mm.yyyy, a date-time, a time;
-         // a boolean; a number formula gives its formula, a text formula its result.
+         // a boolean; number and text formulas give their stored results.
          {"Çağla Işık", "İzmir", "1234", "12.5", "2008-03-05T00:00:00.000Z", "2024-09-16T08:30:00.000Z", "08:45:00",
-          "true", "C2*2", "Çağla Işık İzmir"},
+          "true", "2468", "Çağla Işık İzmir"},
          // An empty B3; "007" typed as text; 12 shown as 12.00; mm/dd/yy;
          // a date-time with a month name; the last second of a day; an error.
          {"Ömer Güneş", "", "007", "12", "2010-12-31T00:00:00.000Z", "2024-01-02T13:05:30.000Z", "23:59:59", "false",
-          "D2+D3", "#DIV/0!"},
+          "24.5", "#DIV/0!"},
          // A phone number typed as text, a negative decimal, 1.5E-007, 1000.
          {"Zeynep Ünal", "Muğla", "05321234567", "-0.25", "1.5e-7", "1000", "", "", "", ""},
          {"", "", "", "", "", "", "", "", "", ""},
@@ -498,4 +522,72 @@ TEST(ExcelOkuyucu, PaylasilanSayfaParcasiHemenReddedilir)
     EXPECT_LT(sure.elapsed(), 1000);
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: the sheet S1 shares its part with another sheet.");
+}
+
+namespace {
+
+// 250 sheets whose parts are 250 names in the zip's central directory, all
+// pointing at one deflated sheet of about 1 MB ("ayni"); or one sheet part
+// whose stored data holds the next part whole ("icinde").
+const char* kOrtakVeri = R"PY(
+import sys, struct, zlib
+yol, kip = sys.argv[1], sys.argv[2]
+sheet = (b'<?xml version="1.0" encoding="UTF-8"?>'
+         b'<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+         + b'<row><c t="inlineStr"><is><t>x</t></is></c></row>' * 20000 + b'</sheetData></worksheet>')
+c = zlib.compressobj(9, zlib.DEFLATED, -15)
+paket = c.compress(sheet) + c.flush()
+adet = 250 if kip == "ayni" else 2
+sheets = "".join('<sheet name="S%d" sheetId="%d" r:id="rId%d"/>' % (i, i + 1, i) for i in range(adet))
+rels = "".join('<Relationship Id="rId%d" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" '
+               'Target="worksheets/sheet%d.xml"/>' % (i, i) for i in range(adet))
+wbx = ('<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+       'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>' + sheets + '</sheets></workbook>').encode()
+rels = ('<?xml version="1.0" encoding="UTF-8"?><Relationships '
+        'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' + rels + '</Relationships>').encode()
+def yerel(ad, yontem, veri, crc, boy):
+    return struct.pack("<IHHHHHIIIHH", 0x04034b50, 20, 0, yontem, 0, 0, crc, len(veri), boy, len(ad), 0) + ad + veri
+def merkez(ad, yontem, veri, crc, boy, yer):
+    return struct.pack("<IHHHHHHIIIHHHHHII", 0x02014b50, 20, 20, 0, yontem, 0, 0, crc, len(veri), boy,
+                       len(ad), 0, 0, 0, 0, 0, yer) + ad
+govde, dizin = b"", b""
+for ad, veri in ((b"xl/workbook.xml", wbx), (b"xl/_rels/workbook.xml.rels", rels)):
+    dizin += merkez(ad, 0, veri, zlib.crc32(veri), len(veri), len(govde))
+    govde += yerel(ad, 0, veri, zlib.crc32(veri), len(veri))
+if kip == "ayni":
+    yer = len(govde)
+    govde += yerel(b"xl/worksheets/sheet0.xml", 8, paket, zlib.crc32(sheet), len(sheet))
+    for i in range(adet):
+        dizin += merkez(b"xl/worksheets/sheet%d.xml" % i, 8, paket, zlib.crc32(sheet), len(sheet), yer)
+else:
+    ic = yerel(b"xl/worksheets/sheet1.xml", 8, paket, zlib.crc32(sheet), len(sheet))
+    yer = len(govde)
+    govde += yerel(b"xl/worksheets/sheet0.xml", 0, ic, zlib.crc32(ic), len(ic))
+    dizin += merkez(b"xl/worksheets/sheet0.xml", 0, ic, zlib.crc32(ic), len(ic), yer)
+    dizin += merkez(b"xl/worksheets/sheet1.xml", 8, paket, zlib.crc32(sheet), len(sheet), yer + 30 + 24)
+n = 2 + (adet if kip == "ayni" else 2)
+son = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, n, n, len(dizin), len(govde), 0)
+open(yol, "wb").write(govde + dizin + son)
+)PY";
+
+} // namespace
+
+// Sheet parts that share packed data in the zip's central directory are
+// refused before anything is unpacked, within a second, with a clear message.
+TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
+{
+    ingilizce();
+    for (const char* kip : {"ayni", "icinde"}) {
+        SCOPED_TRACE(kip);
+        const QByteArray kitap = pythonKitabi(kOrtakVeri, QStringLiteral("ortak.xlsx"), {QString::fromLatin1(kip)});
+        ASSERT_GT(kitap.size(), 100);
+        EXPECT_LT(kitap.size(), 128 << 10);
+        ToastKaydedici sunucu;
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("ortak", kitap, "xlsx"), 0).has_value());
+        EXPECT_LT(sure.elapsed(), 1000);
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: several of its parts share the same data.");
+    }
 }

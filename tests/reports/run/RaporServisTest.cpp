@@ -7,6 +7,7 @@
 #include "reports/settings/RaporAyar.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ protected:
             return QtFuture::makeReadyFuture();
         };
         b.paylasVeyaIndir = [&s](const QList<DosyaData>& d) { s.paylasilan = d; };
+        b.sinavKagitlari = [this](const PlanEntity&) { return QtFuture::makeReadyFuture(kagitlar); };
         RaporServis servis(planlar, b, isParcacigi);
         s.cevap = bekle(servis.olustur());
         // Save-or-share runs after the answer.
@@ -110,6 +112,8 @@ protected:
 
     Sunucu sunucu;
     SeatingFixture f;
+    // The exam-paper files every plan gets, when the setting asks for them.
+    QList<DosyaData> kagitlar;
 };
 
 } // namespace
@@ -180,11 +184,15 @@ TEST_F(RaporServisTest, NothingChosenWarnsWithoutArchive)
     EXPECT_EQ(sunucu.adSoruldu, 0);
 }
 
-// Two plans of the same date and hour: each gets its own folder, the
-// optical-form files lie at the top with distinct names, nothing climbs out.
+// Two plans of the same date and hour in one hall: each gets its own folder
+// with all its files, exam papers and optical form too, so no two entries
+// share a name; every entry is 0644; nothing climbs out.
 TEST_F(RaporServisTest, SeveralPlansOneArchive)
 {
     RaporAyar().setIsOptikFormDosyasi(true);
+    RaporAyar().setIsSinavKagitlari(true);
+    kagitlar = {DosyaData::fromByteArray("9A Maths", "%PDF-kagit", "pdf"),
+                DosyaData::fromByteArray("9A Maths answer key", "%PDF-anahtar", "pdf")};
     const PlanEntity ikinci = ikinciPlan();
     sunucu.ad = "Term 1";
     const Sonuc s = calistir({f.plan, ikinci});
@@ -202,11 +210,29 @@ TEST_F(RaporServisTest, SeveralPlansOneArchive)
         for (const char* ad : {"Seating plan Teacher's view", "Seating plan Students' view", "Teacher duty list",
                                "Students' exam halls", "Hall attendance list", "Statistics"})
             beklenen << k + "/" + ad + ".pdf";
-        beklenen << (k == k1 ? "Midterm Optical Form File.mzof" : "Midterm Optical Form File (2).mzof");
+        beklenen << k + "/9A Maths.pdf" << k + "/9A Maths answer key.pdf" << k + "/Midterm Optical Form File.mzof";
     }
     EXPECT_EQ(g, beklenen);
+    EXPECT_EQ(QSet<QString>(g.begin(), g.end()).size(), g.size()) << "every entry name is unique";
     for (const QString& ad : g)
         EXPECT_FALSE(ad.contains("..") || ad.startsWith('/') || ad.count('/') > 1) << ad.toStdString();
+
+    // unzip lists each entry once, and extracts it readable by all but
+    // writable by its owner alone.
+    const QString yol = RaporTestAraclari::dosyaYaz("iki.zip", *s.paylasilan->at(0).bytes);
+    const auto liste = RaporTestAraclari::calistir("unzip", {"-l", yol});
+    for (const QString& ad : g)
+        EXPECT_EQ(QString::fromUtf8(liste.cikti).count("   " + ad + "\n"), 1) << ad.toStdString();
+    const auto bilgi = RaporTestAraclari::calistir("zipinfo", {yol});
+    const QStringList satirlar = QString::fromUtf8(bilgi.cikti).split('\n', Qt::SkipEmptyParts);
+    int girdi = 0;
+    for (const QString& satir : satirlar) {
+        if (!satir.startsWith('-') && !satir.startsWith('d'))
+            continue;
+        ++girdi;
+        EXPECT_TRUE(satir.startsWith("-rw-r--r--")) << satir.toStdString();
+    }
+    EXPECT_EQ(girdi, g.size());
 }
 
 TEST_F(RaporServisTest, SkippedNameGivesPlans)

@@ -2,6 +2,7 @@
 
 #include "foundation/files/AcilmaSiniri.h"
 #include "foundation/ui/Bildirim.h"
+#include "languages/DilGenel.h"
 #include "reports/documents/RaporKayit.h"
 
 #include <QDateTime>
@@ -28,6 +29,13 @@ namespace {
     hata(QStringLiteral("The file could not be read as a workbook."));
 }
 
+// Not a zip, or a zip without a workbook part: another program's file (a
+// LibreOffice .ods, a CSV, an old .xls), in the user's language.
+[[noreturn]] void excelDegil()
+{
+    hata(DilGenel::inst().dosyaExcelDegil());
+}
+
 // The entries of the workbook's zip container, read from memory.
 class ZipArsiv
 {
@@ -44,11 +52,17 @@ public:
         _zip = zip_open_from_source(kaynak, ZIP_RDONLY, &zhata);
         if (!_zip) {
             zip_source_free(kaynak);
-            const QString neden = QString::fromUtf8(zip_error_strerror(&zhata));
             zip_error_fini(&zhata);
-            hata(QStringLiteral("The file is not an Excel workbook (xlsx): %1").arg(neden));
+            excelDegil();
         }
         zip_error_fini(&zhata);
+        // Before anything is unpacked: many names over one packed blob would
+        // unpack it once per name. (The constructor throws: close first.)
+        if (AcilmaSiniri::girislerOrtusuyor(_baytlar)) {
+            zip_discard(_zip);
+            _zip = nullptr;
+            hata(DilGenel::inst().calismaKitabiParcalariOrtusuyor());
+        }
     }
     ~ZipArsiv()
     {
@@ -301,10 +315,8 @@ struct Hucre
     QString tur;
     int stil = 0;
     QString deger;
-    QString formul;
     QString satirIci;
     bool degerVar = false;
-    bool formulVar = false;
     bool satirIciVar = false;
 };
 
@@ -321,12 +333,12 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bo
             hata(QStringLiteral("The workbook refers to a text it does not hold."));
         return paylasilan[i];
     }
-    if (h.tur == QLatin1String("str") || h.tur == QLatin1String("e"))
-        return h.degerVar ? h.deger : h.formul;
-    if (h.formulVar && !h.formul.isEmpty())
-        return h.formul;
+    // A formula cell is what the spreadsheet shows: its stored result, read
+    // by the result's type; without a stored result it reads as empty.
     if (!h.degerVar)
         return {};
+    if (h.tur == QLatin1String("str") || h.tur == QLatin1String("e"))
+        return h.deger;
     if (h.tur == QLatin1String("b"))
         return h.deger.trimmed() == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false");
     if (h.tur == QLatin1String("d")) {
@@ -401,8 +413,7 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
                     h.deger = xml.readElementText();
                     h.degerVar = true;
                 } else if (cocuk == QLatin1String("f")) {
-                    h.formul = xml.readElementText();
-                    h.formulVar = true;
+                    xml.skipCurrentElement(); // the stored result in <v> is what counts
                 } else if (cocuk == QLatin1String("is")) {
                     h.satirIciVar = true;
                 } else if (cocuk == QLatin1String("t") && h.satirIciVar) {
@@ -472,7 +483,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     ZipArsiv zip(baytlar);
     const auto kitapXml = zip.oku(QStringLiteral("xl/workbook.xml"));
     if (!kitapXml)
-        hata(QStringLiteral("The file is not an Excel workbook (xlsx): it has no workbook part."));
+        excelDegil();
 
     QHash<QString, QString> iliskiler;
     if (const auto rels = zip.oku(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
