@@ -151,12 +151,22 @@ void OgreticiAsistanKatmani::kapat()
     acikKatman = nullptr;
     k->_gezgin->removeEventFilter(k);
     QObject::disconnect(k->_gezgin, nullptr, k, nullptr);
-    k->hide();
-    k->deleteLater();
+    k->_birak();
+}
+
+void OgreticiAsistanKatmani::_birak()
+{
+    // The focus goes back to what opened the panel, before it hides: not
+    // on to whatever follows it in the window.
+    if (isAncestorOf(QApplication::focusWidget()) && _acan && _acan->isVisible() && _acan->isEnabled())
+        _acan->setFocus(Qt::OtherFocusReason);
+    hide();
+    deleteLater();
 }
 
 OgreticiAsistanKatmani::OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi)
-    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _kapandi(std::move(kapandi))
+    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _acan(QApplication::focusWidget()),
+      _kapandi(std::move(kapandi))
 {
     setObjectName(QStringLiteral("asistanKatmani"));
     _panel = new OgreticiAsistanWidget(this);
@@ -223,8 +233,10 @@ void OgreticiAsistanKatmani::keyPressEvent(QKeyEvent* olay)
     if (Gezgin::isGeriTusu(olay)) {
         olay->accept();
         // Not deleted inside its own event.
-        hide();
-        deleteLater();
+        if (acikKatman == this)
+            kapat();
+        else
+            _birak();
         return;
     }
     QWidget::keyPressEvent(olay);

@@ -62,8 +62,11 @@ protected:
 private:
     OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi);
     void _yerlestir();
+    // Hides the panel, gives the focus back and lets it go.
+    void _birak();
     QPointer<Gezgin> _gezgin;
     QPointer<Sayfa> _acildigiSayfa;
+    QPointer<QWidget> _acan; // had the focus when the panel opened
     OgreticiAsistanWidget* _panel;
     std::function<void()> _kapandi;
 };
