@@ -20,6 +20,7 @@
 #include "shell/parts/EkranParcalari.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QStackedWidget>
