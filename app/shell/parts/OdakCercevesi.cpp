@@ -37,7 +37,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        OdakCercevesi::halkaCiz(p, QRectF(rect()));
+        const QVariant renk = parentWidget() ? parentWidget()->property(OdakCercevesi::halkaRengiOzelligi) : QVariant();
+        OdakCercevesi::halkaCiz(p, QRectF(rect()), renk.value<QColor>());
     }
 };
 
@@ -63,7 +64,7 @@ bool uygun(const QWidget* w)
 
 } // namespace
 
-void OdakCercevesi::halkaCiz(QPainter& p, const QRectF& alan)
+void OdakCercevesi::halkaCiz(QPainter& p, const QRectF& alan, const QColor& renk)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -72,7 +73,7 @@ void OdakCercevesi::halkaCiz(QPainter& p, const QRectF& alan)
     // An accent ring with a light line inside stays visible on light
     // cards and on the coloured title bars alike.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Tema::koyu() ? Tema::ikincil() : Tema::ana(), 2.5));
+    p.setPen(QPen(renk.isValid() ? renk : (Tema::koyu() ? Tema::ikincil() : Tema::ana()), 2.5));
     p.drawRoundedRect(r, k, k);
     p.setPen(QPen(Tema::koyu() ? QColor(Qt::black) : QColor(Qt::white), 1));
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, k - 2), std::max<qreal>(0, k - 2));
