@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace {
 // Live navigators, oldest first, and the one chosen explicitly.
@@ -102,10 +103,20 @@ void Gezgin::_ustuGoster()
     if (s) {
         _yigin->setCurrentWidget(s);
         s->_ilkKareyiBekle();
-        // Keys reach the new top page (and through it the navigator) even
-        // when the focus was on the page that left or nowhere.
+        // A page new on the stack starts in its first field (the stack may
+        // have put the focus on its first button), also when the field
+        // shows only once the page is laid out.
         QWidget* odak = QApplication::focusWidget();
-        if (!odak || !s->isAncestorOf(odak)) {
+        if (!s->_ilkKare && s->ilkAlan() && s->ilkAlan()->isEnabled()) {
+            s->ilkAlanaGit();
+            QTimer::singleShot(0, s, [s] {
+                QWidget* simdi = QApplication::focusWidget();
+                if (!simdi || !s->isAncestorOf(simdi) || qobject_cast<QAbstractButton*>(simdi))
+                    s->ilkAlanaGit();
+            });
+        } else if (!odak || !s->isAncestorOf(odak)) {
+            // Keys reach the new top page (and through it the navigator)
+            // even when the focus was on the page that left or nowhere.
             QWidget* onceki = s->focusWidget();
             if (onceki && s->isAncestorOf(onceki) && onceki->isVisibleTo(s))
                 onceki->setFocus(Qt::OtherFocusReason);

@@ -37,6 +37,12 @@ void Sayfa::geriGit()
             return;
     const auto dugmeler = findChildren<QAbstractButton*>();
     for (QAbstractButton* d : dugmeler) {
+        if (d->property(onceKapatirOzelligi).toBool() && basilabilir(d)) {
+            d->click();
+            return;
+        }
+    }
+    for (QAbstractButton* d : dugmeler) {
         const bool geriDugmesi = d->objectName() == QLatin1String(geriDugmesiAdi) || d->property(geriDugmesiAdi).toBool();
         if (geriDugmesi && basilabilir(d)) {
             d->click();
@@ -55,6 +61,17 @@ void Sayfa::setVarsayilanButon(QAbstractButton* buton)
 QAbstractButton* Sayfa::varsayilanButon() const
 {
     return basilabilir(_varsayilanButon) ? _varsayilanButon.data() : nullptr;
+}
+
+void Sayfa::setIlkAlan(QWidget* alan)
+{
+    _ilkAlan = alan;
+}
+
+void Sayfa::ilkAlanaGit()
+{
+    if (_ilkAlan && _ilkAlan->isEnabled())
+        _ilkAlan->setFocus(Qt::OtherFocusReason);
 }
 
 QString Sayfa::ad() const

@@ -67,6 +67,10 @@ public:
     // A part over the page that holds it while it works (a busy overlay)
     // carries this property set to true: Escape and Alt+Left then do nothing.
     static constexpr const char* geriyiEngellerOzelligi = "geriyiEngeller";
+    // A button that closes what is open on the page (the back arrow of an
+    // open search) carries this property set to true: while it shows,
+    // Escape and Alt+Left press it before going back.
+    static constexpr const char* onceKapatirOzelligi = "onceKapatir";
     // The back step of Escape and Alt+Left: the page's back button when it
     // shows one, so that its own checks run (unsaved changes, a selection to
     // leave), else a plain pop.
@@ -75,6 +79,12 @@ public:
     // submit or save button.
     void setVarsayilanButon(QAbstractButton* buton);
     QAbstractButton* varsayilanButon() const;
+    // The field the user types into first: it takes the focus when the
+    // page comes on the stack, and again through ilkAlanaGit (a form
+    // emptied for the next record).
+    void setIlkAlan(QWidget* alan);
+    QWidget* ilkAlan() const { return _ilkAlan.data(); }
+    void ilkAlanaGit();
 
 signals:
     // After the first frame, once the controllers' load step ran.
@@ -98,6 +108,7 @@ private:
     QList<QPointer<Controller>> _controllerlar;
     QPointer<Gezgin> _gezgin;
     QPointer<QAbstractButton> _varsayilanButon;
+    QPointer<QWidget> _ilkAlan;
     bool _bekliyor = false;
     bool _ilkKare = false;
     bool _kapatildi = false;

@@ -3,6 +3,7 @@
 #include "engine/state/ControllerKayit.h"
 #include "engine/state/Gezgin.h"
 #include "engine/state/Sayfa.h"
+#include "help/ekran/Asistan.h"
 #include "help/ekran/OgreticiAsistanController.h"
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/OgreticiListeGorunumu.h"
@@ -122,7 +123,21 @@ bool OgreticiAsistanWidget::eventFilter(QObject* nesne, QEvent* olay)
 
 namespace {
 QPointer<OgreticiAsistanKatmani> acikKatman;
+
+// Gives the focus to `w` once it shows again, tried a few times: the
+// assistant's tab comes back a turn or two of the event loop after the panel
+// went, made anew (then the tab now shown takes it).
+void odagiSonraVer(QPointer<QWidget> w, bool asistan, int kalan)
+{
+    QTimer::singleShot(kalan == 10 ? 0 : 50, qApp, [w, asistan, kalan] {
+        QWidget* hedef = asistan ? Asistan::keyAsistan.data() : w.data();
+        if (hedef && hedef->isVisible() && hedef->isEnabled())
+            hedef->setFocus(Qt::OtherFocusReason);
+        else if (kalan > 0 && (asistan || w))
+            odagiSonraVer(w, asistan, kalan - 1);
+    });
 }
+} // namespace
 
 OgreticiAsistanKatmani* OgreticiAsistanKatmani::ac(std::function<void()> kapandi)
 {
@@ -151,12 +166,27 @@ void OgreticiAsistanKatmani::kapat()
     acikKatman = nullptr;
     k->_gezgin->removeEventFilter(k);
     QObject::disconnect(k->_gezgin, nullptr, k, nullptr);
-    k->hide();
-    k->deleteLater();
+    k->_birak();
+}
+
+void OgreticiAsistanKatmani::_birak()
+{
+    // The focus goes back to what opened the panel, before it hides: not
+    // on to whatever follows it in the window. The assistant's tab hides
+    // while the panel is open: it takes the focus once it is back.
+    if (isAncestorOf(QApplication::focusWidget()) && (_acan || _acanAsistan)) {
+        if (_acan && _acan->isVisible() && _acan->isEnabled())
+            _acan->setFocus(Qt::OtherFocusReason);
+        else
+            _odakBekliyor = true;
+    }
+    hide();
+    deleteLater();
 }
 
 OgreticiAsistanKatmani::OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi)
-    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _kapandi(std::move(kapandi))
+    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _acan(QApplication::focusWidget()),
+      _acanAsistan(qobject_cast<Asistan*>(QApplication::focusWidget()) != nullptr), _kapandi(std::move(kapandi))
 {
     setObjectName(QStringLiteral("asistanKatmani"));
     _panel = new OgreticiAsistanWidget(this);
@@ -195,6 +225,8 @@ OgreticiAsistanKatmani::~OgreticiAsistanKatmani()
 {
     if (_kapandi)
         QTimer::singleShot(0, qApp, _kapandi);
+    if (_odakBekliyor)
+        odagiSonraVer(_acan, _acanAsistan, 10);
 }
 
 void OgreticiAsistanKatmani::_yerlestir()
@@ -223,8 +255,10 @@ void OgreticiAsistanKatmani::keyPressEvent(QKeyEvent* olay)
     if (Gezgin::isGeriTusu(olay)) {
         olay->accept();
         // Not deleted inside its own event.
-        hide();
-        deleteLater();
+        if (acikKatman == this)
+            kapat();
+        else
+            _birak();
         return;
     }
     QWidget::keyPressEvent(olay);

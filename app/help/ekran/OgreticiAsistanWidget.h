@@ -62,8 +62,13 @@ protected:
 private:
     OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi);
     void _yerlestir();
+    // Hides the panel, gives the focus back and lets it go.
+    void _birak();
     QPointer<Gezgin> _gezgin;
     QPointer<Sayfa> _acildigiSayfa;
+    QPointer<QWidget> _acan; // had the focus when the panel opened
+    bool _acanAsistan = false; // it was the assistant's tab (made anew when the panel goes)
+    bool _odakBekliyor = false; // _acan takes the focus once it shows again
     OgreticiAsistanWidget* _panel;
     std::function<void()> _kapandi;
 };

@@ -686,6 +686,7 @@ void PlanEditController::_eklendi()
     emit planDegisti();
     datalariYukle();
     sayfayaGit(0);
+    emit yeniPlanHazir();
 }
 
 void PlanEditController::onGuncelle()

@@ -144,6 +144,8 @@ signals:
     void salonlarSinyali();
     void gozetmenlerSinyali();
     void planDegisti();
+    // After an add, once the screen shows the empty plan for the next one.
+    void yeniPlanHazir();
 
 protected:
     void yuklendi() override;

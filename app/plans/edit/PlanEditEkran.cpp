@@ -20,6 +20,7 @@
 #include "shell/parts/EkranParcalari.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -115,12 +116,15 @@ PlanEditEkran::PlanEditEkran()
     y->addWidget(new ButtonlarWidget(_c, this));
 
     _sayfalar = new QStackedWidget(this);
-    _sayfalar->addWidget(new PlanWidget(_c));
+    auto* plan = new PlanWidget(_c);
+    _sayfalar->addWidget(plan);
+    setIlkAlan(plan->adAlani());
     _sayfalar->addWidget(new DerslerWidget(_c));
     _sayfalar->addWidget(new SalonlarWidget(_c));
     _sayfalar->addWidget(new OgretmenlerWidget(_c));
     y->addWidget(_sayfalar, 1);
     connect(_c, &PlanEditController::sayfaSinyali, this, [this] { _sayfayaGec(_c->sayfaController.sessizDeger()); });
+    connect(_c, &PlanEditController::yeniPlanHazir, this, &Sayfa::ilkAlanaGit);
 
     _loader = new Loader(this);
     _loader->setGorunur(false);

@@ -12,6 +12,7 @@
 #include "shell/parts/EkranParcalari.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -75,9 +76,14 @@ protected:
                 tamam = f->dogrula() && tamam;
             return tamam;
         };
-        c->formuSifirla = [alanlar] {
+        // The cursor starts in the first field and is back there after
+        // "save and next".
+        if (!alanlar.isEmpty())
+            setIlkAlan(alanlar.first()->alan());
+        c->formuSifirla = [this, alanlar] {
             for (FormAlani* f : alanlar)
                 f->sifirla();
+            ilkAlanaGit();
         };
     }
 

@@ -142,6 +142,10 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
     _liste = new AnimasyonluListe(_kc->listeKey, [this](const KayitPtr& kayit) { return _satir(kayit); }, _kc->itemAdi,
                                   k.bosParca, this);
     _liste->setSatirYenileyici([this](QWidget* satir, const KayitPtr& kayit) { return _satirYenile(satir, kayit); });
+    _liste->setSatirIsleyici([this](const KayitPtr& kayit, AnimasyonluListe::SatirIstegi istek) {
+        _satirIstegi(kayit, istek);
+        return true;
+    });
     y->addWidget(_liste, 1);
 
     _ekle = new QToolButton(this);
@@ -155,6 +159,9 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
                                         "QToolButton:hover{background:%2;}")
                              .arg(Tema::ana().name(), Tema::ana().lighter(120).name()));
     connect(_ekle, &QToolButton::clicked, this, [this] { _kc->onEkleEkrani(); });
+
+    // The last row can scroll clear of the add button floating over the list's end.
+    _liste->setAltBosluk(_ekle->height() + 2 * ekleKenari);
 
     _loader = new Loader(this);
     _loader->setGorunur(false);
@@ -176,8 +183,8 @@ void KayitListeEkran::resizeEvent(QResizeEvent* e)
     Sayfa::resizeEvent(e);
     if (!_ekle)
         return;
-    const int x = Tema::sagdanSola() ? 16 : width() - _ekle->width() - 16;
-    _ekle->move(x, height() - _ekle->height() - 16);
+    const int x = Tema::sagdanSola() ? ekleKenari : width() - _ekle->width() - ekleKenari;
+    _ekle->move(x, height() - _ekle->height() - ekleKenari);
     _ekle->raise();
     if (_loader && _loader->isVisible())
         _loader->setGeometry(rect());
@@ -211,6 +218,35 @@ void KayitListeEkran::_satirBagla(Item* item, const KayitPtr& kayit)
     disconnect(item, &Item::uzunTiklandi, this, nullptr);
     connect(item, &Item::tiklandi, this, [this, kayit] { _kc->onItemTiklandiK(kayit); });
     connect(item, &Item::uzunTiklandi, this, [this, kayit] { _kc->onItemUzunTiklandiK(kayit); });
+}
+
+void KayitListeEkran::_satirIstegi(const KayitPtr& kayit, AnimasyonluListe::SatirIstegi istek)
+{
+    using I = AnimasyonluListe::SatirIstegi;
+    const bool secimde = _kc->isSecimModu.sessizDeger();
+    switch (istek) {
+    case I::ac:
+        _kc->onItemTiklandiK(kayit);
+        break;
+    case I::menu:
+        _kc->itemDialogK(kayit);
+        break;
+    case I::sil:
+        // In selection mode the key deletes what is selected, as the bar's
+        // delete button does.
+        if (secimde && _kc->secilenAdet.sessizDeger() > 0)
+            _kc->onSilSecilenler();
+        else
+            _kc->onSilK(kayit);
+        break;
+    case I::sec:
+        // Space selects as a long press does, and toggles in selection mode.
+        if (secimde)
+            _kc->onItemTiklandiK(kayit);
+        else
+            _kc->onItemUzunTiklandiK(kayit);
+        break;
+    }
 }
 
 bool KayitListeEkran::_satirYenile(QWidget* satir, const KayitPtr& kayit)

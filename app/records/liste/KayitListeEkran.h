@@ -3,12 +3,12 @@
 #include "engine/state/Sayfa.h"
 #include "foundation/ui/DialogSunucu.h"
 #include "records/liste/KayitListeControllerTemel.h"
+#include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/Ikonlar.h"
 
 #include <QIcon>
 #include <QList>
 
-class AnimasyonluListe;
 class AppBarArama;
 class Loader;
 class QLabel;
@@ -74,6 +74,8 @@ private:
     QWidget* _satir(const KayitPtr& kayit);
     bool _satirYenile(QWidget* satir, const KayitPtr& kayit);
     void _satirBagla(class Item* item, const KayitPtr& kayit);
+    void _satirIstegi(const KayitPtr& kayit, AnimasyonluListe::SatirIstegi istek);
+    static constexpr int ekleKenari = 16; // the add button's distance from the corner
 
     KayitListeControllerTemel* _kc = nullptr;
     AnimasyonluListe* _liste = nullptr;

@@ -131,6 +131,9 @@ OgrenciEditEkran::OgrenciEditEkran()
             _sabit->anahtar()->setChecked(k.isSinavlardaSabit());
     });
 
+    // Tab follows the eye: the gender beside the student number comes before the name below them.
+    QWidget::setTabOrder(_numara->alan(), _cinsiyet);
+    QWidget::setTabOrder(_cinsiyet, _ad->alan());
     _formBagla(_c, {_sinif, _sube, _numara, _ad});
 }
 

@@ -23,6 +23,7 @@
 #include "shell/main/AnaController.h"
 #include "shell/main/ClipperHeader.h"
 #include "shell/main/SolMenu.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/VurguluYazi.h"
@@ -176,6 +177,9 @@ void AnaEkran::_kur()
     // plans button there takes the dark card colour to stand apart.
     if (EkranParcalari::isKoyu())
         planStili += QStringLiteral("QPushButton{background:%1;}").arg(Tema::kart().name());
+    // On the header's primary ground the primary focus ring merges with it:
+    // the text colour stands out against the header and the button alike.
+    _planlar->setProperty(OdakCercevesi::halkaRengiOzelligi, Tema::yazi());
     _planlar->setStyleSheet(EkranParcalari::olcekle(_planlar->styleSheet() + planStili));
     _planlar->setMinimumWidth(260);
     auto* planSatiri = new QHBoxLayout;

@@ -1,13 +1,18 @@
 #include "shell/parts/AnimasyonluListe.h"
 
 #include "languages/DilGenel.h"
+#include "shell/parts/Item.h"
 #include "shell/parts/KayitBulunmuyor.h"
+#include "shell/parts/OdakCercevesi.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTimer>
@@ -46,17 +51,27 @@ protected:
     void scrollContentsBy(int, int) override { _liste->_yerlestir(); }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (e->key() == Qt::Key_Home && e->modifiers() == Qt::NoModifier) {
-            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-            e->accept();
-            return;
-        }
-        if (e->key() == Qt::Key_End && e->modifiers() == Qt::NoModifier) {
-            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (_liste->_tus(e)) {
             e->accept();
             return;
         }
         QAbstractScrollArea::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QAbstractScrollArea::focusInEvent(e);
+        // Reached from the keyboard (or given back after a dialog): the
+        // current row shows, the first one in view when there is none yet.
+        // A window coming to the front keeps what the list showed before.
+        const Qt::FocusReason neden = e->reason();
+        if (neden != Qt::ActiveWindowFocusReason)
+            _liste->_klavyeIle = neden != Qt::MouseFocusReason;
+        _liste->_isaretiYerlestir();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QAbstractScrollArea::focusOutEvent(e);
+        _liste->_isaretiYerlestir();
     }
     bool focusNextPrevChild(bool sonraki) override
     {
@@ -77,12 +92,47 @@ protected:
         // A row whose content changed may want another height.
         if (e->type() == QEvent::LayoutRequest)
             _liste->_yerlestirSonra();
+        // A row pressed with the mouse becomes the current one, unmarked.
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (auto* satir = qobject_cast<QWidget*>(o)) {
+                const int i = _liste->_kapSirasi(satir->parentWidget());
+                if (i >= 0 && !_liste->_girisler[size_t(i)].gidiyor) {
+                    _liste->_klavyeIle = false;
+                    _liste->_guncelYap(_liste->_gosterilenSirasi(i), false);
+                }
+            }
+        }
         return QAbstractScrollArea::eventFilter(o, e);
     }
 
 private:
     AnimasyonluListe* _liste;
 };
+
+namespace {
+
+// The focus mark of the current row: the focus ring's look, over the row.
+class OdakIsareti : public QWidget
+{
+public:
+    explicit OdakIsareti(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("satirOdakIsareti"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        OdakCercevesi::halkaCiz(p, QRectF(rect()));
+    }
+};
+
+} // namespace
 
 AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapici, std::optional<QString> kayitAdi,
                                    QWidget* bosParca, QWidget* parent)
@@ -97,7 +147,10 @@ AnimasyonluListe::AnimasyonluListe(ListeAnahtari& anahtar, SatirYapici satirYapi
     _katman->addWidget(_bos);
 
     _alan = new AnimasyonluListeAlani(this);
+    _alan->setFocusPolicy(Qt::StrongFocus);
+    _alan->setProperty(OdakCercevesi::kendiIsaretiOzelligi, true);
     _katman->addWidget(_alan);
+    _isaret = new OdakIsareti(_alan->viewport());
 
     connect(_state, &AnimasyonluListeState::satirEklendi, this, &AnimasyonluListe::_eklendi);
     connect(_state, &AnimasyonluListeState::satirKaldirildi, this,
@@ -152,6 +205,184 @@ void AnimasyonluListe::gosterSira(int sira)
     const int i = _girisSirasi(sira);
     if (i >= 0 && size_t(i) < _girisler.size())
         _girisiGoster(i);
+}
+
+void AnimasyonluListe::setGuncelSira(int sira)
+{
+    _guncelYap(sira, true);
+}
+
+void AnimasyonluListe::setAltBosluk(int bosluk)
+{
+    if (bosluk == _altBosluk)
+        return;
+    _altBosluk = std::max(0, bosluk);
+    _yerlestir();
+}
+
+void AnimasyonluListe::_guncelYap(int sira, bool goster)
+{
+    const int adet = int(_state->adet());
+    if (adet == 0 || sira < 0) {
+        _guncel = -1;
+        _guncelKayit = nullptr;
+        _isaretiYerlestir();
+        return;
+    }
+    _guncel = std::min(sira, adet - 1);
+    _guncelKayit = _state->kayit(_guncel).get();
+    if (goster) {
+        const int i = _girisSirasi(_guncel);
+        if (size_t(i) < _girisler.size())
+            _girisiGoster(i);
+    }
+    _isaretiYerlestir();
+}
+
+int AnimasyonluListe::_gorunenIlk()
+{
+    if (_state->adet() == 0)
+        return -1;
+    _ustleriHesapla();
+    const int y = _alan->verticalScrollBar()->value();
+    // The first entry whose bottom lies below the top of the view.
+    const auto it = std::upper_bound(_ustler.begin() + 1, _ustler.end(), y);
+    int i = int(it - (_ustler.begin() + 1));
+    while (size_t(i) < _girisler.size() && _girisler[size_t(i)].gidiyor)
+        ++i;
+    if (size_t(i) >= _girisler.size())
+        return int(_state->adet()) - 1;
+    return _gosterilenSirasi(i);
+}
+
+void AnimasyonluListe::_isaretiYerlestir()
+{
+    if (!_isaret)
+        return;
+    // A list reached from the keyboard has a current row once it has rows.
+    if (_guncel < 0 && _klavyeIle && _alan->hasFocus() && _state->adet() > 0) {
+        _guncel = _gorunenIlk();
+        _guncelKayit = _guncel < 0 ? nullptr : _state->kayit(_guncel).get();
+    }
+    QWidget* kap = nullptr;
+    if (_klavyeIle && _alan->hasFocus() && _guncel >= 0) {
+        const int i = _girisSirasi(_guncel);
+        if (size_t(i) < _girisler.size())
+            kap = _girisler[size_t(i)].kap;
+    }
+    if (!kap || kap->isHidden()) {
+        _isaret->hide();
+        return;
+    }
+    _isaret->setGeometry(kap->geometry().intersected(_alan->viewport()->rect().adjusted(0, -2, 0, 2)));
+    _isaret->show();
+    _isaret->raise();
+}
+
+bool AnimasyonluListe::_tus(QKeyEvent* e)
+{
+    const auto kip = e->modifiers() & ~Qt::KeypadModifier;
+    const int adet = int(_state->adet());
+    if (kip == Qt::ShiftModifier && e->key() == Qt::Key_F10)
+        return _istek(SatirIstegi::menu);
+    if (kip != Qt::NoModifier)
+        return false;
+    int hedef = -2;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        hedef = _guncel < 0 ? _gorunenIlk() : std::max(0, _guncel - 1);
+        break;
+    case Qt::Key_Down:
+        hedef = _guncel < 0 ? _gorunenIlk() : std::min(adet - 1, _guncel + 1);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        hedef = _sayfaKaydir(e->key() == Qt::Key_PageDown);
+        break;
+    case Qt::Key_Home:
+        _alan->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        hedef = 0;
+        break;
+    case Qt::Key_End:
+        _alan->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        hedef = adet - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return _istek(SatirIstegi::ac);
+    case Qt::Key_Menu:
+        return _istek(SatirIstegi::menu);
+    case Qt::Key_Delete:
+        return _istek(SatirIstegi::sil);
+    case Qt::Key_Space:
+        return _istek(SatirIstegi::sec);
+    default:
+        return false;
+    }
+    _klavyeIle = true;
+    if (adet > 0)
+        _guncelYap(hedef, true);
+    return true;
+}
+
+int AnimasyonluListe::_sayfaKaydir(bool asagi)
+{
+    // A screen on; the current row keeps its place on the screen.
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    _ustleriHesapla();
+    int yer = kenarBoslugu;
+    if (_guncel >= 0) {
+        const int i = _girisSirasi(_guncel);
+        if (size_t(i) < _girisler.size())
+            yer = std::clamp(_ustler[size_t(i)] - cubuk->value(), 0, std::max(0, _alan->viewport()->height() - 1));
+    }
+    cubuk->triggerAction(asagi ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    _ustleriHesapla();
+    const int y = cubuk->value() + yer;
+    const auto it = std::upper_bound(_ustler.begin() + 1, _ustler.end(), y);
+    int i = std::min(int(it - (_ustler.begin() + 1)), int(_girisler.size()) - 1);
+    while (i > 0 && _girisler[size_t(i)].gidiyor)
+        --i;
+    return i < 0 ? -1 : _gosterilenSirasi(i);
+}
+
+bool AnimasyonluListe::_istek(SatirIstegi istek)
+{
+    if (_guncel < 0 || _guncel >= int(_state->adet()))
+        return false;
+    _klavyeIle = true;
+    _guncelYap(_guncel, true);
+    // Held: the screen's work may redraw the list.
+    const KayitPtr kayit = _state->kayit(_guncel);
+    if (_isleyici && _isleyici(kayit, istek))
+        return true;
+    QWidget* satir = this->satir(_guncel);
+    auto* item = qobject_cast<Item*>(satir);
+    if (istek == SatirIstegi::ac) {
+        if (item)
+            item->tikla();
+        else if (auto* b = qobject_cast<QAbstractButton*>(satir))
+            b->click();
+        else
+            return false;
+        return true;
+    }
+    if (istek == SatirIstegi::menu && item && item->kaydirma() && item->kaydirma()->isKaydirilabilir()) {
+        // The end actions slide out (the start ones when there are none);
+        // the focus goes to the first one shown.
+        KaydirmaliSatir* k = item->kaydirma();
+        k->ac(-1, false);
+        if (k->acikTaraf() == 0)
+            k->ac(1, false);
+        for (QWidget* d : k->eylemDugmeleri()) {
+            if (d->isVisibleTo(k)) {
+                d->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 void AnimasyonluListe::_girisiGoster(int i)
@@ -412,7 +643,7 @@ void AnimasyonluListe::_yerlestir()
     _yakinlariYap = false;
     for (int tur = 0; tur < 4; ++tur) {
         _ustleriHesapla();
-        cubuk->setRange(0, std::max(0, _ustler.back() + _state->sonraGelecek() * _tahmin + kenarBoslugu - h));
+        cubuk->setRange(0, std::max(0, _ustler.back() + _state->sonraGelecek() * _tahmin + kenarBoslugu + _altBosluk - h));
         cubuk->setPageStep(h);
         cubuk->setSingleStep(std::max(20, _tahmin / 2));
         y = cubuk->value();
@@ -482,6 +713,7 @@ void AnimasyonluListe::_yerlestir()
     } else {
         _havuzuBosalt();
     }
+    _isaretiYerlestir();
     _yerlestiriyor = false;
 }
 
@@ -499,6 +731,8 @@ void AnimasyonluListe::_yakinSonra()
 
 void AnimasyonluListe::_eklendi(int sira, int sureMs)
 {
+    if (_guncel >= sira)
+        ++_guncel;
     const int i = _girisSirasi(sira);
     _girisler.insert(_girisler.begin() + i, Giris{_state->kayit(sira).get()});
     _canliKaydir(i, +1);
@@ -537,6 +771,14 @@ void AnimasyonluListe::_kaldirildi(int sira, int sureMs)
 {
     if (sira < 0)
         return;
+    // The row after a removed current one takes its place.
+    if (_guncel > sira) {
+        --_guncel;
+    } else if (_guncel == sira) {
+        const int adet = int(_state->adet());
+        _guncel = adet == 0 ? -1 : std::min(sira, adet - 1);
+        _guncelKayit = _guncel < 0 ? nullptr : _state->kayit(_guncel).get();
+    }
     const int i = _girisSirasi(sira);
     if (size_t(i) >= _girisler.size())
         return;
@@ -618,9 +860,12 @@ void AnimasyonluListe::_girisleriYenile(bool satirlariKoru)
     int ilk = int(yeni.size());
     int son = 0;
     size_t e = 0;
+    int guncel = -1;
     for (size_t i = 0; i < yeni.size(); ++i) {
         Giris& y = yeni[i];
         y.kayit = _state->kayit(qsizetype(i)).get();
+        if (y.kayit == _guncelKayit)
+            guncel = int(i);
         if (!canli.isEmpty()) {
             if (const auto it = canli.constFind(y.kayit); it != canli.constEnd()) {
                 Giris& g = _girisler[size_t(*it)];
@@ -651,6 +896,12 @@ void AnimasyonluListe::_girisleriYenile(bool satirlariKoru)
         _eskiGirisler.clear();
     }
     _gidenAdet = 0;
+    // The current record keeps the mark where it went; when it is gone, the
+    // record now at its place takes it.
+    if (_guncel >= 0 && guncel < 0 && !_girisler.empty())
+        guncel = std::min(_guncel, int(_girisler.size()) - 1);
+    _guncel = _girisler.empty() ? -1 : guncel;
+    _guncelKayit = _guncel < 0 ? nullptr : _girisler[size_t(_guncel)].kayit;
     _canliIlk = ilk < son ? ilk : 0;
     _canliSon = ilk < son ? son : 0;
     _ustlerKirli = true;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QScrollBar;
 class QStackedLayout;
 class AnimasyonluListeAlani;
@@ -22,10 +23,27 @@ class AnimasyonluListeAlani;
 // list's cost follows the screen, not the number of records. Rows not made
 // yet count with the height of the last row measured; the scroll bar spans
 // the whole list.
+//
+// The list has a current row for the keyboard: the arrows, Page Up/Down,
+// Home and End move it (it scrolls into view and shows a focus mark while
+// the list has the focus), Enter, the context-menu key (or Shift+F10),
+// Delete and Space ask the screen to act on its record.
 class AnimasyonluListe : public QWidget
 {
     Q_OBJECT
 public:
+    // What a key asks of the current row.
+    enum class SatirIstegi {
+        ac,   // Enter: what a click on the row does
+        menu, // the context-menu key or Shift+F10: the row's menu
+        sil,  // Delete: the question before deleting it
+        sec   // Space: selects or unselects it
+    };
+    // Acts on the record of the current row; false when the screen leaves
+    // it to the list (Enter then clicks the row, the menu key slides out its
+    // end actions).
+    using SatirIsleyici = std::function<bool(const KayitPtr& kayit, SatirIstegi istek)>;
+
     using SatirYapici = std::function<QWidget*(const KayitPtr& kayit)>;
     // Shows another record in a row part it made; false when it cannot.
     using SatirYenileyici = std::function<bool(QWidget* satir, const KayitPtr& kayit)>;
@@ -49,6 +67,17 @@ public:
     QWidget* gorunum() const; // the area the rows are drawn in
     // Scrolls so that the shown record at this place is in view.
     void gosterSira(int sira);
+    void setSatirIsleyici(SatirIsleyici isleyici) { _isleyici = std::move(isleyici); }
+    // The place of the current row among the shown records, -1 when none.
+    int guncelSira() const { return _guncel; }
+    // Makes the shown record at this place the current row and scrolls it into view.
+    void setGuncelSira(int sira);
+    // The mark over the current row (tests): visible while the list has the
+    // focus from the keyboard.
+    QWidget* odakIsareti() const { return _isaret; }
+    // Room kept after the last row, for a button floating over the list's end.
+    void setAltBosluk(int bosluk);
+    int altBosluk() const { return _altBosluk; }
 
 private:
     friend class AnimasyonluListeAlani;
@@ -102,6 +131,13 @@ private:
     void _canliKaydir(int i, int fark);
     void _girisiGoster(int i);
     void _yenidenOlc();
+    // Handles a key of the current row; false when it is not one.
+    bool _tus(QKeyEvent* e);
+    bool _istek(SatirIstegi istek); // false when nothing took it
+    int _sayfaKaydir(bool asagi);   // scrolls a screen; the place of the row now where the current one was
+    void _guncelYap(int sira, bool klavyeden);
+    void _isaretiYerlestir();
+    int _gorunenIlk(); // place of the first shown record in view, -1 when none
 
     AnimasyonluListeState* _state;
     SatirYapici _yapici;
@@ -126,5 +162,11 @@ private:
     bool _sonraBekliyor = false;
     bool _yakinBekliyor = false;
     bool _yakinlariYap = false; // the next placing makes the rows near the view too
+    SatirIsleyici _isleyici;
+    int _guncel = -1;                          // place of the current row among the shown records
+    const Esitlenebilir* _guncelKayit = nullptr; // its record, found again after a redraw
+    bool _klavyeIle = false;                   // the list has the focus from the keyboard
+    QWidget* _isaret = nullptr;
+    int _altBosluk = 0;
     static constexpr int kenarBoslugu = 6;
 };

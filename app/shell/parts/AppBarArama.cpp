@@ -1,11 +1,13 @@
 #include "shell/parts/AppBarArama.h"
 
+#include "engine/state/Sayfa.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/IconlarGenel.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -116,6 +118,8 @@ AppBarArama::AppBarArama(Gozlenebilir<bool>& isAramaAcik, const Secenekler& s, Q
     geri->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; }"
                                        "QToolButton:hover { background: rgba(128,128,128,40); }"));
     connect(geri, &QToolButton::clicked, this, &AppBarArama::kapat);
+    // Escape closes the search before it leaves the screen.
+    geri->setProperty(Sayfa::onceKapatirOzelligi, true);
     _geri = geri;
     satir->addWidget(geri);
 
@@ -150,12 +154,20 @@ bool AppBarArama::isAramaGorunur() const
 void AppBarArama::_ciz()
 {
     if (_acik.sessizDeger()) {
+        // Taken before the normal bar hides: its search button may have it.
+        if (QWidget* odak = QApplication::focusWidget(); odak && odak != _alan)
+            _acan = odak;
         _katman->setCurrentWidget(_arama);
         // Placing the cursor as the field takes the focus arms the reporting.
         _kurulu = true;
         _alan->setFocus();
     } else {
+        // The focus goes back where it was before the search (the layout
+        // gives it to the normal bar), not on to whatever follows the field.
+        const bool alandaydi = _alan->hasFocus();
         _katman->setCurrentWidget(_normal);
+        if (alandaydi && _acan && _acan->isVisible() && _acan->isEnabled())
+            _acan->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/state/Gozlenebilir.h"
 #include "shell/parts/AppBarOzel.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 
@@ -51,5 +53,6 @@ private:
     QLineEdit* _alan;
     QWidget* _geri;
     QString _sonBildirilen;
+    QPointer<QWidget> _acan; // had the focus before the search opened
     bool _kurulu = false; // armed
 };

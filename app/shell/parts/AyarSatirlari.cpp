@@ -176,6 +176,8 @@ SwitchAyarWidget::SwitchAyarWidget(bool deger, const QString& baslik, const std:
     setObjectName(QStringLiteral("switchAyar"));
     setAltBaslik(altBaslik);
     _anahtar = new Anahtar(this);
+    // The row is the one stop: Space on it turns the switch.
+    _anahtar->setFocusPolicy(Qt::NoFocus);
     _anahtar->setChecked(deger);
     sonaEkle(_anahtar);
     connect(_anahtar, &Anahtar::toggled, this, [this](bool yeni) {

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -38,6 +39,13 @@ FormAlani::FormAlani(const QString& etiket, Gozlenebilir<QString>& metin, Kural 
     if (Gozlenebilir<bool>* gizli = s.gizli) {
         _goz = _alan->addAction(QIcon(), QLineEdit::TrailingPosition);
         _goz->setObjectName(QStringLiteral("goz"));
+        // The eye is a stop of its own after the field: Space shows or hides the text.
+        for (QObject* o : _goz->associatedObjects()) {
+            if (auto* b = qobject_cast<QToolButton*>(o)) {
+                b->setObjectName(QStringLiteral("gozDugmesi"));
+                b->setFocusPolicy(Qt::TabFocus);
+            }
+        }
         connect(_goz, &QAction::triggered, this, [gizli] { gizli->set(!gizli->sessizDeger()); });
         new Gozlemci(_goz, [this, gizli] {
             const bool gizle = gizli->deger();

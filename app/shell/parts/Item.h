@@ -33,6 +33,9 @@ public:
     QWidget* icerik() const { return _icerik; }
     QWidget* onayIsareti() const { return _onay; }
 
+    // A click on the row from the keyboard.
+    void tikla() { emit tiklandi(); }
+
     // Whether a row with this override is drawn in the modern look.
     static bool modernMi(std::optional<bool> klasik);
 

@@ -1,5 +1,6 @@
 #include "shell/parts/KatmanDialog.h"
 
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
@@ -140,6 +141,10 @@ void KatmanDialog::_arkaPlaniAl()
 void KatmanDialog::goster()
 {
     odakKapaniKur();
+    if (QWidget* odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak)) {
+        _acan = odak;
+        _acanHalkali = OdakCercevesi::hedef() == odak;
+    }
     g_acik.append(this);
     yerlestir();
     _arkaPlaniAl();
@@ -182,10 +187,25 @@ void KatmanDialog::kapat(std::optional<QVariant> sonuc)
     _kapandi = true;
     _sonuc = std::move(sonuc);
     g_acik.removeAll(this);
+    // Before hiding: a hidden dialog with the focus would pass it on to
+    // the next control of the window.
+    _odagiVer();
     hide();
     if (_dongu)
         _dongu->quit();
     emit kapandi(_sonuc);
+}
+
+void KatmanDialog::_odagiVer()
+{
+    // Not when the control went meanwhile (its screen closed, a dialog
+    // above it is still open): the focus then stays where Qt put it.
+    QWidget* acan = _acan.data();
+    if (!acan || !acan->isVisible() || !acan->isEnabled() || (_pencere && acan->window() != _pencere))
+        return;
+    if (KatmanDialog* ust = KatmanDialog::ust(); ust && ust->isVisible() && !ust->isAncestorOf(acan))
+        return;
+    acan->setFocus(_acanHalkali ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
 void KatmanDialog::yerlestir()

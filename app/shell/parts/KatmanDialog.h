@@ -29,6 +29,7 @@ signals:
 // A click on the barrier closes it without an answer when that is allowed.
 // Keys as on any desktop dialog: Enter presses the default button, Escape
 // the cancel button (without one, Escape closes it like the barrier).
+// Closing gives the focus back to the control that had it when it opened.
 class KatmanDialog : public QWidget
 {
     Q_OBJECT
@@ -73,6 +74,7 @@ protected:
 
 private:
     void _arkaPlaniAl();
+    void _odagiVer();
 
     QPointer<QWidget> _pencere;
     QPixmap _arka; // the window under the dialog, dimmed
@@ -86,4 +88,8 @@ private:
     QEventLoop* _dongu = nullptr;
     QPointer<QAbstractButton> _varsayilan;
     QPointer<QAbstractButton> _iptal;
+    // The control that had the focus when the dialog opened: it takes the
+    // focus back when the dialog closes, with its ring if it showed one.
+    QPointer<QWidget> _acan;
+    bool _acanHalkali = false;
 };

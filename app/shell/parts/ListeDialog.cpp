@@ -51,6 +51,19 @@ std::optional<bool> ekrandaGoster(ListeDialogModel& model)
     } else {
         d.icerik()->addSpacing(12);
     }
+    if (!model.isTopluSecim) {
+        // One choice: the focus starts on the current one; the arrows move it.
+        QObject::connect(&d, &KatmanDialog::acildi, &d, [&d] {
+            for (IsaretSatiri* s : d.findChildren<IsaretSatiri*>()) {
+                if (!s->isIsaretli())
+                    continue;
+                s->setFocus(Qt::OtherFocusReason);
+                if (auto* alan = d.findChild<QScrollArea*>(QStringLiteral("listeIcerik")))
+                    alan->ensureWidgetVisible(s, 0, 4);
+                break;
+            }
+        });
+    }
     const auto sonuc = d.calistir();
     if (!sonuc)
         return std::nullopt;

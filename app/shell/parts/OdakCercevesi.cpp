@@ -37,16 +37,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        const qreal k = std::min<qreal>(8, std::min(r.width(), r.height()) / 2);
-        // An accent ring with a light line inside stays visible on light
-        // cards and on the coloured title bars alike.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Tema::koyu() ? Tema::ikincil() : Tema::ana(), 2.5));
-        p.drawRoundedRect(r, k, k);
-        p.setPen(QPen(Tema::koyu() ? QColor(Qt::black) : QColor(Qt::white), 1));
-        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, k - 2), std::max<qreal>(0, k - 2));
+        const QVariant renk = parentWidget() ? parentWidget()->property(OdakCercevesi::halkaRengiOzelligi) : QVariant();
+        OdakCercevesi::halkaCiz(p, QRectF(rect()), renk.value<QColor>());
     }
 };
 
@@ -66,10 +58,27 @@ bool yaziAlani(const QWidget* w)
 
 bool uygun(const QWidget* w)
 {
-    return w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !yaziAlani(w);
+    return w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !yaziAlani(w)
+           && !w->property(OdakCercevesi::kendiIsaretiOzelligi).toBool();
 }
 
 } // namespace
+
+void OdakCercevesi::halkaCiz(QPainter& p, const QRectF& alan, const QColor& renk)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = alan.adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal k = std::min<qreal>(8, std::min(r.width(), r.height()) / 2);
+    // An accent ring with a light line inside stays visible on light
+    // cards and on the coloured title bars alike.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(renk.isValid() ? renk : (Tema::koyu() ? Tema::ikincil() : Tema::ana()), 2.5));
+    p.drawRoundedRect(r, k, k);
+    p.setPen(QPen(Tema::koyu() ? QColor(Qt::black) : QColor(Qt::white), 1));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, k - 2), std::max<qreal>(0, k - 2));
+    p.restore();
+}
 
 OdakCercevesi::OdakCercevesi(QObject* parent) : QObject(parent) {}
 

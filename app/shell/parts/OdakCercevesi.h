@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 // Shows where the keyboard focus is: a ring over the focused control while
@@ -18,6 +21,14 @@ public:
     static void kur();
     // The control the ring is shown on, or nullptr (tests).
     static QWidget* hedef();
+    // Draws the ring inside this rectangle: parts that mark a focused piece
+    // of themselves (a list's current row) look the same.
+    static void halkaCiz(QPainter& p, const QRectF& r, const QColor& renk = QColor());
+    // A control with this property set to true draws its own focus mark.
+    static constexpr const char* kendiIsaretiOzelligi = "kendiOdakIsareti";
+    // A control on a ground of the accent colour names the ring's colour
+    // in this property (a QColor): the accent ring would vanish there.
+    static constexpr const char* halkaRengiOzelligi = "odakHalkasiRengi";
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -527,8 +527,12 @@ TEST(AnimasyonluListeTest, ScrollingALongListMakesTheRowsInViewUpToTheLast)
     ASSERT_NE(liste.satir(0), nullptr);
     QTest::keyClick(alan, Qt::Key_PageDown);
     EXPECT_EQ(cubuk->value(), cubuk->pageStep());
+    // The arrows move the current row; the list scrolls only to keep it in view.
+    const int sira = liste.guncelSira();
+    EXPECT_GT(sira, 0);
     QTest::keyClick(alan, Qt::Key_Down);
-    EXPECT_EQ(cubuk->value(), cubuk->pageStep() + cubuk->singleStep());
+    EXPECT_EQ(liste.guncelSira(), sira + 1);
+    EXPECT_EQ(cubuk->value(), cubuk->pageStep());
 
     // Made rows stay bounded however far the list was scrolled.
     EXPECT_LT(liste.satirlar().size(), 100);
@@ -708,6 +712,209 @@ TEST(AnimasyonluListeTest, SelectAllReachesRowsNotMadeYet)
     EXPECT_TRUE(qobject_cast<Item*>(liste.satir(4999))->isSecili());
     c.secimModunuDegistir();
     EXPECT_FALSE(qobject_cast<Item*>(liste.satir(4999))->isSecili());
+}
+
+// --- The current row and the keyboard --------------------------------------
+
+QWidget* alanOf(const AnimasyonluListe& liste)
+{
+    return liste.gorunum()->parentWidget();
+}
+
+// The mark lies over the made row of the current record, inside the view.
+void isaretSatirUstunde(const AnimasyonluListe& liste)
+{
+    QWidget* satir = liste.satir(liste.guncelSira());
+    ASSERT_NE(satir, nullptr);
+    ASSERT_TRUE(liste.odakIsareti()->isVisible());
+    const QRect kap = satir->parentWidget()->geometry();
+    EXPECT_EQ(liste.odakIsareti()->geometry().center().y(), kap.center().y());
+    EXPECT_TRUE(liste.gorunum()->rect().contains(kap)) << kap.y() << "+" << kap.height();
+}
+
+// Tab reaches the list; the arrows, Page Down, End and Home move the current
+// row, which comes into view with the mark over it.
+TEST(AnimasyonluListeTest, KeysMoveTheCurrentRowIntoView)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) { return new Item(new QLabel(ad(k))); });
+    liste.resize(400, 500);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    const QList<KayitPtr> hepsi = uzunListe(300);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    QWidget* alan = alanOf(liste);
+    EXPECT_EQ(liste.guncelSira(), -1);
+    alan->clearFocus(); // the window may have given it the focus as it came up
+    alan->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(liste.guncelSira(), 0); // the first row in view
+    isaretSatirUstunde(liste);
+
+    struct Adim
+    {
+        Qt::Key tus;
+        int beklenen;
+    };
+    const Adim adimlar[] = {{Qt::Key_Up, 0},       {Qt::Key_Down, 1},   {Qt::Key_Down, 2},  {Qt::Key_End, 299},
+                            {Qt::Key_Down, 299},   {Qt::Key_Up, 298},   {Qt::Key_Home, 0},  {Qt::Key_PageDown, -1}};
+    for (const Adim& a : adimlar) {
+        QTest::keyClick(alan, a.tus);
+        if (a.beklenen >= 0)
+            EXPECT_EQ(liste.guncelSira(), a.beklenen) << a.tus;
+        else
+            EXPECT_GT(liste.guncelSira(), 3) << a.tus; // more than a row or two
+        isaretSatirUstunde(liste);
+    }
+    // Forty rows down, one at a time: the list scrolls along.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(alan, Qt::Key_Down);
+    EXPECT_GT(liste.kaydirmaCubugu()->value(), 0);
+    isaretSatirUstunde(liste);
+    // The mark shows only while the list has the focus.
+    alan->clearFocus();
+    EXPECT_FALSE(liste.odakIsareti()->isVisible());
+}
+
+// Enter, the context-menu key, Shift+F10, Delete and Space ask the screen to
+// act on the record of the current row.
+TEST(AnimasyonluListeTest, KeysAskForWorkOnTheCurrentRecord)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) { return new Item(new QLabel(ad(k))); });
+    liste.resize(400, 500);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    bekle([&](Bitti b) { anahtar.state()->filtrele(uzunListe(20), b); });
+    QStringList istekler;
+    liste.setSatirIsleyici([&](const KayitPtr& k, AnimasyonluListe::SatirIstegi i) {
+        istekler << QStringLiteral("%1:%2").arg(ad(k)).arg(int(i));
+        return true;
+    });
+    QWidget* alan = alanOf(liste);
+    alan->clearFocus();
+    alan->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(alan, Qt::Key_Down);
+    QTest::keyClick(alan, Qt::Key_Down);
+    const struct
+    {
+        Qt::Key tus;
+        Qt::KeyboardModifiers kip;
+        AnimasyonluListe::SatirIstegi istek;
+    } tablo[] = {{Qt::Key_Return, Qt::NoModifier, AnimasyonluListe::SatirIstegi::ac},
+                 {Qt::Key_Enter, Qt::KeypadModifier, AnimasyonluListe::SatirIstegi::ac},
+                 {Qt::Key_Menu, Qt::NoModifier, AnimasyonluListe::SatirIstegi::menu},
+                 {Qt::Key_F10, Qt::ShiftModifier, AnimasyonluListe::SatirIstegi::menu},
+                 {Qt::Key_Delete, Qt::NoModifier, AnimasyonluListe::SatirIstegi::sil},
+                 {Qt::Key_Space, Qt::NoModifier, AnimasyonluListe::SatirIstegi::sec}};
+    for (const auto& t : tablo) {
+        istekler.clear();
+        QTest::keyClick(alan, t.tus, t.kip);
+        EXPECT_EQ(istekler, QStringList{QStringLiteral("R2:%1").arg(int(t.istek))}) << t.tus;
+    }
+    // Other keys with modifiers are not the row's.
+    istekler.clear();
+    QTest::keyClick(alan, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(istekler.isEmpty());
+}
+
+// Without a screen's answer, Enter clicks the row and the menu key slides
+// out its end actions with the focus on the first.
+TEST(AnimasyonluListeTest, EnterClicksTheRowAndTheMenuKeySlidesOutItsActions)
+{
+    ListeAnahtari anahtar;
+    QStringList tiklanan;
+    AnimasyonluListe liste(anahtar, [&](const KayitPtr& k) {
+        auto* item = new Item(new QLabel(ad(k)),
+                              Item::Secenekler{.sonEylemleri = QList<KaydirmaEylemi>{{QIcon(), QStringLiteral("Sil"), Qt::red, {}}}});
+        QObject::connect(item, &Item::tiklandi, item, [&tiklanan, k] { tiklanan << ad(k); });
+        return item;
+    });
+    liste.resize(400, 500);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    bekle([&](Bitti b) { anahtar.state()->filtrele(uzunListe(5), b); });
+    QWidget* alan = alanOf(liste);
+    alan->clearFocus();
+    alan->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(alan, Qt::Key_Down);
+    QTest::keyClick(alan, Qt::Key_Return);
+    EXPECT_EQ(tiklanan, QStringList{QStringLiteral("R1")});
+    QTest::keyClick(alan, Qt::Key_Menu);
+    auto* item = qobject_cast<Item*>(liste.satir(1));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->kaydirma()->acikTaraf(), -1);
+    ASSERT_FALSE(item->kaydirma()->eylemDugmeleri().isEmpty());
+    EXPECT_TRUE(item->kaydirma()->eylemDugmeleri().first()->hasFocus());
+}
+
+// The current row keeps its record while rows come in above it and while the
+// list is redrawn; when its record goes, the row now at its place takes over.
+TEST(AnimasyonluListeTest, CurrentRowFollowsItsRecord)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) { return new QLabel(ad(k)); });
+    liste.resize(400, 500);
+    liste.show();
+    const QList<KayitPtr> hepsi = uzunListe(400);
+    bekle([&](Bitti b) { anahtar.state()->filtrele(hepsi, b); });
+    auto guncelAd = [&] { return ad(anahtar.state()->kayit(liste.guncelSira())); };
+    liste.setGuncelSira(5);
+    EXPECT_EQ(guncelAd(), QStringLiteral("R5"));
+    anahtar.state()->_ekle(TestKayit::yap(1000, QStringLiteral("Yeni")), 0);
+    EXPECT_EQ(liste.guncelSira(), 6);
+    EXPECT_EQ(guncelAd(), QStringLiteral("R5"));
+    // A long filter that moves the record: it is found at its new place.
+    QList<KayitPtr> ters(hepsi.rbegin(), hepsi.rend());
+    bekle([&](Bitti b) { anahtar.state()->filtrele(ters, b); });
+    EXPECT_EQ(guncelAd(), QStringLiteral("R5"));
+    EXPECT_EQ(liste.guncelSira(), 394);
+    // A redraw keeps it too.
+    anahtar.state()->guncelle();
+    EXPECT_EQ(liste.guncelSira(), 394);
+    // Removed: the next record takes its place.
+    anahtar.state()->_kaldir(ters.at(394), 0);
+    EXPECT_EQ(liste.guncelSira(), 394);
+    EXPECT_EQ(guncelAd(), QStringLiteral("R4"));
+    // The last row removed: the mark goes to the new last one; none in an empty list.
+    liste.setGuncelSira(398);
+    anahtar.state()->_kaldir(ters.last(), 0);
+    EXPECT_EQ(liste.guncelSira(), 397);
+    anahtar.state()->temizle();
+    EXPECT_EQ(liste.guncelSira(), -1);
+}
+
+// Room after the last row: at the end of the scroll range the last row sits
+// that far above the list's bottom edge.
+TEST(AnimasyonluListeTest, RoomAfterTheLastRowClearsAFloatingButton)
+{
+    ListeAnahtari anahtar;
+    AnimasyonluListe liste(anahtar, [](const KayitPtr& k) {
+        auto* l = new QLabel(ad(k));
+        l->setFixedHeight(40);
+        return l;
+    });
+    liste.resize(400, 500);
+    liste.show();
+    // A long list comes in at once, without rows growing in.
+    bekle([&](Bitti b) { anahtar.state()->filtrele(uzunListe(300), b); });
+    QScrollBar* cubuk = liste.kaydirmaCubugu();
+    auto sonAlti = [&] {
+        cubuk->setValue(cubuk->maximum());
+        QApplication::processEvents();
+        QWidget* son = liste.satir(299);
+        return son ? son->parentWidget()->geometry().bottom() : -1;
+    };
+    const int onceki = sonAlti();
+    ASSERT_GT(onceki, 0);
+    const int enFazla = cubuk->maximum();
+    liste.setAltBosluk(88);
+    EXPECT_EQ(cubuk->maximum(), enFazla + 88);
+    const int sonra = sonAlti();
+    EXPECT_EQ(onceki - sonra, 88);
+    EXPECT_LE(sonra, liste.gorunum()->height() - 88);
 }
 
 } // namespace

@@ -508,3 +508,33 @@ TEST(FormAlaniTest, HataAlandanCikincaGorunurVeYerTutar)
     EXPECT_EQ(ikinci->y(), ikinciY);
 }
 
+
+// A password field's eye is a Tab stop of its own after the field, and Space
+// on it shows or hides the text.
+TEST(FormAlaniTest, SifreGozuTablaUlasilirVeBoslukluAcilir)
+{
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    Gozlenebilir<QString> metin{QString()};
+    Gozlenebilir<bool> gizli{true};
+    FormAlani::Secenekler s;
+    s.gizli = &gizli;
+    auto* sifre = new FormAlani(QStringLiteral("Sifre"), metin, {}, {}, s, &pencere);
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki"), &pencere);
+    y->addWidget(sifre);
+    y->addWidget(sonraki);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    sifre->alan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sifre->alan(), Qt::Key_Tab);
+    QWidget* goz = QApplication::focusWidget();
+    ASSERT_NE(goz, nullptr);
+    EXPECT_EQ(goz->objectName(), QStringLiteral("gozDugmesi"));
+    EXPECT_EQ(sifre->alan()->echoMode(), QLineEdit::Password);
+    QTest::keyClick(goz, Qt::Key_Space);
+    EXPECT_FALSE(gizli.sessizDeger());
+    EXPECT_EQ(sifre->alan()->echoMode(), QLineEdit::Normal);
+    QTest::keyClick(goz, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sonraki);
+}

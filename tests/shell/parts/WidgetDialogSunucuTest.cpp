@@ -1,8 +1,10 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "shell/parts/BottomDialog.h"
+#include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/ListeDialog.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/ToastKatmani.h"
 #include "shell/parts/WidgetDialogSunucu.h"
 
@@ -350,6 +352,83 @@ TEST_F(WidgetDialogTest, InputDialogsTakeEnterAndEscape)
         tusaBas(d, Qt::Key_Escape);
     });
     EXPECT_FALSE(Dialoglar::tarihSec(QDateTime(QDate(2025, 5, 20), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()));
+}
+
+// When a dialog closes the focus goes back to the control that opened it
+// (with its ring when it had one), not on to the next control of the
+// window, whether the dialog was answered by key or by a click.
+TEST_F(WidgetDialogTest, ClosingGivesTheFocusBackToTheOpener)
+{
+    OdakCercevesi::kur();
+    auto* acan = new QPushButton(QStringLiteral("Ac"), &pencere);
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki"), &pencere);
+    sonraki->move(0, 60);
+    acan->show();
+    sonraki->show();
+    etkinlestir(pencere);
+    const struct
+    {
+        const char* ad;
+        Qt::FocusReason neden;
+        bool tusla;
+    } durumlar[] = {{"by key, from the keyboard", Qt::TabFocusReason, true},
+                    {"by click, focus set by the program", Qt::OtherFocusReason, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        acan->clearFocus();
+        acan->setFocus(d.neden);
+        const bool halkali = OdakCercevesi::hedef() == acan;
+        EXPECT_EQ(halkali, d.neden == Qt::TabFocusReason);
+        acilinca([&](QWidget* dialog) {
+            EXPECT_NE(QApplication::focusWidget(), acan);
+            if (d.tusla)
+                tusaBas(dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(buton(dialog, "olumluButon"), Qt::LeftButton);
+        });
+        Dialoglar::goster({.baslik = QStringLiteral("Soru"), .olumluYazi = QStringLiteral("Evet"),
+                           .olumsuzYazi = QStringLiteral("Hayir")});
+        EXPECT_EQ(QApplication::focusWidget(), acan);
+        EXPECT_EQ(OdakCercevesi::hedef() == acan, halkali);
+    }
+    // A list dialog (its own kind of card) gives it back too.
+    acan->setFocus(Qt::TabFocusReason);
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi,
+                                                 [&](QWidget* d) { tusaBas(d, Qt::Key_Escape); });
+    const MenuElemanListe e{MenuEleman::yap(1, QStringLiteral("Bir")), MenuEleman::yap(2, QStringLiteral("Iki"))};
+    ListeDialog::radioDialog(QStringLiteral("Sec"), e);
+    QObject::disconnect(c);
+    EXPECT_EQ(QApplication::focusWidget(), acan);
+}
+
+// A one-choice dialog opens with the focus on the current choice; the
+// arrows move it and Enter chooses.
+TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
+{
+    etkinlestir(pencere);
+    const MenuElemanListe e{MenuEleman::yap(1, QStringLiteral("Bir")), MenuEleman::yap(2, QStringLiteral("Iki")),
+                            MenuEleman::yap(3, QStringLiteral("Uc"))};
+    const struct
+    {
+        int secili;
+        QList<int> tuslar;
+        int beklenen;
+    } durumlar[] = {{2, {Qt::Key_Up, Qt::Key_Return}, 1}, {0, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, 2},
+                    {1, {Qt::Key_Return}, 1}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.secili);
+        QString ilkOdak;
+        QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* dialog) {
+            auto* satir = qobject_cast<IsaretSatiri*>(QApplication::focusWidget());
+            ilkOdak = satir ? satir->baslik() : QStringLiteral("-");
+            for (const int tus : d.tuslar)
+                tusaBas(dialog, tus);
+        });
+        const MenuElemanPtr sonuc = ListeDialog::radioDialog(QStringLiteral("Sec"), e, std::nullopt, false, e[d.secili]);
+        QObject::disconnect(c);
+        EXPECT_EQ(ilkOdak, e[d.secili]->baslik);
+        EXPECT_EQ(sonuc, e[d.beklenen]);
+    }
 }
 
 } // namespace
