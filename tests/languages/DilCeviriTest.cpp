@@ -47,7 +47,8 @@ const QSet<QString>& aynenKalabilenAnahtarlar()
 // English text until their translations are written.
 const QSet<QString>& cevirisiBekleyenAnahtarlar()
 {
-    static const QSet<QString> liste{"itemSinavKagidiYuklenmemis"};
+    static const QSet<QString> liste{"itemSinavKagidiYuklenmemis", "webSayfasiAcilamadi", "epostaProgramiAcilamadi",
+                                     "itemSinavKagidiYuklenmemisTekDers", "sinavKagidiYuklenmemisPlanlar", "siralar"};
     return liste;
 }
 
@@ -428,7 +429,9 @@ TEST_P(DilSablonu, CountTemplatesHoldTheirNumberAndBothForms)
         if (cokBicimliDiller().contains(kod)) {
             EXPECT_EQ(tekil, cogul) << b.ad << ": one label form for every count";
         }
-        if (ikiBicimliDiller().contains(kod)) {
+        // Danish and Norwegian "fag" is the same word after every number.
+        static const QSet<QString> ayniKalanlar{"da:adetDersCogul", "nb:adetDersCogul"};
+        if (ikiBicimliDiller().contains(kod) && !ayniKalanlar.contains(kod + u':' + ad)) {
             EXPECT_NE(tekil, cogul) << b.ad << ": the plural is the singular";
         }
     }
