@@ -33,7 +33,15 @@ void Bildirim::olumlu(const QString& mesaj, bool isSesCal)
 void Bildirim::goster(quint32 renk, const QString& baslik, ToastTuru ikon, bool sesCal,
                       const QString& mesaj, const QString& sesVarlik)
 {
-    DialogSunucu::inst().toastGoster(ToastIstegi{renk, baslik, ikon, mesaj, 3000});
+    // A body that only repeats the title ("Done" under "Done.") is left out.
+    auto yalin = [](QString m) {
+        m = m.trimmed();
+        while (!m.isEmpty() && m.back().isPunct())
+            m.chop(1);
+        return m;
+    };
+    const QString govde = yalin(mesaj) == yalin(baslik) ? QString() : mesaj;
+    DialogSunucu::inst().toastGoster(ToastIstegi{renk, baslik, ikon, govde, 3000});
     if (sesCal)
         SesHelper::cal(sesVarlik, UiOrtam::sesAcik());
 }
