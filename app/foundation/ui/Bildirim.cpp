@@ -2,6 +2,7 @@
 
 #include "foundation/ui/SesHelper.h"
 #include "foundation/ui/UiOrtam.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 
 namespace {
@@ -40,7 +41,9 @@ void Bildirim::goster(quint32 renk, const QString& baslik, ToastTuru ikon, bool 
             m.chop(1);
         return m;
     };
-    const QString govde = yalin(mesaj) == yalin(baslik) ? QString() : mesaj;
+    // A text missing from the tables stays in sight as it is.
+    const bool tekrar = yalin(mesaj) == yalin(baslik) && mesaj != DilBase::tanimsiz();
+    const QString govde = tekrar ? QString() : mesaj;
     DialogSunucu::inst().toastGoster(ToastIstegi{renk, baslik, ikon, govde, 3000});
     if (sesCal)
         SesHelper::cal(sesVarlik, UiOrtam::sesAcik());
