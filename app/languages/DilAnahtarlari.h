@@ -3,9 +3,7 @@
 // The keys of the app table Dil, in the order a load copies them. This list is
 // the one place the keys are named: the fields, the getters, the key names and
 // the key count are all made from it. The entries are those of
-// DilGenelAnahtarlari.h (METIN, ITEM, ADET, ADET_ITEM). The last key is the
-// positive button of the plan editor's question about students fixed to a
-// classroom that the plan does not use.
+// DilGenelAnahtarlari.h (METIN, ITEM, ADET, ADET_ITEM).
 #define VIRELSA_DIL_ANAHTARLARI(METIN, ITEM, ADET, ADET_ITEM) \
     METIN(salon) \
     METIN(salonlar) \
@@ -104,4 +102,9 @@
     METIN(videoAdresiYok) \
     METIN(dosyaYedekDegil) \
     METIN(kullanimKosullariMetni) \
-    METIN(haftalikDersProgrami)
+    METIN(haftalikDersProgrami) \
+    ADET(adetDers, yok) \
+    ADET(adetDersCogul, yok) \
+    ITEM(itemSinavKagidiYuklenmemisTekDers, yok) \
+    METIN(sinavKagidiYuklenmemisPlanlar) \
+    METIN(siralar)

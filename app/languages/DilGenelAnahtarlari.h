@@ -354,4 +354,7 @@
     METIN(servisUlasilamiyor) \
     METIN(buAdimIcinVideoYok) \
     METIN(ogreticilerIcinInternetGerekli) \
-    METIN(ogreticilerAlinamadi)
+    METIN(ogreticilerAlinamadi) \
+    METIN(webSayfasiAcilamadi) \
+    METIN(epostaProgramiAcilamadi) \
+    ADET_ITEM(adetItemYeniListedeBulunmuyorSilmekIstermisinizCogul, cumle)

@@ -48,7 +48,9 @@ const QSet<QString>& aynenKalabilenAnahtarlar()
 const QSet<QString>& cevirisiBekleyenAnahtarlar()
 {
     static const QSet<QString> liste{"itemSinavKagidiYuklenmemis", "dosyaExcelDegil", "calismaKitabiParcalariOrtusuyor",
-                                     "itemTamSayiDegil", "itemCinsiyetHarfiDegil"};
+                                     "itemTamSayiDegil", "itemCinsiyetHarfiDegil", "webSayfasiAcilamadi",
+                                     "epostaProgramiAcilamadi", "itemSinavKagidiYuklenmemisTekDers",
+                                     "sinavKagidiYuklenmemisPlanlar", "siralar"};
     return liste;
 }
 
@@ -429,7 +431,9 @@ TEST_P(DilSablonu, CountTemplatesHoldTheirNumberAndBothForms)
         if (cokBicimliDiller().contains(kod)) {
             EXPECT_EQ(tekil, cogul) << b.ad << ": one label form for every count";
         }
-        if (ikiBicimliDiller().contains(kod)) {
+        // Danish and Norwegian "fag" is the same word after every number.
+        static const QSet<QString> ayniKalanlar{"da:adetDersCogul", "nb:adetDersCogul"};
+        if (ikiBicimliDiller().contains(kod) && !ayniKalanlar.contains(kod + u':' + ad)) {
             EXPECT_NE(tekil, cogul) << b.ad << ": the plural is the singular";
         }
     }

@@ -2,11 +2,13 @@
 #include "languages/DilGenel.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
@@ -138,8 +140,13 @@ TEST(DagitilanDilDosyasi, FilledTemplatesReadWell)
         {"tr", [](auto& g, auto&) { return g.itemSecmediniz(g.resim()); }, "Resim seçmediniz."},
         {"en", [](auto& g, auto&) { return g.itemKullanmayin(QStringLiteral("/")); }, "Do not use \"/\"."},
         {"tr", [](auto& g, auto&) { return g.itemKullanmayin(QStringLiteral("/")); }, "\"/\" kullanmayın."},
-        {"en", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(3, d.ogrenci()); },
-         "Delete the 3 student record(s) that are not in the new list?"},
+        {"en", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(1, d.ogrenci()); },
+         "Delete 1 student record that is not in the new list?"},
+        {"en", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisinizCogul(3, d.ogrenci()); },
+         "Delete the 3 student records that are not in the new list?"},
+        {"en", [](auto&, auto& d) { return SayiExtension::toAdetDil(1, d.adetDers(), d.adetDersCogul()); }, "1 course"},
+        {"en", [](auto&, auto& d) { return SayiExtension::toAdetDil(2, d.adetDers(), d.adetDersCogul()); }, "2 courses"},
+        {"tr", [](auto&, auto& d) { return SayiExtension::toAdetDil(2, d.adetDers(), d.adetDersCogul()); }, "2 ders"},
         {"tr", [](auto& g, auto& d) { return g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(3, d.ogrenci()); },
          "3 öğrenci yeni listede bulunmuyor, silinsin mi?"},
         {"en", [](auto& g, auto&) { return g.enFazlaAdetKarakterOlabilir(20); }, "It can be at most 20 characters long."},
@@ -153,6 +160,23 @@ TEST(DagitilanDilDosyasi, FilledTemplatesReadWell)
         DilGenel::inst().setDilFromJson(*genel);
         Dil::inst().setDilFromJson(*uygulama);
         EXPECT_EQ(d.doldur(DilGenel::inst(), Dil::inst()), d.beklenen) << d.dil;
+    }
+}
+
+// A count is written in the form its number takes, never as "record(s)":
+// the code picks the singular or the plural template.
+TEST(DagitilanDilDosyasi, CountsAreNotWrittenWordByWord)
+{
+    static const QRegularExpression kelimeKelime(QStringLiteral("\\w\\(s\\)|\\(lar\\)|\\(ler\\)"));
+    for (const char* dil : {"en", "tr"}) {
+        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
+            const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);
+            ASSERT_TRUE(h.has_value());
+            for (const QString& anahtar : h->anahtarlar()) {
+                const QString metin = h->value(anahtar).toString();
+                EXPECT_FALSE(metin.contains(kelimeKelime)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
+            }
+        }
     }
 }
 

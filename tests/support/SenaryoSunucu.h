@@ -46,10 +46,13 @@ public:
         acilanlar << yol;
         return {AcmaSonucu::tamam, {}};
     }
-    bool urlAcilabilir(const QUrl&) override { return true; }
+    bool urlAcilir = true; // false: no browser or mail program on this computer
+    bool urlAcilabilir(const QUrl&) override { return urlAcilir; }
     QList<QUrl> acilanAdresler;
     bool urlAc(const QUrl& u) override
     {
+        if (!urlAcilir)
+            return false;
         acilanAdresler << u;
         return true;
     }

@@ -46,6 +46,23 @@ QUrl guvenliAdres(const QString& taban, const QString& yol)
     return QUrl();
 }
 
+// Why a call did not come through, in the Turkish of the e-Okul texts; the
+// network layer's own English text goes only to the log.
+QString ulasilamamaNedeni(const QString& taban, const QUrl& adres, const HttpCevap& c)
+{
+    if (taban.trimmed().isEmpty())
+        return QStringLiteral("adres ayarlanmamış");
+    if (adres.isEmpty())
+        return QStringLiteral("adres HTTPS değil");
+    if (c.zamanAsimi)
+        return QStringLiteral("süre içinde yanıt gelmedi");
+    if (c.boyutAsimi)
+        return QStringLiteral("yanıt çok büyük");
+    if (!c.hata.isEmpty())
+        return QStringLiteral("bağlantı kurulamadı");
+    return QStringLiteral("HTTP %1").arg(c.durum);
+}
+
 // What the interface sees of this program: an Android device of fixed facts.
 constexpr auto surum = "2.0.7";
 constexpr auto platform = "android";
@@ -97,11 +114,14 @@ void MobilIslemHelper::_gonder(const QString& yol, const JsonDeger& govde, bool 
         const QString kod = tutulanGiris() ? tutulanGiris()->islemKodu : QString();
         s.basliklar.insert("authorization", QByteArrayLiteral("Bareer ") + kod.toUtf8());
     }
-    const QUrl adres = guvenliAdres(ayar(adresAnahtari), yol);
-    _istemci.postJson(adres, govde, s).then(this, [this, islem, devam = std::move(devam), hata = std::move(hata)](const HttpCevap& c) {
+    const QString taban = ayar(adresAnahtari);
+    const QUrl adres = guvenliAdres(taban, yol);
+    _istemci.postJson(adres, govde, s).then(this, [this, islem, taban, adres, devam = std::move(devam), hata = std::move(hata)](const HttpCevap& c) {
         try {
-            if (!c.isBasarili())
-                throw MobilIslemHatasi(QStringLiteral("E-Okul'a ulaşılamadı (%1)").arg(c.hataMetni()));
+            if (!c.isBasarili()) {
+                LogHelper::inst().ekle(c.hataMetni(), QStringLiteral("MobilIslemHelper:") + islem);
+                throw MobilIslemHatasi(QStringLiteral("E-Okul'a ulaşılamadı (%1)").arg(ulasilamamaNedeni(taban, adres, c)));
+            }
             devam(mobilJsonNesnesi(c.govde));
         } catch (const MobilIslemHatasi& e) {
             _hata(islem, e.metin());

@@ -6,10 +6,43 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/SesHelper.h"
+#include "languages/Dil.h"
 #include "languages/DilGenel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QRegularExpression>
 #include <QUrl>
+
+namespace {
+
+// Nothing on this computer opened the address: the user is told what failed
+// and gets the address to copy and open elsewhere.
+void adresiVer(const QString& aciklama, const QString& adres)
+{
+    const DilGenel& g = DilGenel::inst();
+    DialogSunucu& sunucu = DialogSunucu::inst();
+    if (!sunucu.baglamVar()) {
+        Bildirim::uyari(aciklama + QLatin1Char('\n') + adres);
+        return;
+    }
+    MesajDialogIstegi istek;
+    istek.baslik = g.uyari();
+    istek.mesaj = aciklama;
+    istek.detayNotu = adres; // selectable in the dialog
+    istek.olumsuzYazi = g.kapat();
+    istek.olumluYazi = g.kopyala();
+    istek.olumluEylem = [adres] {
+        if (auto* uygulama = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            uygulama->clipboard()->setText(adres);
+        DialogSunucu::inst().mesajKapat(true);
+        Bildirim::olumlu(Dil::inst().paylasimMetniKopyalandi());
+    };
+    sunucu.mesajGoster(istek);
+}
+
+} // namespace
 
 bool InternetHelper::internetVar(bool uyar)
 {
@@ -31,7 +64,10 @@ bool InternetHelper::webSayfasiniAc(const QString& adres)
         if (p.urlAc(url) || p.urlAc(url))
             return true;
     }
-    Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    if (adres.trimmed().isEmpty())
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    else
+        adresiVer(DilGenel::inst().webSayfasiAcilamadi(), adres);
     return false;
 }
 
@@ -60,7 +96,10 @@ bool InternetHelper::yardimEmailGonder()
     auto& p = PlatformServis::inst();
     if (!adres.isEmpty() && p.urlAcilabilir(url) && p.urlAc(url))
         return true;
-    Bildirim::uyari(DilGenel::inst().basarisiz());
+    if (adres.isEmpty())
+        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    else
+        adresiVer(DilGenel::inst().epostaProgramiAcilamadi(), adres);
     return false;
 }
 

@@ -10,10 +10,12 @@ public:
     // asked to warn, a missing connection plays the warning sound and shows
     // the warning toast "internetBaglantisiYok".
     static bool internetVar(bool uyar);
-    // Opens the address with the system; one warning toast when nothing opens it.
+    // Opens the address with the system. When nothing opens it, a dialog says
+    // so and offers the address to copy (a toast without a screen).
     static bool webSayfasiniAc(const QString& adres);
     // Opens a new mail to the support address (setting "destek.eposta") with
-    // the device details in its body; "basarisiz" toast when it cannot.
+    // the device details in its body. When no mail program opens it, a dialog
+    // says so and offers the address to copy.
     static bool yardimEmailGonder();
     // The body of the support mail.
     static QString yardimEmailGovdesi();

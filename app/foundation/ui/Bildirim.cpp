@@ -2,6 +2,7 @@
 
 #include "foundation/ui/SesHelper.h"
 #include "foundation/ui/UiOrtam.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 
 namespace {
@@ -33,7 +34,17 @@ void Bildirim::olumlu(const QString& mesaj, bool isSesCal)
 void Bildirim::goster(quint32 renk, const QString& baslik, ToastTuru ikon, bool sesCal,
                       const QString& mesaj, const QString& sesVarlik)
 {
-    DialogSunucu::inst().toastGoster(ToastIstegi{renk, baslik, ikon, mesaj, 3000});
+    // A body that only repeats the title ("Done" under "Done.") is left out.
+    auto yalin = [](QString m) {
+        m = m.trimmed();
+        while (!m.isEmpty() && m.back().isPunct())
+            m.chop(1);
+        return m;
+    };
+    // A text missing from the tables stays in sight as it is.
+    const bool tekrar = yalin(mesaj) == yalin(baslik) && mesaj != DilBase::tanimsiz();
+    const QString govde = tekrar ? QString() : mesaj;
+    DialogSunucu::inst().toastGoster(ToastIstegi{renk, baslik, ikon, govde, 3000});
     if (sesCal)
         SesHelper::cal(sesVarlik, UiOrtam::sesAcik());
 }

@@ -1,11 +1,16 @@
 #include "foundation/ui/SilmeSorusu.h"
 
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/DilBicimi.h"
+#include "foundation/util/SayiExtension.h"
 #include "languages/DilGenel.h"
 
 QString SilmeSorusu::metin(qsizetype adet, const QString& item, const QStringList& adlar, int enFazlaAd)
 {
-    QString sonuc = DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(adet, item);
+    const DilGenel& g = DilGenel::inst();
+    QString sonuc = SayiExtension::isTekil(adet, DilBicimi::dil())
+        ? g.adetItemYeniListedeBulunmuyorSilmekIstermisiniz(adet, item)
+        : g.adetItemYeniListedeBulunmuyorSilmekIstermisinizCogul(adet, item);
     QStringList gosterilen;
     for (const QString& ad : adlar) {
         if (gosterilen.size() == enFazlaAd)

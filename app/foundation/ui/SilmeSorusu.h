@@ -8,7 +8,7 @@
 class SilmeSorusu
 {
 public:
-    // "Delete the 3 student record(s) …?" and, under it, up to `enFazlaAd`
+    // "Delete the 3 student records …?" (the singular for one) and, under it, up to `enFazlaAd`
     // names, with "…" when more follow.
     static QString metin(qsizetype adet, const QString& item, const QStringList& adlar, int enFazlaAd = 5);
     // Asks it in the warning dialog; true for delete.

@@ -4,6 +4,7 @@
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "help/ekran/OgreticiEkranlari.h"
+#include "help/servis/OgreticiKontrolServis.h"
 #include "help/sistem/VeritabaniSistem.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
@@ -141,9 +142,9 @@ void KullanimEkran::simdiOgren(const KullanimData& veri)
             return;
         }
     }
-    // Tutorials come from the service: offline that is the reason, online
-    // this one is simply not among them.
-    if (!InternetHelper::internetVar(false))
+    // Tutorials come from the service: when it was not reached that is the
+    // reason, otherwise this one is simply not among them.
+    if (OgreticiKontrolServis::inst().isUlasilamadi())
         Bildirim::uyari(g.ogreticilerIcinInternetGerekli());
     else
         Bildirim::uyari(g.itemBulunamadi(g.ogretici()));

@@ -139,6 +139,10 @@ QWidget* OgreticiBolumListesi::_satirYap(const KayitPtr& kayit)
         not_->setWordWrap(true);
         not_->setAlignment(Qt::AlignCenter);
         not_->setContentsMargins(16, 16, 16, 16);
+        // On a card of its own: the list may lie over a dark backdrop (the
+        // assistant panel), where body text alone would not be read.
+        not_->setStyleSheet(QStringLiteral("QLabel#cevrimdisiNotu{color:%1;background:%2;border-radius:12px;}")
+                                .arg(Tema::yazi().name(), Tema::kart().name()));
         return not_;
     }
     auto* parca = new CerceveParcasi(k->bolum, k->ilk, k->son);

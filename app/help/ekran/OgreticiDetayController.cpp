@@ -107,7 +107,8 @@ void OgreticiDetayController::ogreticiyiAc(const OgreticiDosya& dosya,
     auto goster = [ac, sonra](const std::optional<OgreticiEntity>& o) {
         if (!o) {
             const DilGenel& g = DilGenel::inst();
-            Bildirim::uyari(g.itemBulunamadi(g.ogretici()));
+            Bildirim::uyari(OgreticiKontrolServis::inst().isUlasilamadi() ? g.ogreticilerIcinInternetGerekli()
+                                                                          : g.itemBulunamadi(g.ogretici()));
             return sonra();
         }
         if (!ac)

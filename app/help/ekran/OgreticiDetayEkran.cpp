@@ -7,6 +7,7 @@
 #include "foundation/util/StringExtension.h"
 #include "help/ekran/OgreticiDetayController.h"
 #include "help/ekran/OgreticiSayfalari.h"
+#include "help/servis/OgreticiKontrolServis.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/EkranParcalari.h"
@@ -193,9 +194,13 @@ void OgreticiDetayEkran::paintEvent(QPaintEvent*)
 void OgreticiDetayEkran::_sayfalariKur()
 {
     QList<OgreticiSayfalari::Sayfa> sayfalar;
+    // A picture that could not be had because the service was not reached
+    // says so instead of leaving the page black.
+    const QString resimYok = OgreticiKontrolServis::inst().isUlasilamadi()
+        ? DilGenel::inst().ogreticilerIcinInternetGerekli() : QString();
     for (const OgreticiResimEntity& r : _c->resimler) {
         const std::optional<QByteArray> bytes = _c->resimBytes.value(r.uid);
-        sayfalar.append({bytes ? OgreticiSayfalari::resimCoz(*bytes) : QImage(), r.aciklama});
+        sayfalar.append({bytes ? OgreticiSayfalari::resimCoz(*bytes) : QImage(), r.aciklama, bytes ? QString() : resimYok});
     }
     _sayfalar->setSayfalar(sayfalar);
     _sayfalar->git(_c->sayfa.sessizDeger());

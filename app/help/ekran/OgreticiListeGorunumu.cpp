@@ -1,7 +1,7 @@
 #include "help/ekran/OgreticiListeGorunumu.h"
 
-#include "foundation/platform/InternetHelper.h"
 #include "help/ekran/OgreticiAramaController.h"
+#include "help/servis/OgreticiKontrolServis.h"
 #include "languages/DilGenel.h"
 
 #include <QHBoxLayout>
@@ -48,7 +48,9 @@ void OgreticiListeGorunumu::ciz()
 
 QString OgreticiListeGorunumu::cevrimdisiNotu(bool bos)
 {
-    if (!bos || InternetHelper::internetVar(false))
+    // Empty because nothing came from the service: no network, no address
+    // configured or no answer all need the same connection.
+    if (!bos || !OgreticiKontrolServis::inst().isUlasilamadi())
         return QString();
     return DilGenel::inst().ogreticilerIcinInternetGerekli();
 }

@@ -105,6 +105,12 @@ void OgreticiSayfalari::paintEvent(QPaintEvent*)
         const QSize boyut = s.resim.size().scaled(alan.size(), Qt::KeepAspectRatio);
         const QRect hedef(alan.center() - QPoint(boyut.width() / 2, boyut.height() / 2), boyut);
         p.drawImage(hedef, s.resim);
+    } else if (!s.resimYokNotu.isEmpty()) {
+        QFont f = font();
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 220));
+        p.drawText(alan.adjusted(24, 24, -24, -24), Qt::TextWordWrap | Qt::AlignCenter, s.resimYokNotu);
     }
     const QRect not_ = notAlani();
     if (not_.isNull())

@@ -17,12 +17,14 @@ public:
     {
         QImage resim; // null when there are no bytes
         QString not_;
+        QString resimYokNotu; // drawn where a missing picture would be; empty for none
     };
 
     explicit OgreticiSayfalari(QWidget* parent = nullptr);
 
     void setSayfalar(const QList<Sayfa>& sayfalar);
     int sayfaSayisi() const { return int(_sayfalar.size()); }
+    const QList<Sayfa>& sayfalar() const { return _sayfalar; }
     int gecerli() const { return _gecerli; }
     void git(int sayfa);
     void setNotlar(bool goster);

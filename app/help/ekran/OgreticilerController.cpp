@@ -1,6 +1,5 @@
 #include "help/ekran/OgreticilerController.h"
 
-#include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/sistem/VeritabaniSistem.h"
@@ -29,7 +28,7 @@ void OgreticilerController::tumOgreticileriGetir(std::function<void()> bitti)
             const DilGenel& g = DilGenel::inst();
             if (alindi)
                 Bildirim::olumlu(g.islemTamamlandi());
-            else if (!InternetHelper::internetVar(false))
+            else if (OgreticiKontrolServis::inst().isUlasilamadi())
                 Bildirim::uyari(g.ogreticilerIcinInternetGerekli());
             else
                 Bildirim::uyari(g.ogreticilerAlinamadi());

@@ -42,9 +42,15 @@ bool OgreticiKontrolServis::_erisilemez() const
     return HalvorenServis::inst().baglantiNoktasi().isEmpty();
 }
 
+bool OgreticiKontrolServis::isUlasilamadi() const
+{
+    return !_sonKontrolUlasti || !InternetHelper::internetVar(false);
+}
+
 void OgreticiKontrolServis::varsayilanIstemciler()
 {
     _bulutIstemcisi = true;
+    _sonKontrolUlasti = false;
     _kontrolIstemcisi = [](const QByteArray& talep, std::function<void(std::optional<Cevap>)> bitti) {
         BulutJsonSecenekleri s;
         s.data = QString::fromUtf8(talep);
@@ -84,8 +90,10 @@ void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(boo
         if (bitti)
             bitti(sonuc);
     };
-    if (!_kontrolIstemcisi || _erisilemez() || !InternetHelper::internetVar(false))
+    if (!_kontrolIstemcisi || _erisilemez() || !InternetHelper::internetVar(false)) {
+        _sonKontrolUlasti = false;
         return bitir(false);
+    }
     QByteArray talep;
     try {
         talep = getOgreticiKontrolTalepDto(isTumunuGetir).getJson();
@@ -95,6 +103,8 @@ void OgreticiKontrolServis::kontrolEt(bool isTumunuGetir, std::function<void(boo
     }
     QPointer<OgreticiKontrolServis> ben(this);
     _kontrolIstemcisi(talep, [ben, bitir](std::optional<Cevap> cevap) {
+        if (ben)
+            ben->_sonKontrolUlasti = cevap.has_value();
         bitir(ben && ben->cevabiIsle(cevap));
     });
 }

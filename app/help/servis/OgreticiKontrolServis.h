@@ -37,6 +37,7 @@ public:
     {
         _kontrolIstemcisi = std::move(istemci);
         _bulutIstemcisi = false;
+        _sonKontrolUlasti = false;
     }
     void setResimIstemcisi(ResimIstemcisi istemci)
     {
@@ -48,6 +49,14 @@ public:
 
     int yenilikSayisi() const { return _yenilikSayisi; }
     void setYenilikSayisi(int sayi);
+
+    // Whether the last check that ended had an answer from the service (no
+    // check yet, offline, no address or no answer: false). An empty tutorial
+    // screen says it needs the internet while this is false.
+    bool isSonKontrolUlasti() const { return _sonKontrolUlasti; }
+    // Nothing came from the service: the last check had no answer, or the
+    // computer has no network now.
+    bool isUlasilamadi() const;
 
     // The check; `bitti` gets true when a reply was received and stored.
     // Offline it ends at once with false and shows nothing.
@@ -75,6 +84,7 @@ private:
     // check and the download end at once, silently, as offline.
     bool _erisilemez() const;
     int _yenilikSayisi = 0;
+    bool _sonKontrolUlasti = false;
     bool _bulutIstemcisi = true;
     KontrolIstemcisi _kontrolIstemcisi;
     ResimIstemcisi _resimIstemcisi;

@@ -66,7 +66,7 @@ void DilAyarController::setDil(const DilData& dil, bool isDuzenlenmis)
         if (secim != sonSecim)
             return;
         GenelAyar::inst().dilCevirileriniYukle(ayar);
-        Bildirim::olumlu(DilGenel::inst().basarili());
+        Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
     });
 }
 

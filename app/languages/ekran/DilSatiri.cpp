@@ -1,5 +1,6 @@
 #include "languages/ekran/DilSatiri.h"
 
+#include "foundation/util/ListeExtension.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
@@ -17,10 +18,17 @@ DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
     y->setContentsMargins(16, 8, 16, 8);
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    _baslik = new QLabel(dil.yerelAd, this);
+    // Both lines start at the reading start of the interface, each name
+    // isolated in its own direction: a Latin name in an Arabic list and an
+    // Arabic one in an English list stand where the others do.
+    const bool rtl = Tema::sagdanSola();
+    _baslik = new QLabel(ListeExtension::toDizYalitilmisYonlu({dil.yerelAd}, rtl), this);
     _baslik->setObjectName(QStringLiteral("baslik"));
-    auto* alt = new QLabel(dil.ingilizceAd.value_or(QString()), this);
+    const QString ingilizceAd = dil.ingilizceAd.value_or(QString());
+    auto* alt = new QLabel(ingilizceAd.isEmpty() ? QString() : ListeExtension::toDizYalitilmisYonlu({ingilizceAd}, rtl), this);
     alt->setObjectName(QStringLiteral("altBaslik"));
+    for (QLabel* l : {_baslik, alt})
+        l->setAlignment(Tema::bas(Qt::AlignVCenter));
     if (isSecili) {
         const QString stil = QStringLiteral("color:%1;font-size:17px;font-weight:600;").arg(Tema::yesil().name());
         _baslik->setStyleSheet(stil);
@@ -45,7 +53,7 @@ DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
 
 QString DilSatiri::baslik() const
 {
-    return _baslik->text();
+    return _dil.yerelAd;
 }
 
 void DilSatiri::altaEkle(QWidget* w)

@@ -1,6 +1,5 @@
 #include "plans/edit/DerslerWidget.h"
 
-#include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
 #include "plans/edit/PlanEditController.h"
@@ -28,7 +27,7 @@ void DerslerWidget::yenile()
         auto* baslik = new QLabel(SayiExtension::toInciDil(sinif, d.adetinciSinif()), govde);
         baslik->setFont(Tema::yazi(18, QFont::Medium));
         y->addWidget(baslik);
-        auto* alt = new QLabel(ListeExtension::toDizDil({SayiExtension::toStringDil(gruplar.size()), d.ders()}), govde);
+        auto* alt = new QLabel(SayiExtension::toAdetDil(gruplar.size(), d.adetDers(), d.adetDersCogul()), govde);
         alt->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::soluk().name()));
         y->addWidget(alt);
         for (const auto& g : gruplar)

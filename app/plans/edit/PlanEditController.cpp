@@ -2,6 +2,7 @@
 
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "foundation/db/Veritabani.h"
+#include "records/liste/KayitMetinleri.h"
 #include "foundation/db/VeritabaniHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
@@ -151,6 +152,7 @@ void PlanEditController::datalariYukle()
                 g = std::make_shared<SecimGrup>();
                 g->baslik = sinif;
                 g->geriCagir = grup2->geriCagir;
+                g->adetMetni = KayitMetinleri::ogrenciAdedi;
                 grup2->gruplar.append(g);
                 sinifGruplari.insert(sinif, g);
             }

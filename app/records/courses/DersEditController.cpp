@@ -71,6 +71,7 @@ void DersEditController::onSinifDegisti()
                 grup = std::make_shared<SecimGrup>();
                 grup->baslik = sinif;
                 grup->geriCagir = [this] { onSecimDegisti(); };
+                grup->adetMetni = KayitMetinleri::ogrenciAdedi;
                 giris->gruplar.append(grup);
             }
             bool secili = false;

@@ -118,7 +118,7 @@ QFuture<void> OgretmenExcel::exceleAktar(const QList<OgretmenEntity>& liste, con
         const bool isSablon = liste.isEmpty();
         QList<OgretmenEntity> ogretmenler = liste;
         if (isSablon) {
-            const auto adet = Dialoglar::adedDialog(DilGenel::inst().adet(), d.gunlukDersSayisi());
+            const auto adet = Dialoglar::adedDialog(d.gunlukDersSayisi(), d.gunlukDersSayisi());
             if (!adet || *adet < 1) {
                 Bildirim::uyari(DilGenel::inst().itemSecmediniz(d.gunlukDersSayisi()));
                 bitti->finish();

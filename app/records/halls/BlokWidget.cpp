@@ -1,7 +1,7 @@
 #include "records/halls/BlokWidget.h"
 
 #include "foundation/config/Yapilandirma.h"
-#include "languages/DilGenel.h"
+#include "languages/Dil.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,8 @@ BlokWidget::BlokWidget(std::function<void(const QString&)> siraDegisti, QWidget*
     _y->setSpacing(2);
     _alan = new QLineEdit(this);
     _alan->setObjectName(QStringLiteral("blokSira"));
-    _alan->setPlaceholderText(DilGenel::inst().adet());
+    _alan->setPlaceholderText(Dil::inst().siralar());
+    _alan->setToolTip(Dil::inst().bloktakiSiraSayisi());
     _alan->setFixedSize(40, 50);
     _alan->setAlignment(Qt::AlignCenter);
     _alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _alan));

@@ -138,6 +138,7 @@ void SalonEditEkran::ayarDialog()
     SalonEditController* c = _c;
     BottomDialog::goster(DilGenel::inst().ayarlar(), {[c]() -> QObject* {
                              return new TamsayiAyarWidget(c->ayar.varsayilanSiraAdedi(), Dil::inst().varsayilanSiraAdedi(),
-                                                          [c](int v) { c->varsayilanSiraAyari(v); });
+                                                          [c](int v) { c->varsayilanSiraAyari(v); }, nullptr,
+                                                          Dil::inst().siralar());
                          }});
 }

@@ -246,7 +246,7 @@ public:
 
     void onSilToplu(const QList<KayitT>& liste)
     {
-        if (liste.isEmpty() || !_silmeOnayi(int(liste.size())))
+        if (liste.isEmpty() || !_silmeOnayi(int(liste.size()), liste.size() == 1 ? _baslik(*liste.first()) : QString()))
             return;
         isYukleniyor.set(true);
         int silinen = 0;

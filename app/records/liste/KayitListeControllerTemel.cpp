@@ -7,6 +7,7 @@
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
+#include "languages/AdliSablon.h"
 #include "languages/DilGenel.h"
 
 #include <QPointer>
@@ -50,11 +51,18 @@ void KayitListeControllerTemel::kapatildi()
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
 }
 
-bool KayitListeControllerTemel::_silmeOnayi(int adet) const
+bool KayitListeControllerTemel::_silmeOnayi(int adet, const QString& ad) const
 {
     const DilGenel& g = DilGenel::inst();
-    const QString mesaj = StringExtension::cumleleriBirlestir(
-        adet < 2 ? g.itemSilinecek(itemAdi) : g.adetItemSilinecek(adet, itemAdi), g.devamEtmekIstediginizdenEminMisiniz());
+    QString silinecek;
+    if (adet >= 2)
+        silinecek = g.adetItemSilinecek(adet, itemAdi);
+    else if (ad.trimmed().isEmpty())
+        silinecek = g.itemSilinecek(itemAdi);
+    else // the name as typed: "The student "12 Ayşe Kaya" will be deleted"
+        silinecek = adliSablon([&](const QString& s) { return g.itemSilinecek(itemAdi + QLatin1Char(' ') + s); },
+                               QLatin1Char('"') + ad.trimmed() + QLatin1Char('"'));
+    const QString mesaj = StringExtension::cumleleriBirlestir(silinecek, g.devamEtmekIstediginizdenEminMisiniz());
     return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
 }
 

@@ -50,8 +50,9 @@ public:
 
 protected:
     void kapatildi() override;
-    // The delete question; true when confirmed.
-    bool _silmeOnayi(int adet) const;
+    // The delete question, naming the record when it is one (`ad`); true
+    // when confirmed.
+    bool _silmeOnayi(int adet, const QString& ad = {}) const;
     // Change event, then the success toast and sound, or the failure when
     // any record could not be deleted.
     void _silmeSonu(int silinen, int basarisiz);

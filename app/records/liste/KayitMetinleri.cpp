@@ -14,4 +14,14 @@ QString sinifBasligi(qint64 sinif)
     return SayiExtension::toInciDil(sinif, sablon);
 }
 
+QString ogrenciAdedi(qsizetype adet)
+{
+    return SayiExtension::toAdetDil(adet, Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul());
+}
+
+QString dersAdedi(qsizetype adet)
+{
+    return SayiExtension::toAdetDil(adet, Dil::inst().adetDers(), Dil::inst().adetDersCogul());
+}
+
 } // namespace KayitMetinleri

@@ -6,4 +6,7 @@
 namespace KayitMetinleri {
 // "Grade 10" as the language orders it, in the chosen numerals.
 QString sinifBasligi(qint64 sinif);
+// "1 student", "21 students"; "1 course", "2 courses", as the language counts.
+QString ogrenciAdedi(qsizetype adet);
+QString dersAdedi(qsizetype adet);
 } // namespace KayitMetinleri

@@ -113,6 +113,7 @@ void OgrenciEditController::onSinifDegisti()
             grup->acik = true;
             grup->baslik = baslik;
             grup->geriCagir = [this] { onSecimDegisti(); };
+            grup->adetMetni = KayitMetinleri::dersAdedi;
             gruplar.append(grup);
         }
         bool secili = false;

@@ -67,8 +67,8 @@ ProgramWidget::ProgramWidget(OgretmenEditController* c, QWidget* parent) : QWidg
     y->setContentsMargins(0, 0, 0, 0);
     y->addWidget(new Cerceve(_kap, std::nullopt, baslik));
     new Gozlemci(this, [this] {
-        const QStringList parcalar{QString::number(_c->hucreSayisi.deger()), DilGenel::inst().adet()};
-        _adet->setText(Tema::sagdanSola() ? parcalar.at(1) + QLatin1Char(' ') + parcalar.at(0) : parcalar.join(QLatin1Char(' ')));
+        const DilGenel& g = DilGenel::inst();
+        _adet->setText(SayiExtension::toAdetDil(_c->hucreSayisi.deger(), g.adetOge(), g.adetOgeCogul()));
     });
     new Gozlemci(this, [this] {
         _c->kayitSurumu.deger();

@@ -332,7 +332,7 @@ void KagitUretimi::_yonergeYap()
     try {
         const RaporAyar ayar;
         SinavKagidiYazdirmaYonergePdf pdf(ayar.getDokumanData(), _yonerge, ayar.isAltBilgi(),
-                                          _servis.getKagitsizDersler());
+                                          SinavKagitlariServis::kagitsizMetni(_servis.getKagitsizDersListesi()));
         const std::optional<PdfBelge> belge = pdf.getDokuman();
         if (!belge) {
             _hata(pdf.hataMesaji());

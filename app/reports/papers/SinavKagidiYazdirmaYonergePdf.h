@@ -8,13 +8,14 @@
 class SinavKagidiYazdirmaYonergePdf : public PdfOlusturucuBase
 {
 public:
-    // `kagitsizDersler`: the course names of SinavKagitlariServis::getKagitsizDersler.
+    // `kagitsizNotu`: the sentence naming the courses left without paper
+    // (SinavKagitlariServis::kagitsizMetni), empty for none.
     SinavKagidiYazdirmaYonergePdf(const DokumanData& dokumanData, TabloData tablo, bool isAltBilgi,
-                                  QString kagitsizDersler = {});
+                                  QString kagitsizNotu = {});
 
     QList<PdfElemanPtr> icerik() override;
 
 private:
     TabloData _tablo;
-    QString _kagitsizDersler;
+    QString _kagitsizNotu;
 };

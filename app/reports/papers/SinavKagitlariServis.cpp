@@ -324,6 +324,54 @@ bool SinavKagitlariServis::isCiftYon(const QList<PlanDagilimEntity>& salonDagili
 
 QString SinavKagitlariServis::getKagitsizDersler() const
 {
+    return getKagitsizDersListesi().join(QStringLiteral(", "));
+}
+
+QString SinavKagitlariServis::kagitsizMetni(const QStringList& dersler)
+{
+    if (dersler.isEmpty())
+        return {};
+    const Dil& d = Dil::inst();
+    return dersler.size() == 1 ? d.itemSinavKagidiYuklenmemisTekDers(dersler.first())
+                               : d.itemSinavKagidiYuklenmemis(dersler.join(QStringLiteral(", ")));
+}
+
+QString SinavKagitlariServis::kagitsizPlanlarMetni(const QList<KagitsizPlan>& planlar)
+{
+    QStringList satirlar;
+    for (const KagitsizPlan& p : planlar)
+        if (!p.dersler.isEmpty())
+            satirlar << p.planAdi + QStringLiteral(": ") + p.dersler.join(QStringLiteral(", "));
+    if (satirlar.isEmpty())
+        return {};
+    return Dil::inst().sinavKagidiYuklenmemisPlanlar() + QStringLiteral("\n\n") + satirlar.join(QLatin1Char('\n'));
+}
+
+bool SinavKagitlariServis::kagitsizSor(const QList<KagitsizPlan>& planlar, bool isPlanAdli)
+{
+    QList<KagitsizPlan> eksikler;
+    for (const KagitsizPlan& p : planlar)
+        if (!p.dersler.isEmpty())
+            eksikler << p;
+    if (eksikler.isEmpty())
+        return true;
+    const QString metin = isPlanAdli ? kagitsizPlanlarMetni(eksikler) : kagitsizMetni(eksikler.first().dersler);
+    const DilGenel& g = DilGenel::inst();
+    try {
+        return Dialoglar::goster({.baslik = g.uyari(),
+                                  .mesaj = isPlanAdli
+                                      ? metin + QStringLiteral("\n\n") + g.devamEtmekIstediginizdenEminMisiniz()
+                                      : StringExtension::cumleleriBirlestir(metin, g.devamEtmekIstediginizdenEminMisiniz()),
+                                  .olumluYazi = g.devamEt(),
+                                  .olumsuzYazi = g.iptal()});
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitsizSor"));
+    }
+    return true;
+}
+
+QStringList SinavKagitlariServis::getKagitsizDersListesi() const
+{
     QHash<qint64, qsizetype> ogrenciDizini;
     for (qsizetype i = 0; i < ogrenciler.size(); ++i)
         ogrenciDizini.insert(ogrenciler[i].uid, i);
@@ -350,29 +398,15 @@ QString SinavKagitlariServis::getKagitsizDersler() const
     QStringList adlar;
     for (const DersEntity* ders : kagitsiz)
         adlar << SayiExtension::toInciDil(ders->sinif, Dil::inst().adetinciSinif()) + QLatin1Char(' ') + ders->ad;
-    return adlar.join(QStringLiteral(", "));
+    return adlar;
 }
 
 QFuture<QList<DosyaData>> SinavKagitlariServis::kagitlariOlustur(std::function<void(const QString&)> ilerleme,
-                                                                 std::function<bool()> isMesgul)
+                                                                 std::function<bool()> isMesgul, bool isKagitsizSor)
 {
     // Students without a paper would otherwise just get no pages.
-    if (const QString kagitsiz = getKagitsizDersler(); !kagitsiz.isEmpty()) {
-        const DilGenel& g = DilGenel::inst();
-        bool devam = true;
-        try {
-            devam = Dialoglar::goster(
-                {.baslik = g.uyari(),
-                 .mesaj = StringExtension::cumleleriBirlestir(Dil::inst().itemSinavKagidiYuklenmemis(kagitsiz),
-                                                              g.devamEtmekIstediginizdenEminMisiniz()),
-                 .olumluYazi = g.devamEt(),
-                 .olumsuzYazi = g.iptal()});
-        } catch (const std::exception& e) {
-            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitlariOlustur"));
-        }
-        if (!devam)
-            return QtFuture::makeReadyFuture(QList<DosyaData>());
-    }
+    if (isKagitsizSor && !kagitsizSor({KagitsizPlan{plan.ad, getKagitsizDersListesi()}}, false))
+        return QtFuture::makeReadyFuture(QList<DosyaData>());
     auto* uretim = new KagitUretimi(*this, std::move(ilerleme), std::move(isMesgul));
     return uretim->baslat();
 }

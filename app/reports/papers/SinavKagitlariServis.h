@@ -78,13 +78,31 @@ public:
     // question before printing and the printing instructions name them:
     // "9. Class Maths, 10. Class Art"; empty when every student gets one.
     QString getKagitsizDersler() const;
+    // The same courses, one name each.
+    QStringList getKagitsizDersListesi() const;
+    // The sentence that names courses left without paper: "this course" for
+    // one, "these courses" for more; empty for none.
+    static QString kagitsizMetni(const QStringList& dersler);
+    // One plan's name and its courses left without paper.
+    struct KagitsizPlan
+    {
+        QString planAdi;
+        QStringList dersler;
+    };
+    // Several plans: one text that names each plan with its courses.
+    static QString kagitsizPlanlarMetni(const QList<KagitsizPlan>& planlar);
+    // Asks once whether to go on: true to make the papers anyway (also when
+    // no plan lacks a paper or there is no screen to ask on). `isPlanAdli`:
+    // the run has several plans, each is named with its courses.
+    static bool kagitsizSor(const QList<KagitsizPlan>& planlar, bool isPlanAdli);
 
     // The print files: one PDF per hall with seats, then the printing
     // instructions. Courses left without paper are named first; when the
     // user stops there, no file is made. `ilerleme` receives the progress text; the generation
     // stops with the hall files made so far once `isMesgul` answers false.
+    // `isKagitsizSor` false: the caller has already asked (several plans at once).
     QFuture<QList<DosyaData>> kagitlariOlustur(std::function<void(const QString&)> ilerleme,
-                                               std::function<bool()> isMesgul);
+                                               std::function<bool()> isMesgul, bool isKagitsizSor = true);
 
     // The store's own PDF workers (not the report run's).
     ArkaplanPdf& pdfIscisi() { return *_pdfIscisi; }

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "records/liste/KayitMetinleri.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/papers/SinavKagitlariServis.h"
@@ -54,6 +55,7 @@ void DersOzelEditController::initListe()
     } else {
         for (const OgrenciEntity& o : _servis->getDersOgrencileri(ders)) {
             SecimGrupPtr g = _getSinifGrup(QString::number(o.sinif) + o.sube);
+            g->adetMetni = KayitMetinleri::ogrenciAdedi;
             g->itemler.append(SecimItem{kagit.ogrenciler.contains(o.uid), QString::number(o.numara) + QLatin1Char(' ') + o.adSoyad,
                                         std::nullopt, QVariant::fromValue(o.uid)});
         }

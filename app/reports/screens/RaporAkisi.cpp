@@ -7,12 +7,14 @@
 #include "reports/papers/SinavKagitlariServis.h"
 #include "reports/run/RaporServis.h"
 #include "reports/screens/RaporAyarEkran.h"
+#include "reports/settings/RaporAyar.h"
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/Loader.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPromise>
+#include <QSet>
 #include <exception>
 #include <memory>
 
@@ -23,11 +25,44 @@ struct Calisma
     bool isMesgul = true;
     QPointer<Loader> loader;
     std::unique_ptr<RaporServis> servis;
+    // Several plans: the question about courses without paper was asked
+    // once for all; the plans whose papers the user then left out.
+    bool isKagitsizSoruldu = false;
+    QSet<qint64> kagitsizAtlanan;
 };
+
+// Several plans with exam papers: one question before the run names every
+// plan with its courses left without paper, instead of one unnamed question
+// per plan on the way.
+void kagitsizlariBirKezSor(Calisma& c, const QList<PlanEntity>& planlar)
+{
+    if (planlar.size() < 2 || !RaporAyar().isSinavKagitlari())
+        return;
+    QList<SinavKagitlariServis::KagitsizPlan> eksikler;
+    QSet<qint64> eksikPlanlar;
+    for (const PlanEntity& plan : planlar) {
+        try {
+            SinavKagitlariServis kagitlar;
+            kagitlar.init(plan);
+            const QStringList dersler = kagitlar.getKagitsizDersListesi();
+            if (dersler.isEmpty())
+                continue;
+            const QString ad = plan.ad.trimmed().isEmpty() ? RaporServis::klasorAdi(plan) : plan.ad.trimmed();
+            eksikler << SinavKagitlariServis::KagitsizPlan{ad, dersler};
+            eksikPlanlar.insert(plan.uid);
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->kagitsizlariBirKezSor"));
+        }
+    }
+    c.isKagitsizSoruldu = true;
+    if (!eksikler.isEmpty() && !SinavKagitlariServis::kagitsizSor(eksikler, true))
+        c.kagitsizAtlanan = eksikPlanlar;
+}
 
 void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::function<void(bool)> bitti)
 {
     auto c = std::make_shared<Calisma>();
+    kagitsizlariBirKezSor(*c, planlar);
     if (Sayfa* acan = gezgin->ust()) {
         c->loader = new Loader(acan);
         c->loader->setIptalButonu(true, std::nullopt, [c] { c->isMesgul = false; });
@@ -58,6 +93,8 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
     // Each plan's papers come from a store of their own, kept until its
     // generation has answered; the loader's cancel stops it too.
     b.sinavKagitlari = [c](const PlanEntity& plan) -> QFuture<QList<DosyaData>> {
+        if (c->kagitsizAtlanan.contains(plan.uid))
+            return QtFuture::makeReadyFuture(QList<DosyaData>());
         auto kagitlar = std::make_shared<SinavKagitlariServis>();
         try {
             kagitlar->init(plan);
@@ -71,7 +108,7 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
                     if (c->loader)
                         c->loader->setDetay(metin);
                 },
-                [c] { return c->isMesgul; })
+                [c] { return c->isMesgul; }, !c->isKagitsizSoruldu)
             .then(QCoreApplication::instance(), [kagitlar](QList<DosyaData> dosyalar) { return dosyalar; });
     };
     c->servis = std::make_unique<RaporServis>(planlar, b);

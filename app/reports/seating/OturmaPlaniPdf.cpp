@@ -22,6 +22,8 @@ constexpr double kResimGenisligi = 35;
 constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
 // Rounding of measured heights must not push a page's last row onto the next.
 constexpr double kPay = 0.5;
+// The least space above and below a card of a hall whose cards were made lower.
+constexpr double kEnAzDikeyBosluk = 1;
 
 QImage resimOku(const QByteArray& baytlar)
 {
@@ -60,7 +62,9 @@ struct IzgaraOlcusu
 
     double w = 0;   // card width
     double s = 0;   // outer space of a card on each side
+    double sDikey = 0; // the same above and below: less where a long hall's cards are made lower
     double ic = 0;  // frame and inner space of a card on each side
+    double icDikey = 0; // the same above and below the text
     QList<Satir> satirlar;
 
     double yukseklik() const
@@ -104,20 +108,24 @@ double kartPayi(int n)
 }
 
 // Lays the rows out as in a hall of `sutunBirimi` columns: that count sets
-// the card width, the spaces and the gaps between desk pairs.
+// the card width, the spaces and the gaps between desk pairs. `dikey` (0 to
+// 1) makes the cards' least height and the spaces above and below them lower;
+// a card never gets lower than its text.
 IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniItem>>& satirlar, int sutunBirimi,
-                       double W, const PdfOrtam& ortam, double yaziBoyutu)
+                       double W, const PdfOrtam& ortam, double yaziBoyutu, double dikey = 1)
 {
     const KartAyarlari& ayar = pdf.kart();
-    const double H = ayar.minYukseklik();
+    const double H = ayar.minYukseklik() * dikey;
     const int n = std::max(1, sutunBirimi);
     const int p = (n + 1) / 2;
     IzgaraOlcusu olcu;
     olcu.w = kartPayi(n) * W / n;
     olcu.s = 0.10 * W / (2.0 * n);
+    olcu.sDikey = std::max(std::min(olcu.s, kEnAzDikeyBosluk), olcu.s * dikey);
     const double bosluk = p > 1 ? (0.90 - kartPayi(n)) * W / (p - 1) : 0.0;
     // A narrow card of a wide hall keeps less inner space, so that its words fit.
     olcu.ic = std::min(kIcBosluk, 0.05 * olcu.w) + kCerceve;
+    olcu.icDikey = kCerceve + std::max(std::min(1.0, olcu.ic - kCerceve), (olcu.ic - kCerceve) * dikey);
     const double ic = olcu.ic;
     for (const auto& satirItemleri : satirlar) {
         if (satirItemleri.isEmpty()) {
@@ -149,7 +157,7 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
                 }
                 const auto metinOlcusu = kartMetniOlc(kart, ortam, yaziBoyutu, olcu.w - 2 * ic);
                 icerikH += metinOlcusu.satirYuksekligi * metinOlcusu.satirlar.size();
-                kart.h = std::max(H, icerikH + 2 * ic);
+                kart.h = std::max(H, icerikH + 2 * olcu.icDikey);
             }
             enYuksek = std::max(enYuksek, kart.h);
             satir.kartlar.append(kart);
@@ -157,7 +165,7 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
             if (k + 1 < satirItemleri.size() && satirItemleri[k].sutun / 2 != satirItemleri[k + 1].sutun / 2)
                 x += bosluk;
         }
-        satir.h = enYuksek + 2 * olcu.s;
+        satir.h = enYuksek + 2 * olcu.sDikey;
         olcu.satirlar.append(satir);
     }
     return olcu;
@@ -203,7 +211,7 @@ public:
                 if (kart.dolguMu)
                     continue;
                 const std::optional<quint32> dolgu = renkli ? _pdf->getRenk(kart.ders) : std::nullopt;
-                cizimler.append({QRectF(kart.x, y + _olcu.s, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
+                cizimler.append({QRectF(kart.x, y + _olcu.sDikey, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
                                  kart.resimH, kart.boyut});
             }
             y += satir.h;
@@ -211,9 +219,10 @@ public:
 
         const double w = _olcu.w;
         const double ic = _olcu.ic;
+        const double icDikey = _olcu.icDikey;
         PdfParca parca;
         parca.yukseklik = _olcu.yukseklik();
-        parca.ciz = [cizimler, w, ic, ortam](QList<PdfKomut>& hedef, QPointF konum) {
+        parca.ciz = [cizimler, w, ic, icDikey, ortam](QList<PdfKomut>& hedef, QPointF konum) {
             for (const Cizim& c : cizimler) {
                 const QRectF kutu = c.kutu.translated(konum);
                 PdfKomut cerceve;
@@ -222,7 +231,7 @@ public:
                 cerceve.dolgu = c.dolgu;
                 cerceve.cizgi = kCerceve;
                 hedef.append(cerceve);
-                double icY = kutu.y() + ic;
+                double icY = kutu.y() + icDikey;
                 if (!c.resim.isNull()) {
                     const double rg = std::min(kResimGenisligi, w - 2 * ic);
                     PdfKomut resim;
@@ -524,23 +533,31 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     const QList<QSet<qint64>> seritListesi = sutunBirimi >= n
         ? QList<QSet<qint64>>{QSet<qint64>()}
         : seritler(satirlar, sutunBirimi, salon.isOgretmenBakisi);
-    QList<IzgaraOlcusu> olculer;
+    QList<QList<QList<OturmaPlaniItem>>> seritSatirlari;
     for (const QSet<qint64>& serit : seritListesi) {
         QList<QList<OturmaPlaniItem>> parca = satirlar;
         if (!serit.isEmpty())
             for (auto& satir : parca)
                 satir.removeIf([&serit](const OturmaPlaniItem& item) { return !serit.contains(item.sutun); });
-        olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, B));
+        seritSatirlari.append(parca);
     }
-    // A row is as tall on every page it spans, so that the strips line up.
     const qsizetype R = satirlar.size();
-    QList<double> satirH(R, 0.0);
-    for (const IzgaraOlcusu& olcu : olculer)
-        for (qsizetype r = 0; r < R; ++r)
-            satirH[r] = std::max(satirH[r], olcu.satirlar[r].h);
-    for (IzgaraOlcusu& olcu : olculer)
-        for (qsizetype r = 0; r < R; ++r)
-            olcu.satirlar[r].h = satirH[r];
+    QList<IzgaraOlcusu> olculer;
+    QList<double> satirH;
+    // A row is as tall on every page it spans, so that the strips line up.
+    auto olc = [&](double dikey) {
+        olculer.clear();
+        for (const auto& parca : seritSatirlari)
+            olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, B, dikey));
+        satirH = QList<double>(R, 0.0);
+        for (const IzgaraOlcusu& olcu : olculer)
+            for (qsizetype r = 0; r < R; ++r)
+                satirH[r] = std::max(satirH[r], olcu.satirlar[r].h);
+        for (IzgaraOlcusu& olcu : olculer)
+            for (qsizetype r = 0; r < R; ++r)
+                olcu.satirlar[r].h = satirH[r];
+    };
+    olc(1);
 
     // Rows per page at the least scale, counted from the board's side; the
     // first page there also holds the desk box. Every page keeps one row.
@@ -570,6 +587,31 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
         return g;
     };
+    // A long, narrow hall is made lower before it goes on over pages, as a
+    // wide one is made narrower: its cards and the spaces between their rows
+    // lose height, never below their text (whose size stays at or above the
+    // least), as little as one page needs.
+    // A hall cut into strips goes on over pages anyway; rows that would not
+    // fit even as one line of text each are not measured again.
+    const double enAzSatir = 2 * kEnAzDikeyBosluk + 2 * kCerceve + B;
+    if (seritListesi.size() == 1 && R * enAzSatir < oda && grupla(oda).gruplar.size() > 1) {
+        olc(0);
+        if (grupla(oda).gruplar.size() == 1) {
+            double alt = 0;
+            double ust = 1;
+            for (int adim = 0; adim < 20 && ust - alt > 0.01; ++adim) {
+                const double orta = (alt + ust) / 2;
+                olc(orta);
+                if (grupla(oda).gruplar.size() == 1)
+                    alt = orta;
+                else
+                    ust = orta;
+            }
+            olc(alt);
+        } else {
+            olc(1);
+        }
+    }
     // As few pages as the least scale allows, their rows shared out evenly so
     // that the common scale is as large as it can be.
     Gruplama gruplama = grupla(oda);
@@ -605,6 +647,8 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             parca.w = olcu.w;
             parca.s = olcu.s;
             parca.ic = olcu.ic;
+            parca.icDikey = olcu.icDikey;
+            parca.sDikey = olcu.sDikey;
             for (qsizetype r : gruplar[g])
                 parca.satirlar.append(olcu.satirlar[r]);
             // The first page of a split hall hands out the colours of all its seats.

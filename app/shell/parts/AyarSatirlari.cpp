@@ -214,8 +214,9 @@ void CheckboxAyarWidget::degistir(bool yeni)
 
 // --- TamsayiAyarWidget -----------------------------------------------------
 
-TamsayiAyarWidget::TamsayiAyarWidget(int deger, const QString& baslik, std::function<void(int)> degisti, QWidget* parent)
-    : AyarSatiri(baslik, Ikon::sayi, parent), _deger(deger), _degisti(std::move(degisti))
+TamsayiAyarWidget::TamsayiAyarWidget(int deger, const QString& baslik, std::function<void(int)> degisti, QWidget* parent,
+                                     const QString& etiket)
+    : AyarSatiri(baslik, Ikon::sayi, parent), _deger(deger), _degisti(std::move(degisti)), _etiket(etiket.isEmpty() ? baslik : etiket)
 {
     setObjectName(QStringLiteral("tamsayiAyar"));
     setAltBaslik(Tema::sayi(_deger));
@@ -224,7 +225,7 @@ TamsayiAyarWidget::TamsayiAyarWidget(int deger, const QString& baslik, std::func
 
 void TamsayiAyarWidget::sec()
 {
-    const auto sonuc = Dialoglar::adedDialog(DilGenel::inst().adet(), baslik(), true, _deger);
+    const auto sonuc = Dialoglar::adedDialog(_etiket, baslik(), true, _deger);
     if (!sonuc)
         return;
     _deger = *sonuc;

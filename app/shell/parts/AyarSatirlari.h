@@ -113,13 +113,17 @@ class TamsayiAyarWidget : public AyarSatiri
 {
     Q_OBJECT
 public:
-    TamsayiAyarWidget(int deger, const QString& baslik, std::function<void(int)> degisti, QWidget* parent = nullptr);
+    // `etiket` names what is counted in the number dialog ("Desks"); the
+    // row's title when empty.
+    TamsayiAyarWidget(int deger, const QString& baslik, std::function<void(int)> degisti, QWidget* parent = nullptr,
+                      const QString& etiket = {});
     int deger() const { return _deger; }
     void sec();
 
 private:
     int _deger = 0;
     std::function<void(int)> _degisti;
+    QString _etiket;
 };
 
 // The shared choice rows.

@@ -25,6 +25,8 @@ struct SecimGrup
     QString baslik;
     QList<SecimItem> itemler;
     std::function<void()> geriCagir;
+    // The heading's count in words ("21 students"); "21 items" when unset.
+    std::function<QString(qsizetype)> adetMetni;
 
     int secilenAded() const;
     // Every item selected, and at least one item.
@@ -41,6 +43,8 @@ struct SecimGrup2
     QString baslik;
     QList<SecimGrupPtr> gruplar; // empty at construction
     std::function<void()> geriCagir;
+    // The heading's count of groups in words; "3 items" when unset.
+    std::function<QString(qsizetype)> adetMetni;
     QVariant entity;
 
     int secilenGrupAded() const;

@@ -115,7 +115,7 @@ SecimListeWidget::SecimListeWidget(SecimGrupPtr grup, QWidget* parent) : QWidget
 void SecimListeWidget::yenile()
 {
     _baslik->setIsaretli(_grup->isHepsiSecili());
-    _baslik->setYanMetin(secimAdetMetni(_grup->itemler.size()));
+    _baslik->setYanMetin(_grup->adetMetni ? _grup->adetMetni(_grup->itemler.size()) : secimAdetMetni(_grup->itemler.size()));
     for (qsizetype i = 0; i < _satirlar.size() && i < _grup->itemler.size(); ++i)
         _satirlar.at(i)->setIsaretli(_grup->itemler.at(i).secili);
 }
@@ -187,7 +187,7 @@ void SecimGrupWidget::setAcik(bool acik)
 void SecimGrupWidget::yenile()
 {
     _baslik->setIsaretli(_grup->isHepsiSecili());
-    _baslik->setYanMetin(secimAdetMetni(_grup->itemler.size()));
+    _baslik->setYanMetin(_grup->adetMetni ? _grup->adetMetni(_grup->itemler.size()) : secimAdetMetni(_grup->itemler.size()));
     for (qsizetype i = 0; i < _satirlar.size() && i < _grup->itemler.size(); ++i)
         _satirlar.at(i)->setIsaretli(_grup->itemler.at(i).secili);
 }
@@ -246,7 +246,7 @@ void SecimGrup2Widget::setAcik(bool acik)
 void SecimGrup2Widget::yenile()
 {
     _baslik->setIsaretli(_grup->isHepsiSecili());
-    _baslik->setYanMetin(secimAdetMetni(_grup->gruplar.size()));
+    _baslik->setYanMetin(_grup->adetMetni ? _grup->adetMetni(_grup->gruplar.size()) : secimAdetMetni(_grup->gruplar.size()));
     for (SecimGrupWidget* u : _uyeler)
         u->yenile();
 }

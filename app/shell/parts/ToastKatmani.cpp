@@ -61,6 +61,7 @@ Toast::Toast(const ToastIstegi& istek, QWidget* pencere) : QFrame(pencere), _ist
     }
     sutun->addWidget(baslik);
     sutun->addWidget(mesaj);
+    mesaj->setVisible(!istek.mesaj.isEmpty());
     satir->addLayout(sutun, 1);
 
     g_toastlar.append(this);

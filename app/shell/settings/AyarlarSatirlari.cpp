@@ -80,7 +80,19 @@ bool AyarlarSatiri::sec(int yeni) const
 
 namespace AyarlarSatirlari {
 
-QString rakamOrnegi(int sayiSistemi)
+namespace {
+
+// Every sample reads 0 to 9 from left to right, in either interface
+// direction: the hyphens between Arabic-Indic digits would take the digits'
+// right-to-left run, so each is held by left-to-right marks, and the whole
+// sample is isolated from the text around it.
+QString soldanSagaOrnek(QString ornek)
+{
+    ornek.replace(QLatin1Char('-'), QStringLiteral("\u200E-\u200E"));
+    return QChar(0x2066) + ornek + QChar(0x2069);
+}
+
+QString rakamlar(int sayiSistemi)
 {
     const QString ornek = QStringLiteral("0-1-2-3-4-5-6-7-8-9");
     if (!GenelAyar::inst().isInit())
@@ -93,6 +105,13 @@ QString rakamOrnegi(int sayiSistemi)
     case 4: return a.rakamlariDileGoreCevir(QStringLiteral("ta"), ornek, 4);
     default: return ornek;
     }
+}
+
+} // namespace
+
+QString rakamOrnegi(int sayiSistemi)
+{
+    return soldanSagaOrnek(rakamlar(sayiSistemi));
 }
 
 QList<AyarlarSatiri> liste()

@@ -293,8 +293,17 @@ TEST_F(MobilIslemHelperTest, FailedSignInIsLoggedAndNotKept)
     Yapilandirma::inst().ayarla(QString::fromLatin1(MobilIslemHelper::adresAnahtari), QString());
     dialoglar.toastlar.clear();
     bekle(h.girisYap(QStringLiteral("kullanici"), QStringLiteral("gizliParola")));
-    EXPECT_EQ(dialoglar.toastlar.size(), 1);
+    EXPECT_EQ(dialoglar.toastlar, QStringList{QStringLiteral("E-Okul'a ulaşılamadı (adres ayarlanmamış)")});
     EXPECT_FALSE(h.isGirisYapildi.sessizDeger());
+
+    // Nobody answering on the address: the reason is Turkish too.
+    SahteHttpSunucu kapali;
+    const QString kapaliAdres = kapali.adres().toString();
+    kapali.kapat();
+    Yapilandirma::inst().ayarla(QString::fromLatin1(MobilIslemHelper::adresAnahtari), kapaliAdres);
+    dialoglar.toastlar.clear();
+    bekle(h.girisYap(QStringLiteral("kullanici"), QStringLiteral("gizliParola")));
+    EXPECT_EQ(dialoglar.toastlar, QStringList{QStringLiteral("E-Okul'a ulaşılamadı (bağlantı kurulamadı)")});
 }
 
 TEST_F(MobilIslemHelperTest, ThePasswordGoesOnlyOverHttpsOrToThisMachine)

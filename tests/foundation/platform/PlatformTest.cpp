@@ -7,6 +7,7 @@
 #include "foundation/platform/SistemHelper.h"
 #include "foundation/platform/Tercihler.h"
 #include "foundation/platform/YerelBildirimHelper.h"
+#include "languages/Dil.h"
 
 #include "../ui/SahteSunucu.h"
 
@@ -15,6 +16,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QUrlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -54,16 +57,47 @@ TEST(InternetHelperTest, NoConnectionWarnsWithSoundAndOneToast)
     EXPECT_EQ(ses.calinan.size(), 2); // the warning sound and the toast's own
 }
 
-TEST(InternetHelperTest, PageThatNothingOpensShowsExactlyOneToast)
+// A page or a mail that nothing on the computer opens: one dialog says what
+// failed and gives the address to copy, so the user can open it elsewhere.
+TEST(InternetHelperTest, WhatNothingOpensIsNamedWithItsAddressToCopy)
 {
     SahtePlatform p;
     SahteSunucu s;
+    const DilGenel& g = DilGenel::inst();
     EXPECT_TRUE(InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/a")));
     EXPECT_EQ(p.urller.size(), 1);
     p.urlAcilir = false;
-    EXPECT_FALSE(InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/a")));
+    Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QStringLiteral("destek@okul.example"));
+    const struct { std::function<bool()> ac; QString aciklama; QString adres; } durumlar[] = {
+        {[] { return InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/a")); }, g.webSayfasiAcilamadi(),
+         QStringLiteral("https://okul.example/a")},
+        {[] { return InternetHelper::yardimEmailGonder(); }, g.epostaProgramiAcilamadi(), QStringLiteral("destek@okul.example")},
+    };
+    for (const auto& d : durumlar) {
+        s.mesajlar.clear();
+        s.toastlar.clear();
+        EXPECT_FALSE(d.ac());
+        EXPECT_TRUE(s.toastlar.isEmpty());
+        ASSERT_EQ(s.mesajlar.size(), 1);
+        const MesajDialogIstegi& istek = s.mesajlar[0];
+        EXPECT_EQ(istek.mesaj, d.aciklama);
+        EXPECT_EQ(istek.detayNotu, d.adres);
+        EXPECT_EQ(istek.olumluYazi, std::optional<QString>(g.kopyala()));
+        EXPECT_EQ(istek.olumsuzYazi, std::optional<QString>(g.kapat()));
+        ASSERT_TRUE(istek.olumluEylem);
+        istek.olumluEylem();
+        ASSERT_EQ(s.toastlar.size(), 1) << "copying is confirmed";
+        EXPECT_EQ(s.toastlar[0].mesaj, Dil::inst().paylasimMetniKopyalandi());
+    }
+    EXPECT_NE(g.webSayfasiAcilamadi(), g.islemGerceklestirilemedi());
+
+    // Without a screen to open a dialog on, a toast still names the address.
+    s.baglam = false;
+    s.toastlar.clear();
+    EXPECT_FALSE(InternetHelper::webSayfasiniAc(QStringLiteral("https://okul.example/b")));
     ASSERT_EQ(s.toastlar.size(), 1);
-    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().islemGerceklestirilemedi());
+    EXPECT_TRUE(s.toastlar[0].mesaj.endsWith(QStringLiteral("https://okul.example/b")));
+    Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QString());
 }
 
 TEST(InternetHelperTest, SupportMailGoesToTheConfiguredAddress)
@@ -73,7 +107,7 @@ TEST(InternetHelperTest, SupportMailGoesToTheConfiguredAddress)
     Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QString());
     EXPECT_FALSE(InternetHelper::yardimEmailGonder()); // no address: cannot
     ASSERT_EQ(s.toastlar.size(), 1);
-    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().basarisiz());
+    EXPECT_EQ(s.toastlar[0].mesaj, DilGenel::inst().islemGerceklestirilemedi());
 
     Yapilandirma::inst().ayarla(QStringLiteral("destek.eposta"), QStringLiteral("destek@okul.example"));
     EXPECT_TRUE(InternetHelper::yardimEmailGonder());

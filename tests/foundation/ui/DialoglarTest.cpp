@@ -260,6 +260,20 @@ TEST(BildirimTest, FourToastsWithTheirColoursTitlesAndSounds)
                                         QStringLiteral("assets/_standart/ses/olumlu.mp3")}));
 }
 
+// A toast whose text would only repeat its title shows the title alone.
+TEST(BildirimTest, BodyNeverRepeatsTheTitle)
+{
+    SahteSunucu s;
+    SahteSes ses;
+    Bildirim::olumlu(DilGenel::inst().basarili());
+    Bildirim::hata(DilGenel::inst().hata() + QLatin1Char(' '));
+    Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
+    ASSERT_EQ(s.toastlar.size(), 3);
+    EXPECT_TRUE(s.toastlar[0].mesaj.isEmpty());
+    EXPECT_TRUE(s.toastlar[1].mesaj.isEmpty());
+    EXPECT_EQ(s.toastlar[2].mesaj, DilGenel::inst().islemTamamlandi());
+}
+
 TEST(BildirimTest, SoundOffNeverPlays)
 {
     SahteSunucu s;
@@ -305,7 +319,7 @@ TEST(DialoglarTest, DatePickerOpensOnTodayForOldTimesAndKeepsTheHour)
 // five at most, "…" when more follow, blank names left out.
 TEST(DialoglarTest, DeleteQuestionCountsAndNamesTheRecords)
 {
-    const QString soru = DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(7, QStringLiteral("Student"));
+    const QString soru = DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisinizCogul(7, QStringLiteral("Student"));
     struct Durum { qsizetype adet; QStringList adlar; QString beklenen; };
     const QList<Durum> durumlar{
         {7, {}, soru},
@@ -316,9 +330,12 @@ TEST(DialoglarTest, DeleteQuestionCountsAndNamesTheRecords)
     for (const Durum& d : durumlar) {
         QString beklenen = d.beklenen;
         if (d.adet != 7)
-            beklenen.replace(soru, DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisiniz(d.adet, QStringLiteral("Student")));
+            beklenen.replace(soru, DilGenel::inst().adetItemYeniListedeBulunmuyorSilmekIstermisinizCogul(d.adet, QStringLiteral("Student")));
         EXPECT_EQ(SilmeSorusu::metin(d.adet, QStringLiteral("Student"), d.adlar), beklenen);
     }
+    // One record is asked about in the singular, several in the plural.
+    EXPECT_EQ(SilmeSorusu::metin(1, QStringLiteral("Student"), {}), QStringLiteral("Delete 1 student record that is not in the new list?"));
+    EXPECT_EQ(SilmeSorusu::metin(3, QStringLiteral("Student"), {}), QStringLiteral("Delete the 3 student records that are not in the new list?"));
     SahteSunucu s;
     s.mesajCevaplari = {true};
     EXPECT_TRUE(SilmeSorusu::sor(1, QStringLiteral("Student"), {QStringLiteral("Ali")}));

@@ -1,6 +1,10 @@
 #include "support/AyarTestOrtam.h"
 #include "support/ResimVerisi.h"
+#include "support/SahteHttpSunucu.h"
 #include "support/SenaryoSunucu.h"
+
+#include "cloud/servis/HalvorenServis.h"
+#include "foundation/config/Yapilandirma.h"
 
 #include "engine/state/Gezgin.h"
 #include "foundation/device/CihazData.h"
@@ -320,7 +324,8 @@ TEST_F(OgreticiEkranlariTest, CevrimdisiBosSayfalarVeYenilemeNedeniniSoyler)
     ASSERT_NE(yenile, nullptr);
     const struct { bool baglanti; std::optional<Cevap> yanit; QStringList toastlar; } durumlar[] = {
         {false, std::nullopt, {g.ogreticilerIcinInternetGerekli()}},
-        {true, std::nullopt, {g.servisUlasilamiyor(), g.ogreticilerAlinamadi()}},
+        {true, std::nullopt, {g.servisUlasilamiyor(), g.ogreticilerIcinInternetGerekli()}},
+        {true, Cevap{2, QStringLiteral("Bakim var")}, {QStringLiteral("Bakim var"), g.ogreticilerAlinamadi()}},
         {true, Cevap{1, QStringLiteral(R"({"a":[{"a":5,"f":7,"g":"Salon eklemek","k":"2.3.0","n":1}],"b":[],"c":[],"d":[{"a":7,"f":"Planlar","g":2}],"e":[]})")},
          {g.islemTamamlandi()}},
     };
@@ -333,6 +338,93 @@ TEST_F(OgreticiEkranlariTest, CevrimdisiBosSayfalarVeYenilemeNedeniniSoyler)
         EXPECT_EQ(sunucu.toastlar, d.toastlar) << d.baglanti;
     }
     EXPECT_TRUE(notMetni(ekran).isEmpty()) << "a tutorial is at hand now";
+}
+
+// With the network up but the cloud service not reached (no address, as
+// delivered, or nobody answering on the address), the empty tutorial list,
+// what's new and a tutorial reference say that tutorials need the internet,
+// and a refresh that reached nothing says the same, never "Done".
+TEST_F(OgreticiEkranlariTest, BulutaUlasilamayincaBosEkranlarNedeniniSoyler)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    const DilGenel& g = DilGenel::inst();
+    SahtePlatform platform;
+    platform.baglanti = true;
+    PlatformServis::kur(&platform);
+    VeritabaniSistem::inst().testIcinKapat();
+    VeritabaniSistem::inst().init(klasor.filePath(QStringLiteral("bos.db")));
+    SahteHttpSunucu kapali;
+    const QString kapaliAdres = kapali.adres().toString();
+    kapali.kapat(); // a closed port on 127.0.0.1
+    auto notMetni = [](QWidget* ekran) { return ::notMetni(ekran->findChild<OgreticiBolumListesi*>()); };
+
+    for (const QString& adres : {QString(), kapaliAdres}) {
+        SCOPED_TRACE(adres.toStdString());
+        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), adres);
+        HalvorenServis::inst().baglantiNoktasiniSifirla();
+        OgreticiKontrolServis::inst().varsayilanIstemciler();
+        std::optional<bool> baslangic;
+        OgreticiKontrolServis::inst().kontrolEt(false, [&](bool b) { baslangic = b; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return baslangic.has_value(); }, 10000));
+        EXPECT_FALSE(*baslangic);
+        EXPECT_TRUE(OgreticiKontrolServis::inst().isUlasilamadi());
+
+        auto* yenilikler = new YeniliklerEkran;
+        gezgin->push(yenilikler);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yenilikler->controller()->isYuklendi(); }));
+        QTest::qWait(0);
+        EXPECT_EQ(notMetni(yenilikler), g.ogreticilerIcinInternetGerekli());
+        gezgin->pop();
+
+        auto* ekran = new OgreticilerEkran;
+        gezgin->push(ekran);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isYuklendi(); }));
+        QTest::qWait(0);
+        EXPECT_EQ(notMetni(ekran), g.ogreticilerIcinInternetGerekli());
+        if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR") && adres.isEmpty())
+            gezgin->grab().save(QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR")) + QStringLiteral("/ogreticiler_bos.png"));
+        sunucu.toastlar.clear();
+        bool bitti = false;
+        ekran->controller()->tumOgreticileriGetir([&] { bitti = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10000));
+        EXPECT_FALSE(sunucu.toastlar.isEmpty());
+        EXPECT_EQ(sunucu.toastlar.value(sunucu.toastlar.size() - 1), g.ogreticilerIcinInternetGerekli());
+        EXPECT_FALSE(sunucu.toastlar.contains(g.islemTamamlandi()));
+        gezgin->pop();
+
+        sunucu.toastlar.clear();
+        bitti = false;
+        OgreticiDosya yok;
+        yok.ogreticiId = 999;
+        OgreticiDetayController::ogreticiyiAc(yok, [](const OgreticiEntity&, std::function<void()> k) { k(); },
+                                              [&] { bitti = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10000));
+        EXPECT_EQ(sunucu.toastlar.value(sunucu.toastlar.size() - 1), g.ogreticilerIcinInternetGerekli());
+        EXPECT_FALSE(sunucu.toastlar.contains(g.itemBulunamadi(g.ogretici())));
+    }
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
+}
+
+// A picture page without its picture, because the service was not reached,
+// says why instead of staying black.
+TEST_F(OgreticiEkranlariTest, ResmiGelmeyenSayfaNedeniniSoyler)
+{
+    OgreticiKontrolServis::inst().varsayilanIstemciler();
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
+    OgreticiEntity o = *VeritabaniSistem::inst().ogretici().getirFromUid(2);
+    auto* ekran = new OgreticiDetayEkran;
+    gezgin->push(ekran, QVariant::fromValue(OgreticiDetayControllerArgument{o, 0}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->isHazir(); }));
+    QTest::qWait(0);
+    auto* sayfalar = ekran->findChild<OgreticiSayfalari*>();
+    ASSERT_NE(sayfalar, nullptr);
+    ASSERT_GT(sayfalar->sayfaSayisi(), 0);
+    QStringList notlar;
+    for (const OgreticiSayfalari::Sayfa& s : sayfalar->sayfalar())
+        notlar << s.resimYokNotu;
+    EXPECT_TRUE(notlar.contains(DilGenel::inst().ogreticilerIcinInternetGerekli())) << notlar.join('|').toStdString();
 }
 
 // The panel lists, filters as the user types, and a chip closes it and

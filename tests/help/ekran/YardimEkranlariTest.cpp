@@ -1,4 +1,8 @@
+#include "support/SahteHttpSunucu.h"
 #include "support/SenaryoSunucu.h"
+
+#include "cloud/servis/HalvorenServis.h"
+#include "help/servis/OgreticiKontrolServis.h"
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
@@ -25,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -213,6 +219,27 @@ TEST_F(YardimEkranlariTest, KullanimAdimiNedenAcilmadiginiSoyler)
         EXPECT_TRUE(platform.acilanAdresler.isEmpty());
     }
     EXPECT_NE(g.buAdimIcinVideoYok(), g.islemGerceklestirilemedi());
+
+    // Online, but the cloud service has no address or does not answer: the
+    // tutorial was never fetched for the same reason.
+    platform.baglanti = true;
+    SahteHttpSunucu kapali;
+    const QString kapaliAdres = kapali.adres().toString();
+    kapali.kapat();
+    for (const QString& adres : {QString(), kapaliAdres}) {
+        Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), adres);
+        HalvorenServis::inst().baglantiNoktasiniSifirla();
+        OgreticiKontrolServis::inst().varsayilanIstemciler();
+        std::optional<bool> kontrol;
+        OgreticiKontrolServis::inst().kontrolEt(false, [&](bool b) { kontrol = b; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kontrol.has_value(); }, 10000));
+        sunucu.toastlar.clear();
+        secimler = {2};
+        QTest::mouseClick(ekran->satirlar().first(), Qt::LeftButton);
+        EXPECT_EQ(sunucu.toastlar.value(sunucu.toastlar.size() - 1), g.ogreticilerIcinInternetGerekli()) << adres.toStdString();
+    }
+    Yapilandirma::inst().ayarla(QStringLiteral("bulut.adres"), QString());
+    HalvorenServis::inst().baglantiNoktasiniSifirla();
 }
 
 TEST_F(YardimEkranlariTest, AfisOnBirOnayIleKalicikapanir)
@@ -291,6 +318,66 @@ TEST_F(YardimEkranlariTest, TakipSayfasiYediSatir)
                                        QStringLiteral("Twitter"), QStringLiteral("Tiktok")}));
     for (qsizetype i = 0; i < anahtarlar.size(); ++i)
         y.ayarla(anahtarlar[i], eskiler[i]);
+}
+
+// A follow-us link or the e-mail row with no browser or mail program: the
+// dialog says what failed and shows the address, selectable, with a button
+// that copies it.
+TEST_F(YardimEkranlariTest, AcilamayanBagAdresiKopyalanir)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    Yapilandirma& y = Yapilandirma::inst();
+    const QString eskiEposta = y.metin(QStringLiteral("destek.eposta"));
+    const QString eskiYoutube = y.metin(QStringLiteral("takip.youtube"));
+    y.ayarla(QStringLiteral("destek.eposta"), QStringLiteral("destek@okul.example"));
+    y.ayarla(QStringLiteral("takip.youtube"), QStringLiteral("https://video.example/okul"));
+    platform.urlAcilir = false;
+    WidgetDialogSunucu gercek;
+    DialogSunucu::kur(&gercek);
+    gezgin->resize(700, 600);
+    const DilGenel& g = DilGenel::inst();
+    const struct { const char* satir; QString aciklama; QString adres; } durumlar[] = {
+        {"Youtube", g.webSayfasiAcilamadi(), QStringLiteral("https://video.example/okul")},
+        {"E-Mail", g.epostaProgramiAcilamadi(), QStringLiteral("destek@okul.example")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        QGuiApplication::clipboard()->clear();
+        bool goruldu = false;
+        auto baglanti = QObject::connect(&gercek, &WidgetDialogSunucu::dialogAcildi, [&](QWidget* dialog) {
+            QStringList metinler;
+            QLabel* adres = nullptr;
+            for (QLabel* l : dialog->findChildren<QLabel*>()) {
+                metinler << l->text();
+                if (l->text() == d.adres)
+                    adres = l;
+            }
+            EXPECT_TRUE(metinler.contains(d.aciklama)) << metinler.join(" | ").toStdString();
+            ASSERT_NE(adres, nullptr) << metinler.join(" | ").toStdString();
+            EXPECT_TRUE(adres->textInteractionFlags() & Qt::TextSelectableByMouse);
+            if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR"))
+                dialog->window()->grab().save(QDir(QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR")))
+                                                  .filePath(QStringLiteral("bag_%1.png").arg(QString::fromLatin1(d.satir))));
+            auto* kopyala = dialog->findChild<QPushButton*>(QStringLiteral("olumluButon"));
+            ASSERT_NE(kopyala, nullptr);
+            EXPECT_EQ(kopyala->text(), g.kopyala());
+            goruldu = true;
+            kopyala->click();
+        });
+        BottomDialog::setGosterici([&](const std::optional<QString>&, const QList<BottomDialog::Satir>& satirlar, int) {
+            for (const auto& s : satirlar)
+                if (s.yazi == QLatin1String(d.satir) && s.dokun)
+                    s.dokun();
+        });
+        BiziTakipEdinWidget::dialog();
+        BottomDialog::setGosterici({});
+        QObject::disconnect(baglanti);
+        EXPECT_TRUE(goruldu);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), d.adres);
+    }
+    DialogSunucu::kur(&sunucu);
+    y.ayarla(QStringLiteral("destek.eposta"), eskiEposta);
+    y.ayarla(QStringLiteral("takip.youtube"), eskiYoutube);
 }
 
 // Every row of the follow-us sheet has a picture, drawn in the network's own

@@ -177,9 +177,11 @@ TEST_F(DilAyarEkranTest, FirstChoiceAddsTheRecordLaterOnesResetTheTutorialCheck)
 TEST_F(DilAyarEkranTest, SuccessToastIsWordedInTheNewLanguage)
 {
     auto* e = ac<DilAyarEkrani>();
-    const QString ingilizce = DilGenel::inst().basarili();
-    const QString turkce = teslimMetni(QStringLiteral("tr"), "basarili");
+    // The body says what happened; the title "Successful" is not repeated.
+    const QString ingilizce = DilGenel::inst().islemTamamlandi();
+    const QString turkce = teslimMetni(QStringLiteral("tr"), "islemTamamlandi");
     ASSERT_NE(turkce, ingilizce);
+    ASSERT_NE(ingilizce, DilGenel::inst().basarili());
     DilSatiri* tr = nullptr;
     for (DilSatiri* s : e->standartListe()->satirlar()) {
         if (s->dil().languageCode == u"tr")
@@ -218,6 +220,47 @@ TEST_F(DilAyarEkranTest, RightToLeftLanguageMirrorsTheProgram)
     e->controller()->setDil(satir(QStringLiteral("en")));
     bekle();
     EXPECT_EQ(qApp->layoutDirection(), Qt::LeftToRight);
+}
+
+// Every row's two lines start at the reading start of the interface, each
+// name isolated in its own direction: Latin names in the Arabic list and the
+// Arabic name in the English list stand where the others do.
+TEST_F(DilAyarEkranTest, RowLinesStartWhereTheInterfaceReads)
+{
+    for (const char* kod : {"ar", "en"}) {
+        SCOPED_TRACE(kod);
+        const bool rtl = QByteArray(kod) == "ar";
+        auto* e = ac<DilAyarEkrani>();
+        e->controller()->setDil(satir(QString::fromLatin1(kod)));
+        bekle();
+        gezgin->pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        e = ac<DilAyarEkrani>();
+        const QList<DilSatiri*> satirlar = e->standartListe()->satirlar();
+        ASSERT_GT(satirlar.size(), 10);
+        int latin = 0, arapca = 0;
+        for (DilSatiri* s : satirlar) {
+            for (const char* ad : {"baslik", "altBaslik"}) {
+                const auto* l = s->findChild<QLabel*>(QString::fromLatin1(ad));
+                ASSERT_NE(l, nullptr);
+                if (l->text().isEmpty())
+                    continue;
+                EXPECT_EQ(l->text().isRightToLeft(), rtl) << s->baslik().toStdString();
+                EXPECT_EQ(bool(l->alignment() & Qt::AlignRight), rtl) << s->baslik().toStdString();
+            }
+            const QString baslik = s->findChild<QLabel*>(QStringLiteral("baslik"))->text();
+            EXPECT_TRUE(baslik.contains(QChar(0x2068) + s->baslik() + QChar(0x2069))) << "isolated";
+            (s->baslik().isRightToLeft() ? arapca : latin)++;
+        }
+        EXPECT_GT(latin, 0);
+        EXPECT_GT(arapca, 0);
+        if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR")) {
+            QTest::qWait(300);
+            gezgin->grab().save(QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR")) + QStringLiteral("/diller_%1.png").arg(QString::fromLatin1(kod)));
+        }
+        gezgin->pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(DilAyarEkranTest, InUseMarkFollowsScriptAndCountry)

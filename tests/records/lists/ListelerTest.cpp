@@ -1,6 +1,7 @@
 #include "records/KayitTestOrtam.h"
 
 #include "languages/Dil.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "records/courses/DersListeController.h"
 #include "records/halls/SalonListeController.h"
@@ -146,6 +147,42 @@ TEST_F(ListelerTest, SilmeSorusundaCiftNoktaYok)
         ASSERT_EQ(sunucu.mesajlar.size(), 1);
         EXPECT_TRUE(sunucu.mesajlar[0].endsWith(QStringLiteral(" will be deleted. Continue?"))) << sunucu.mesajlar[0].toStdString();
     }
+}
+
+// Deleting one record names it (a student by number and name, as typed);
+// deleting several counts them.
+TEST_F(ListelerTest, SilmeSorusuTekKaydiAdiylaSoyler)
+{
+    for (int i = 0; i < 2; ++i) {
+        OgrenciEntity o;
+        o.adSoyad = i == 0 ? QStringLiteral("Ayşe Kaya") : QStringLiteral("Ali Veli");
+        o.numara = 12 + i;
+        o.sinif = 9;
+        o.sube = QStringLiteral("A");
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+    }
+    const struct { const char* dil; const char* tek; const char* iki; } durumlar[] = {
+        {"en", "The student \"12 Ayşe Kaya\" will be deleted. ", "2 student records will be deleted. "},
+        {"tr", "Öğrenci \"12 Ayşe Kaya\" silinecek. ", "2 öğrenci silinecek. "},
+    };
+    for (const auto& d : durumlar) {
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        auto c = controller<OgrenciListeController>();
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.clear();
+        sunucu.cevaplar << false << false;
+        for (const auto& k : c->gosterilenler.liste())
+            if (k->numara == 12)
+                c->onSil(k);
+        c->onSilToplu(c->gosterilenler.liste());
+        ASSERT_EQ(sunucu.mesajlar.size(), 2);
+        EXPECT_TRUE(sunucu.mesajlar[0].startsWith(QString::fromUtf8(d.tek))) << sunucu.mesajlar[0].toStdString();
+        EXPECT_TRUE(sunucu.mesajlar[1].startsWith(QString::fromUtf8(d.iki))) << sunucu.mesajlar[1].toStdString();
+    }
+    // Back to tables without texts, as the other tests of this program find them.
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
 }
 
 TEST_F(ListelerTest, OgretmenlerYedekGoreveGoreAzalan)

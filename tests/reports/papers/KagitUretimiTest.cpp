@@ -504,3 +504,33 @@ TEST_F(KagitUretimiTest, CoursesWithoutPaperAreNamedBeforePrintingAndInTheInstru
     const QString tamMetin = pdfMetni(dosyaYaz("y2.pdf", *tam[1].bytes), false).simplified();
     EXPECT_FALSE(tamMetin.contains(Dil::inst().itemSinavKagidiYuklenmemis("").left(20)));
 }
+
+// One course left without paper is "this course", several "these courses";
+// several plans are asked about once, each named with its courses, and
+// nothing is asked when every course has its paper.
+TEST_F(KagitUretimiTest, NoPaperTextsNameTheCourseAndEachPlan)
+{
+    const Dil& d = Dil::inst();
+    EXPECT_EQ(SinavKagitlariServis::kagitsizMetni({"Grade 9 Art"}), d.itemSinavKagidiYuklenmemisTekDers("Grade 9 Art"));
+    EXPECT_EQ(SinavKagitlariServis::kagitsizMetni({"Grade 9 Art", "Grade 9 Music"}),
+              d.itemSinavKagidiYuklenmemis("Grade 9 Art, Grade 9 Music"));
+    EXPECT_TRUE(SinavKagitlariServis::kagitsizMetni({}).isEmpty());
+    EXPECT_NE(d.itemSinavKagidiYuklenmemisTekDers("x"), d.itemSinavKagidiYuklenmemis("x"));
+
+    using Plan = SinavKagitlariServis::KagitsizPlan;
+    const QList<Plan> planlar{Plan{"Midterm", QStringList{"Grade 9 Art", "Grade 10 Physics"}}, Plan{"Final", QStringList()},
+                              Plan{"Quiz", QStringList{"Grade 9 Music"}}};
+    const QString metin = SinavKagitlariServis::kagitsizPlanlarMetni(planlar);
+    EXPECT_EQ(metin, d.sinavKagidiYuklenmemisPlanlar() + "\n\nMidterm: Grade 9 Art, Grade 10 Physics\nQuiz: Grade 9 Music");
+    sunucu.cevaplar.enqueue(false);
+    EXPECT_FALSE(SinavKagitlariServis::kagitsizSor(planlar, true));
+    ASSERT_EQ(sunucu.mesajlar.size(), 1);
+    EXPECT_TRUE(sunucu.mesajlar[0].startsWith(metin)) << sunucu.mesajlar[0].toStdString();
+    EXPECT_TRUE(SinavKagitlariServis::kagitsizSor({Plan{"Midterm", QStringList()}, Plan{"Final", QStringList()}}, true));
+    EXPECT_EQ(sunucu.mesajlar.size(), 1) << "nothing to ask";
+    // Of several plans one lacks a paper: it is still named.
+    sunucu.cevaplar.enqueue(true);
+    EXPECT_TRUE(SinavKagitlariServis::kagitsizSor({Plan{"Quiz", QStringList{"Grade 9 Music"}}}, true));
+    ASSERT_EQ(sunucu.mesajlar.size(), 2);
+    EXPECT_TRUE(sunucu.mesajlar[1].contains("Quiz: Grade 9 Music")) << sunucu.mesajlar[1].toStdString();
+}

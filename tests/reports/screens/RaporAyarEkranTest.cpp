@@ -4,7 +4,9 @@
 #include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
+#include "languages/Dil.h"
 #include "reports/screens/RaporAkisi.h"
+#include "reports/settings/RaporAyar.h"
 #include "reports/screens/RaporAyarEkran.h"
 #include "shell/files/DosyaEkran.h"
 #include "foundation/files/FileHelper.h"
@@ -244,4 +246,24 @@ TEST_F(RaporKagitTest, CancelStopsThePapers)
     EXPECT_EQ(qobject_cast<DosyaEkran*>(gezgin->ust()), nullptr);
     const QString kagitlar = FileHelper::getKlasor("sinav_kagitlari/77/kagitlar");
     EXPECT_TRUE(QDir(kagitlar).entryList(QDir::Files).isEmpty());
+}
+
+// Several plans with exam papers and no paper uploaded: one question names
+// each plan with its courses, instead of one unnamed question per plan.
+TEST_F(RaporKagitTest, SeveralPlansAskOnceNamingEachPlan)
+{
+    RaporAyarEkran* ekran = ac({f.plan, f.plan});
+    tikla(ekran->satir("ayar20"));
+    ASSERT_TRUE(RaporAyar().isSinavKagitlari());
+    sunucu.cevaplar.enqueue(false);
+    tikla(ekran->findChild<QWidget*>("tamam"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 30000));
+    QStringList sorular;
+    for (const QString& m : sunucu.mesajlar)
+        if (m.contains(Dil::inst().sinavKagidiYuklenmemisPlanlar()) || m.contains(Dil::inst().itemSinavKagidiYuklenmemis("").left(20))
+            || m.contains(Dil::inst().itemSinavKagidiYuklenmemisTekDers("").left(20)))
+            sorular << m;
+    ASSERT_EQ(sorular.size(), 1) << sunucu.mesajlar.join(" | ").toStdString();
+    EXPECT_TRUE(sorular[0].startsWith(Dil::inst().sinavKagidiYuklenmemisPlanlar())) << sorular[0].toStdString();
+    EXPECT_EQ(sorular[0].count(QStringLiteral("Midterm: ")), 2) << sorular[0].toStdString();
 }

@@ -394,12 +394,21 @@ TEST(AyarSatirlariTest, NumberSwitchAndCheckRows)
     EXPECT_EQ(t.altBaslik(), QStringLiteral("25"));
     s.adetKullanici = [&](AdedDialogModel& m) -> std::optional<int> {
         EXPECT_EQ(m.metin, QStringLiteral("25"));
-        EXPECT_EQ(m.etiket, DilGenel::inst().adet());
+        // The field names what is counted (the row's title), never a bare "items".
+        EXPECT_EQ(m.etiket, QStringLiteral("Sira"));
+        EXPECT_NE(m.etiket, DilGenel::inst().adet());
         m.setMetin(QStringLiteral("40"));
         return m.tamam();
     };
     t.sec();
     EXPECT_EQ(sayi, 40);
+    TamsayiAyarWidget masalar(25, QStringLiteral("Default desks"), {}, nullptr, QStringLiteral("Desks"));
+    s.adetKullanici = [&](AdedDialogModel& m) -> std::optional<int> {
+        EXPECT_EQ(m.etiket, QStringLiteral("Desks"));
+        EXPECT_EQ(m.baslik, QStringLiteral("Default desks"));
+        return std::nullopt;
+    };
+    masalar.sec();
     EXPECT_EQ(t.altBaslik(), QStringLiteral("40"));
     s.adetKullanici = [](AdedDialogModel&) { return std::optional<int>(); };
     t.sec();

@@ -76,6 +76,33 @@ TEST(SecimGrupTest, EmptyGroupShowsUntickedHeaderAndZeroCount)
     EXPECT_EQ(yanMetin(tek.baslikSatiri()), QStringLiteral("1 item"));
 }
 
+// A group that knows what it counts names it ("21 students"), in each of
+// the three group parts; one that does not says items.
+TEST(SecimGrupTest, HeaderCountNamesWhatItCounts)
+{
+    auto ogrenciler = [](qsizetype n) { return QStringLiteral("%1 student%2").arg(n).arg(n == 1 ? "" : "s"); };
+    auto sinif = grup(QStringLiteral("9-A"), {false, true, false});
+    sinif->adetMetni = ogrenciler;
+    auto yan = [](IsaretSatiri* s) {
+        QStringList y;
+        for (QLabel* l : s->findChildren<QLabel*>())
+            y << l->text();
+        return y;
+    };
+    SecimListeWidget liste(sinif);
+    EXPECT_TRUE(yan(liste.baslikSatiri()).contains(QStringLiteral("3 students")));
+    SecimGrupWidget bolum(sinif, {}, false);
+    EXPECT_TRUE(yan(bolum.baslikSatiri()).contains(QStringLiteral("3 students")));
+    auto ders = std::make_shared<SecimGrup2>();
+    ders->baslik = QStringLiteral("Math");
+    ders->gruplar = {sinif};
+    ders->adetMetni = [](qsizetype n) { return QStringLiteral("%1 class").arg(n); };
+    SecimGrup2Widget iki(ders);
+    EXPECT_TRUE(yan(iki.baslikSatiri()).contains(QStringLiteral("1 class")));
+    for (QLabel* l : iki.findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral(" item"))) << l->text().toStdString();
+}
+
 TEST(SecimGrupTest, HeaderTapOfFlatListInvertsAll)
 {
     int cagri = 0;

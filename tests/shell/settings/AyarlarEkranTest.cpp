@@ -9,6 +9,7 @@
 #include "shell/parts/ListeDialog.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/settings/AyarlarEkran.h"
+#include "shell/settings/AyarlarSatirlari.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -204,13 +209,51 @@ TEST_F(AyarlarEkranTest, ArkaplanIslemleriSadeceYazarVeUyarir)
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().uygulamayiTamamenKapatipYenidenAcmalisiniz()});
 }
 
+// The digits of a sample as laid out on a line of the given direction, by
+// their value from left to right.
+QString soldanSagaRakamlar(const QString& metin, Qt::LayoutDirection yon)
+{
+    QTextLayout duzen(metin, QFont());
+    QTextOption secenek;
+    secenek.setTextDirection(yon);
+    duzen.setTextOption(secenek);
+    duzen.beginLayout();
+    QTextLine satir = duzen.createLine();
+    satir.setLineWidth(2000);
+    duzen.endLayout();
+    // Each digit where its own glyph stands (a cursor at a run's edge is ambiguous).
+    QList<std::pair<qreal, int>> rakamlar;
+    for (int i = 0; i < metin.size(); ++i)
+        if (metin.at(i).isDigit()) {
+            const QList<QGlyphRun> kosular = duzen.glyphRuns(i, 1);
+            if (kosular.isEmpty() || kosular.first().positions().isEmpty())
+                return QStringLiteral("no glyph");
+            rakamlar.append({kosular.first().positions().first().x(), metin.at(i).digitValue()});
+        }
+    std::sort(rakamlar.begin(), rakamlar.end());
+    QString sira;
+    for (const auto& r : rakamlar)
+        sira += QString::number(r.second);
+    return sira;
+}
+
+// Every numeral sample reads 0 to 9 from left to right, in a left-to-right
+// and in a right-to-left interface, Arabic-Indic digits too.
 TEST_F(AyarlarEkranTest, SayiSistemiOrnekGosterir)
 {
     ayar().setSayiSistemi(2);
     AyarlarEkran* e = ac();
     const QString alt = satir(e, "SayiSistemiAyarWidget")->altBaslik().value_or(QString());
-    EXPECT_EQ(alt, GenelAyar::inst().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("0-1-2-3-4-5-6-7-8-9"), 2));
-    EXPECT_NE(alt, QStringLiteral("0-1-2-3-4-5-6-7-8-9"));
+    EXPECT_TRUE(alt.contains(QChar(0x0660)) && alt.contains(QChar(0x0669))) << alt.toStdString();
+    if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR"))
+        gezgin->grab().save(QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR")) + QStringLiteral("/rakamlar.png"));
+    for (int sistem = 0; sistem <= 4; ++sistem)
+        for (const Qt::LayoutDirection yon : {Qt::LeftToRight, Qt::RightToLeft})
+            EXPECT_EQ(soldanSagaRakamlar(AyarlarSatirlari::rakamOrnegi(sistem), yon), QStringLiteral("0123456789"))
+                << sistem << " " << int(yon);
+    // Without the marks the Arabic-Indic sample would run right to left.
+    const QString yalin = GenelAyar::inst().rakamlariDileGoreCevir(QStringLiteral("ar"), QStringLiteral("0-1-2-3-4-5-6-7-8-9"), 2);
+    EXPECT_EQ(soldanSagaRakamlar(yalin, Qt::LeftToRight), QStringLiteral("9876543210"));
 }
 
 } // namespace
