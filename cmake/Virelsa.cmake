@@ -83,6 +83,16 @@ function(virelsa_debug_bilgisiz name)
   endif()
 endfunction()
 
+# Links a test or benchmark program with lld where installed (see the top
+# CMakeLists.txt), without the packed relocations it cannot mark.
+function(virelsa_hizli_bagla name)
+  if(virelsa_ld_lld)
+    get_target_property(secenekler ${name} LINK_OPTIONS)
+    list(REMOVE_ITEM secenekler -Wl,-z,pack-relative-relocs)
+    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler};-fuse-ld=lld")
+  endif()
+endfunction()
+
 # virelsa_test(<name> [GUI | GUVENLI] SOURCES <files...> LIBS <targets...>)
 # GUVENLI runs the screens under the program's own application object.
 # One GoogleTest program, run by CTest with the offscreen platform and a
@@ -113,6 +123,7 @@ function(virelsa_test name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   virelsa_debug_bilgisiz(${name})
+  virelsa_hizli_bagla(${name})
   add_dependencies(${name} virelsa_assets)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
@@ -142,4 +153,5 @@ function(virelsa_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   virelsa_debug_bilgisiz(${name})
+  virelsa_hizli_bagla(${name})
 endfunction()
