@@ -79,6 +79,9 @@ set(VIRELSA_TEST_DURUMLARI
 option(VIRELSA_TEST_DEBUG_INFO "Keep the debug information in the test and benchmark programs" OFF)
 function(virelsa_debug_bilgisiz name)
   if(NOT VIRELSA_TEST_DEBUG_INFO AND NOT VIRELSA_SANITIZE)
+    # Their own sources are compiled without it too: a third of their
+    # compile time went into debug information the link then dropped.
+    target_compile_options(${name} PRIVATE -g0)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
   endif()
 endfunction()
