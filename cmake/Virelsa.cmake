@@ -79,7 +79,20 @@ set(VIRELSA_TEST_DURUMLARI
 option(VIRELSA_TEST_DEBUG_INFO "Keep the debug information in the test and benchmark programs" OFF)
 function(virelsa_debug_bilgisiz name)
   if(NOT VIRELSA_TEST_DEBUG_INFO AND NOT VIRELSA_SANITIZE)
+    # Their own sources are compiled without it too: a third of their
+    # compile time went into debug information the link then dropped.
+    target_compile_options(${name} PRIVATE -g0)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
+endfunction()
+
+# Links a test or benchmark program with lld where installed (see the top
+# CMakeLists.txt), without the packed relocations it cannot mark.
+function(virelsa_hizli_bagla name)
+  if(virelsa_ld_lld)
+    get_target_property(secenekler ${name} LINK_OPTIONS)
+    list(REMOVE_ITEM secenekler -Wl,-z,pack-relative-relocs)
+    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler};-fuse-ld=lld")
   endif()
 endfunction()
 
@@ -113,6 +126,7 @@ function(virelsa_test name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   virelsa_debug_bilgisiz(${name})
+  virelsa_hizli_bagla(${name})
   add_dependencies(${name} virelsa_assets)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
@@ -142,4 +156,5 @@ function(virelsa_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   virelsa_debug_bilgisiz(${name})
+  virelsa_hizli_bagla(${name})
 endfunction()

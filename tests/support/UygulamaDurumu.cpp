@@ -54,7 +54,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kayitlar[] = {
+[[maybe_unused]] const bool sifirlayicilar[] = {
 #ifdef VIRELSA_TEST_DURUM_YAPILANDIRMA
     // Values a test set in memory give way to the delivered file again.
     TestDurumu::sifirlayiciEkle([] { Yapilandirma::inst().yukle(); }),

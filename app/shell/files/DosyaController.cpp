@@ -14,15 +14,11 @@
 
 #include <algorithm>
 
-namespace {
-
-QString sayiYaz(qint64 n)
+QString DosyaController::sayiYaz(qint64 n)
 {
     const QString metin = QString::number(n);
     return GenelAyar::inst().isInit() ? GenelAyar::inst().toStringDil(metin) : metin;
 }
-
-} // namespace
 
 DosyaController::DosyaController()
     : baslik(DilGenel::inst().dosyalar()), adetYazi(QStringLiteral("0"))

@@ -45,6 +45,8 @@ public:
 
     // The files whose name holds the text in any letter case, sorted by name
     // (all files, sorted, for an empty text).
+    // A count in the interface's numerals.
+    static QString sayiYaz(qint64 n);
     static QList<std::shared_ptr<DosyaData>> ara(const QList<std::shared_ptr<DosyaData>>& dosyalar, const QString& metin);
 
 protected:

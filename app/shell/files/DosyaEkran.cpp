@@ -26,12 +26,6 @@
 
 namespace {
 
-QString sayiYaz(qint64 n)
-{
-    const QString metin = QString::number(n);
-    return GenelAyar::inst().isInit() ? GenelAyar::inst().toStringDil(metin) : metin;
-}
-
 QToolButton* eylemDugmesi(Ikon ikon, const QString& ipucu)
 {
     auto* d = qobject_cast<QToolButton*>(AppBarOzel::ikonDugmesi(Ikonlar::al(ikon, Qt::white), ipucu));
@@ -93,7 +87,7 @@ DosyaEkran::DosyaEkran()
 
     new Gozlemci(this, [this, bas] {
         const bool secim = _c->isSecimModu.deger();
-        _baslik->setText(secim ? sayiYaz(_c->secilenAdet.deger())
+        _baslik->setText(secim ? DosyaController::sayiYaz(_c->secilenAdet.deger())
                                : _c->baslik.deger() + QStringLiteral(" (") + _c->adetYazi.deger() + QStringLiteral(")"));
         bas->setIcon(secim ? Ikonlar::al(Ikon::kapat, Qt::white) : EkranParcalari::geriIkonu(Qt::white));
         bas->setToolTip(secim ? DilGenel::inst().kapat() : DilGenel::inst().geri());

@@ -1,3 +1,4 @@
+#include "DosyaTestYardim.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "languages/DilGenel.h"
@@ -15,18 +16,8 @@ namespace {
 
 ::testing::Environment* const ingilizce = ::testing::AddGlobalTestEnvironment(new IngilizceOrtam);
 
-void yaz(const QString& yol, const QByteArray& icerik)
-{
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(icerik);
-}
-
-QByteArray oku(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using DosyaTestYardim::oku;
+using DosyaTestYardim::yaz;
 
 struct BoyutDurumu
 {

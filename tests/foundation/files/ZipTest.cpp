@@ -1,3 +1,4 @@
+#include "DosyaTestYardim.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/files/ZipArsiv.h"
@@ -15,19 +16,8 @@
 
 namespace {
 
-void yaz(const QString& yol, const QByteArray& icerik)
-{
-    QDir().mkpath(QFileInfo(yol).absolutePath());
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(icerik);
-}
-
-QByteArray oku(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using DosyaTestYardim::oku;
+using DosyaTestYardim::yaz;
 
 // `unzip -t` (an independent reader) says the archive is sound.
 void unzipSaglam(const QString& yol)

@@ -1,3 +1,4 @@
+#include "RaporFontu.h"
 #include "reports/documents/pdf/PdfYazi.h"
 
 #include <QFile>
@@ -9,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray raporFontu()
-{
-    QFile f(QString::fromLocal8Bit(qgetenv("VIRELSA_DATA_DIR")) + "/assets/_standart/font/Roboto-Regular.ttf");
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return f.readAll();
-}
 
 QImage& aygit()
 {

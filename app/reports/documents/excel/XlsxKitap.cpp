@@ -9,7 +9,7 @@ constexpr int kEnFazlaSatir = 1048576;
 constexpr int kEnFazlaSutun = 16384;
 constexpr int kAdUzunlugu = 31;
 
-lxw_color_t renk(quint32 argb)
+lxw_color_t lxwRenk(quint32 argb)
 {
     return argb & 0xFFFFFF;
 }
@@ -111,10 +111,10 @@ lxw_format* XlsxKitap::_bicim(const ExcelStil& stil)
     if (stil.yaziBoyutu)
         format_set_font_size(f, *stil.yaziBoyutu);
     if (stil.yaziRenk)
-        format_set_font_color(f, renk(*stil.yaziRenk));
+        format_set_font_color(f, lxwRenk(*stil.yaziRenk));
     if (stil.dolguRenk) {
         format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, renk(*stil.dolguRenk));
+        format_set_bg_color(f, lxwRenk(*stil.dolguRenk));
     }
     switch (stil.yatay) {
     case ExcelStil::Yatay::sol: format_set_align(f, LXW_ALIGN_LEFT); break;
