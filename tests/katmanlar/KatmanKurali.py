@@ -123,7 +123,7 @@ TABLO = {
     "records/eokul": MANTIK + MOTOR_CEKIRDEK + ["eokul/giris"],
     "records/excel": ["foundation/*", "languages", "reports/*"] + MOTOR_CEKIRDEK,
     "records/*": MANTIK + KAYIT_MANTIGI + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KAYIT_EKRANLARI,
-    "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/teachers", "records/students"],
+    "plans/edit": MANTIK + MOTOR + EKRAN_KITI + RAPOR_EKRANLARI + ["records/liste", "records/teachers", "records/students"],
     "plans/manual": MANTIK + MOTOR + EKRAN_KITI,
     "plans/list": MANTIK + MOTOR + EKRAN_KITI + PLAN_EKRANLARI + RAPOR_EKRANLARI + ["records/liste"],
     "shell/main": MANTIK + MOTOR + EKRAN_KITI + KABUK_EKRANLARI + KOK + YARDIM_EKRANLARI + KAYIT_EKRANLARI + ["plans/list"] + HESAP_EKRANLARI,

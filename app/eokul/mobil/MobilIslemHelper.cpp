@@ -58,6 +58,8 @@ QString ulasilamamaNedeni(const QString& taban, const QUrl& adres, const HttpCev
         return QStringLiteral("süre içinde yanıt gelmedi");
     if (c.boyutAsimi)
         return QStringLiteral("yanıt çok büyük");
+    if (c.guvensizYonlendirme)
+        return QStringLiteral("güvensiz bir adrese yönlendirme reddedildi");
     if (!c.hata.isEmpty())
         return QStringLiteral("bağlantı kurulamadı");
     return QStringLiteral("HTTP %1").arg(c.durum);

@@ -2,7 +2,6 @@
 
 #include "foundation/ui/SesHelper.h"
 #include "foundation/ui/UiOrtam.h"
-#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 
 namespace {

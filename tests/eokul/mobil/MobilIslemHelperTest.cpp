@@ -359,7 +359,10 @@ TEST_F(MobilIslemHelperTest, ARedirectToPlainHttpElsewhereTakesNoPassword)
     EXPECT_FALSE(MobilIslemHelper::isOturumVar());
     EXPECT_EQ(sunucu.yollar(), (QStringList{QStringLiteral("/kurum/CihazKayit"), QStringLiteral("/kurum/giris")}));
     ASSERT_EQ(dialoglar.toastlar.size(), 1);
-    EXPECT_TRUE(dialoglar.toastlar.first().contains(QStringLiteral("Refused a redirect"))) << dialoglar.toastlar.first().toStdString();
+    // The user reads why in Turkish; the network layer's own words go to the log.
+    EXPECT_TRUE(dialoglar.toastlar.first().contains(QStringLiteral("yönlendirme reddedildi")))
+        << dialoglar.toastlar.first().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(LogHelper::inst().getLoglarMetni()).contains(QStringLiteral("Refused a redirect")));
     EXPECT_FALSE(dialoglar.toastlar.first().contains(QStringLiteral("not found")));
     logTemiz();
 }
