@@ -34,6 +34,19 @@ QList<DilAnahtarBilgi> bilgiler()
     return QList<DilAnahtarBilgi>(b.begin(), b.end());
 }
 
+// Every text of the English and Turkish tables we write, with where it stands.
+void ingilizceVeTurkceMetinler(const std::function<void(const char* dil, const QString& anahtar, const QString& metin)>& bak)
+{
+    for (const char* dil : {"en", "tr"}) {
+        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
+            const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);
+            ASSERT_TRUE(h.has_value()) << dil;
+            for (const QString& anahtar : h->anahtarlar())
+                bak(dil, anahtar, h->value(anahtar).toString());
+        }
+    }
+}
+
 } // namespace
 
 class DagitilanDilDosyasi : public ::testing::TestWithParam<TabloDosyasi>
@@ -168,16 +181,9 @@ TEST(DagitilanDilDosyasi, FilledTemplatesReadWell)
 TEST(DagitilanDilDosyasi, CountsAreNotWrittenWordByWord)
 {
     static const QRegularExpression kelimeKelime(QStringLiteral("\\w\\(s\\)|\\(lar\\)|\\(ler\\)"));
-    for (const char* dil : {"en", "tr"}) {
-        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
-            const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);
-            ASSERT_TRUE(h.has_value());
-            for (const QString& anahtar : h->anahtarlar()) {
-                const QString metin = h->value(anahtar).toString();
-                EXPECT_FALSE(metin.contains(kelimeKelime)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
-            }
-        }
-    }
+    ingilizceVeTurkceMetinler([&](const char* dil, const QString& anahtar, const QString& metin) {
+        EXPECT_FALSE(metin.contains(kelimeKelime)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
+    });
 }
 
 // The program runs on a desktop: its texts speak of clicking and dragging.
@@ -185,17 +191,10 @@ TEST(DagitilanDilDosyasi, TextsSpeakToADesktopUser)
 {
     const QStringList telefonSozleri{"tap ", "Tap ", "swipe", "Swipe", "gallery", "press and hold", "Press and hold",
                                      "dokun", "Dokun", "galeri", "Galeri", "uzun bas", "sola kaydır"};
-    for (const char* dil : {"en", "tr"}) {
-        for (const DilType tur : {DilType::genel, DilType::uygulama}) {
-            const std::optional<DilHaritasi> h = DilBase::getDosyaIcerik(QString::fromLatin1(dil), tur);
-            ASSERT_TRUE(h.has_value());
-            for (const QString& anahtar : h->anahtarlar()) {
-                const QString metin = h->value(anahtar).toString();
-                for (const QString& soz : telefonSozleri)
-                    EXPECT_FALSE(metin.contains(soz)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
-            }
-        }
-    }
+    ingilizceVeTurkceMetinler([&](const char* dil, const QString& anahtar, const QString& metin) {
+        for (const QString& soz : telefonSozleri)
+            EXPECT_FALSE(metin.contains(soz)) << dil << " " << anahtar.toStdString() << ": " << metin.toStdString();
+    });
     // A serial-number column heading, not a desk.
     EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel)->value("sira").toString(), QStringLiteral("No."));
     EXPECT_EQ(DilBase::getDosyaIcerik(QStringLiteral("tr"), DilType::genel)->value("sira").toString(), QStringLiteral("Sıra No"));
