@@ -33,3 +33,5 @@ BagliMetin::BagliMetin(const QString& metin, std::function<void(const QString&)>
             tiklandi(hedef);
     });
 }
+
+#include "moc_BagliMetin.cpp"

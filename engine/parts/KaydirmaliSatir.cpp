@@ -253,3 +253,5 @@ bool KaydirmaliSatir::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_KaydirmaliSatir.cpp"

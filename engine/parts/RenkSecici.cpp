@@ -80,3 +80,5 @@ void RenkSecici::mouseReleaseEvent(QMouseEvent* e)
         }
     }
 }
+
+#include "moc_RenkSecici.cpp"

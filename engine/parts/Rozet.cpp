@@ -69,3 +69,5 @@ void Rozet::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     p.drawText(rect(), Qt::AlignCenter, _metin);
 }
+
+#include "moc_Rozet.cpp"

@@ -161,3 +161,5 @@ bool TurKatmani::eventFilter(QObject* o, QEvent* e)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_TurKatmani.cpp"

@@ -64,3 +64,5 @@ void YuklemeAnimasyonu::paintEvent(QPaintEvent*)
     p.drawArc(ic, int(_aci * 16), 90 * 16);
     p.drawArc(ic, int((_aci + 180) * 16), 90 * 16);
 }
+
+#include "moc_YuklemeAnimasyonu.cpp"

@@ -41,3 +41,5 @@ void YuzdeGostergesi::paintEvent(QPaintEvent*)
         p.drawText(rect(), Qt::AlignCenter, _metin);
     }
 }
+
+#include "moc_YuzdeGostergesi.cpp"

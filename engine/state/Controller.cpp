@@ -28,3 +28,5 @@ void Controller::kapat()
     kapatildi();
     emit kapandi();
 }
+
+#include "moc_Controller.cpp"

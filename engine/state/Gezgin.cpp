@@ -272,3 +272,5 @@ void Gezgin::keyPressEvent(QKeyEvent* olay)
     }
     QWidget::keyPressEvent(olay);
 }
+
+#include "moc_Gezgin.cpp"

@@ -76,3 +76,5 @@ void Gozlemci::_okundu(const GozlenebilirTemel* deger)
     if (!_okunanlar.contains(deger))
         _okunanlar << deger;
 }
+
+#include "moc_Gozlemci.cpp"

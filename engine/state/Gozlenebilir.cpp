@@ -14,3 +14,5 @@ void GozlenebilirTemel::_okundu() const
     if (Gozlemci* g = Gozlemci::aktif())
         g->_okundu(this);
 }
+
+#include "moc_Gozlenebilir.cpp"

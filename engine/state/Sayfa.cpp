@@ -135,3 +135,5 @@ void Sayfa::_kapat()
     }
     emit kapatildi();
 }
+
+#include "moc_Sayfa.cpp"

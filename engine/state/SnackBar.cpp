@@ -61,3 +61,5 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* olay)
     QFrame::mouseReleaseEvent(olay);
     kapat();
 }
+
+#include "moc_SnackBar.cpp"

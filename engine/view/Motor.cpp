@@ -172,3 +172,5 @@ void Motor::ciktiAkislariniEsitle()
     std::cerr.flush();
     std::ios::sync_with_stdio(true);
 }
+
+#include "moc_Motor.cpp"

@@ -14,3 +14,5 @@ MotorGorunum::MotorGorunum(QWidget* parent) : QWidget(parent)
     yerlesim->addWidget(_gezgin);
     setFocusProxy(_gezgin);
 }
+
+#include "moc_MotorGorunum.cpp"

@@ -115,3 +115,5 @@ void ResimCizimController::tamam()
         return;
     QTimer::singleShot(0, this, [this, png = *png] { emit bitti(png); });
 }
+
+#include "moc_ResimCizimController.cpp"

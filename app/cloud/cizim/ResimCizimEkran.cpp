@@ -242,3 +242,5 @@ QFuture<std::optional<QByteArray>> ResimCizimEkran::ac(const QByteArray& bytes)
              });
     return gelecek;
 }
+
+#include "moc_ResimCizimEkran.cpp"

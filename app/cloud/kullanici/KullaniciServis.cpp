@@ -548,3 +548,5 @@ QFuture<bool> KullaniciServis::cikisYap(bool isVerileriSunucuyaAktar)
         return hazirCevap(true);
     });
 }
+
+#include "moc_KullaniciServis.cpp"

@@ -48,3 +48,5 @@ bool HesapFormController::formuDogrula()
     }
     return true;
 }
+
+#include "moc_HesapFormController.cpp"

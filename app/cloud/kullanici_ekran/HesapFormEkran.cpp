@@ -95,3 +95,5 @@ void HesapFormEkran::mesgulBagla(Gozlenebilir<bool>& mesgul)
     yukleniyor->setObjectName(QStringLiteral("yukleniyor"));
     new Gozlemci(yukleniyor, [yukleniyor, &mesgul] { yukleniyor->setGorunur(mesgul.deger()); });
 }
+
+#include "moc_HesapFormEkran.cpp"

@@ -36,3 +36,5 @@ QFuture<bool> KullaniciAyarController::hesabimiSil()
         return silindi;
     });
 }
+
+#include "moc_KullaniciAyarController.cpp"

@@ -42,3 +42,5 @@ KullaniciAyarEkran::KullaniciAyarEkran()
     y->addWidget(new Cerceve(icerik, baslik));
     y->addStretch();
 }
+
+#include "moc_KullaniciAyarEkran.cpp"

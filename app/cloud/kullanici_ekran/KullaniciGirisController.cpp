@@ -79,3 +79,5 @@ QFuture<void> KullaniciGirisController::oturumAcmakIstermisiniz()
     gezgin->push(ekran);
     return soz->future();
 }
+
+#include "moc_KullaniciGirisController.cpp"

@@ -47,3 +47,5 @@ KullaniciGirisEkran::KullaniciGirisEkran()
         connect(_cikis, &QAction::triggered, _c, [c = _c] { c->cikisYap(); });
     mesgulBagla(_c->mesgul);
 }
+
+#include "moc_KullaniciGirisEkran.cpp"

@@ -48,3 +48,5 @@ QFuture<bool> KullaniciGuncelleController::guncelle()
             return tamam;
         });
 }
+
+#include "moc_KullaniciGuncelleController.cpp"

@@ -18,3 +18,5 @@ KullaniciGuncelleEkran::KullaniciGuncelleEkran()
     anaDugme(g.guncelle(), [c = _c] { c->guncelle(); });
     mesgulBagla(_c->mesgul);
 }
+
+#include "moc_KullaniciGuncelleEkran.cpp"

@@ -48,3 +48,5 @@ QFuture<bool> KullaniciHesapOlusturController::olustur()
 void KullaniciHesapOlusturController::girisYap() { HesapGezinti::yerineAc(new KullaniciGirisEkran); }
 
 void KullaniciHesapOlusturController::sifremiUnuttum() { HesapGezinti::yerineAc(new KullaniciSifremiUnuttumEkran); }
+
+#include "moc_KullaniciHesapOlusturController.cpp"

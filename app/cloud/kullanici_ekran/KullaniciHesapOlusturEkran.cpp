@@ -22,3 +22,5 @@ KullaniciHesapOlusturEkran::KullaniciHesapOlusturEkran()
     baglantilar(g.girisYap(), [c = _c] { c->girisYap(); }, g.sifremiUnuttum(), [c = _c] { c->sifremiUnuttum(); });
     anaDugme(g.olustur(), [c = _c] { c->olustur(); });
 }
+
+#include "moc_KullaniciHesapOlusturEkran.cpp"

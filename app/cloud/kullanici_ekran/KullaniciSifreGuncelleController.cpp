@@ -31,3 +31,5 @@ QFuture<bool> KullaniciSifreGuncelleController::guncelle()
         return tamam;
     });
 }
+
+#include "moc_KullaniciSifreGuncelleController.cpp"

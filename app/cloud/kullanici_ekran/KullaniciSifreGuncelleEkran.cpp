@@ -16,3 +16,5 @@ KullaniciSifreGuncelleEkran::KullaniciSifreGuncelleEkran()
     alanEkle(g.sifreTekrar(), _c->sifreTekrar, &HesapFormController::bos, sifre);
     anaDugme(g.guncelle(), [c = _c] { c->guncelle(); });
 }
+
+#include "moc_KullaniciSifreGuncelleEkran.cpp"

@@ -47,3 +47,5 @@ QFuture<bool> KullaniciSifremiUnuttumController::sifreSifirla()
             return tamam;
         });
 }
+
+#include "moc_KullaniciSifremiUnuttumController.cpp"

@@ -29,3 +29,5 @@ KullaniciSifremiUnuttumEkran::KullaniciSifremiUnuttumEkran()
     alanEkle(g.sifreTekrar(), _c->sifreTekrar, &HesapFormController::bos, sifre);
     anaDugme(g.guncelle(), [c = _c] { c->sifreSifirla(); });
 }
+
+#include "moc_KullaniciSifremiUnuttumEkran.cpp"

@@ -405,3 +405,5 @@ QFuture<void> MesajServis::esitleVeOkunmamisMesajSayisiniHesapla()
         SesHelper::cal(bildirimSesi);
     });
 }
+
+#include "moc_MesajServis.cpp"

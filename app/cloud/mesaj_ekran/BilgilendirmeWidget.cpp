@@ -21,3 +21,5 @@ BilgilendirmeWidget::BilgilendirmeWidget(const QString& metin, QWidget* parent) 
     y->addWidget(_etiket);
     y->addStretch();
 }
+
+#include "moc_BilgilendirmeWidget.cpp"

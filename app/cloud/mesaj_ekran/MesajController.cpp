@@ -28,3 +28,5 @@ void MesajController::kapatildi()
     _abonelik = 0;
     MesajControllerBase::kapatildi();
 }
+
+#include "moc_MesajController.cpp"

@@ -404,3 +404,5 @@ void MesajControllerBase::_eylemSayfasi(std::shared_ptr<Mesaj> m)
     }
     BottomDialog::goster(StringExtension::kisalt(m->mesajGorunecek()), {}, satirlar);
 }
+
+#include "moc_MesajControllerBase.cpp"

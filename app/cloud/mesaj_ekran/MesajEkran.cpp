@@ -129,3 +129,5 @@ void MesajEkran::resizeEvent(QResizeEvent* e)
     Sayfa::resizeEvent(e);
     _loader->setGeometry(rect());
 }
+
+#include "moc_MesajEkran.cpp"

@@ -173,3 +173,5 @@ QWidget* MesajListeWidget::_satirYap(const KayitPtr& kayit)
         sy->addStretch(1);
     return satir;
 }
+
+#include "moc_MesajListeWidget.cpp"

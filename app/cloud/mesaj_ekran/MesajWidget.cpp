@@ -226,3 +226,5 @@ void MesajWidget::mouseReleaseEvent(QMouseEvent* e)
     if (_c)
         _c->mesajTiklandi(_m);
 }
+
+#include "moc_MesajWidget.cpp"

@@ -54,3 +54,5 @@ QString MobilIslemController::baslik() const
         return QStringLiteral("E-Okul");
     return QString::number(sayi) + QStringLiteral(" Öğrenci Alındı");
 }
+
+#include "moc_MobilIslemController.cpp"

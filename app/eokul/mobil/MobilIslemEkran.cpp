@@ -162,3 +162,5 @@ QWidget* MobilIslemEkran::_satir(const KayitPtr& kayit)
     h->addLayout(yazilar, 1);
     return new Item(icerik);
 }
+
+#include "moc_MobilIslemEkran.cpp"

@@ -380,3 +380,5 @@ void MobilIslemHelper::cikisYap()
     oturumuUnut();
     isGirisYapildi.set(false);
 }
+
+#include "moc_MobilIslemHelper.cpp"

@@ -74,3 +74,5 @@ void OgrenciSecimController::sinifSec(SinifData& sinif, bool secili)
     for (const OgrenciDataPtr& o : sinif.ogrenciler)
         o->isSecildi = secili;
 }
+
+#include "moc_OgrenciSecimController.cpp"

@@ -121,3 +121,5 @@ QWidget* OgrenciSecimEkran::_satirYap(const KayitPtr& kayit)
     connect(w, &SinifSecimWidget::secimDegisti, this, [this] { _liste->state()->guncelle(); });
     return w;
 }
+
+#include "moc_OgrenciSecimEkran.cpp"

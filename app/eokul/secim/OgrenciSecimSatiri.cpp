@@ -33,3 +33,5 @@ QString OgrenciSecimSatiri::yazi(const OgrenciData& o)
     const QString numara = o.numara ? GenelAyar::inst().toStringDil(QString::number(*o.numara)) : QString();
     return numara + QLatin1Char(' ') + o.adSoyad();
 }
+
+#include "moc_OgrenciSecimSatiri.cpp"

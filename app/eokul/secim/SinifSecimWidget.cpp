@@ -54,3 +54,5 @@ void SinifSecimWidget::setAcik(bool acik)
     _ac->setArrowType(acik ? Qt::UpArrow : Qt::DownArrow);
     emit acikDegisti(acik);
 }
+
+#include "moc_SinifSecimWidget.cpp"

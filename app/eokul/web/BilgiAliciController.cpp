@@ -926,3 +926,5 @@ Gorev<> BilgiAliciController::_cinsiyetAdimlari(OgrenciDataPtr ogrenci, QString 
     if (dio)
         dio->kapat();
 }
+
+#include "moc_BilgiAliciController.cpp"

@@ -80,3 +80,5 @@ QString BilgisayardanController::aracAdi()
 {
     return Yapilandirma::inst().metin(QStringLiteral("eokul.oturumAraciAdi"));
 }
+
+#include "moc_BilgisayardanController.cpp"

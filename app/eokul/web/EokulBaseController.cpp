@@ -188,3 +188,5 @@ std::optional<SiraliHarita> EokulBaseController::getLiseTurleriListe(const HtmlB
     }
     return WebParser::getSelectValueTextListe(e);
 }
+
+#include "moc_EokulBaseController.cpp"

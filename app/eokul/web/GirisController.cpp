@@ -196,3 +196,5 @@ Gorev<> GirisController::_girisAdimlari()
     emit girisYapildi();
     durum.set(DurumType::bitti);
 }
+
+#include "moc_GirisController.cpp"

@@ -205,3 +205,5 @@ QWidget* BilgiAliciEkran::_kart(const KayitPtr& kayit)
     h->addLayout(metinler, 1);
     return kart;
 }
+
+#include "moc_BilgiAliciEkran.cpp"

@@ -115,3 +115,5 @@ BilgisayardanEkran::BilgisayardanEkran() : _c(controllerEkle(new BilgisayardanCo
             gezgin()->pop(QVariant(true));
     });
 }
+
+#include "moc_BilgisayardanEkran.cpp"

@@ -104,3 +104,5 @@ GirisEkrani::GirisEkrani() : _c(controllerEkle(new GirisController))
             gezgin()->pop(QVariant(true));
     });
 }
+
+#include "moc_GirisEkrani.cpp"

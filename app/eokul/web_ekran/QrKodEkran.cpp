@@ -32,3 +32,5 @@ QrKodEkran::QrKodEkran()
     yok->setMargin(24);
     y->addWidget(yok, 1);
 }
+
+#include "moc_QrKodEkran.cpp"

@@ -74,3 +74,5 @@ void EkranUyanik::_birak()
     QDBusConnection::sessionBus().asyncCall(m, 2000);
 #endif
 }
+
+#include "moc_EkranUyanik.cpp"

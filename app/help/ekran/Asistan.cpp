@@ -113,3 +113,5 @@ bool Asistan::eventFilter(QObject* nesne, QEvent* olay)
         QMetaObject::invokeMethod(this, &Asistan::yerlestir, Qt::QueuedConnection);
     return false;
 }
+
+#include "moc_Asistan.cpp"

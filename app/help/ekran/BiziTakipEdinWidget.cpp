@@ -101,3 +101,5 @@ void BiziTakipEdinWidget::dialog()
     BottomDialog::goster(DilGenel::inst().biziTakipEdin(), {}, ogeler);
 }
 
+
+#include "moc_BiziTakipEdinWidget.cpp"

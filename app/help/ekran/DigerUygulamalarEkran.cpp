@@ -95,3 +95,5 @@ DigerUygulamalarEkran::DigerUygulamalarEkran()
     }
     icY->addStretch(1);
 }
+
+#include "moc_DigerUygulamalarEkran.cpp"

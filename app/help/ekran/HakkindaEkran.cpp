@@ -84,3 +84,5 @@ void HakkindaEkran::showEvent(QShowEvent* olay)
         _c->arguman = arguman();
     Sayfa::showEvent(olay);
 }
+
+#include "moc_HakkindaEkran.cpp"

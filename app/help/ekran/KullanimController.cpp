@@ -16,3 +16,5 @@ void KullanimController::yuklendi()
     liste.set(getKullanimListe());
     yukleniyor.set(false);
 }
+
+#include "moc_KullanimController.cpp"

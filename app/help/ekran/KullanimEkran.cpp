@@ -149,3 +149,5 @@ void KullanimEkran::simdiOgren(const KullanimData& veri)
     else
         Bildirim::uyari(g.itemBulunamadi(g.ogretici()));
 }
+
+#include "moc_KullanimEkran.cpp"

@@ -82,3 +82,5 @@ void KullanimWidget::kapat()
     Dialoglar::goster(bilgi);
     GenelAyar::inst().arayuzuYenidenCiz();
 }
+
+#include "moc_KullanimWidget.cpp"

@@ -115,3 +115,5 @@ void KurulumEkran::diger()
         GenelAyar::inst().ayarServis().setIsHedefKitleDisindanKullanici();
     mesaj(DilGenel::inst().sil(), DilGenel::inst().ogretmenDegilsenizAppSilin());
 }
+
+#include "moc_KurulumEkran.cpp"

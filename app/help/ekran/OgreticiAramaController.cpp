@@ -43,3 +43,5 @@ void OgreticiAramaController::kapatildi()
 {
     disconnect(&aramaMetni, nullptr, this, nullptr);
 }
+
+#include "moc_OgreticiAramaController.cpp"

@@ -66,3 +66,5 @@ void OgreticiAsistanController::asistanAyar()
     if (const auto& f = YuzenDugmeServis::inst().ekranlar.asistanAyar)
         f();
 }
+
+#include "moc_OgreticiAsistanController.cpp"

@@ -263,3 +263,5 @@ void OgreticiAsistanKatmani::keyPressEvent(QKeyEvent* olay)
     }
     QWidget::keyPressEvent(olay);
 }
+
+#include "moc_OgreticiAsistanWidget.cpp"

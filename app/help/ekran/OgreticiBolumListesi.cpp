@@ -174,3 +174,5 @@ QWidget* OgreticiBolumListesi::_satirYap(const KayitPtr& kayit)
     y->addWidget(cipler);
     return parca;
 }
+
+#include "moc_OgreticiBolumListesi.cpp"

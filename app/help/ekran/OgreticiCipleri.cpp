@@ -106,3 +106,5 @@ QList<QPushButton*> OgreticiCipleri::cipler() const
 {
     return findChildren<QPushButton*>(QStringLiteral("cip"), Qt::FindDirectChildrenOnly);
 }
+
+#include "moc_OgreticiCipleri.cpp"

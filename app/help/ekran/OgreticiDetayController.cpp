@@ -119,3 +119,5 @@ void OgreticiDetayController::ogreticiyiAc(const OgreticiDosya& dosya,
         return goster(o);
     OgreticiKontrolServis::inst().kontrolEt(true, [bul, goster](bool) { goster(bul()); });
 }
+
+#include "moc_OgreticiDetayController.cpp"

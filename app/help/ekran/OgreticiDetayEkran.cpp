@@ -221,3 +221,5 @@ void OgreticiDetayEkran::_noktalariCiz()
     }
     _noktaDuzeni->addStretch();
 }
+
+#include "moc_OgreticiDetayEkran.cpp"

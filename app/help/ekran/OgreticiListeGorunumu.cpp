@@ -79,3 +79,5 @@ QWidget* OgreticiListeGorunumu::aramaAlani(OgreticiAramaController& c, QWidget* 
         *alanCikti = alan;
     return kutu;
 }
+
+#include "moc_OgreticiListeGorunumu.cpp"

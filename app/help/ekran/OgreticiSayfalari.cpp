@@ -161,3 +161,5 @@ void OgreticiSayfalari::wheelEvent(QWheelEvent* e)
     if (d != 0)
         git(_gecerli + (d < 0 ? 1 : -1));
 }
+
+#include "moc_OgreticiSayfalari.cpp"

@@ -54,3 +54,5 @@ QList<OgreticiEntity> GrupOgreticileriController::_ogreticileriOku()
 {
     return VeritabaniSistem::inst().ogretici().listeleFromGrup(grup.sessizDeger().uid);
 }
+
+#include "moc_OgreticilerController.cpp"

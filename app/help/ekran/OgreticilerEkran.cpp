@@ -114,3 +114,5 @@ void GrupOgreticileriEkran::showEvent(QShowEvent* olay)
         _c->arguman = arguman();
     Sayfa::showEvent(olay);
 }
+
+#include "moc_OgreticilerEkran.cpp"

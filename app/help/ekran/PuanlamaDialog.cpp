@@ -78,3 +78,5 @@ std::optional<int> PuanlamaDialog::sor()
         return std::nullopt;
     return dialog.puan();
 }
+
+#include "moc_PuanlamaDialog.cpp"

@@ -42,3 +42,5 @@ void DigerUygulamalarWidget::calistir()
     else if (Gezgin* g = Gezgin::aktif())
         g->push(new DigerUygulamalarEkran);
 }
+
+#include "moc_SolMenuGirdisi.cpp"

@@ -38,3 +38,5 @@ void YeniBildirimAdedWidget::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     p.drawText(daire, Qt::AlignCenter, _adet > 99 ? QStringLiteral("99+") : QString::number(_adet));
 }
+
+#include "moc_YeniBildirimAdedWidget.cpp"

@@ -27,3 +27,5 @@ void YeniliklerController::listele()
     }
     emit degisti(true);
 }
+
+#include "moc_YeniliklerController.cpp"

@@ -42,3 +42,5 @@ void YeniliklerEkran::_ciz()
     // Only an empty page has the note: it stands where the frames would.
     _liste->goster(bolumler, OgreticiListeGorunumu::cevrimdisiNotu(_c->gruplar().isEmpty()));
 }
+
+#include "moc_YeniliklerEkran.cpp"

@@ -115,3 +115,5 @@ bool YuzenDugme::eventFilter(QObject* nesne, QEvent* olay)
         yerlestir();
     return QWidget::eventFilter(nesne, olay);
 }
+
+#include "moc_YuzenDugme.cpp"

@@ -202,3 +202,5 @@ void OgreticiKontrolServis::getOgreticiResim(qint64 uid, std::function<void(std:
         bitti(bytes);
     });
 }
+
+#include "moc_OgreticiKontrolServis.cpp"

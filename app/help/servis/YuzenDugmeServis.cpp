@@ -149,3 +149,5 @@ QPointF YuzenDugmeServis::birakilanYer(const QPointF& birakilan, const QSizeF& p
     };
     return {sinirla(birakilan.x(), pencere.width() - 80), sinirla(birakilan.y(), pencere.height() - 80)};
 }
+
+#include "moc_YuzenDugmeServis.cpp"

@@ -99,3 +99,5 @@ void DilAyarController::onSil(const DilData& dil)
     const std::optional<QString> silinen = dil.getLocaleMetni();
     duzenlenmisListe.guncelle([&](QList<DilData>& l) { l.removeIf([&](const DilData& d) { return d.getLocaleMetni() == silinen; }); });
 }
+
+#include "moc_DilAyarController.cpp"

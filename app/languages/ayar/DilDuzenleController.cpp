@@ -198,3 +198,5 @@ void DilDuzenleController::kaydetVeReferansSec()
             ben->init(true);
     });
 }
+
+#include "moc_DilDuzenleController.cpp"

@@ -33,3 +33,5 @@ void DilSecimController::onKapat(const DilData& dil)
     if (kapatici)
         kapatici(dil);
 }
+
+#include "moc_DilSecimController.cpp"

@@ -100,3 +100,5 @@ QPushButton* DilAramaSayfasi::metinDugmesi(const QString& yazi, const QString& a
     d->setStyleSheet(stil.arg(renk.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(renk)));
     return d;
 }
+
+#include "moc_DilAramaSayfasi.cpp"

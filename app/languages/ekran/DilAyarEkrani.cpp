@@ -77,3 +77,5 @@ DilSatiri* DilAyarEkrani::_duzenlenmisSatir(const DilData& dil, QWidget* ust)
     connect(satir, &DilSatiri::tiklandi, this, [this, dil] { _c->setDil(dil, true); });
     return satir;
 }
+
+#include "moc_DilAyarEkrani.cpp"

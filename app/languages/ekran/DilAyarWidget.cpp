@@ -28,3 +28,5 @@ QString DilAyarWidget::altBaslikMetni()
         return DilGenel::inst().sistem() + QStringLiteral("-") + dil.yerelAd;
     return dil.yerelAd;
 }
+
+#include "moc_DilAyarWidget.cpp"

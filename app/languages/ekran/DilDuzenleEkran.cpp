@@ -111,3 +111,5 @@ void DilDuzenleEkran::_yenile()
     _liste->kaydirmaCubugu()->setValue(0);
     _liste->state()->goster(kayitlar);
 }
+
+#include "moc_DilDuzenleEkran.cpp"

@@ -98,3 +98,5 @@ void DilItemWidget::_yukseklikAyarla()
     const int kenar = _alan->frameWidth() * 2 + _alan->contentsMargins().top() + _alan->contentsMargins().bottom();
     _alan->setFixedHeight(std::max(ic, _alan->fontMetrics().height() + 8) + kenar);
 }
+
+#include "moc_DilItemWidget.cpp"

@@ -36,3 +36,5 @@ QList<DilSatiri*> DilListesi::satirlar() const
     }
     return sonuc;
 }
+
+#include "moc_DilListesi.cpp"

@@ -76,3 +76,5 @@ void DilSatiri::paintEvent(QPaintEvent*)
     dolgu.setAlpha(30);
     p.fillRect(rect(), dolgu);
 }
+
+#include "moc_DilSatiri.cpp"

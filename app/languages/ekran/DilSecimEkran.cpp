@@ -50,3 +50,5 @@ void DilSecimEkran::govdeKur(QVBoxLayout* y)
 
     new Gozlemci(this, [this] { _liste->doldur(_c->liste.deger()); });
 }
+
+#include "moc_DilSecimEkran.cpp"

@@ -62,3 +62,5 @@ void ButtonlarWidget::yenile()
                                         .arg((b ? Tema::ikincil() : Tema::yazi()).name(), b ? QStringLiteral("bold") : QStringLiteral("normal")));
     }
 }
+
+#include "moc_ButtonlarWidget.cpp"

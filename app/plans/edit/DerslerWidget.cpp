@@ -41,3 +41,5 @@ void DerslerWidget::yenile()
     }
     y->addStretch();
 }
+
+#include "moc_DerslerWidget.cpp"

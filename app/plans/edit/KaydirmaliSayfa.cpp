@@ -26,3 +26,5 @@ QVBoxLayout* KaydirmaliSayfa::_yeniGovde()
     _duzen->addWidget(alan);
     return y;
 }
+
+#include "moc_KaydirmaliSayfa.cpp"

@@ -158,3 +158,5 @@ void OgretmenlerWidget::gorevSecimDialog(int satir)
     if (secilen >= 0)
         _c->gorevDegistir(satir, secilen);
 }
+
+#include "moc_OgretmenlerWidget.cpp"

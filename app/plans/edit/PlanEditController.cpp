@@ -751,3 +751,5 @@ void PlanEditController::kapatildi()
     if (isDegisti)
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::ekranKapatildi);
 }
+
+#include "moc_PlanEditController.cpp"

@@ -172,3 +172,5 @@ void PlanEditEkran::_sayfayaGec(int sayfa)
     anim->setEndValue(QPoint(0, 0));
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_PlanEditEkran.cpp"

@@ -151,3 +151,5 @@ bool PlanWidget::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_PlanWidget.cpp"

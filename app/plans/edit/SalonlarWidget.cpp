@@ -21,3 +21,5 @@ void SalonlarWidget::yenile()
         y->addWidget(new SecimListeWidget(g, govde));
     y->addStretch();
 }
+
+#include "moc_SalonlarWidget.cpp"

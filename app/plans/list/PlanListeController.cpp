@@ -87,3 +87,5 @@ void PlanListeController::raporOlustur(const QList<KayitT>& planlar)
         liste.append(*p);
     raporAc(liste);
 }
+
+#include "moc_PlanListeController.cpp"

@@ -62,3 +62,5 @@ QList<ParcaFabrikasi> PlanListeEkran::_ayarSatirlari()
     PlanListeController* c = _c;
     return {[c]() -> QObject* { return new PlanSiralamaWidget(c->ayar.siralamaType(), [c](int v) { c->siralamaTypeAyari(v); }); }};
 }
+
+#include "moc_PlanListeEkran.cpp"

@@ -9,3 +9,5 @@ PlanSiralamaWidget::PlanSiralamaWidget(int deger, std::function<void(int)> degis
                           std::move(degisti), Ikon::sirala, false, parent)
 {
 }
+
+#include "moc_PlanSiralamaWidget.cpp"

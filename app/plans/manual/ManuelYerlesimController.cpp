@@ -360,3 +360,5 @@ void ManuelYerlesimController::onGuncelle()
         Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(baslik));
     }
 }
+
+#include "moc_ManuelYerlesimController.cpp"

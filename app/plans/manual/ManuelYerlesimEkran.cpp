@@ -276,3 +276,5 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
     if (secilen)
         secilen();
 }
+
+#include "moc_ManuelYerlesimEkran.cpp"

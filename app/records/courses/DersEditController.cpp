@@ -150,3 +150,5 @@ void DersEditController::_eklendi()
     adAlani.set(QString());
     onSinifDegisti();
 }
+
+#include "moc_DersEditController.cpp"

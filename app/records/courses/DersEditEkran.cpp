@@ -62,3 +62,5 @@ DersEditEkran::DersEditEkran()
     _formBagla(_c, {_ad, _sinif});
 }
 
+
+#include "moc_DersEditEkran.cpp"

@@ -81,3 +81,5 @@ void DersListeController::eokuldanAl()
 {
     _eokulIsiniBekle(EokulIslemleri().eokuldanAl(), QStringLiteral("DersListeController->eokuldanAl"));
 }
+
+#include "moc_DersListeController.cpp"

@@ -75,3 +75,5 @@ QList<ParcaFabrikasi> DersListeEkran::_ayarSatirlari()
         [c]() -> QObject* { return DersSiralamaWidget(c->ayar.siralamaType(), [c](int v) { c->siralamaTypeAyari(v); }); },
     };
 }
+
+#include "moc_DersListeEkran.cpp"

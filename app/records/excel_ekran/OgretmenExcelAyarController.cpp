@@ -75,3 +75,5 @@ void OgretmenExcelAyarController::iptal()
     if (kapat)
         kapat(QVariant(false));
 }
+
+#include "moc_OgretmenExcelAyarController.cpp"

@@ -156,3 +156,5 @@ QComboBox* OgretmenExcelAyarEkran::secimKutusu(Alan alan) const
             return kutu;
     return nullptr;
 }
+
+#include "moc_OgretmenExcelAyarEkran.cpp"

@@ -45,3 +45,5 @@ void BlokWidget::goster(qint64 siraSayisi)
         _resimler.append(r);
     }
 }
+
+#include "moc_BlokWidget.cpp"

@@ -200,3 +200,5 @@ void SalonEditController::_eklendi()
     if (isKlon)
         onKapat();
 }
+
+#include "moc_SalonEditController.cpp"

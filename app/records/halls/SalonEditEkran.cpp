@@ -142,3 +142,5 @@ void SalonEditEkran::ayarDialog()
                                                           Dil::inst().siralar());
                          }});
 }
+
+#include "moc_SalonEditEkran.cpp"

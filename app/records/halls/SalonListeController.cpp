@@ -45,3 +45,5 @@ void SalonListeController::onKlonlaEkrani(const KayitT& salon)
             ben->eklendi(sonuc.value<QList<SalonEntity>>());
     });
 }
+
+#include "moc_SalonListeController.cpp"

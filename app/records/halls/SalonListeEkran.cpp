@@ -42,3 +42,5 @@ QList<ParcaFabrikasi> SalonListeEkran::_ayarSatirlari()
         return SalonSiralamaWidget(c->ayar.siralamaType(), [c](int v) { c->siralamaTypeAyari(v); });
     }};
 }
+
+#include "moc_SalonListeEkran.cpp"

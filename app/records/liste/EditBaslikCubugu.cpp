@@ -39,3 +39,5 @@ void EditBaslikCubugu::setBaslik(const QString& baslik)
 {
     _baslik->setText(baslik);
 }
+
+#include "moc_EditBaslikCubugu.cpp"

@@ -118,3 +118,5 @@ void KayitListeControllerTemel::_excelIsiniBekle(QFuture<bool> is)
         self->isYukleniyor.set(false);
     });
 }
+
+#include "moc_KayitListeControllerTemel.cpp"

@@ -278,3 +278,5 @@ void KayitListeEkran::ayarDialog()
     });
     BottomDialog::goster(g.ayarlar(), satirlar);
 }
+
+#include "moc_KayitListeEkran.cpp"

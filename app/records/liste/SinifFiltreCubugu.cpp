@@ -51,3 +51,5 @@ SinifFiltreCubugu::SinifFiltreCubugu(Gozlenebilir<QList<AdDeger>>& secenekler, G
         _kutu->setCurrentIndex(secili);
     });
 }
+
+#include "moc_SinifFiltreCubugu.cpp"

@@ -295,3 +295,5 @@ bool OgrenciEditController::fotografAl(ResimKaynak kaynak)
     isYukleniyor.set(false);
     return false;
 }
+
+#include "moc_OgrenciEditController.cpp"

@@ -144,3 +144,5 @@ void OgrenciEditEkran::_dersleriCiz()
         _dersDuzeni->addWidget(new SecimGrupWidget(g, {}, false, _dersGovde));
 }
 
+
+#include "moc_OgrenciEditEkran.cpp"

@@ -213,3 +213,5 @@ void OgrenciListeController::eokuldanAl()
 {
     _eokulIsiniBekle(EokulIslemleri().eokuldanAl(), QStringLiteral("OgrenciListeController->eokuldanAl"));
 }
+
+#include "moc_OgrenciListeController.cpp"

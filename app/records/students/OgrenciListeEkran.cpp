@@ -167,3 +167,5 @@ std::optional<QHash<QString, QString>> OgrenciListeEkran::sinifDialogu(const QSt
         return std::nullopt;
     return yeniAdlar;
 }
+
+#include "moc_OgrenciListeEkran.cpp"

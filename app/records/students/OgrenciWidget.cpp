@@ -75,3 +75,5 @@ bool OgrenciWidget::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_OgrenciWidget.cpp"

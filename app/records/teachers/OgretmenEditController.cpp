@@ -127,3 +127,5 @@ void OgretmenEditController::_eklendi()
     gunlukDersAlani.set(QString::number(gunlukDersSayisi));
     onSecimDegisti();
 }
+
+#include "moc_OgretmenEditController.cpp"

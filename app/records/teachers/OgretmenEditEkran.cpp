@@ -36,3 +36,5 @@ OgretmenEditEkran::OgretmenEditEkran()
     _formBagla(_c, {_ad, _ders});
 }
 
+
+#include "moc_OgretmenEditEkran.cpp"

@@ -78,3 +78,5 @@ void OgretmenListeController::exceldenAl()
         return;
     _excelIsiniBekle(excelAlici());
 }
+
+#include "moc_OgretmenListeController.cpp"

@@ -112,3 +112,5 @@ void OgretmenListeController::ogretmenSec(std::function<void(std::optional<QList
                     cevap(std::nullopt);
             });
 }
+
+#include "moc_OgretmenListeEkran.cpp"

@@ -182,3 +182,5 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
     else
         _c->programSecildi(gun, saat, sinif);
 }
+
+#include "moc_ProgramWidget.cpp"

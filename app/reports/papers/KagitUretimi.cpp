@@ -405,3 +405,5 @@ QString KagitUretimi::_ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* 
         satir += QString(10, QLatin1Char(' ')) + Dil::inst().salon() + QStringLiteral(" : ") + salon->ad();
     return satir;
 }
+
+#include "moc_KagitUretimi.cpp"

@@ -127,3 +127,5 @@ void DersOzelEditController::onKapat(bool isTamam)
     if (kapat)
         kapat(isTamam ? QVariant::fromValue(kagit) : QVariant());
 }
+
+#include "moc_DersOzelEditController.cpp"

@@ -77,3 +77,5 @@ void DersOzelEditEkran::_listeyiCiz()
     for (qsizetype i = 0; i < _c->gruplar.size(); ++i)
         _govdeDuzeni->addWidget(new SecimGrupWidget(_c->gruplar[i], {}, i + 1 < _c->gruplar.size(), _govde));
 }
+
+#include "moc_DersOzelEditEkran.cpp"

@@ -38,3 +38,5 @@ void fontOnizlemeAc()
 {
     InternetHelper::webSayfasiniAc(Yapilandirma::inst().metin(QStringLiteral("font.katalogAdresi")));
 }
+
+#include "moc_FontControllerlari.cpp"

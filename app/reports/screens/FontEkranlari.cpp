@@ -194,3 +194,5 @@ void FontAyarWidget::_fontSec()
             ben->yenile();
     });
 }
+
+#include "moc_FontEkranlari.cpp"

@@ -99,3 +99,5 @@ void RaporAyarController::onOzelDersGuncelle(const DersKagitlariPtr& kayit)
     _islem(QStringLiteral("onOzelDersGuncelle"),
            [this, kayit] { return sinavKagitlariServis->onOzelDersGuncelle(kayit); });
 }
+
+#include "moc_RaporAyarController.cpp"

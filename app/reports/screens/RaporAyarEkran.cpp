@@ -338,3 +338,5 @@ void RaporAyarEkran::_kagitListesiniCiz()
         }
     }
 }
+
+#include "moc_RaporAyarEkran.cpp"

@@ -169,3 +169,5 @@ void DosyaController::sikistirVePaylas(std::function<void()> bitti)
     });
     izleyici->setFuture(isci->getFile(dosyalar));
 }
+
+#include "moc_DosyaController.cpp"

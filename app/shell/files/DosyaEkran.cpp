@@ -158,3 +158,5 @@ QWidget* DosyaEkran::_satir(const KayitPtr& kayit)
     connect(item, &Item::uzunTiklandi, _c, [this, dosya] { _c->onItemUzunTiklandi(dosya); });
     return item;
 }
+
+#include "moc_DosyaEkran.cpp"

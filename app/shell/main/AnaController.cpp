@@ -95,3 +95,5 @@ void AnaController::yuklendi()
     // version does not have.
     sira->calistir();
 }
+
+#include "moc_AnaController.cpp"

@@ -301,3 +301,5 @@ void AnaEkran::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), renk.pixelColor(0, 0));
 }
+
+#include "moc_AnaEkran.cpp"

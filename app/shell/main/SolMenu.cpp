@@ -341,3 +341,5 @@ bool SolMenu::eventFilter(QObject* nesne, QEvent* olay)
         _yerlestir();
     return false;
 }
+
+#include "moc_SolMenu.cpp"

@@ -916,3 +916,5 @@ void AnimasyonluListe::_bosGuncelle()
     else
         _alan->raise();
 }
+
+#include "moc_AnimasyonluListe.cpp"

@@ -147,3 +147,5 @@ void AnimasyonluListeState::guncelle()
 {
     emit hepsiYenilendi();
 }
+
+#include "moc_AnimasyonluListeState.cpp"

@@ -186,3 +186,5 @@ void AppBarArama::kapat()
     _kurulu = false;
     _acik.set(false);
 }
+
+#include "moc_AppBarArama.cpp"

@@ -95,3 +95,5 @@ void AppBarOzel::paintEvent(QPaintEvent*)
         p.fillRect(QRectF(r.left(), r.bottom() - 1.5, r.width(), 1.5), _renk.darker(135));
     }
 }
+
+#include "moc_AppBarOzel.cpp"

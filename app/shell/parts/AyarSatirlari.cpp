@@ -274,3 +274,5 @@ RadioListAyarWidget* SiralamaYonTypeWidget(int deger, std::function<void(int)> d
     return new RadioListAyarWidget(deger, DilGenel::inst().siralamaYonu(), AyarSecenekleri::siralamaYonu(),
                                    std::move(degisti), Ikon::sirala);
 }
+
+#include "moc_AyarSatirlari.cpp"

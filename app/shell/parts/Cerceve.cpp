@@ -54,3 +54,5 @@ void Cerceve::paintEvent(QPaintEvent*)
     p.setBrush(Tema::kart());
     p.drawRoundedRect(r, 6, 6);
 }
+
+#include "moc_Cerceve.cpp"

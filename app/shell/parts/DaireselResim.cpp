@@ -48,3 +48,5 @@ void DaireselResim::paintEvent(QPaintEvent*)
             p.fillRect(kare, QColor(0xe0, 0xe0, 0xe0));
     });
 }
+
+#include "moc_DaireselResim.cpp"

@@ -72,3 +72,5 @@ void DekoratifDugme::mouseReleaseEvent(QMouseEvent* e)
     if (rect().contains(e->position().toPoint()) && _s.eylem)
         _s.eylem();
 }
+
+#include "moc_DekoratifDugme.cpp"

@@ -120,3 +120,5 @@ bool FormAlani::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_FormAlani.cpp"

@@ -205,3 +205,5 @@ void IsaretSatiri::changeEvent(QEvent* e)
         _isaretiCiz();
     QWidget::changeEvent(e);
 }
+
+#include "moc_IsaretSatiri.cpp"

@@ -157,3 +157,5 @@ bool Item::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_Item.cpp"

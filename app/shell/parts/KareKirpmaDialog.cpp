@@ -97,3 +97,5 @@ std::optional<QByteArray> KareKirpmaDialog::kirp(const QString& yol, const QStri
         return std::nullopt;
     return d.kesilen();
 }
+
+#include "moc_KareKirpmaDialog.cpp"

@@ -34,3 +34,5 @@ void KarsilamaWidget::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), Tema::ana());
 }
+
+#include "moc_KarsilamaWidget.cpp"

@@ -292,3 +292,5 @@ bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_KatmanDialog.cpp"

@@ -30,3 +30,5 @@ QString KayitBulunmuyor::metin() const
 {
     return _metin->text();
 }
+
+#include "moc_KayitBulunmuyor.cpp"

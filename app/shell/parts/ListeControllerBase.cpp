@@ -105,3 +105,5 @@ void ListeControllerTemel::_ekleToplu(const QList<KayitPtr>& kayitlar, Bitti bit
     else if (bitti)
         bitti();
 }
+
+#include "moc_ListeControllerBase.cpp"

@@ -31,3 +31,5 @@ std::optional<MenuElemanListe> ListeDialogModel::sonuc(std::optional<bool> kapan
         return _secim;
     return _secilmisler;
 }
+
+#include "moc_ListeDialogModel.cpp"

@@ -118,3 +118,5 @@ bool Loader::eventFilter(QObject* o, QEvent* e)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(o, e);
 }
+
+#include "moc_Loader.cpp"

@@ -149,3 +149,5 @@ void OdakCercevesi::_gizle()
     if (_halka)
         _halka->hide();
 }
+
+#include "moc_OdakCercevesi.cpp"

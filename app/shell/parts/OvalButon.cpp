@@ -17,3 +17,5 @@ OvalButon::OvalButon(const QString& metin, std::function<void()> eylem, std::opt
     if (eylem)
         connect(this, &QPushButton::clicked, this, [eylem] { eylem(); });
 }
+
+#include "moc_OvalButon.cpp"

@@ -250,3 +250,5 @@ void SecimGrup2Widget::yenile()
     for (SecimGrupWidget* u : _uyeler)
         u->yenile();
 }
+
+#include "moc_SecimGrupWidget.cpp"

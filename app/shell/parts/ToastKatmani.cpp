@@ -145,3 +145,5 @@ bool Toast::eventFilter(QObject* o, QEvent* e)
         yerlestir(_pencere);
     return QFrame::eventFilter(o, e);
 }
+
+#include "moc_ToastKatmani.cpp"

@@ -19,3 +19,5 @@ UpperCaseTextFormatter::UpperCaseTextFormatter(QLineEdit* alan) : QObject(alan),
             _alan->setCursorPosition(std::min<int>(imlec + int(buyuk.size() - metin.size()), buyuk.size()));
     });
 }
+
+#include "moc_UpperCaseTextFormatter.cpp"

@@ -77,3 +77,5 @@ void VurguluYazi::paintEvent(QPaintEvent*)
     }
     yaziCiz(p, _font, _metin, _kenar, kalemNoktasi(QFontMetrics(_font), _metin, size(), layoutDirection() == Qt::RightToLeft));
 }
+
+#include "moc_VurguluYazi.cpp"

@@ -304,3 +304,5 @@ std::optional<QDate> WidgetDialogSunucu::tarihSec(const TarihIstegi& istek)
         return std::nullopt;
     return sonuc->toDate();
 }
+
+#include "moc_WidgetDialogSunucu.cpp"

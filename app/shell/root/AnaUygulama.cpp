@@ -242,3 +242,5 @@ void AnaUygulama::katmanlariGuncelle()
     if (_asistan)
         static_cast<Asistan*>(_asistan.data())->yerlestir();
 }
+
+#include "moc_AnaUygulama.cpp"

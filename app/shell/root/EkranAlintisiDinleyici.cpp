@@ -68,3 +68,5 @@ void EkranAlintisiDinleyici::ekranAlintisiGonder()
         IkiParmakListener::isHazir = true;
     }
 }
+
+#include "moc_EkranAlintisiDinleyici.cpp"

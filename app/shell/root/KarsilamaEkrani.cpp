@@ -62,3 +62,5 @@ void KarsilamaEkrani::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), AnaUygulama::anaRenk());
 }
+
+#include "moc_KarsilamaEkrani.cpp"

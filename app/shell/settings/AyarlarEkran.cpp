@@ -84,3 +84,5 @@ AyarSatiri* AyarlarEkran::satir(const QString& ad) const
 {
     return findChild<AyarSatiri*>(ad);
 }
+
+#include "moc_AyarlarEkran.cpp"

@@ -41,3 +41,5 @@ void DataIslemleriController::tumVerileriSil()
     }
     mesgul.set(false);
 }
+
+#include "moc_DataIslemleriController.cpp"

@@ -49,3 +49,5 @@ DataIslemleriEkran::DataIslemleriEkran()
     katman->setAnimasyonlu(false);
     new Gozlemci(katman, [this, katman] { katman->setGorunur(_c->mesgul.deger()); });
 }
+
+#include "moc_DataIslemleriEkran.cpp"

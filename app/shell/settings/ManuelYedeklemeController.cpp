@@ -140,3 +140,5 @@ ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekGeriYukleDialog
     }
     return QFileInfo(secilen.first()).isFile() && yedekDegilMi(sonuc.hata) ? Sonuc::yedekDegil : Sonuc::basarisiz;
 }
+
+#include "moc_ManuelYedeklemeController.cpp"

@@ -71,3 +71,5 @@ ManuelYedeklemeEkran::ManuelYedeklemeEkran()
     katman->setAnimasyonlu(false);
     new Gozlemci(katman, [this, katman] { katman->setGorunur(_c->mesgul.deger()); });
 }
+
+#include "moc_ManuelYedeklemeEkran.cpp"

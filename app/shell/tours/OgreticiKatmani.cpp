@@ -224,3 +224,5 @@ void OgreticiKatmani::_kapat()
     emit bitti();
     close();
 }
+
+#include "moc_OgreticiKatmani.cpp"

@@ -34,3 +34,5 @@ void ResimGostericiController::paylas()
         Bildirim::hata(QString::fromUtf8(e.what()));
     }
 }
+
+#include "moc_ResimGostericiController.cpp"

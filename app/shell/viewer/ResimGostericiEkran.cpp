@@ -97,3 +97,5 @@ bool ResimGostericiEkran::eventFilter(QObject* nesne, QEvent* olay)
     }
     return Sayfa::eventFilter(nesne, olay);
 }
+
+#include "moc_ResimGostericiEkran.cpp"
