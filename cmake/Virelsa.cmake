@@ -14,6 +14,9 @@ endfunction()
 
 # virelsa_module(<name> [DEPS <targets...>])
 # A static library of the app made of every .cpp/.h below the current folder.
+# A source whose header declares a QObject class includes its moc file at its
+# end (#include "moc_<name>.cpp"), so the meta-object code is compiled in the
+# source's batch instead of in a file of its own that parses Qt again.
 # Its headers are included from the app/ root ("foundation/db/Veritabani.h")
 # or the project root ("engine/state/Gozlenebilir.h").
 function(virelsa_module name)
@@ -96,13 +99,20 @@ function(virelsa_hizli_bagla name)
   endif()
 endfunction()
 
-# virelsa_test(<name> [GUI | GUVENLI] SOURCES <files...> LIBS <targets...>)
+# virelsa_test(<name> [GUI | GUVENLI] [MOC] [COST <seconds>] SOURCES <files...> LIBS <targets...>)
 # GUVENLI runs the screens under the program's own application object.
+# MOC: a test source declares a QObject class of its own; the others are not
+# scanned for moc, which costs a second a program.
+# COST: about how long the program runs; CTest starts the long ones first, so
+# that a fresh build's test run does not end waiting on one started last.
 # One GoogleTest program, run by CTest with the offscreen platform and a
 # private home folder (see tests/support/TestMain.cpp).
 function(virelsa_test name)
-  cmake_parse_arguments(ARG "GUI;GUVENLI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;GUVENLI;MOC" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(NOT ARG_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
   if(ARG_GUVENLI)
     target_link_libraries(${name} PRIVATE virelsa_test_main_guvenli)
   elseif(ARG_GUI)
@@ -126,6 +136,10 @@ function(virelsa_test name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   virelsa_debug_bilgisiz(${name})
+  # The tests' own code is not optimised: it runs once, and optimising it
+  # took a third of the time of building the tests. The code under test
+  # keeps the build's level.
+  target_compile_options(${name} PRIVATE -O0)
   virelsa_hizli_bagla(${name})
   add_dependencies(${name} virelsa_assets)
   add_test(NAME ${name} COMMAND ${name})
@@ -147,6 +161,9 @@ function(virelsa_test name)
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
 # virelsa_bench(<name> SOURCES <files...> LIBS <targets...>)
@@ -154,7 +171,7 @@ function(virelsa_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   virelsa_debug_bilgisiz(${name})
   virelsa_hizli_bagla(${name})
 endfunction()
