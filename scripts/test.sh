@@ -14,7 +14,14 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)" "${@:2}"
 }
 
-bash scripts/build.sh build
+# CI keeps no program: its normal build leaves out the debug information
+# that only a debugger reads, a fifth of the libraries' compile time. The
+# code is the same as in a build for running.
+normal=()
+if [[ -n "${CI:-}" ]]; then
+  normal=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+fi
+bash scripts/build.sh build "${normal[@]}"
 run_tests build "$@"
 # CI works in a fresh clone on a small disk: the normal build is done with
 # once its tests have passed, and its room goes to the sanitizer build.
