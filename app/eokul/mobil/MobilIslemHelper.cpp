@@ -1,5 +1,7 @@
 #include "eokul/mobil/MobilIslemHelper.h"
 
+#include "eokul/veri/EokulUlasim.h"
+
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/ResimHelper.h"
@@ -44,25 +46,6 @@ QUrl guvenliAdres(const QString& taban, const QString& yol)
     LogHelper::inst().ekle(QStringLiteral("The e-Okul mobile address must use HTTPS; nothing was sent"),
                            QStringLiteral("MobilIslemHelper:guvenliAdres"));
     return QUrl();
-}
-
-// Why a call did not come through, in the Turkish of the e-Okul texts; the
-// network layer's own English text goes only to the log.
-QString ulasilamamaNedeni(const QString& taban, const QUrl& adres, const HttpCevap& c)
-{
-    if (taban.trimmed().isEmpty())
-        return QStringLiteral("adres ayarlanmamış");
-    if (adres.isEmpty())
-        return QStringLiteral("adres HTTPS değil");
-    if (c.zamanAsimi)
-        return QStringLiteral("süre içinde yanıt gelmedi");
-    if (c.boyutAsimi)
-        return QStringLiteral("yanıt çok büyük");
-    if (c.guvensizYonlendirme)
-        return QStringLiteral("güvensiz bir adrese yönlendirme reddedildi");
-    if (!c.hata.isEmpty())
-        return QStringLiteral("bağlantı kurulamadı");
-    return QStringLiteral("HTTP %1").arg(c.durum);
 }
 
 // What the interface sees of this program: an Android device of fixed facts.
@@ -122,7 +105,7 @@ void MobilIslemHelper::_gonder(const QString& yol, const JsonDeger& govde, bool 
         try {
             if (!c.isBasarili()) {
                 LogHelper::inst().ekle(c.hataMetni(), QStringLiteral("MobilIslemHelper:") + islem);
-                throw MobilIslemHatasi(QStringLiteral("E-Okul'a ulaşılamadı (%1)").arg(ulasilamamaNedeni(taban, adres, c)));
+                throw MobilIslemHatasi(EokulUlasim::ulasilamadi(taban, c, adres.isEmpty()));
             }
             devam(mobilJsonNesnesi(c.govde));
         } catch (const MobilIslemHatasi& e) {

@@ -21,7 +21,7 @@ Gorev<HttpCevap> EokulBaseController::_istek(QFuture<HttpCevap> f)
 {
     HttpCevap c = co_await _bekle(std::move(f));
     if (!c.isBasarili()) {
-        throw WebIstekHatasi(sorguyuGizle(c.hataMetni()), c.durum);
+        throw WebIstekHatasi(sorguyuGizle(c.hataMetni()), c);
     }
     co_return c;
 }

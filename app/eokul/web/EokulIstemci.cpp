@@ -137,8 +137,11 @@ QFuture<HttpCevap> EokulIstemci::get(const QUrl& adres)
                 const QUrl sonraki = url.resolved(QUrl::fromEncoded(c.basliklar.value("location")));
                 if (kalan <= 0)
                     return bitir(hataCevabi(QStringLiteral("Too many redirects")));
-                if (url.scheme() == QLatin1String("https") && sonraki.scheme() != QLatin1String("https"))
-                    return bitir(hataCevabi(QStringLiteral("A redirect left HTTPS")));
+                if (url.scheme() == QLatin1String("https") && sonraki.scheme() != QLatin1String("https")) {
+                    HttpCevap r = hataCevabi(QStringLiteral("A redirect left HTTPS"));
+                    r.guvensizYonlendirme = true;
+                    return bitir(r);
+                }
                 return (*devam)(sonraki, kalan - 1);
             }
             bitir(c);

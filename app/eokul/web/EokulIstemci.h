@@ -11,17 +11,25 @@
 #include <stdexcept>
 
 // A request of a web route that got no reply or a status outside 200-299.
+// The message is the network layer's English text, for the log; the reply's
+// flags (no body) say why, for the user's message.
 class WebIstekHatasi : public std::runtime_error
 {
 public:
-    explicit WebIstekHatasi(const QString& mesaj, int durum = 0)
-        : std::runtime_error(mesaj.toStdString()), _mesaj(mesaj), _durum(durum) {}
+    WebIstekHatasi(const QString& mesaj, const HttpCevap& cevap)
+        : std::runtime_error(mesaj.toStdString()), _mesaj(mesaj), _cevap(cevap)
+    {
+        _cevap.govde.clear();
+        _cevap.basliklar.clear();
+        _cevap.tumBasliklar.clear();
+    }
     const QString& mesaj() const { return _mesaj; }
-    int durum() const { return _durum; }
+    int durum() const { return _cevap.durum; }
+    const HttpCevap& cevap() const { return _cevap; }
 
 private:
     QString _mesaj;
-    int _durum;
+    HttpCevap _cevap;
 };
 
 // The HTTP client of one e-Okul web operation: it carries the stored web

@@ -1,5 +1,6 @@
 #include "eokul/web/GirisController.h"
 
+#include "eokul/veri/EokulUlasim.h"
 #include "eokul/web/EokulAdresleri.h"
 #include "eokul/web/JsonOkuyucu.h"
 #include "eokul/web/PostJson.h"
@@ -74,9 +75,18 @@ Gorev<> GirisController::girisGuvenlikResminiAl()
     try {
         std::shared_ptr<EokulIstemci> dio = co_await getDio();
         c = co_await _istek(dio->postBos(EokulAdresleri::eokulUrl(QStringLiteral("logineOkul.aspx/generateCaptcha"))));
-    } catch (const std::exception& e) {
-        // No reply at all: say so rather than leave the busy overlay, which
+    } catch (const WebIstekHatasi& e) {
+        // No reply at all: say why rather than leave the busy overlay, which
         // has no cancel button, over the screen for good.
+        LogHelper::inst().ekle(e.mesaj(), QStringLiteral("GirisController->girisGuvenlikResminiAl"));
+        if (e.cevap().hata.isEmpty()) {
+            setHata(QStringLiteral("3"));
+        } else {
+            hataMesaji.set(EokulUlasim::ulasilamadi(EokulAdresleri::eokul(), e.cevap()));
+            durum.set(DurumType::hata);
+        }
+        co_return;
+    } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("GirisController->girisGuvenlikResminiAl"));
         setHata(QStringLiteral("3"));
         co_return;
@@ -104,9 +114,22 @@ Gorev<> GirisController::_resimYenile()
     try {
         co_await girisGuvenlikResminiAl();
     } catch (const std::exception& e) {
-        hataMesaji.set(QString::fromStdString(e.what()));
-        durum.set(DurumType::bitti);
+        _hataGoster(e, QStringLiteral("GirisController->girisGuvenlikResminiAl"));
     }
+}
+
+// A failure caught by a guard: the user reads why in Turkish, as the other
+// e-Okul texts; the English detail goes to the log only.
+void GirisController::_hataGoster(const std::exception& e, const QString& yer)
+{
+    if (const auto* istek = dynamic_cast<const WebIstekHatasi*>(&e)) {
+        LogHelper::inst().ekle(istek->mesaj(), yer);
+        hataMesaji.set(EokulUlasim::ulasilamadi(EokulAdresleri::eokul(), istek->cevap()));
+    } else {
+        LogHelper::inst().ekle(QString::fromStdString(e.what()), yer);
+        hataMesaji.set(islemGerceklesmedi);
+    }
+    durum.set(DurumType::bitti);
 }
 
 Gorev<> GirisController::girisYap()
@@ -124,8 +147,7 @@ Gorev<> GirisController::girisYap()
     try {
         co_await _girisAdimlari();
     } catch (const std::exception& e) {
-        hataMesaji.set(QString::fromStdString(e.what()));
-        durum.set(DurumType::bitti);
+        _hataGoster(e, QStringLiteral("GirisController->girisYap"));
     }
 }
 

@@ -65,4 +65,5 @@ protected:
 private:
     Gorev<> _girisAdimlari();
     Gorev<> _resimYenile();
+    void _hataGoster(const std::exception& e, const QString& yer);
 };

@@ -1,6 +1,7 @@
 #include "eokul/veri/EokulAlinacakData.h"
 #include "eokul/veri/EokulSonucData.h"
 #include "eokul/veri/EokulTalepData.h"
+#include "eokul/veri/EokulUlasim.h"
 #include "eokul/veri/SinifData.h"
 
 #include <QJsonDocument>
@@ -209,4 +210,42 @@ TEST(EokulVeriTest, RequestFlagsFollowTheAppId)
     SinifData sinif(QStringLiteral("9A"));
     EXPECT_FALSE(sinif.isSecildi);
     EXPECT_TRUE(sinif.ogrenciler.isEmpty());
+}
+
+// Why e-Okul was not reached, in Turkish, the first cause that holds; the
+// network layer's English text never shows.
+TEST(EokulUlasimTest, TheReasonIsTurkishAndNamesTheFirstCause)
+{
+    const auto cevap = [](auto ayarla) {
+        HttpCevap c;
+        c.hata = QStringLiteral("Connection refused");
+        ayarla(c);
+        return c;
+    };
+    const struct
+    {
+        const char* ad;
+        QString taban;
+        bool httpsDegil;
+        HttpCevap c;
+        QString neden;
+    } durumlar[] = {
+        {"no address", QStringLiteral("  "), true, cevap([](HttpCevap& c) { c.hata = QStringLiteral("No address"); }),
+         QStringLiteral("adres ayarlanmamış")},
+        {"not https", QStringLiteral("http://e"), true, cevap([](HttpCevap&) {}), QStringLiteral("adres HTTPS değil")},
+        {"time-out", QStringLiteral("https://e"), false, cevap([](HttpCevap& c) { c.zamanAsimi = true; }),
+         QStringLiteral("süre içinde yanıt gelmedi")},
+        {"too large", QStringLiteral("https://e"), false, cevap([](HttpCevap& c) { c.boyutAsimi = true; }),
+         QStringLiteral("yanıt çok büyük")},
+        {"unsafe redirect", QStringLiteral("https://e"), false, cevap([](HttpCevap& c) { c.guvensizYonlendirme = true; }),
+         QStringLiteral("güvensiz bir adrese yönlendirme reddedildi")},
+        {"refused", QStringLiteral("https://e"), false, cevap([](HttpCevap&) {}), QStringLiteral("bağlantı kurulamadı")},
+        {"status", QStringLiteral("https://e"), false, cevap([](HttpCevap& c) { c.hata.clear(); c.durum = 503; }),
+         QStringLiteral("HTTP 503")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(EokulUlasim::ulasilamamaNedeni(d.taban, d.c, d.httpsDegil), d.neden);
+        EXPECT_EQ(EokulUlasim::ulasilamadi(d.taban, d.c, d.httpsDegil), QStringLiteral("E-Okul'a ulaşılamadı (%1)").arg(d.neden));
+    }
 }

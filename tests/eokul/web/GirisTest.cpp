@@ -3,8 +3,15 @@
 #include "eokul/web/BilgisayardanController.h"
 #include "eokul/web/GirisController.h"
 
+#include "support/AyarTestOrtam.h"
+
+#include "foundation/log/LogHelper.h"
+
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -67,18 +74,117 @@ TEST(GirisTest, CaptchaKeepsOnlyTheFirstCookie)
 
 TEST(GirisTest, CaptchaFailuresShowCodeThree)
 {
-    for (int durum : {203, 0}) {
+    for (int durum : {203, 500}) {
         EokulTestOrtam o;
         GirisController c;
-        if (durum)
-            o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", SahteHttpSunucu::Yanit{durum, "{}", "application/json"});
-        else
-            o.eokul.kapat();
+        o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", SahteHttpSunucu::Yanit{durum, "{}", "application/json"});
         calistir(c.girisGuvenlikResminiAl());
         EXPECT_EQ(c.durum.sessizDeger(), DurumType::hata);
         EXPECT_TRUE(c.hataMesaji.sessizDeger().endsWith(QStringLiteral("Hata Kodu : 3")));
         EXPECT_FALSE(c.form.sessizDeger().guvenlikResmi.has_value());
     }
+}
+
+namespace {
+
+// e-Okul out of reach, as the sign-in meets it: the message is Turkish with
+// a Turkish reason; the network layer's English text is in the log only.
+class GirisUlasimTest : public AyarTestOrtam
+{
+protected:
+    struct Durum
+    {
+        const char* ad;
+        std::function<void(EokulTestOrtam&)> boz;
+        QString mesaj;
+    };
+    static QList<Durum> durumlar()
+    {
+        const QString baglanti = QStringLiteral("E-Okul'a ulaşılamadı (bağlantı kurulamadı)");
+        return {
+            {"refused", [](EokulTestOrtam& o) { o.eokul.kapat(); }, baglanti},
+            {"hangs up without an answer",
+             [](EokulTestOrtam& o) {
+                 SahteHttpSunucu::Yanit y;
+                 y.akis = [](QTcpSocket* s) { s->abort(); };
+                 o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", y);
+                 o.eokul.yol("POST", "/logineOkul.aspx/EokulGiris", y);
+             },
+             baglanti},
+            {"no address", [](EokulTestOrtam&) { Yapilandirma::inst().ayarla(QStringLiteral("eokul.adres"), QString()); },
+             QStringLiteral("E-Okul'a ulaşılamadı (adres ayarlanmamış)")},
+            {"host without an address",
+             [](EokulTestOrtam&) {
+                 Yapilandirma::inst().ayarla(QStringLiteral("eokul.adres"), QStringLiteral("http://eokul.invalid"));
+             },
+             baglanti},
+        };
+    }
+    static QString log() { return QString::fromUtf8(LogHelper::inst().getLoglarMetni()); }
+    // No word of the network layer's own texts.
+    static void turkceMi(const QString& mesaj)
+    {
+        for (const char* ingilizce : {"address", "refused", "Connection", "closed", "not found", "Host", "Protocol", "HTTP"})
+            EXPECT_FALSE(mesaj.contains(QLatin1String(ingilizce), Qt::CaseInsensitive)) << mesaj.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(GirisUlasimTest, TheFirstCaptchaSaysWhyInTurkish)
+{
+    for (const Durum& d : durumlar()) {
+        SCOPED_TRACE(d.ad);
+        EokulTestOrtam o;
+        d.boz(o);
+        GirisController c;
+        calistir(c.girisGuvenlikResminiAl());
+        EXPECT_EQ(c.hataMesaji.sessizDeger(), d.mesaj);
+        turkceMi(c.hataMesaji.sessizDeger());
+        EXPECT_EQ(c.durum.sessizDeger(), DurumType::hata);
+        EXPECT_FALSE(c.form.sessizDeger().guvenlikResmi.has_value());
+    }
+    const QString l = log();
+    EXPECT_EQ(l.count(QStringLiteral("GirisController->girisGuvenlikResminiAl")), 4) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Connection refused"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("eokul.invalid"))) << l.toStdString();
+}
+
+TEST_F(GirisUlasimTest, TheSignInSaysWhyInTurkishAndKeepsTheForm)
+{
+    for (const Durum& d : durumlar()) {
+        SCOPED_TRACE(d.ad);
+        GirisOrtam o;
+        d.boz(o);
+        calistir(o.c.girisYap());
+        EXPECT_EQ(o.c.hataMesaji.sessizDeger(), d.mesaj);
+        turkceMi(o.c.hataMesaji.sessizDeger());
+        EXPECT_EQ(o.c.durum.sessizDeger(), DurumType::bitti);
+        EXPECT_EQ(o.c.form.sessizDeger().kullaniciAd, "kullanici");
+        EXPECT_EQ(o.c.form.sessizDeger().guvenlikKodu, "k1");
+        EXPECT_TRUE(o.sunucu.toastlar.isEmpty());
+    }
+    const QString l = log();
+    EXPECT_EQ(l.count(QStringLiteral("GirisController->girisYap")), 4) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Connection refused"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("eokul.invalid"))) << l.toStdString();
+}
+
+// A captcha reply of another shape, met again inside the sign-in, says so
+// in Turkish too.
+TEST_F(GirisUlasimTest, AnUnreadableCaptchaIsNamedInTurkish)
+{
+    GirisOrtam o;
+    o.eokul.yol("POST", "/logineOkul.aspx/generateCaptcha", SahteHttpSunucu::Yanit{200, "{\"d\":5}", "application/json"});
+    o.eokul.yol("POST", "/logineOkul.aspx/EokulGiris",
+                SahteHttpSunucu::Yanit{200, cevap("\"success\":false,\"error\":true,\"errorcode\":5,\"mebanahtar\":false"),
+                                       "application/json"});
+    calistir(o.c.girisYap());
+    EXPECT_EQ(o.c.hataMesaji.sessizDeger(), QStringLiteral("İşlem gerçekleştirilemedi"));
+    EXPECT_EQ(o.c.durum.sessizDeger(), DurumType::bitti);
+    bekleBitsin(o.c.guvenlikResminiYenile());
+    EXPECT_EQ(o.c.hataMesaji.sessizDeger(), QStringLiteral("İşlem gerçekleştirilemedi"));
+    EXPECT_TRUE(log().contains(QStringLiteral("The security image could not be read")));
 }
 
 TEST(GirisTest, SignInWithoutMebKeyGoesToTheMainPage)

@@ -146,6 +146,42 @@ TEST_F(WebEkranTest, SignInScreenShowsTheErrorCode)
     resim(QStringLiteral("eokul_giris_hata"));
 }
 
+// e-Okul out of reach: one Turkish message with its reason in red, no
+// English text of the network layer.
+TEST_F(WebEkranTest, SignInScreenSaysWhyEokulIsOutOfReach)
+{
+    const struct
+    {
+        const char* adres; // nullptr: the local server, closed
+        QString mesaj;
+    } durumlar[] = {
+        {nullptr, QStringLiteral("E-Okul'a ulaşılamadı (bağlantı kurulamadı)")},
+        {"", QStringLiteral("E-Okul'a ulaşılamadı (adres ayarlanmamış)")},
+        {"http://eokul.invalid", QStringLiteral("E-Okul'a ulaşılamadı (bağlantı kurulamadı)")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adres ? d.adres : "closed");
+        EokulTestOrtam o;
+        KayitliSunucu sunucu;
+        if (d.adres)
+            Yapilandirma::inst().ayarla(QStringLiteral("eokul.adres"), QString::fromLatin1(d.adres));
+        else
+            o.eokul.kapat();
+        gezgin->push(new GirisEkrani);
+        GirisEkrani* e = ustEkran<GirisEkrani>();
+        ASSERT_TRUE(e);
+        auto* hata = e->findChild<QLabel*>(QStringLiteral("hataMesaji"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hata->text().isEmpty(); }, 5000));
+        EXPECT_EQ(hata->text(), d.mesaj);
+        EXPECT_TRUE(hata->isVisible());
+        EXPECT_FALSE(e->findChild<Loader*>(QStringLiteral("yukleniyor"))->isVisible());
+        if (!d.adres)
+            resim(QStringLiteral("eokul_giris_ulasilamadi"));
+        gezgin->pop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 3000));
+    }
+}
+
 TEST_F(WebEkranTest, TakeOverScreenTypedAndScanned)
 {
     EokulTestOrtam o;

@@ -1,7 +1,9 @@
 #include "plans/PlanOrtam.h"
 
 #include "plans/edit/PlanEditController.h"
+#include "plans/edit/PlanEditEkran.h"
 #include "plans/edit/PlanWidget.h"
+#include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -511,6 +514,73 @@ TEST_F(PlanEdit, raporSorusuEvetteRaporuAcarYoksaBildirir)
     EXPECT_TRUE(acilan.isEmpty());
     c.raporlariGoruntulemekIsterMisiniz(p);
     EXPECT_EQ(acilan, QStringList{"X"});
+}
+
+// A new plan form opens with the cursor in its name field; after a save it
+// starts over on its first page with the cursor back there, wherever the
+// user was when saving.
+TEST_F(PlanEdit, yeniPlanFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
+{
+    salonEkle(9, "A", {3, 3});
+    salonEkle(9, "B", {2, 2});
+    dersEkle("Maths", 9, sinif(9, "A", 6, 100));
+    dersEkle("Art", 9, sinif(9, "B", 4, 200));
+    Gezgin* gezgin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
+    struct Kapat
+    {
+        Gezgin*& g;
+        ~Kapat() { gezginiKapat(g); }
+    } kapat{gezgin};
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+
+    auto* e = new PlanEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+    QTest::qWait(50);
+    auto* plan = qobject_cast<PlanWidget*>(e->sayfalar()->widget(0));
+    ASSERT_NE(plan, nullptr);
+    const auto odak = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() : std::string("none");
+    };
+    EXPECT_EQ(QApplication::focusWidget(), plan->adAlani()) << odak();
+
+    PlanEditController* c = e->controller();
+    // Every question is answered yes; the reports asked for are left at once.
+    int raporlar = 0;
+    c->raporAc = [&raporlar](const PlanEntity&, std::function<void()> bitti) {
+        ++raporlar;
+        bitti();
+    };
+    const QStringList adlar{"Midterm", "Final"};
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur);
+        QTest::keyClicks(plan->adAlani(), adlar.at(tur));
+        QTest::keyClicks(plan->saatAlani(), QStringLiteral("2"));
+        c->setTarih(pazartesi());
+        // The user last worked on the halls page and saves from the title bar.
+        c->sayfayaGit(1);
+        dersSec(*c, "Maths");
+        dersSec(*c, "Art");
+        c->sayfayaGit(2);
+        salonSec(*c, "9A");
+        salonSec(*c, "9B");
+        QTest::qWait(50);
+        e->kaydetDugmesi()->setFocus(Qt::TabFocusReason);
+        sunucu.dialoglar.clear();
+        QTest::keyClick(e->kaydetDugmesi(), Qt::Key_Space);
+        QTest::qWait(50);
+        ASSERT_EQ(sayi("SELECT COUNT(*) FROM g"), tur + 1)
+            << sunucu.toastlar.join(u'|').toStdString() << " / " << sunucu.dialoglar.join(u'|').toStdString() << " / "
+            << sunucu.mesajlar.join(u'|').toStdString();
+        EXPECT_EQ(raporlar, tur + 1);
+        EXPECT_EQ(e->sayfalar()->currentIndex(), 0);
+        EXPECT_TRUE(plan->adAlani()->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), plan->adAlani()) << odak();
+    }
+    EXPECT_EQ(sqlite3("SELECT c FROM g ORDER BY c"), (QStringList{"Final", "Midterm"}));
 }
 
 } // namespace

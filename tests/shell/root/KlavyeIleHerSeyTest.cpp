@@ -2,9 +2,10 @@
 // plans and record buttons and Space opens each list; Tab reaches the list,
 // the arrows pick a row, Enter and the menu key open its sheet (Escape
 // closes it), and Escape leaves the screen. The assistant's tab opens its
-// panel with the focus in it, and Escape closes it. After every key the
-// focus is on a visible control of what is on top, and after a sheet closes
-// it is back on the list, never on the assistant's tab.
+// panel with the focus in it, also when the first tour opens it, and Escape
+// closes it. After every key the focus is on a visible control of what is on
+// top, and after a sheet closes it is back on the list, never on the
+// assistant's tab.
 #include "ProgramOrtam.h"
 
 #include "help/ekran/Asistan.h"
@@ -15,6 +16,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -179,6 +182,52 @@ TEST(KlavyeIleHerSeyTest, ListelerSatirlarVeAsistanKlavyeyleKullanilir)
             << (k.odak() ? k.odak()->metaObject()->className() : "no focus");
         EXPECT_EQ(k.ust(), ana);
     }
+    EXPECT_TRUE(k.hatalar.isEmpty()) << k.hatalar.join(QLatin1Char('\n')).toStdString();
+    program.kapat();
+}
+
+// The first tour ends on the assistant's tab: the panel opens with a note
+// over it. Once the note is answered the panel has the focus, so the user
+// can type a search at once, and Escape closes it.
+TEST(KlavyeIleHerSeyTest, IlkTurBitinceAsistanPaneliOdagiAlirVeEscapeKapatir)
+{
+    ProgramOrtam program;
+    ASSERT_NO_FATAL_FAILURE(program.baslat());
+    ASSERT_TRUE(program.anaEkraniBekle(10000));
+    program.pencere->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.pencere.get()));
+    QPointer<OgreticiKatmani> tur;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (OgreticiKatmani* t : program.pencere->findChildren<OgreticiKatmani*>())
+                if (t->isVisible())
+                    tur = t;
+            return !tur.isNull();
+        },
+        10000))
+        << "the first tour shows";
+    ASSERT_EQ(OgreticiAsistanKatmani::acik(), nullptr);
+    KlavyeSurucusu k(program);
+
+    // Enter walks the tour to its end, by keyboard only.
+    for (int adim = 0; adim < 20 && tur && tur->isVisible(); ++adim) {
+        ASSERT_EQ(k.odak(), tur.data()) << "the tour has the keys at step " << adim;
+        k.tus(Qt::Key_Return);
+    }
+    ASSERT_TRUE(!tur || !tur->isVisible()) << "Enter ends the tour";
+    ASSERT_TRUE(QTest::qWaitFor([] { return OgreticiAsistanKatmani::acik() != nullptr; }, 3000));
+    EXPECT_EQ(k.acilanSayfalar, 1) << "the note over the panel";
+    QTest::qWait(300);
+    OgreticiAsistanKatmani* panel = OgreticiAsistanKatmani::acik();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(k.odak(), panel->panel()->aramaAlani())
+        << (k.odak() ? k.odak()->metaObject()->className() : "no focus");
+    k.resim(QStringLiteral("asistan_turdan_sonra"));
+    k.tus(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return OgreticiAsistanKatmani::acik() == nullptr; }, 3000)) << "Escape closes the panel";
+    EXPECT_EQ(k.ust()->ad(), QStringLiteral("AnaEkran"));
+    // The keys go on to work on the main screen.
+    EXPECT_TRUE(QTest::qWaitFor([&k] { return k.odak() && k.odak()->isVisible(); }, 2000));
     EXPECT_TRUE(k.hatalar.isEmpty()) << k.hatalar.join(QLatin1Char('\n')).toStdString();
     program.kapat();
 }
