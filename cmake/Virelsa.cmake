@@ -99,8 +99,12 @@ function(virelsa_hizli_bagla name)
   endif()
 endfunction()
 
-# virelsa_test(<name> [GUI | GUVENLI] [MOC] [COST <seconds>] SOURCES <files...> LIBS <targets...>)
+# virelsa_test(<name> [GUI | GUVENLI] [MOC] [X_EKRANI] [COST <seconds>] SOURCES <files...> LIBS <targets...>)
 # GUVENLI runs the screens under the program's own application object.
+# X_EKRANI: the program reads what the X server shows or sends it keys. Where
+# Xvfb is installed it runs on a virtual X server of its own
+# (tests/support/x-server.sh), beside the other tests; without it, on the
+# suite's display when there is one (VIRELSA_XVFB tells which).
 # MOC: a test source declares a QObject class of its own; the others are not
 # scanned for moc, which costs a second a program.
 # COST: about how long the program runs; CTest starts the long ones first, so
@@ -108,7 +112,7 @@ endfunction()
 # One GoogleTest program, run by CTest with the offscreen platform and a
 # private home folder (see tests/support/TestMain.cpp).
 function(virelsa_test name)
-  cmake_parse_arguments(ARG "GUI;GUVENLI;MOC" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;GUVENLI;MOC;X_EKRANI" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(NOT ARG_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
@@ -142,7 +146,11 @@ function(virelsa_test name)
   target_compile_options(${name} PRIVATE -O0)
   virelsa_hizli_bagla(${name})
   add_dependencies(${name} virelsa_assets)
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_X_EKRANI AND VIRELSA_XVFB)
+    add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/x-server.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -159,6 +167,9 @@ function(virelsa_test name)
       "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_strndup=0:intercept_tls_get_addr=0"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+  endif()
+  if(ARG_X_EKRANI)
+    list(APPEND env "VIRELSA_TEST_X_EKRANI=1")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   if(ARG_COST)
