@@ -12,15 +12,18 @@ function(virelsa_add_subfolders)
   endforeach()
 endfunction()
 
-# virelsa_module(<name> [DEPS <targets...>])
+# virelsa_module(<name> [DEPS <targets...>] [ALONE <sources...>])
 # A static library of the app made of every .cpp/.h below the current folder.
+# ALONE names sources that take about as long to compile as a whole batch:
+# each is compiled on its own, so that a change to one of its neighbours
+# does not compile it again, nor a change to it them.
 # A source whose header declares a QObject class includes its moc file at its
 # end (#include "moc_<name>.cpp"), so the meta-object code is compiled in the
 # source's batch instead of in a file of its own that parses Qt again.
 # Its headers are included from the app/ root ("foundation/db/Veritabani.h")
 # or the project root ("engine/state/Gozlenebilir.h").
 function(virelsa_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A sub-folder with a CMakeLists.txt of its own is a library of its own.
@@ -30,6 +33,12 @@ function(virelsa_module name)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
   add_library(${name} STATIC ${sources})
+  foreach(source IN LISTS ARG_ALONE)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      message(FATAL_ERROR "${name}: no source ${source} to compile alone")
+    endif()
+    set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
   # Nothing outside "app.so" calls into it but through its one entry point:
   # symbols kept inside bind at link time, so loading it at start-up has
   # thousands fewer symbols to look up.
@@ -95,7 +104,8 @@ function(virelsa_hizli_bagla name)
   if(virelsa_ld_lld)
     get_target_property(secenekler ${name} LINK_OPTIONS)
     list(REMOVE_ITEM secenekler -Wl,-z,pack-relative-relocs)
-    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler};-fuse-ld=lld")
+    # One thread each: many of them link at once, beside app.so's link.
+    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler};-fuse-ld=lld;-Wl,--threads=1")
   endif()
 endfunction()
 
