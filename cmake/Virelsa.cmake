@@ -37,7 +37,11 @@ function(virelsa_module name)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
       message(FATAL_ERROR "${name}: no source ${source} to compile alone")
     endif()
-    set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    # The sanitizer build is built whole, not rebuilt after a change: there
+    # they stay in their batches, which take less time all told.
+    if(NOT VIRELSA_SANITIZE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
   endforeach()
   # Nothing outside "app.so" calls into it but through its one entry point:
   # symbols kept inside bind at link time, so loading it at start-up has
