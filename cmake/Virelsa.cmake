@@ -12,18 +12,20 @@ function(virelsa_add_subfolders)
   endforeach()
 endfunction()
 
-# virelsa_module(<name> [DEPS <targets...>] [ALONE <sources...>])
+# virelsa_module(<name> [DEPS <targets...>] [ALONE <sources...>] [BATCH <n>])
 # A static library of the app made of every .cpp/.h below the current folder.
 # ALONE names sources that take about as long to compile as a whole batch:
 # each is compiled on its own, so that a change to one of its neighbours
 # does not compile it again, nor a change to it them.
+# BATCH: sources a batch, fewer than eight, where the sources are heavy: a
+# change to one compiles its batch again, and eight of them took 20-30 s.
 # A source whose header declares a QObject class includes its moc file at its
 # end (#include "moc_<name>.cpp"), so the meta-object code is compiled in the
 # source's batch instead of in a file of its own that parses Qt again.
 # Its headers are included from the app/ root ("foundation/db/Veritabani.h")
 # or the project root ("engine/state/Gozlenebilir.h").
 function(virelsa_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A sub-folder with a CMakeLists.txt of its own is a library of its own.
@@ -43,6 +45,9 @@ function(virelsa_module name)
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+  if(ARG_BATCH AND NOT VIRELSA_SANITIZE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+  endif()
   # Nothing outside "app.so" calls into it but through its one entry point:
   # symbols kept inside bind at link time, so loading it at start-up has
   # thousands fewer symbols to look up.
@@ -102,14 +107,24 @@ function(virelsa_debug_bilgisiz name)
   endif()
 endfunction()
 
-# Links a test or benchmark program with lld where installed (see the top
+# virelsa_hizli_bagla(<name> [TEK_IS_PARCACIGI])
+# Links a program or library with lld where installed (see the top
 # CMakeLists.txt), without the packed relocations it cannot mark.
+# TEK_IS_PARCACIGI: on one thread. The test and benchmark programs link
+# many at once, beside app.so's link.
 function(virelsa_hizli_bagla name)
+  cmake_parse_arguments(ARG "TEK_IS_PARCACIGI" "" "" ${ARGN})
   if(virelsa_ld_lld)
     get_target_property(secenekler ${name} LINK_OPTIONS)
+    if(NOT secenekler)
+      set(secenekler)
+    endif()
     list(REMOVE_ITEM secenekler -Wl,-z,pack-relative-relocs)
-    # One thread each: many of them link at once, beside app.so's link.
-    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler};-fuse-ld=lld;-Wl,--threads=1")
+    list(APPEND secenekler -fuse-ld=lld)
+    if(ARG_TEK_IS_PARCACIGI)
+      list(APPEND secenekler -Wl,--threads=1)
+    endif()
+    set_target_properties(${name} PROPERTIES LINK_OPTIONS "${secenekler}")
   endif()
 endfunction()
 
@@ -158,7 +173,7 @@ function(virelsa_test name)
   # took a third of the time of building the tests. The code under test
   # keeps the build's level.
   target_compile_options(${name} PRIVATE -O0)
-  virelsa_hizli_bagla(${name})
+  virelsa_hizli_bagla(${name} TEK_IS_PARCACIGI)
   add_dependencies(${name} virelsa_assets)
   if(ARG_X_EKRANI AND VIRELSA_XVFB)
     add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/x-server.sh $<TARGET_FILE:${name}>)
@@ -198,5 +213,5 @@ function(virelsa_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   virelsa_debug_bilgisiz(${name})
-  virelsa_hizli_bagla(${name})
+  virelsa_hizli_bagla(${name} TEK_IS_PARCACIGI)
 endfunction()
