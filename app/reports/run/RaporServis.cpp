@@ -4,16 +4,11 @@
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
-#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
-#include "reports/lists/IstatistikPdf.h"
-#include "reports/lists/OgrenciSalonPdf.h"
-#include "reports/lists/OgretmenGorevPdf.h"
-#include "reports/lists/SalonYoklamaPdf.h"
 #include "reports/optik/OptikFormDosyaOlusturucu.h"
 #include "reports/run/AdimZinciri.h"
-#include "reports/seating/OturmaPlaniRaporu.h"
+#include "reports/run/RaporServisAdimlari.h"
 #include "reports/settings/RaporAyar.h"
 
 #include <QCoreApplication>
@@ -22,26 +17,7 @@
 #include <QTimer>
 #include <utility>
 
-namespace {
-
-using DosyaCevabi = QFuture<std::optional<DosyaData>>;
-
-DosyaCevabi hazir(std::optional<DosyaData> dosya = std::nullopt)
-{
-    return QtFuture::makeReadyFuture<std::optional<DosyaData>>(std::move(dosya));
-}
-
-QFuture<void> bitti()
-{
-    return QtFuture::makeReadyFuture();
-}
-
-QObject* anaIs()
-{
-    return QCoreApplication::instance();
-}
-
-} // namespace
+using namespace rapor_adimlari;
 
 // The state of one getDosyalar: shared by its steps.
 struct RaporServis::Calisma
@@ -289,101 +265,4 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
                       });
               })
         .unwrap();
-}
-
-QFuture<std::optional<DosyaData>> RaporServis::_pdf(std::shared_ptr<PdfOlusturucuBase> pdf, const QString& ad)
-{
-    ArkaplanPdf* isci = &_pdfIscisi;
-    return _pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); })
-        .then(anaIs(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
-            if (baytlar)
-                return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
-            // A cancelled run says nothing; a failed document names itself and why.
-            if (!isci->isIptal()) {
-                const QString neden = pdf->hataMesaji();
-                Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                               + QStringLiteral(".pdf") + (neden.isEmpty() ? QString() : QStringLiteral(": ") + neden)
-                               + QLatin1Char(')'));
-            }
-            return std::optional<DosyaData>();
-        });
-}
-
-DosyaCevabi RaporServis::_getOturmaPlaniOgretmen(const PlanEntity& plan, const QString& onEk)
-{
-    OturmaPlaniRaporu rapor({&_kayitlar.salonlar, &_kayitlar.ogrenciler, &_kayitlar.dersler, &_kayitlar.ogretmenler},
-                            _pdfIscisi, _baglanti.ilerleme);
-    return rapor.getOturmaPlaniOgretmen(plan, onEk);
-}
-
-DosyaCevabi RaporServis::_getOturmaPlaniOgrenci(const PlanEntity& plan, const QString& onEk)
-{
-    OturmaPlaniRaporu rapor({&_kayitlar.salonlar, &_kayitlar.ogrenciler, &_kayitlar.dersler, &_kayitlar.ogretmenler},
-                            _pdfIscisi, _baglanti.ilerleme);
-    return rapor.getOturmaPlaniOgrenci(plan, onEk);
-}
-
-DosyaCevabi RaporServis::_getOgretmenGorevListesi(const PlanEntity& plan, const QString& onEk)
-{
-    const RaporAyar ayar;
-    if (!ayar.isOgretmenGorevListesi())
-        return hazir();
-    _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().ogretmenGorevListesi()));
-    return _pdf(std::make_shared<OgretmenGorevPdf>(ayar.getDokumanData(), OgretmenGorev::olustur(plan, _kayitlar),
-                                                   ayar.isAltBilgi()),
-                onEk + Dil::inst().ogretmenGorevListesi());
-}
-
-DosyaCevabi RaporServis::_getOgrenciSinavSalonlari(const PlanEntity& plan, const QString& onEk)
-{
-    const RaporAyar ayar;
-    if (!ayar.isOgrenciSalonlari())
-        return hazir();
-    _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().ogrenciSinavSalonlari()));
-    const QString ad = onEk + Dil::inst().ogrenciSinavSalonlari();
-    const QList<OgrenciSalon> gruplar = OgrenciSalon::olustur(plan, _kayitlar);
-    if (std::none_of(gruplar.begin(), gruplar.end(), [](const OgrenciSalon& g) { return !g.items.isEmpty(); })) {
-        // Nothing to list: a blank document is no list.
-        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci()) + QStringLiteral(" (") + ad
-                        + QLatin1Char(')'));
-        return hazir();
-    }
-    return _pdf(std::make_shared<OgrenciSalonPdf>(ayar.getDokumanData(), gruplar, ayar.isAltBilgi(),
-                                                  ayar.isSiraNumarasi()),
-                ad);
-}
-
-DosyaCevabi RaporServis::_getSalonYoklama(const PlanEntity& plan, const QString& onEk)
-{
-    const RaporAyar ayar;
-    if (!ayar.isSalonYoklama())
-        return hazir();
-    _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().salonYoklama()));
-    const QString ad = onEk + Dil::inst().salonYoklama();
-    const QList<SalonYoklama> gruplar = SalonYoklama::olustur(plan, _kayitlar);
-    if (std::none_of(gruplar.begin(), gruplar.end(), [](const SalonYoklama& g) { return !g.items.isEmpty(); })) {
-        Bildirim::uyari(DilGenel::inst().itemBulunmuyor(Dil::inst().ogrenci()) + QStringLiteral(" (") + ad
-                        + QLatin1Char(')'));
-        return hazir();
-    }
-    return _pdf(std::make_shared<SalonYoklamaPdf>(ayar.getDokumanData(), gruplar, ayar.isAltBilgi()), ad);
-}
-
-DosyaCevabi RaporServis::_getIstatistik(const PlanEntity& plan, const QString& onEk)
-{
-    const RaporAyar ayar;
-    if (!ayar.isIstatistik())
-        return hazir();
-    _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().istatistik()));
-    return _pdf(std::make_shared<IstatistikPdf>(ayar.getDokumanData(), Istatistik::olustur(plan, _kayitlar),
-                                                ayar.isAltBilgi()),
-                onEk + Dil::inst().istatistik());
-}
-
-QFuture<QList<DosyaData>> RaporServis::_getSinavKagitlari(const PlanEntity& plan)
-{
-    if (!RaporAyar().isSinavKagitlari() || !_baglanti.sinavKagitlari)
-        return QtFuture::makeReadyFuture(QList<DosyaData>());
-    _ilerleme(StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari()));
-    return _baglanti.sinavKagitlari(plan);
 }
