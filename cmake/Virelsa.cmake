@@ -39,14 +39,16 @@ function(virelsa_module name)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
       message(FATAL_ERROR "${name}: no source ${source} to compile alone")
     endif()
-    # The sanitizer build is built whole, not rebuilt after a change: there
-    # they stay in their batches, which take less time all told.
-    if(NOT VIRELSA_SANITIZE)
-      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
   endforeach()
-  if(ARG_BATCH AND NOT VIRELSA_SANITIZE)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+  # The sanitizer build is built whole, not rebuilt after a change: there the
+  # sources stay in batches of eight, which take less time all told.
+  if(NOT VIRELSA_SANITIZE)
+    if(ARG_ALONE)
+      set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+    if(ARG_BATCH)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+    endif()
   endif()
   # Nothing outside "app.so" calls into it but through its one entry point:
   # symbols kept inside bind at link time, so loading it at start-up has
