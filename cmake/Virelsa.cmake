@@ -59,6 +59,22 @@ function(virelsa_module name)
   set_property(GLOBAL APPEND PROPERTY VIRELSA_APP_MODULES ${name})
 endfunction()
 
+# virelsa_moc_ata(<folder> <moc>)
+# Every target of the folder and the folders below it that runs moc runs <moc>.
+function(virelsa_moc_ata dir moc)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${moc})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    virelsa_moc_ata(${subdir} ${moc})
+  endforeach()
+endfunction()
+
 # Every target that the given targets link, directly or through others.
 function(virelsa_link_closure out)
   set(seen)
