@@ -1,11 +1,19 @@
 # Shared build helpers. A feature folder is one static library made of every
 # source below it; adding a feature is adding a folder with a CMakeLists.txt.
 
+# virelsa_add_subfolders([FIRST <folders...>])
 # Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
+# FIRST: these before the others. Ninja starts the steps in the order their
+# folders were added: a library that all the others link is started late and
+# holds up every link at the end of a build if it comes in its turn.
 function(virelsa_add_subfolders)
+  cmake_parse_arguments(ARG "" "" "FIRST" ${ARGN})
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
-  foreach(child IN LISTS children)
+  if(ARG_FIRST)
+    list(REMOVE_ITEM children ${ARG_FIRST})
+  endif()
+  foreach(child IN LISTS ARG_FIRST children)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
