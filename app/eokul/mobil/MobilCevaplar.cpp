@@ -90,13 +90,13 @@ CihazKayitCevap CihazKayitCevap::oku(const QJsonObject& json)
     return {};
 }
 
-GirisCevap GirisCevap::oku(const QJsonObject& json)
+MobilGirisCevap MobilGirisCevap::oku(const QJsonObject& json)
 {
     for (const char* a : {"KullaniciTipi", "OkulAltTur", "OkulAltTurKodu", "KurumIlIlceAdi", "ilkOrta", "ihoDurum",
                           "KullaniciFotograf"})
         metin(json, QString::fromLatin1(a));
     ortakAlanlar(json);
-    GirisCevap c;
+    MobilGirisCevap c;
     c.adSoyad = metin(json, QStringLiteral("AdSoyad"));
     c.kurumAdi = metin(json, QStringLiteral("KurumAdi"));
     c.islemKodu = metin(json, QStringLiteral("IslemKodu"));

@@ -28,14 +28,14 @@ struct CihazKayitCevap
     static CihazKayitCevap oku(const QJsonObject& json);
 };
 
-struct GirisCevap
+struct MobilGirisCevap
 {
     QString adSoyad;
     QString kurumAdi;
     QString islemKodu;   // the session key sent with every later request; secret
     QString mesaj;
 
-    static GirisCevap oku(const QJsonObject& json);
+    static MobilGirisCevap oku(const QJsonObject& json);
 };
 
 struct SinifSube

@@ -21,9 +21,9 @@ std::optional<CihazKayitCevap>& tutulanCihazKayit()
     return c;
 }
 
-std::optional<GirisCevap>& tutulanGiris()
+std::optional<MobilGirisCevap>& tutulanGiris()
 {
-    static std::optional<GirisCevap> c;
+    static std::optional<MobilGirisCevap> c;
     return c;
 }
 
@@ -150,7 +150,7 @@ QFuture<void> MobilIslemHelper::girisYap(const QString& kullaniciAdi, const QStr
                 });
                 _gonder(QStringLiteral("/kurum/giris"), giris, false, islem,
                         [=, this](const QJsonObject& json) {
-                            const GirisCevap cevap = GirisCevap::oku(json);
+                            const MobilGirisCevap cevap = MobilGirisCevap::oku(json);
                             tutulanGiris() = cevap;
                             if (!cevap.adSoyad.isEmpty() && !cevap.kurumAdi.isEmpty()) {
                                 isGirisYapildi.set(true);
@@ -294,7 +294,7 @@ void MobilIslemHelper::_dersAdim(const std::shared_ptr<Getirme>& g, int sinif, i
     _gonder(QStringLiteral("/kurum/subeogrencilistesi"), govde, true, QStringLiteral("bilgileriAl"),
             [this, g, sinif, ders, sube, mobilDers](const QJsonObject& json) {
                 auto liste = std::make_shared<QList<MobilOgrenci>>(DersOgrencileriListeCevap::oku(json).ogrenciler);
-                auto dersData = std::make_shared<DersData>(mobilDers.dersAdi, sube.sinifNo, sube.sube);
+                auto dersData = std::make_shared<EokulDersData>(mobilDers.dersAdi, sube.sinifNo, sube.sube);
                 g->okul->ekleDers(dersData);
                 mesaj.set(QString::number(sube.sinifNo) + sube.sube + QStringLiteral(" Dersleri Alınıyor\n\n")
                           + QString::number(ders + 1) + QStringLiteral(") ") + mobilDers.dersAdi);
@@ -304,7 +304,7 @@ void MobilIslemHelper::_dersAdim(const std::shared_ptr<Getirme>& g, int sinif, i
 }
 
 void MobilIslemHelper::_ogrenciAdim(const std::shared_ptr<Getirme>& g, std::shared_ptr<QList<MobilOgrenci>> liste,
-                                    int sira, const SinifSube& sube, DersDataPtr ders, std::function<void()> devam)
+                                    int sira, const SinifSube& sube, EokulDersDataPtr ders, std::function<void()> devam)
 {
     // Students already in the school only go into the course and need no
     // wait, so they are placed in one loop.

@@ -70,7 +70,7 @@ private:
     void _sinifAdim(const std::shared_ptr<Getirme>& g, int sinif);
     void _dersAdim(const std::shared_ptr<Getirme>& g, int sinif, int ders);
     void _ogrenciAdim(const std::shared_ptr<Getirme>& g, std::shared_ptr<QList<MobilOgrenci>> liste, int sira,
-                      const SinifSube& sube, DersDataPtr ders, std::function<void()> devam);
+                      const SinifSube& sube, EokulDersDataPtr ders, std::function<void()> devam);
     // A cancel request ends the fetch here: true when it did.
     bool _iptalKontrol(const std::shared_ptr<Getirme>& g);
     void _bitir(const std::shared_ptr<Getirme>& g, bool tamam);

@@ -2,7 +2,7 @@
 
 namespace {
 
-bool ayniDers(const DersData& d, const QString& ad, qint64 sinif, const QString& sube)
+bool ayniDers(const EokulDersData& d, const QString& ad, qint64 sinif, const QString& sube)
 {
     return d.sinif == sinif && d.sube == sube && d.ad == ad;
 }
@@ -19,16 +19,16 @@ void OkulData::ekleOgrenci(const OgrenciDataPtr& ogrenci)
     numarayaGoreEkle(ogrenciler, ogrenci);
 }
 
-DersDataPtr OkulData::getDersData(const QString& ad_, qint64 sinif, const QString& sube) const
+EokulDersDataPtr OkulData::getDersData(const QString& ad_, qint64 sinif, const QString& sube) const
 {
-    for (const DersDataPtr& d : dersler) {
+    for (const EokulDersDataPtr& d : dersler) {
         if (d && ayniDers(*d, ad_, sinif, sube))
             return d;
     }
     return nullptr;
 }
 
-void OkulData::ekleDers(const DersDataPtr& ders)
+void OkulData::ekleDers(const EokulDersDataPtr& ders)
 {
     if (!ders)
         return;
@@ -41,11 +41,11 @@ void OkulData::ekleDers(const DersDataPtr& ders)
     dersler.append(ders);
 }
 
-DersDataPtr OkulData::getDersDataYoksaEkle(const QString& ad_, qint64 sinif, const QString& sube)
+EokulDersDataPtr OkulData::getDersDataYoksaEkle(const QString& ad_, qint64 sinif, const QString& sube)
 {
-    if (DersDataPtr d = getDersData(ad_, sinif, sube))
+    if (EokulDersDataPtr d = getDersData(ad_, sinif, sube))
         return d;
-    auto yeni = std::make_shared<DersData>(ad_, sinif, sube);
+    auto yeni = std::make_shared<EokulDersData>(ad_, sinif, sube);
     dersler.append(yeni);
     return yeni;
 }

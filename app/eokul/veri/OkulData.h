@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eokul/veri/DersData.h"
+#include "eokul/veri/EokulDersData.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +15,7 @@ public:
 
     QString ad;
     OgrenciDataListe ogrenciler;   // at most one per school number
-    QList<DersDataPtr> dersler;    // at most one per name, grade and branch
+    QList<EokulDersDataPtr> dersler;    // at most one per name, grade and branch
 
     OgrenciDataPtr getOgrenciDataFromNumara(qint64 numara) const;
     // Replaces a student of the same number and appends the new one at the
@@ -23,10 +23,10 @@ public:
     void ekleOgrenci(const OgrenciDataPtr& ogrenci);
 
     // Exact, case-sensitive name; null when there is none.
-    DersDataPtr getDersData(const QString& ad, qint64 sinif, const QString& sube) const;
+    EokulDersDataPtr getDersData(const QString& ad, qint64 sinif, const QString& sube) const;
     // Replaces a course of the same name, grade and branch; appends at the end.
-    void ekleDers(const DersDataPtr& ders);
-    DersDataPtr getDersDataYoksaEkle(const QString& ad, qint64 sinif, const QString& sube);
+    void ekleDers(const EokulDersDataPtr& ders);
+    EokulDersDataPtr getDersDataYoksaEkle(const QString& ad, qint64 sinif, const QString& sube);
 };
 
 using OkulDataPtr = std::shared_ptr<OkulData>;

@@ -527,7 +527,7 @@ Gorev<> BilgiAliciController::_ekleOgrenci(OgrenciDataPtr ogrenci)
     co_await _ekle(ogrenci);
 }
 
-Gorev<> BilgiAliciController::_ekleDers(DersDataPtr ders)
+Gorev<> BilgiAliciController::_ekleDers(EokulDersDataPtr ders)
 {
     if (isIptal.sessizDeger())
         co_return;
@@ -622,7 +622,7 @@ Gorev<> BilgiAliciController::_ilkogretimOgrencileriniAlHizliNot()
             bool isIlk = true;
             const SiraliHarita dersler = WebParser::getSelectValueTextListe(dersSecimi);
             for (const auto& [dersDegeri, dersAdi] : dersler.ciftler()) {
-                DersDataPtr ders = alinacakData->isDers ? okul->getDersDataYoksaEkle(dersAdi, sinif, sube) : nullptr;
+                EokulDersDataPtr ders = alinacakData->isDers ? okul->getDersDataYoksaEkle(dersAdi, sinif, sube) : nullptr;
                 son = WebParser::getDocument(
                     co_await _istek(dio->postForm(sayfaAdresi, _dersFormu(son, dersDegeri, sinifDegeri, yil))));
                 co_await _getIlkOgretimTabloOgrencileri(son, ders, yil, isIlk, sinif, sube);
@@ -678,7 +678,7 @@ OgrenciDataPtr BilgiAliciController::_satirOgrencisi(const QList<HtmlEleman>& hu
     return o;
 }
 
-Gorev<bool> BilgiAliciController::_getIlkOgretimTabloOgrencileri(HtmlBelge sayfa, DersDataPtr ders, QString ogretimYili,
+Gorev<bool> BilgiAliciController::_getIlkOgretimTabloOgrencileri(HtmlBelge sayfa, EokulDersDataPtr ders, QString ogretimYili,
                                                                 bool isIlkDers, qint64 sinif, QString sube)
 {
     try {
@@ -752,7 +752,7 @@ Gorev<> BilgiAliciController::_liseOkulSeviyesiDersleriListele(QString anahtar)
                 continue;
             const SiraliHarita dersler = WebParser::getSelectValueTextListe(dersSecimi);
             for (const auto& [dersDegeri, dersAdi] : dersler.ciftler()) {
-                DersDataPtr ders = okul->getDersDataYoksaEkle(dersAdi, sinif, sube);
+                EokulDersDataPtr ders = okul->getDersDataYoksaEkle(dersAdi, sinif, sube);
                 son = WebParser::getDocument(
                     co_await _istek(dio->postForm(sayfaAdresi, _dersFormu(son, dersDegeri, sinifDegeri, yil))));
                 const HtmlEleman liste = son.querySelector(QStringLiteral("#dgListem"));

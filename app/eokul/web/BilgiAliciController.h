@@ -106,7 +106,7 @@ private:
     Gorev<> _sinifSeviyesiOgrencileriniListele(EokulIstemci& dio, QString anahtar, QString ogretimYili);
     Gorev<> _tabloyuAyristir(QByteArray xml, QString ogretimYili);
     Gorev<> _ilkogretimOgrencileriniAlHizliNot();
-    Gorev<bool> _getIlkOgretimTabloOgrencileri(HtmlBelge sayfa, DersDataPtr ders, QString ogretimYili, bool isIlkDers,
+    Gorev<bool> _getIlkOgretimTabloOgrencileri(HtmlBelge sayfa, EokulDersDataPtr ders, QString ogretimYili, bool isIlkDers,
                                                qint64 sinif, QString sube);
     Gorev<> _liseOkulSeviyesiDersleriListele(QString anahtar);
     Gorev<> _liseResimAl(OgrenciDataPtr ogrenci);
@@ -117,7 +117,7 @@ private:
     Gorev<> _cinsiyetAdimlari(OgrenciDataPtr ogrenci, QString aramaYolu, SiraliHarita alanlar, QString cinsiyetSayfasi,
                               QString konum);
     Gorev<> _ekleOgrenci(OgrenciDataPtr ogrenci);
-    Gorev<> _ekleDers(DersDataPtr ders);
+    Gorev<> _ekleDers(EokulDersDataPtr ders);
     Gorev<> _ekle(const std::shared_ptr<Esitlenebilir>& oge);
     Gorev<> _bekleMs(int ms);
     void _bitir();

@@ -1,6 +1,6 @@
 #include "eokul/web_ekran/BilgiAliciEkran.h"
 
-#include "eokul/veri/DersData.h"
+#include "eokul/veri/EokulDersData.h"
 #include "eokul/web_ekran/BilgisayardanEkran.h"
 #include "eokul/web_ekran/GirisEkrani.h"
 #include "engine/state/Gezgin.h"
@@ -193,7 +193,7 @@ QWidget* BilgiAliciEkran::_kart(const KayitPtr& kayit)
         satir->addWidget(sol, 1);
         satir->addWidget(sag, 3);
         sag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else if (const auto* ders = dynamic_cast<const DersData*>(kayit.get())) {
+    } else if (const auto* ders = dynamic_cast<const EokulDersData*>(kayit.get())) {
         baslik->setText(ders->ad);
         sol->setText(ders->sinifSube());
         sag->setText(QStringLiteral("Öğrenci Sayısı : ") + QString::number(ders->ogrenciler.size()));

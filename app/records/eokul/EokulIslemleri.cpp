@@ -179,7 +179,7 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
 void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
 {
     for (const OkulDataPtr& okul : sonuc.okullar) {
-        for (const DersDataPtr& d : okul->dersler) {
+        for (const EokulDersDataPtr& d : okul->dersler) {
             DersEntity ders;
             ders.ad = d->ad.trimmed();
             ders.sinif = d->sinif;
@@ -231,7 +231,7 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
             numaradanUid.insert(ogrenciler.at(i).numara, ogrenciler.at(i).uid);
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
-        for (const DersDataPtr& d : okul->dersler) {
+        for (const EokulDersDataPtr& d : okul->dersler) {
             DersEntity anahtar;
             anahtar.ad = d->ad;
             anahtar.sinif = d->sinif;

@@ -161,7 +161,7 @@ TEST_F(MobilIslemHelperTest, FetchFillsOneSchoolAsServed)
     ASSERT_EQ(okul.dersler.size(), 2);
     EXPECT_EQ(okul.dersler.at(0)->ad, QStringLiteral("Matematik"));
     EXPECT_EQ(okul.dersler.at(1)->ad, QStringLiteral("Fizik"));
-    for (const DersDataPtr& d : okul.dersler) {
+    for (const EokulDersDataPtr& d : okul.dersler) {
         EXPECT_EQ(d->sinifSube(), QStringLiteral("9A"));
         EXPECT_EQ(yaz(d->ogrenciler), QStringLiteral("12 Ali Can 9A 120\n15 Ayşe Yıldız 9A 100\n3 Veli Kaya 9A 0"));
     }

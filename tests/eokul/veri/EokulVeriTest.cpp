@@ -28,10 +28,10 @@ QString yaz(const OgrenciDataListe& liste)
     return parcalar.join(QLatin1Char(','));
 }
 
-QString yaz(const QList<DersDataPtr>& liste)
+QString yaz(const QList<EokulDersDataPtr>& liste)
 {
     QStringList parcalar;
-    for (const DersDataPtr& d : liste)
+    for (const EokulDersDataPtr& d : liste)
         parcalar << d->ad + QLatin1Char('/') + d->sinifSube() + QLatin1Char('/') + QString::number(d->ogrenciler.size());
     return parcalar.join(QLatin1Char(','));
 }
@@ -49,7 +49,7 @@ TEST(EokulVeriTest, StudentsReplaceByNumberAndMoveToTheEnd)
     EXPECT_EQ(okul.getOgrenciDataFromNumara(12)->ad, QStringLiteral("Ayşe"));
     EXPECT_EQ(okul.getOgrenciDataFromNumara(99), nullptr);
 
-    DersData ders(QStringLiteral("Fizik"), 9, QStringLiteral("A"));
+    EokulDersData ders(QStringLiteral("Fizik"), 9, QStringLiteral("A"));
     const OgrenciDataPtr ali = ogrenci(5, QStringLiteral("Ali"));
     ders.ekle(ali);
     ders.ekle(ogrenci(6, QStringLiteral("Can")));
@@ -62,9 +62,9 @@ TEST(EokulVeriTest, StudentsReplaceByNumberAndMoveToTheEnd)
 TEST(EokulVeriTest, CoursesKeyedByNameGradeAndBranch)
 {
     OkulData okul;
-    okul.ekleDers(std::make_shared<DersData>(QStringLiteral("Matematik"), 9, QStringLiteral("A")));
-    okul.ekleDers(std::make_shared<DersData>(QStringLiteral("Matematik"), 9, QStringLiteral("B")));
-    auto yeni = std::make_shared<DersData>(QStringLiteral("Matematik"), 9, QStringLiteral("A"));
+    okul.ekleDers(std::make_shared<EokulDersData>(QStringLiteral("Matematik"), 9, QStringLiteral("A")));
+    okul.ekleDers(std::make_shared<EokulDersData>(QStringLiteral("Matematik"), 9, QStringLiteral("B")));
+    auto yeni = std::make_shared<EokulDersData>(QStringLiteral("Matematik"), 9, QStringLiteral("A"));
     yeni->ekle(ogrenci(1));
     okul.ekleDers(yeni);
     EXPECT_EQ(yaz(okul.dersler), QStringLiteral("Matematik/9B/0,Matematik/9A/1"));
@@ -73,7 +73,7 @@ TEST(EokulVeriTest, CoursesKeyedByNameGradeAndBranch)
     EXPECT_EQ(okul.getDersData(QStringLiteral("matematik"), 9, QStringLiteral("A")), nullptr);
     EXPECT_EQ(okul.getDersData(QStringLiteral("Matematik"), 10, QStringLiteral("A")), nullptr);
 
-    const DersDataPtr fizik = okul.getDersDataYoksaEkle(QStringLiteral("Fizik"), 10, QStringLiteral("C"));
+    const EokulDersDataPtr fizik = okul.getDersDataYoksaEkle(QStringLiteral("Fizik"), 10, QStringLiteral("C"));
     EXPECT_EQ(okul.getDersDataYoksaEkle(QStringLiteral("Fizik"), 10, QStringLiteral("C")), fizik);
     EXPECT_EQ(okul.getDersDataYoksaEkle(QStringLiteral("Matematik"), 9, QStringLiteral("A")), yeni);
     EXPECT_EQ(yaz(okul.dersler), QStringLiteral("Matematik/9B/0,Matematik/9A/1,Fizik/10C/0"));
@@ -118,7 +118,7 @@ TEST(EokulVeriTest, DerivedTexts)
         EXPECT_EQ(o.adSoyad(), d.adSoyad);
         EXPECT_EQ(o.sinifSube(), d.sinifSube);
     }
-    EXPECT_EQ(DersData(QStringLiteral("X"), 11, QStringLiteral("C")).sinifSube(), QStringLiteral("11C"));
+    EXPECT_EQ(EokulDersData(QStringLiteral("X"), 11, QStringLiteral("C")).sinifSube(), QStringLiteral("11C"));
 }
 
 TEST(EokulVeriTest, EqualityAndCopy)
@@ -140,7 +140,7 @@ TEST(EokulVeriTest, EqualityAndCopy)
     EXPECT_FALSE(a.isEsit(b));
     OgrenciData c, d;
     EXPECT_TRUE(c.isEsit(d)) << "two missing numbers count as the same";
-    EXPECT_FALSE(a.isEsit(DersData()));
+    EXPECT_FALSE(a.isEsit(EokulDersData()));
 
     OgrenciData kaynak = a;
     kaynak.fotograf = QByteArray("jpeg");
@@ -159,10 +159,10 @@ TEST(EokulVeriTest, EqualityAndCopy)
     EXPECT_EQ(hedef.detayLink, kaynak.detayLink);
     EXPECT_EQ(hedef.fotograf->constData(), kaynak.fotograf->constData()) << "photo bytes shared, not copied";
 
-    DersData dA(QStringLiteral("Fizik"), 9, QStringLiteral("A"));
+    EokulDersData dA(QStringLiteral("Fizik"), 9, QStringLiteral("A"));
     const OgrenciDataPtr o = ogrenci(1);
     dA.ekle(o);
-    DersData dB(QStringLiteral("Kimya"), 10, QStringLiteral("B"));
+    EokulDersData dB(QStringLiteral("Kimya"), 10, QStringLiteral("B"));
     dB.ekle(ogrenci(2));
     EXPECT_FALSE(dA.isEsit(dB));
     dB.setKopya(dA);

@@ -278,7 +278,7 @@ TEST(BilgiAliciTest, DetailWarningSkipsPlainRowsAndCoursesWithoutTables)
     EXPECT_EQ(o.okul()->dersler[0]->ogrenciler.size(), 2);
     int dersKarti = 0;
     for (const auto& g : o.gosterilen)
-        dersKarti += dynamic_cast<DersData*>(g.get()) != nullptr;
+        dersKarti += dynamic_cast<EokulDersData*>(g.get()) != nullptr;
     EXPECT_EQ(dersKarti, 1);
 
     // A high-school course page without a table: the course is filed, empty.

@@ -9,11 +9,11 @@
 
 // One course of an e-Okul import: the classes of one grade and branch that
 // take it, with their students (the same objects as the school's).
-class DersData : public Esitlenebilir
+class EokulDersData : public Esitlenebilir
 {
 public:
-    DersData() = default;
-    DersData(QString ad, qint64 sinif, QString sube);
+    EokulDersData() = default;
+    EokulDersData(QString ad, qint64 sinif, QString sube);
 
     QString ad;
     qint64 sinif = 0;
@@ -30,4 +30,4 @@ public:
     void setKopya(const Esitlenebilir& diger) override;
 };
 
-using DersDataPtr = std::shared_ptr<DersData>;
+using EokulDersDataPtr = std::shared_ptr<EokulDersData>;
