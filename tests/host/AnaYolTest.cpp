@@ -30,7 +30,6 @@
 
 #include <sqlite3.h>
 
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -511,102 +510,82 @@ std::function<void(Surucu&)> tikla(QPoint p)
     return [p](Surucu& s) { s.tikla(p); };
 }
 
-std::function<void(Surucu&)> tus(QStringList t)
-{
-    return [t](Surucu& s) { s.tus(t); };
-}
-
 std::function<bool(Surucu&)> vtde(const char* sql, qint64 beklenen)
 {
     return [sql, beklenen](Surucu& s) { return s.vt(sql) == beklenen; };
 }
 
-// From a list back to the main screen.
-const std::vector<Adim> anaEkranaDon = {
-    {"Escape", tus({"Escape"}), "the list", ekranda(kayitListesi)},
-    {"Escape", tus({"Escape"}), "the main screen", ekranda(anaEkran)},
-};
-
-std::vector<Adim> yol()
+// Keys by their xdotool names ("Tab", "shift+Tab", "Return"); a text in
+// quotes is typed: {"\"9\"", "Tab", "\"A\""}.
+std::function<void(Surucu&)> klavye(QStringList girdiler)
 {
-    std::vector<Adim> adimlar = {
+    return [girdiler](Surucu& s) {
+        for (const QString& g : girdiler) {
+            if (g.startsWith(u'"'))
+                s.yaz(g.mid(1, g.size() - 2));
+            else
+                s.tus(g.split(u' '));
+        }
+    };
+}
+
+// The road, step by step: what the user does, and what it leads to.
+const std::vector<Adim>& yol()
+{
+    static const std::vector<Adim> adimlar = {
         {"nothing yet", [](Surucu&) {}, "the profession question", ekranda(meslekSorusu)},
-        {"click \"I am a teacher\"", tikla(yer::ogretmenSatiri), "the question to go", ekranda([](const QImage& r) { return !meslekSorusu(r); })},
+        {"click \"I am a teacher\"", tikla(yer::ogretmenSatiri), "the question to go",
+         ekranda([](const QImage& r) { return !meslekSorusu(r); })},
         {"answer the first start", ilkAcilistanGec, "the main screen with nothing over it", ekranda(anaEkran)},
 
         {"click Halls", tikla(yer::salonlarKarti), "the hall list", ekranda(kayitListesi)},
         {"click +", tikla(yer::ekleDugmesi), "the new hall form", ekranda(kayitFormu)},
-        {"type class 9, section A, two blocks of six desks and Enter",
-         [](Surucu& s) {
-             s.yaz(QStringLiteral("9"));
-             s.tus({"Tab"});
-             s.yaz(QStringLiteral("A"));
-             s.tus({"Tab", "Tab", "Tab", "ctrl+a"});
-             s.yaz(QStringLiteral("2"));
-             s.tus({"Return"});
-         },
+        {"type class 9, section A, two blocks of six desks, Enter",
+         klavye({"\"9\"", "Tab", "\"A\"", "Tab Tab Tab ctrl+a", "\"2\"", "Return"}),
          "hall 9A with its two blocks in the data base", vtde(salonSql, 2)},
-    };
-    adimlar.insert(adimlar.end(), anaEkranaDon.begin(), anaEkranaDon.end());
+        {"Escape", klavye({"Escape"}), "the hall list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
 
-    const std::vector<Adim> ogrenci = {
         {"click Students", tikla(yer::ogrencilerKarti), "the student list", ekranda(kayitListesi)},
         {"click +", tikla(yer::ekleDugmesi), "the new student form", ekranda(kayitFormu)},
-        {"type class 9, section A, number 101, the name and Enter",
-         [](Surucu& s) {
-             s.yaz(QStringLiteral("9"));
-             s.tus({"Tab"});
-             s.yaz(QStringLiteral("A"));
-             s.tus({"Tab"});
-             s.yaz(QStringLiteral("101"));
-             s.tus({"Tab", "Tab"});
-             s.yaz(QStringLiteral("Ada Lovelace"));
-             s.tus({"Return"});
-         },
+        {"type class 9, section A, number 101, the name, Enter",
+         klavye({"\"9\"", "Tab", "\"A\"", "Tab", "\"101\"", "Tab Tab", "\"Ada Lovelace\"", "Return"}),
          "the student in the data base", vtde(ogrenciSql, 1)},
-    };
-    adimlar.insert(adimlar.end(), ogrenci.begin(), ogrenci.end());
-    adimlar.insert(adimlar.end(), anaEkranaDon.begin(), anaEkranaDon.end());
+        {"Escape", klavye({"Escape"}), "the student list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
 
-    const std::vector<Adim> ders = {
         {"click Courses", tikla(yer::derslerKarti), "the course list", ekranda(kayitListesi)},
         {"click +", tikla(yer::ekleDugmesi), "the new course form", ekranda(kayitFormu)},
-        {"type the name Maths and class 9",
-         [](Surucu& s) {
-             s.yaz(QStringLiteral("Maths"));
-             s.tus({"Tab"});
-             s.yaz(QStringLiteral("9"));
-         },
-         "the class's students to choose", ekranda([](const QImage& r) { return isaretKutusu(r, yer::dersSiniflarKutusu); })},
+        {"type the name Maths and class 9", klavye({"\"Maths\"", "Tab", "\"9\""}), "the class's students to choose",
+         ekranda([](const QImage& r) { return isaretKutusu(r, yer::dersSiniflarKutusu); })},
         {"tick the class", tikla(yer::dersSiniflarKutusu), "the class ticked",
          ekranda([](const QImage& r) { return isaretli(r, yer::dersSiniflarKutusu); })},
-        {"Shift+Tab to the class field and Enter", tus({"shift+Tab", "Return"}), "the course with its student in the data base",
-         vtde(dersSql, 1)},
-    };
-    adimlar.insert(adimlar.end(), ders.begin(), ders.end());
-    adimlar.insert(adimlar.end(), anaEkranaDon.begin(), anaEkranaDon.end());
+        {"Shift+Tab back to the class field, Enter", klavye({"shift+Tab", "Return"}),
+         "the course with its student in the data base", vtde(dersSql, 1)},
+        {"Escape", klavye({"Escape"}), "the course list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
 
-    const std::vector<Adim> plan = {
         {"click Plans", tikla(yer::planlarDugmesi), "the plan list", ekranda(kayitListesi)},
         {"click +", tikla(yer::ekleDugmesi), "the new plan form", ekranda(kayitFormu)},
-        {"type the name Midterm and click the date field",
+        // The date field opens its picker on a click only.
+        {"type the name Midterm, click the date field",
          [](Surucu& s) {
-             s.yaz(QStringLiteral("Midterm"));
+             klavye({"\"Midterm\""})(s);
              s.tikla(yer::tarihAlani);
          },
          "the date picker", [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
-        {"Enter (today)", tus({"Return"}), "the date picker to close",
+        {"Enter (today)", klavye({"Return"}), "the date picker to close",
          [](Surucu& s) { return s.degisti() && !karartildi(s.ekran()); }},
-        {"Tab to the lesson period, type 1 and click the Course tab",
+        {"Tab to the lesson period, type 1, click the Course tab",
          [](Surucu& s) {
-             s.tus({"Tab"});
-             s.yaz(QStringLiteral("1"));
+             klavye({"Tab", "\"1\""})(s);
              s.tikla(yer::dersSekmesi);
          },
          "the course page",
          ekranda([](const QImage& r) { return sekmeSecili(r, yer::dersSekmesi) && isaretKutusu(r, yer::planDersKutusu); })},
-        // Where the program as shipped died: one class name for two classes
-        // let the linker keep the wrong destructor.
+        // Where the program as shipped died: two classes of one name, and the
+        // linker kept the other one's destructor. A check box is ticked by
+        // the mouse only.
         {"tick the course", tikla(yer::planDersKutusu), "the course ticked",
          ekranda([](const QImage& r) { return isaretli(r, yer::planDersKutusu); })},
         {"click the Hall tab", tikla(yer::salonSekmesi), "the hall page",
@@ -615,20 +594,22 @@ std::vector<Adim> yol()
          ekranda([](const QImage& r) { return isaretli(r, yer::planSalonKutusu); })},
         {"click Save", tikla(yer::planKaydet), "the plan seated in the data base and the question about its reports",
          [](Surucu& s) { return s.vt(oturmaSql) == 1 && s.durgun() && soru(s.ekran()); }},
-        {"Enter (yes)", tus({"Return"}), "the report settings", ekranda(raporAyarlari)},
-        {"Enter (OK)", tus({"Return"}), "the plan's documents", ekranda(dosyaListesi)},
-        {"Escape the file screen's first tour, once it has come",
+        {"Enter (yes)", klavye({"Return"}), "the report settings", ekranda(raporAyarlari)},
+        {"Enter (OK)", klavye({"Return"}), "the plan's documents", ekranda(dosyaListesi)},
+        // A first visit's tour comes over the documents a moment later.
+        {"Escape the file screen's tour, once it has come",
          [](Surucu& s) {
              if (s.bekle(QStringLiteral("the file screen to stand still"), [&s] { return s.durgun(2000); }) &&
                  karartildi(s.ekran()))
                  s.tus({"Escape"});
          },
          "the documents with nothing over them", ekranda([](const QImage& r) { return dosyaListesi(r) && !karartildi(r); })},
-        {"click the first document", tikla(yer::ilkDosya), "its sheet", [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
+        // The row's sheet is used by the mouse only.
+        {"click the first document", tikla(yer::ilkDosya), "its sheet",
+         [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
         {"click \"Open file\"", tikla(yer::dosyayiAc), "the document handed to the desktop's viewer",
          [](Surucu& s) { return !s.acilanDosya().isEmpty(); }},
     };
-    adimlar.insert(adimlar.end(), plan.begin(), plan.end());
     return adimlar;
 }
 
