@@ -298,6 +298,7 @@ public:
         ortam.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + ev + QStringLiteral("/no-bus"));
         ortam.insert(QStringLiteral("PATH"), ev + QStringLiteral("/bin:") + ortam.value(QStringLiteral("PATH")));
         _surec.setProcessEnvironment(ortam);
+        _surec.setProcessChannelMode(QProcess::MergedChannels);
         _surec.setWorkingDirectory(ev);
         _surec.start(QDir(_binKlasoru()).filePath(QStringLiteral("virelsa")), {});
         ASSERT_TRUE(_surec.waitForStarted(10000)) << _surec.errorString().toStdString();
@@ -366,7 +367,7 @@ public:
             if (sure.elapsed() > ms) {
                 ADD_FAILURE() << "no " << ne.toStdString() << " after " << ms / 1000 << " s" << _resimKaydet(QStringLiteral("son"))
                               << "; the program's output so far:\n"
-                              << _cikti();
+                              << _ciktisi();
                 return false;
             }
             // Waiting through the process keeps its output drained.
@@ -432,12 +433,11 @@ private:
         return " (the screen is in " + yol.toStdString() + ")";
     }
 
-    std::string _cikti()
+    std::string _ciktisi()
     {
-        _hata += _surec.readAllStandardError();
-        _hata += _surec.readAllStandardOutput();
+        _cikti += _surec.readAllStandardOutput();
         // The end says why it stopped; a sanitizer's report can be long.
-        return _hata.right(12000).toStdString();
+        return _cikti.right(24000).toStdString();
     }
 
     std::string _sonDurum()
@@ -449,7 +449,7 @@ private:
             neden = "killed by signal " + std::to_string(_surec.exitCode()) + " (" + strsignal(_surec.exitCode()) + ")";
         else
             neden = "exit code " + std::to_string(_surec.exitCode());
-        return neden + " after " + std::to_string(_saat.elapsed() / 1000) + " s; its output:\n" + _cikti();
+        return neden + " after " + std::to_string(_saat.elapsed() / 1000) + " s; its output:\n" + _ciktisi();
     }
 
     QTemporaryDir _ev{QDir::tempPath() + QStringLiteral("/virelsa-yol-XXXXXX")};
@@ -462,7 +462,7 @@ private:
     QImage _son;
     QImage _onceki;
     QElapsedTimer _durgunSaat;
-    QByteArray _hata;
+    QByteArray _cikti;
     int _adim = 0;
 };
 
@@ -609,6 +609,12 @@ const std::vector<Adim>& yol()
          [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
         {"click \"Open file\"", tikla(yer::dosyayiAc), "the document handed to the desktop's viewer",
          [](Surucu& s) { return !s.acilanDosya().isEmpty(); }},
+        // Back the way it came: the plan form starts a new plan, the list
+        // shows the one saved.
+        {"Escape", klavye({"Escape"}), "the plan form again",
+         ekranda([](const QImage& r) { return kayitFormu(r) && !dosyaListesi(r); })},
+        {"Escape", klavye({"Escape"}), "the plan list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
     };
     return adimlar;
 }
