@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #ifdef VIRELSA_TEST_XCB
-#include <xcb/xcb.h>
+#include "XIstemci.h"
 #endif
 
 namespace {
@@ -36,106 +36,6 @@ void baslat(QProcess& surec, const QString& program)
     surec.setProcessEnvironment(ortam);
     surec.start(program, {});
 }
-
-#ifdef VIRELSA_TEST_XCB
-// A small X client: finds the program's shown top-level window by its
-// title, reads its place and asks it to close as a window manager would.
-class XIstemci
-{
-public:
-    XIstemci() { _c = xcb_connect(nullptr, nullptr); }
-    ~XIstemci()
-    {
-        if (_c)
-            xcb_disconnect(_c);
-    }
-    bool hazir() const { return _c && !xcb_connection_has_error(_c); }
-
-    // The first viewable main window titled `baslik`, or 0. Popups and
-    // tooltips (override-redirect) and dialogs (transient for another
-    // window) are skipped: Qt gives an untitled window the program's name.
-    xcb_window_t bul(const QByteArray& baslik)
-    {
-        const xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(_c)).data;
-        xcb_query_tree_reply_t* agac = xcb_query_tree_reply(_c, xcb_query_tree(_c, ekran->root), nullptr);
-        if (!agac)
-            return 0;
-        xcb_window_t bulunan = 0;
-        const xcb_window_t* cocuklar = xcb_query_tree_children(agac);
-        for (int i = 0; i < xcb_query_tree_children_length(agac) && !bulunan; ++i) {
-            if (ad(cocuklar[i]) == baslik && anaPencereGorunur(cocuklar[i]) && !gecici(cocuklar[i]))
-                bulunan = cocuklar[i];
-        }
-        free(agac);
-        return bulunan;
-    }
-
-    QRect alan(xcb_window_t w)
-    {
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(_c, xcb_get_geometry(_c, w), nullptr);
-        if (!g)
-            return {};
-        const QRect r(g->x, g->y, g->width, g->height);
-        free(g);
-        return r;
-    }
-
-    void kapat(xcb_window_t w)
-    {
-        xcb_client_message_event_t olay{};
-        olay.response_type = XCB_CLIENT_MESSAGE;
-        olay.format = 32;
-        olay.window = w;
-        olay.type = atom("WM_PROTOCOLS");
-        olay.data.data32[0] = atom("WM_DELETE_WINDOW");
-        olay.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(_c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&olay));
-        xcb_flush(_c);
-    }
-
-private:
-    QByteArray ad(xcb_window_t w)
-    {
-        xcb_get_property_reply_t* p = xcb_get_property_reply(
-            _c, xcb_get_property(_c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-        if (!p)
-            return {};
-        const QByteArray sonuc(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p));
-        free(p);
-        return sonuc;
-    }
-    bool anaPencereGorunur(xcb_window_t w)
-    {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(_c, xcb_get_window_attributes(_c, w), nullptr);
-        if (!a)
-            return false;
-        const bool sonuc = a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect;
-        free(a);
-        return sonuc;
-    }
-    bool gecici(xcb_window_t w)
-    {
-        xcb_get_property_reply_t* p = xcb_get_property_reply(
-            _c, xcb_get_property(_c, 0, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        if (!p)
-            return false;
-        const bool sonuc = xcb_get_property_value_length(p) > 0;
-        free(p);
-        return sonuc;
-    }
-    xcb_atom_t atom(const char* isim)
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(_c, xcb_intern_atom(_c, 0, uint16_t(strlen(isim)), isim), nullptr);
-        if (!r)
-            return XCB_ATOM_NONE;
-        const xcb_atom_t a = r->atom;
-        free(r);
-        return a;
-    }
-
-    xcb_connection_t* _c = nullptr;
-};
-#endif
 
 // The executable and its libraries without the data folder.
 QString veriKlasorsuzKopya(QTemporaryDir& gecici)

@@ -1,0 +1,662 @@
+// The program as users get it: the built `virelsa` with its data/app.so and
+// plug-ins, started from a fresh home on an X server of its own and used
+// through its window alone, by mouse and keyboard, the way a new user goes:
+// the profession question, a hall, a student, a course with that student, a
+// new plan with the course ticked, a date and the hall, save (which seats the
+// students), and one report opened as a file. The program must live through
+// it all; the records, the seating and the report are checked from outside
+// (the exam data base with SQLite, the report with pdftotext).
+//
+// Every other test links the libraries into a program of its own, in an
+// order of its own: none of them runs the app.so that users get.
+//
+// Each step waits for what it leads to, read from the screen (a few pixels
+// of the known layout, once the picture has stopped changing), the data base
+// or the files, with a deadline generous enough for a loaded machine and the
+// sanitizer build. With ANA_YOL_RESIM set to a folder, the screen of every
+// step is kept there.
+#include "XIstemci.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// How long one step may take.
+constexpr int adimSuresi = 90000;
+// The picture counts as still once it has not changed for this long.
+constexpr int durgunSure = 500;
+
+// Places in the 1280x720 window, as the screens lay them out today.
+namespace yer {
+constexpr QPoint ogretmenSatiri{400, 134};
+constexpr QPoint planlarDugmesi{624, 324};
+constexpr QPoint salonlarKarti{313, 497};
+constexpr QPoint ogrencilerKarti{933, 497};
+constexpr QPoint derslerKarti{313, 643};
+constexpr QPoint ekleDugmesi{1204, 676};
+// The course form's check box of the class's students.
+constexpr QPoint dersSiniflarKutusu{46, 346};
+// The plan form: the date field, the page tabs, the first row's check box
+// on the course and hall pages, and the save button.
+constexpr QPoint tarihAlani{420, 225};
+constexpr QPoint dersSekmesi{470, 74};
+constexpr QPoint salonSekmesi{778, 74};
+constexpr QPoint planDersKutusu{36, 202};
+constexpr QPoint planSalonKutusu{36, 197};
+constexpr QPoint planKaydet{1215, 28};
+// The file screen's first document, and its sheet's "Open file" row.
+constexpr QPoint ilkDosya{624, 98};
+constexpr QPoint dosyayiAc{416, 626};
+} // namespace yer
+
+// ---------------------------------------------------------------- what the screen shows
+
+int parlaklik(QRgb c)
+{
+    return qGray(c);
+}
+
+bool yakin(const QImage& r, QPoint p, QColor renk, int tolerans = 30)
+{
+    const QColor c = r.pixelColor(p);
+    return std::abs(c.red() - renk.red()) <= tolerans && std::abs(c.green() - renk.green()) <= tolerans &&
+           std::abs(c.blue() - renk.blue()) <= tolerans;
+}
+
+// The theme's main colour, also under the mouse.
+bool mor(const QImage& r, QPoint p)
+{
+    const QColor c = r.pixelColor(p);
+    return c.blue() - c.red() > 50 && c.red() < 130;
+}
+
+// White, as dialogs and buttons are; the screens' light background is not.
+bool beyaz(const QImage& r, QPoint p)
+{
+    const QColor c = r.pixelColor(p);
+    return c.red() >= 252 && c.green() >= 252 && c.blue() >= 252;
+}
+
+// A dialog, sheet, tour or panel dims everything under it, out to the
+// window's edges.
+bool karartildi(const QImage& r)
+{
+    return parlaklik(r.pixel(10, 710)) < 160 && parlaklik(r.pixel(1270, 110)) < 160;
+}
+
+bool meslekSorusu(const QImage& r)
+{
+    return !karartildi(r) && yakin(r, {50, 134}, QColor(67, 67, 151)) && yakin(r, {50, 246}, QColor(46, 125, 50)) &&
+           yakin(r, {50, 358}, QColor(96, 125, 139));
+}
+
+// The main screen with nothing over it: its title band and the plans button.
+bool anaEkran(const QImage& r)
+{
+    return !karartildi(r) && mor(r, {190, 90}) && beyaz(r, {624, 300});
+}
+
+// A list of records has its add button at the bottom corner; their forms do not.
+bool kayitListesi(const QImage& r)
+{
+    return !karartildi(r) && mor(r, {190, 28}) && mor(r, {1186, 658});
+}
+
+bool kayitFormu(const QImage& r)
+{
+    return !karartildi(r) && mor(r, {190, 28}) && !mor(r, {1186, 658});
+}
+
+// A question in the middle of the dimmed screen.
+bool soru(const QImage& r)
+{
+    return karartildi(r) && beyaz(r, {640, 360});
+}
+
+// An empty check box draws its frame; a ticked one is filled.
+bool isaretKutusu(const QImage& r, QPoint p)
+{
+    for (int y = p.y() - 10; y <= p.y() + 10; ++y)
+        for (int x = p.x() - 10; x <= p.x() + 10; ++x)
+            if (parlaklik(r.pixel(x, y)) < 130)
+                return true;
+    return false;
+}
+
+bool isaretli(const QImage& r, QPoint p)
+{
+    return mor(r, p + QPoint(-6, -6));
+}
+
+// The plan form's page tab that is shown has its title in the main colour.
+bool sekmeSecili(const QImage& r, QPoint sekme)
+{
+    for (int y = sekme.y() - 6; y <= sekme.y() + 6; ++y)
+        for (int x = sekme.x() - 25; x <= sekme.x() + 25; ++x)
+            if (mor(r, {x, y}))
+                return true;
+    return false;
+}
+
+// The report settings: the first document's switch is on.
+bool raporAyarlari(const QImage& r)
+{
+    return !karartildi(r) && mor(r, {190, 28}) && mor(r, {1173, 156});
+}
+
+// The file screen: the first document's PDF icon.
+bool dosyaListesi(const QImage& r)
+{
+    return yakin(r, {40, 90}, QColor(229, 57, 53), 60) || yakin(r, {40, 90}, QColor(105, 26, 24), 40);
+}
+
+// Pixels that differ clearly; a blinking text cursor stays under the limit.
+int farkliNokta(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* s1 = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* s2 = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (s1[x] == s2[x])
+                continue;
+            if (std::abs(qRed(s1[x]) - qRed(s2[x])) > 8 || std::abs(qGreen(s1[x]) - qGreen(s2[x])) > 8 ||
+                std::abs(qBlue(s1[x]) - qBlue(s2[x])) > 8)
+                ++n;
+        }
+    }
+    return n;
+}
+
+constexpr int ayniSayilir = 150;
+
+// ---------------------------------------------------------------- the exam data base
+
+// One number from the program's data base, read beside it as another program
+// would; none while the base cannot be read (not there yet, being written).
+std::optional<qint64> vtSayi(const QString& yol, const char* sql)
+{
+    sqlite3* vt = nullptr;
+    std::optional<qint64> sonuc;
+    if (sqlite3_open_v2(yol.toUtf8().constData(), &vt, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(vt, 200);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(vt, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            sonuc = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(vt);
+    return sonuc;
+}
+
+// The tables and columns of the exam data base have one-letter names:
+// halls k (class c, section d), their blocks l, students c (number c, class d,
+// section e, name f), courses a (name c, class d) with their students b
+// (course c, student d), plans g (name c, date d, hour e) and their seats h
+// (plan c, course d, student e, hall f).
+const char* const salonSql = "SELECT count(*) FROM k JOIN l ON l.c = k.a WHERE k.c = 9 AND k.d = 'A' AND l.e = 6";
+const char* const ogrenciSql = "SELECT count(*) FROM c WHERE c = 101 AND d = 9 AND e = 'A' AND f = 'Ada Lovelace'";
+const char* const dersSql = "SELECT count(*) FROM a JOIN b ON b.c = a.a JOIN c ON c.a = b.d "
+                            "WHERE a.c = 'Maths' AND a.d = 9 AND c.f = 'Ada Lovelace'";
+const char* const oturmaSql = "SELECT count(*) FROM g JOIN h ON h.c = g.a JOIN c ON c.a = h.e JOIN a ON a.a = h.d "
+                              "JOIN k ON k.a = h.f WHERE g.c = 'Midterm' AND g.d > 0 AND g.e = 1 "
+                              "AND c.f = 'Ada Lovelace' AND a.c = 'Maths' AND k.c = 9 AND k.d = 'A'";
+
+// ---------------------------------------------------------------- the driver
+
+// Starts the program and drives it through the X server with xdotool, the
+// way a user's mouse and keyboard do.
+class Surucu
+{
+public:
+    ~Surucu()
+    {
+        if (_surec.state() != QProcess::NotRunning) {
+            _surec.kill();
+            _surec.waitForFinished(10000);
+        }
+    }
+
+    QString ev() const { return _ev.path(); }
+    QString vtYolu() const { return _ev.filePath(QStringLiteral(".local/share/virelsa/virelsa1.db")); }
+
+    // A fresh home: the program's data, documents and temporary folders lie
+    // in it. No address of an outside service is left (the delivered
+    // configuration is overridden for this user), so nothing leaves the
+    // machine and start-up's cloud and tutorial calls fail at once; the desktop's
+    // opener is a stand-in that notes what it was given.
+    void hazirla()
+    {
+        ASSERT_TRUE(_ev.isValid());
+        const QDir ev(_ev.path());
+        for (const char* klasor : {"Documents", "tmp", "runtime", "bin", ".config", ".cache", ".local/share/virelsa"})
+            ASSERT_TRUE(ev.mkpath(QString::fromLatin1(klasor)));
+        QFile::setPermissions(ev.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QFile dagitim(QDir(_binKlasoru()).filePath(QStringLiteral("data/virelsa.json")));
+        ASSERT_TRUE(dagitim.open(QIODevice::ReadOnly)) << "no delivered configuration at " << dagitim.fileName().toStdString();
+        QJsonObject adressiz;
+        const QJsonObject teslim = QJsonDocument::fromJson(dagitim.readAll()).object();
+        for (auto it = teslim.begin(); it != teslim.end(); ++it)
+            if (it.value().toString().startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+                adressiz.insert(it.key(), QString());
+        QFile kullanici(ev.filePath(QStringLiteral(".local/share/virelsa/virelsa.json")));
+        ASSERT_TRUE(kullanici.open(QIODevice::WriteOnly));
+        kullanici.write(QJsonDocument(adressiz).toJson());
+        kullanici.close();
+
+        _acilanlar = ev.filePath(QStringLiteral("acilanlar.txt"));
+        QFile acici(ev.filePath(QStringLiteral("bin/xdg-open")));
+        ASSERT_TRUE(acici.open(QIODevice::WriteOnly));
+        acici.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + _acilanlar.toUtf8() + "'\n");
+        acici.close();
+        acici.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The built program itself, as scripts/run.sh starts it.
+    void baslat()
+    {
+        ASSERT_TRUE(_x.hazir()) << "cannot reach the X server";
+        const QString ev = _ev.path();
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        for (const QString& ad : ortam.keys()) {
+            // Nothing of the test's own set-up, the desktop or the language it runs in.
+            if (ad.startsWith(QLatin1String("QT_")) || ad.startsWith(QLatin1String("VIRELSA_")) ||
+                ad.startsWith(QLatin1String("XDG_")) || ad.startsWith(QLatin1String("LC_")) ||
+                ad == QLatin1String("DESKTOP_SESSION") || ad == QLatin1String("KDE_FULL_SESSION"))
+                ortam.remove(ad);
+        }
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ortam.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        ortam.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        ortam.insert(QStringLiteral("HOME"), ev);
+        ortam.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
+        ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/.config"));
+        ortam.insert(QStringLiteral("XDG_CACHE_HOME"), ev + QStringLiteral("/.cache"));
+        ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), ev + QStringLiteral("/runtime"));
+        ortam.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), ev + QStringLiteral("/Documents"));
+        ortam.insert(QStringLiteral("TMPDIR"), ev + QStringLiteral("/tmp"));
+        // No session bus: the credential store and the desktop's settings
+        // answer "none" at once instead of another user's session.
+        ortam.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + ev + QStringLiteral("/no-bus"));
+        ortam.insert(QStringLiteral("PATH"), ev + QStringLiteral("/bin:") + ortam.value(QStringLiteral("PATH")));
+        _surec.setProcessEnvironment(ortam);
+        _surec.setProcessChannelMode(QProcess::MergedChannels);
+        _surec.setWorkingDirectory(ev);
+        _surec.start(QDir(_binKlasoru()).filePath(QStringLiteral("virelsa")), {});
+        ASSERT_TRUE(_surec.waitForStarted(10000)) << _surec.errorString().toStdString();
+        _saat.start();
+        ASSERT_TRUE(bekle("its window titled \"Virelsa\"", [this] {
+            _pencere = _x.bul("Virelsa");
+            return _pencere != 0;
+        }));
+        _alan = _x.alan(_pencere);
+        ASSERT_EQ(_alan.size(), QSize(1280, 720)) << "the places this test clicks are those of a 1280x720 window";
+    }
+
+    // ---- what the user does
+
+    void tikla(QPoint p)
+    {
+        const QPoint ekranda = _alan.topLeft() + p;
+        _xdotool({QStringLiteral("mousemove"), QString::number(ekranda.x()), QString::number(ekranda.y()),
+                  QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    void tus(const QStringList& tuslar)
+    {
+        _x.odakla(_pencere);
+        _xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + tuslar);
+    }
+
+    void yaz(const QString& metin)
+    {
+        _x.odakla(_pencere);
+        _xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), metin});
+    }
+
+    // ---- what it waits for
+
+    // The picture last taken, and whether the screen has stood still.
+    const QImage& ekran() const { return _son; }
+    bool durgun(int ms = durgunSure) const { return !_son.isNull() && _durgunSaat.isValid() && _durgunSaat.elapsed() >= ms; }
+    // Still, and not the picture of before the step.
+    bool degisti() const { return durgun() && farkliNokta(_son, _onceki) > ayniSayilir; }
+
+    std::optional<qint64> vt(const char* sql) const { return vtSayi(vtYolu(), sql); }
+    QString acilanDosya() const
+    {
+        QFile f(_acilanlar);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QString ilk = QString::fromUtf8(f.readLine()).trimmed();
+        return QUrl(ilk).isLocalFile() ? QUrl(ilk).toLocalFile() : ilk;
+    }
+
+    // Polls `kosul` (with a fresh picture of the screen each time) until it
+    // holds; a failure when the program ends or the time is over.
+    bool bekle(const QString& ne, const std::function<bool()>& kosul, int ms = adimSuresi)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (true) {
+            if (_surec.state() != QProcess::Running) {
+                ADD_FAILURE() << "the program ended while the test waited for " << ne.toStdString() << ": " << _sonDurum();
+                return false;
+            }
+            _resimAl();
+            if (kosul())
+                return true;
+            if (sure.elapsed() > ms) {
+                ADD_FAILURE() << "no " << ne.toStdString() << " after " << ms / 1000 << " s" << _resimKaydet(QStringLiteral("son"))
+                              << "; the program's output so far:\n"
+                              << _ciktisi();
+                return false;
+            }
+            // Waiting through the process keeps its output drained.
+            _surec.waitForFinished(100);
+        }
+    }
+
+    // What the step waits for is read from pictures taken after it began.
+    void adimBasladi(const QString& ad)
+    {
+        _onceki = _son;
+        _durgunSaat.start();
+        ++_adim;
+        if (!qEnvironmentVariableIsEmpty("ANA_YOL_RESIM"))
+            (void)_resimKaydet(QStringLiteral("%1-once").arg(ad));
+    }
+
+    // Closes the window as a window manager would; the process must end with 0.
+    void kapat()
+    {
+        _x.kapat(_pencere);
+        ASSERT_TRUE(_surec.waitForFinished(60000)) << "the program did not end after its window was closed";
+        EXPECT_EQ(_surec.exitStatus(), QProcess::NormalExit) << _sonDurum();
+        EXPECT_EQ(_surec.exitCode(), 0) << _sonDurum();
+    }
+
+    qint64 gecen() const { return _saat.elapsed(); }
+
+private:
+    static QString _binKlasoru() { return qEnvironmentVariable("VIRELSA_BIN_DIR"); }
+
+    void _xdotool(const QStringList& arg)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), arg);
+        ASSERT_TRUE(p.waitForStarted(10000)) << "xdotool cannot be started (scripts/install-deps.sh installs it)";
+        ASSERT_TRUE(p.waitForFinished(30000)) << "xdotool " << arg.join(u' ').toStdString() << " did not end";
+        ASSERT_EQ(p.exitCode(), 0) << "xdotool " << arg.join(u' ').toStdString() << ": " << p.readAllStandardError().toStdString();
+    }
+
+    void _resimAl()
+    {
+        if (!_pencere)
+            return;
+        const QImage yeni = _x.resim(_pencere);
+        if (yeni.isNull())
+            return;
+        if (_son.isNull() || farkliNokta(yeni, _son) > ayniSayilir)
+            _durgunSaat.start();
+        _son = yeni;
+    }
+
+    std::string _resimKaydet(const QString& ad)
+    {
+        if (_son.isNull())
+            return {};
+        QString klasor = qEnvironmentVariable("ANA_YOL_RESIM");
+        if (klasor.isEmpty())
+            klasor = QDir::currentPath();
+        const QString yol = QDir(klasor).filePath(QStringLiteral("ana_yol_%1_%2.png").arg(_adim, 2, 10, QLatin1Char('0')).arg(ad));
+        if (!_son.save(yol))
+            return {};
+        return " (the screen is in " + yol.toStdString() + ")";
+    }
+
+    std::string _ciktisi()
+    {
+        _cikti += _surec.readAllStandardOutput();
+        // The end says why it stopped; a sanitizer's report can be long.
+        return _cikti.right(24000).toStdString();
+    }
+
+    std::string _sonDurum()
+    {
+        std::string neden;
+        if (_surec.state() != QProcess::NotRunning)
+            neden = "still running";
+        else if (_surec.exitStatus() == QProcess::CrashExit)
+            neden = "killed by signal " + std::to_string(_surec.exitCode()) + " (" + strsignal(_surec.exitCode()) + ")";
+        else
+            neden = "exit code " + std::to_string(_surec.exitCode());
+        return neden + " after " + std::to_string(_saat.elapsed() / 1000) + " s; its output:\n" + _ciktisi();
+    }
+
+    QTemporaryDir _ev{QDir::tempPath() + QStringLiteral("/virelsa-yol-XXXXXX")};
+    QString _acilanlar;
+    QProcess _surec;
+    XIstemci _x;
+    xcb_window_t _pencere = 0;
+    QRect _alan;
+    QElapsedTimer _saat;
+    QImage _son;
+    QImage _onceki;
+    QElapsedTimer _durgunSaat;
+    QByteArray _cikti;
+    int _adim = 0;
+};
+
+// What a first start puts over the main screen (a note on the profession,
+// the how-to offer and its page, the guided tour, the assistant's panel with
+// its note) is answered as a user would: a question by Enter, the rest by
+// Escape, until the main screen stays clear.
+void ilkAcilistanGec(Surucu& s)
+{
+    for (int i = 0; i < 16; ++i) {
+        if (!s.bekle(QStringLiteral("the first start's next screen to stand still"), [&s] { return s.durgun(); }))
+            return;
+        if (anaEkran(s.ekran())) {
+            // A tour can still come over it; it comes at once when it does.
+            if (!s.bekle(QStringLiteral("the main screen"), [&s] { return !anaEkran(s.ekran()) || s.durgun(3000); }))
+                return;
+            if (anaEkran(s.ekran()))
+                return;
+            continue;
+        }
+        s.adimBasladi(QStringLiteral("ilk_acilis"));
+        s.tus({soru(s.ekran()) ? QStringLiteral("Return") : QStringLiteral("Escape")});
+        if (!s.bekle(QStringLiteral("the first start's screens to move on"), [&s] { return s.degisti(); }))
+            return;
+    }
+}
+
+// One step: what the user does, and what it waits for.
+struct Adim
+{
+    const char* ad;
+    std::function<void(Surucu&)> eylem;
+    const char* beklenen;
+    std::function<bool(Surucu&)> kosul;
+};
+
+// The screen, once still, shows it.
+std::function<bool(Surucu&)> ekranda(std::function<bool(const QImage&)> kosul)
+{
+    return [kosul](Surucu& s) { return s.durgun() && kosul(s.ekran()); };
+}
+
+std::function<void(Surucu&)> tikla(QPoint p)
+{
+    return [p](Surucu& s) { s.tikla(p); };
+}
+
+std::function<bool(Surucu&)> vtde(const char* sql, qint64 beklenen)
+{
+    return [sql, beklenen](Surucu& s) { return s.vt(sql) == beklenen; };
+}
+
+// Keys by their xdotool names ("Tab", "shift+Tab", "Return"); a text in
+// quotes is typed: {"\"9\"", "Tab", "\"A\""}.
+std::function<void(Surucu&)> klavye(QStringList girdiler)
+{
+    return [girdiler](Surucu& s) {
+        for (const QString& g : girdiler) {
+            if (g.startsWith(u'"'))
+                s.yaz(g.mid(1, g.size() - 2));
+            else
+                s.tus(g.split(u' '));
+        }
+    };
+}
+
+// The road, step by step: what the user does, and what it leads to.
+const std::vector<Adim>& yol()
+{
+    static const std::vector<Adim> adimlar = {
+        {"nothing yet", [](Surucu&) {}, "the profession question", ekranda(meslekSorusu)},
+        {"click \"I am a teacher\"", tikla(yer::ogretmenSatiri), "the question to go",
+         ekranda([](const QImage& r) { return !meslekSorusu(r); })},
+        {"answer the first start", ilkAcilistanGec, "the main screen with nothing over it", ekranda(anaEkran)},
+
+        {"click Halls", tikla(yer::salonlarKarti), "the hall list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new hall form", ekranda(kayitFormu)},
+        {"type class 9, section A, two blocks of six desks, Enter",
+         klavye({"\"9\"", "Tab", "\"A\"", "Tab Tab Tab ctrl+a", "\"2\"", "Return"}),
+         "hall 9A with its two blocks in the data base", vtde(salonSql, 2)},
+        {"Escape", klavye({"Escape"}), "the hall list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
+
+        {"click Students", tikla(yer::ogrencilerKarti), "the student list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new student form", ekranda(kayitFormu)},
+        {"type class 9, section A, number 101, the name, Enter",
+         klavye({"\"9\"", "Tab", "\"A\"", "Tab", "\"101\"", "Tab Tab", "\"Ada Lovelace\"", "Return"}),
+         "the student in the data base", vtde(ogrenciSql, 1)},
+        {"Escape", klavye({"Escape"}), "the student list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
+
+        {"click Courses", tikla(yer::derslerKarti), "the course list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new course form", ekranda(kayitFormu)},
+        {"type the name Maths and class 9", klavye({"\"Maths\"", "Tab", "\"9\""}), "the class's students to choose",
+         ekranda([](const QImage& r) { return isaretKutusu(r, yer::dersSiniflarKutusu); })},
+        {"tick the class", tikla(yer::dersSiniflarKutusu), "the class ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::dersSiniflarKutusu); })},
+        {"Shift+Tab back to the class field, Enter", klavye({"shift+Tab", "Return"}),
+         "the course with its student in the data base", vtde(dersSql, 1)},
+        {"Escape", klavye({"Escape"}), "the course list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
+
+        {"click Plans", tikla(yer::planlarDugmesi), "the plan list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new plan form", ekranda(kayitFormu)},
+        // The date field opens its picker on a click only.
+        {"type the name Midterm, click the date field",
+         [](Surucu& s) {
+             klavye({"\"Midterm\""})(s);
+             s.tikla(yer::tarihAlani);
+         },
+         "the date picker", [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
+        {"Enter (today)", klavye({"Return"}), "the date picker to close",
+         [](Surucu& s) { return s.degisti() && !karartildi(s.ekran()); }},
+        {"Tab to the lesson period, type 1, click the Course tab",
+         [](Surucu& s) {
+             klavye({"Tab", "\"1\""})(s);
+             s.tikla(yer::dersSekmesi);
+         },
+         "the course page",
+         ekranda([](const QImage& r) { return sekmeSecili(r, yer::dersSekmesi) && isaretKutusu(r, yer::planDersKutusu); })},
+        // Where the program as shipped died: two classes of one name, and the
+        // linker kept the other one's destructor. A check box is ticked by
+        // the mouse only.
+        {"tick the course", tikla(yer::planDersKutusu), "the course ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::planDersKutusu); })},
+        {"click the Hall tab", tikla(yer::salonSekmesi), "the hall page",
+         ekranda([](const QImage& r) { return sekmeSecili(r, yer::salonSekmesi) && isaretKutusu(r, yer::planSalonKutusu); })},
+        {"tick the hall", tikla(yer::planSalonKutusu), "the hall ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::planSalonKutusu); })},
+        {"click Save", tikla(yer::planKaydet), "the plan seated in the data base and the question about its reports",
+         [](Surucu& s) { return s.vt(oturmaSql) == 1 && s.durgun() && soru(s.ekran()); }},
+        {"Enter (yes)", klavye({"Return"}), "the report settings", ekranda(raporAyarlari)},
+        {"Enter (OK)", klavye({"Return"}), "the plan's documents", ekranda(dosyaListesi)},
+        // A first visit's tour comes over the documents a moment later.
+        {"Escape the file screen's tour, once it has come",
+         [](Surucu& s) {
+             if (s.bekle(QStringLiteral("the file screen to stand still"), [&s] { return s.durgun(2000); }) &&
+                 karartildi(s.ekran()))
+                 s.tus({"Escape"});
+         },
+         "the documents with nothing over them", ekranda([](const QImage& r) { return dosyaListesi(r) && !karartildi(r); })},
+        // The row's sheet is used by the mouse only.
+        {"click the first document", tikla(yer::ilkDosya), "its sheet",
+         [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
+        {"click \"Open file\"", tikla(yer::dosyayiAc), "the document handed to the desktop's viewer",
+         [](Surucu& s) { return !s.acilanDosya().isEmpty(); }},
+        // Back the way it came: the plan form starts a new plan, the list
+        // shows the one saved.
+        {"Escape", klavye({"Escape"}), "the plan form again",
+         ekranda([](const QImage& r) { return kayitFormu(r) && !dosyaListesi(r); })},
+        {"Escape", klavye({"Escape"}), "the plan list", ekranda(kayitListesi)},
+        {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
+    };
+    return adimlar;
+}
+
+} // namespace
+
+TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server (DISPLAY is not set); ctest runs this on a virtual X server of its own";
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Surucu s;
+    ASSERT_NO_FATAL_FAILURE(s.hazirla());
+    ASSERT_NO_FATAL_FAILURE(s.baslat());
+    std::printf("window after %lld ms\n", static_cast<long long>(s.gecen()));
+
+    int n = 0;
+    for (const Adim& a : yol()) {
+        ++n;
+        SCOPED_TRACE(std::to_string(n) + ". " + a.ad);
+        s.adimBasladi(QString::number(n));
+        a.eylem(s);
+        ASSERT_FALSE(HasFailure()) << "step " << n << ": " << a.ad;
+        if (!s.bekle(QString::fromUtf8(a.beklenen), [&] { return a.kosul(s); }))
+            FAIL() << "at step " << n << ": " << a.ad;
+        std::printf("%2d. %-60s %6lld ms\n", n, a.ad, static_cast<long long>(s.gecen()));
+    }
+
+    // The report is a whole PDF document of this plan, read by another tool.
+    const QString rapor = s.acilanDosya();
+    EXPECT_TRUE(rapor.startsWith(s.ev())) << "written outside the fresh home: " << rapor.toStdString();
+    QFile f(rapor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the opened document is not there: " << rapor.toStdString();
+    EXPECT_TRUE(f.read(5) == "%PDF-") << rapor.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {rapor, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString metin = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* beklenen : {"Ada Lovelace", "101", "Maths", "9A"})
+        EXPECT_TRUE(metin.contains(QLatin1String(beklenen))) << beklenen << " is not in the report:\n" << metin.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(s.kapat());
+    std::printf("the whole road: %lld ms\n", static_cast<long long>(s.gecen()));
+}
