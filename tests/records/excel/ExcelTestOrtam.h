@@ -10,6 +10,20 @@
 #include <QFuture>
 #include <QTest>
 
+// A presenter that keeps every message dialog as it was asked for: buttons
+// and all.
+class IstekSunucu : public SenaryoSunucu
+{
+public:
+    QList<MesajDialogIstegi> istekler;
+
+    std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+    {
+        istekler << istek;
+        return SenaryoSunucu::mesajGoster(istek);
+    }
+};
+
 // The record test set-up with a file screen that keeps what it was given
 // and helpers to hand workbooks between us and openpyxl.
 class ExcelTestOrtam : public KayitTestOrtam
