@@ -72,6 +72,15 @@ protected:
         return python(QStringLiteral("import sys, openpyxl\n") + betik, argumanlar);
     }
 
+    // The list of wrong cells stays until read: one OK button, and a click
+    // beside it does not close it.
+    static void kalanDialog(const MesajDialogIstegi& d)
+    {
+        EXPECT_EQ(d.olumluYazi, std::optional<QString>(DilGenel::inst().tamam()));
+        EXPECT_FALSE(d.olumsuzYazi.has_value());
+        EXPECT_FALSE(d.barrierDismissible);
+    }
+
     // The answers the next confirmation dialogs get.
     static void cevapla(SenaryoSunucu& s, std::initializer_list<bool> cevaplar)
     {

@@ -448,9 +448,7 @@ TEST_F(OgrenciExcelTest, LibreOfficeWrongCellsAreListedInOneDialog)
         EXPECT_EQ(liste.mesaj.split(u'\n').value(1), d.ilkHucre);
         EXPECT_TRUE(liste.mesaj.endsWith(d.son)) << liste.mesaj.toStdString();
         EXPECT_EQ(liste.mesaj.count(u'\n'), 23) << "the file, 20 cells, the rest counted, a gap, what to do";
-        EXPECT_EQ(liste.olumluYazi, std::optional<QString>(DilGenel::inst().tamam()));
-        EXPECT_FALSE(liste.olumsuzYazi.has_value());
-        EXPECT_FALSE(liste.barrierDismissible) << "stays until its button closes it";
+        kalanDialog(liste);
         EXPECT_TRUE(istekler.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
         DialogSunucu::kur(&sunucu);

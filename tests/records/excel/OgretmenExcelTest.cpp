@@ -394,9 +394,7 @@ TEST_F(OgretmenExcelTest, LibreOfficeLessonsThatAreNoClassAreListed)
                                           "Program, Row 4, Column M (Tuesday, Period 2): \u201CFALSE\u201D is a true-or-false value.\n"
                                           "Program, Row 4, Column N (Tuesday, Period 3): The formula gives the error \u201C#N/A\u201D.\n"
                                           "\nCorrect these cells and import the file again."));
-        EXPECT_EQ(d.olumluYazi, std::optional<QString>(DilGenel::inst().tamam()));
-        EXPECT_FALSE(d.olumsuzYazi.has_value());
-        EXPECT_FALSE(d.barrierDismissible) << "stays until its button closes it";
+        kalanDialog(d);
         EXPECT_TRUE(istekler.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Ali Veli:0/1=9A")});
         DialogSunucu::kur(&adetSunucu);
