@@ -476,6 +476,22 @@ TEST(ExcelOkuyucu, DevBoyutluSayfaAnlasilirHatayla)
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The sheet S is too large to be read (1048576 rows and 16384 columns).");
 }
 
+// A character XML cannot carry is written as _xHHHH_ (Excel so writes the
+// carriage return of a name pasted with a Windows line ending), a typed
+// "_x000D_" as _x005F_x000D_: both read as the spreadsheet shows them.
+TEST(ExcelOkuyucu, KacisliKarakterlerCozulur)
+{
+    const QString veri = QStringLiteral(
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ay&#351;e_x000D_&#10;Kaya</t></is></c>)"
+        R"(<c r="B1" t="str"><f>X</f><v>Ela_x000d_&#10;Su</v></c>)"
+        R"(<c r="C1" t="inlineStr"><is><t>a_x005F_x000D_b _x41_ _xZZZZ_</t></is></c></row>)");
+    const QByteArray kitap = pythonKitabi(kElYapimi, QStringLiteral("kacis.xlsx"), {QString(), veri});
+    const auto sonuc = ExcelOkuyucu::oku(kitap, 0);
+    ASSERT_FALSE(sonuc.isEmpty());
+    EXPECT_EQ(sonuc[0].satirlar, QList<QStringList>({{QStringLiteral("Ay\u015Fe\r\nKaya"), QStringLiteral("Ela\r\nSu"),
+                                                       QStringLiteral("a_x000D_b _x41_ _xZZZZ_")}}));
+}
+
 namespace {
 
 // A workbook whose sheet is an unpacking bomb: the sheet unpacks to 1 GiB of

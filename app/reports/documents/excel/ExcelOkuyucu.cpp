@@ -130,6 +130,26 @@ QString parcaYolu(const QString& hedef)
     return parcalar.join(QLatin1Char('/'));
 }
 
+// A cell's text as the spreadsheet shows it. Office Open XML writes a
+// character XML cannot carry as _xHHHH_ (Excel so writes the carriage return
+// of a pasted line ending), and a typed "_x" before four hex digits as _x005F_x.
+QString kacislariCoz(const QString& metin)
+{
+    if (!metin.contains(QLatin1String("_x")))
+        return metin;
+    static const QRegularExpression kacis(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString sonuc;
+    qsizetype son = 0;
+    for (auto it = kacis.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += QStringView(metin).mid(son, m.capturedStart() - son);
+        sonuc += QChar(char16_t(m.capturedView(1).toUShort(nullptr, 16)));
+        son = m.capturedEnd();
+    }
+    sonuc += QStringView(metin).mid(son);
+    return sonuc;
+}
+
 QStringList paylasilanMetinler(ZipArsiv& zip)
 {
     QStringList metinler;
@@ -150,7 +170,7 @@ QStringList paylasilanMetinler(ZipArsiv& zip)
             } else if (ad == QLatin1String("rPh")) {
                 ++rphDerinligi; // phonetic hints are not part of the text
             } else if (ad == QLatin1String("t") && siMetni && rphDerinligi == 0) {
-                gecerli += xml.readElementText();
+                gecerli += kacislariCoz(xml.readElementText());
             }
         } else if (xml.isEndElement()) {
             const auto ad = xml.name();
@@ -343,7 +363,7 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<St
 {
     tur = ExcelOkuyucu::Tur::deger;
     if (h.tur == QLatin1String("inlineStr"))
-        return h.satirIci;
+        return kacislariCoz(h.satirIci);
     if (h.tur == QLatin1String("s")) {
         bool ok = false;
         const int i = h.deger.toInt(&ok);
@@ -358,7 +378,7 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<St
     if (!h.degerVar)
         return {};
     if (h.tur == QLatin1String("str"))
-        return h.deger;
+        return kacislariCoz(h.deger);
     if (h.tur == QLatin1String("e")) {
         tur = ExcelOkuyucu::Tur::hata;
         return h.deger;
