@@ -37,7 +37,7 @@ QList<SalonEntity> SalonDbTablo::listeleHizli()
 
 std::optional<SalonEntity> SalonDbTablo::getirFromSinifSube(qint64 sinif, const QString& sube)
 {
-    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::sube}), {sinif, UniqEntity::adKirpBuyuk(sube)});
+    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::sube}), {sinif, UniqEntity::adKirp(sube)});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();
