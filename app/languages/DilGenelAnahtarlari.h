@@ -256,6 +256,12 @@
     METIN(calismaKitabiParcalariOrtusuyor) \
     ITEM(itemTamSayiDegil, yok) \
     ITEM(itemCinsiyetHarfiDegil, yok) \
+    ITEM(itemSifirdanKucuk, yok) \
+    ITEM(itemFormulHatasi, yok) \
+    ITEM(itemDogruYanlisDegeri, yok) \
+    METIN(hataliHucreler) \
+    ADET(veAdetDahaFazla, yok) \
+    METIN(hucreleriDuzeltipYenidenAktarin) \
     METIN(islemTamamlandi) \
     METIN(sifirlamaKoduYanlis) \
     METIN(sifirlamaKoduSuresiDolmus) \

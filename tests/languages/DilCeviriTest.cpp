@@ -50,7 +50,9 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
     static const QSet<QString> liste{"itemSinavKagidiYuklenmemis", "dosyaExcelDegil", "calismaKitabiParcalariOrtusuyor",
                                      "itemTamSayiDegil", "itemCinsiyetHarfiDegil", "webSayfasiAcilamadi",
                                      "epostaProgramiAcilamadi", "itemSinavKagidiYuklenmemisTekDers",
-                                     "sinavKagidiYuklenmemisPlanlar", "siralar"};
+                                     "sinavKagidiYuklenmemisPlanlar", "siralar", "itemSifirdanKucuk",
+                                     "itemFormulHatasi", "itemDogruYanlisDegeri", "hataliHucreler", "veAdetDahaFazla",
+                                     "hucreleriDuzeltipYenidenAktarin"};
     return liste;
 }
 

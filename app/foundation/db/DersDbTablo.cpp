@@ -9,7 +9,7 @@ QVariantMap DersDbTablo::toMap(const DersEntity& kayit) const
     return {
         {Kolon::uid, kayit.uid},
         {Kolon::zaman, kayit.zaman},
-        {Kolon::ad, UniqEntity::kirp(kayit.ad)},
+        {Kolon::ad, UniqEntity::adKirp(kayit.ad)},
         {Kolon::sinif, kayit.sinif},
     };
 }
@@ -19,7 +19,7 @@ DersEntity DersDbTablo::getFromSqlMap(const SqlSatir& satir) const
     DersEntity k;
     k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
     k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
-    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::ad));
+    k.ad = UniqEntity::adKirp(SqlSatirOku::metin(satir, Kolon::ad));
     k.sinif = SqlSatirOku::tamsayi(satir, Kolon::sinif);
     return k;
 }
@@ -35,7 +35,7 @@ QList<DersEntity> DersDbTablo::listeleHizli()
 
 std::optional<DersEntity> DersDbTablo::getirFromAdSinif(const QString& ad, qint64 sinif)
 {
-    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::ad}), {sinif, ad});
+    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::ad}), {sinif, UniqEntity::adKirp(ad)});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

@@ -11,8 +11,8 @@ QVariantMap OgrenciDbTablo::toMap(const OgrenciEntity& kayit) const
         {Kolon::zaman, kayit.zaman},
         {Kolon::numara, kayit.numara},
         {Kolon::sinif, kayit.sinif},
-        {Kolon::sube, UniqEntity::kirpBuyuk(kayit.sube)},
-        {Kolon::adSoyad, UniqEntity::kirp(kayit.adSoyad)},
+        {Kolon::sube, UniqEntity::adKirpBuyuk(kayit.sube)},
+        {Kolon::adSoyad, UniqEntity::adKirp(kayit.adSoyad)},
         {Kolon::cinsiyet, kayit.cinsiyet},
         {Kolon::isUyariNotuEkleInt, kayit.isUyariNotuEkleInt},
         {Kolon::fotograf, kayit.fotograf ? QVariant(*kayit.fotograf) : QVariant()},
@@ -27,8 +27,8 @@ OgrenciEntity OgrenciDbTablo::getFromSqlMap(const SqlSatir& satir) const
     k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
     k.numara = SqlSatirOku::tamsayi(satir, Kolon::numara);
     k.sinif = SqlSatirOku::tamsayi(satir, Kolon::sinif);
-    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
-    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
+    k.sube = UniqEntity::adKirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
+    k.adSoyad = UniqEntity::adKirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
     k.cinsiyet = SqlSatirOku::tamsayi(satir, Kolon::cinsiyet);
     k.isUyariNotuEkleInt = SqlSatirOku::tamsayi(satir, Kolon::isUyariNotuEkleInt);
     const QVariant foto = satir.value(Kolon::fotograf);

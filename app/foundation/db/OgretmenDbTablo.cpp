@@ -9,7 +9,7 @@ QVariantMap OgretmenDbTablo::toMap(const OgretmenEntity& kayit) const
     return {
         {Kolon::uid, kayit.uid},
         {Kolon::zaman, kayit.zaman},
-        {Kolon::adSoyad, UniqEntity::kirp(kayit.adSoyad)},
+        {Kolon::adSoyad, UniqEntity::adKirp(kayit.adSoyad)},
     };
 }
 
@@ -18,7 +18,7 @@ OgretmenEntity OgretmenDbTablo::getFromSqlMap(const SqlSatir& satir) const
     OgretmenEntity k;
     k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
     k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
-    k.adSoyad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
+    k.adSoyad = UniqEntity::adKirp(SqlSatirOku::metin(satir, Kolon::adSoyad));
     return k;
 }
 
@@ -36,7 +36,7 @@ QList<OgretmenEntity> OgretmenDbTablo::listeleHizli()
 
 std::optional<OgretmenEntity> OgretmenDbTablo::getirFromAd(const QString& ad)
 {
-    const auto liste = listeleBase(false, SqlMetni::esit(Kolon::adSoyad), {ad});
+    const auto liste = listeleBase(false, SqlMetni::esit(Kolon::adSoyad), {UniqEntity::adKirp(ad)});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

@@ -10,7 +10,7 @@ QVariantMap SalonDbTablo::toMap(const SalonEntity& kayit) const
         {Kolon::uid, kayit.uid},
         {Kolon::zaman, kayit.zaman},
         {Kolon::sinif, kayit.sinif ? QVariant(*kayit.sinif) : QVariant()},
-        {Kolon::sube, UniqEntity::kirpBuyuk(kayit.sube)},
+        {Kolon::sube, UniqEntity::adKirpBuyuk(kayit.sube)},
         {Kolon::konum, UniqEntity::kirp(kayit.konum)},
     };
 }
@@ -21,7 +21,7 @@ SalonEntity SalonDbTablo::getFromSqlMap(const SqlSatir& satir) const
     k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
     k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
     k.sinif = SqlSatirOku::tamsayiYaDaYok(satir, Kolon::sinif);
-    k.sube = UniqEntity::kirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
+    k.sube = UniqEntity::adKirpBuyuk(SqlSatirOku::metin(satir, Kolon::sube));
     k.konum = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::konum));
     return k;
 }
@@ -37,7 +37,7 @@ QList<SalonEntity> SalonDbTablo::listeleHizli()
 
 std::optional<SalonEntity> SalonDbTablo::getirFromSinifSube(qint64 sinif, const QString& sube)
 {
-    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::sube}), {sinif, sube});
+    const auto liste = listeleBase(false, SqlMetni::esit({Kolon::sinif, Kolon::sube}), {sinif, UniqEntity::adKirp(sube)});
     if (liste.isEmpty())
         return std::nullopt;
     return liste.first();

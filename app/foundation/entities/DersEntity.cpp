@@ -11,7 +11,7 @@ DersEntity DersEntity::getKopya() const
 void DersEntity::setKopya(const DersEntity& diger)
 {
     _uniqKopyala(diger);
-    ad = kirp(diger.ad);
+    ad = adKirp(diger.ad);
     sinif = diger.sinif;
     ogrenciler = diger.ogrenciler;
 }
@@ -30,4 +30,9 @@ QVariantMap DersEntity::toJson() const
         {JsonAnahtar::ad, ad},
         {JsonAnahtar::sinif, sinif},
     };
+}
+
+void DersEntity::adlariDuzelt()
+{
+    ad = adKirp(ad);
 }

@@ -23,6 +23,8 @@ public:
     // Copies hold their own copies of the links.
     DersEntity getKopya() const;
     void setKopya(const DersEntity& diger);
+    // Its names in the form they are stored and matched in (UniqEntity::adKirp).
+    void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
 };

@@ -25,8 +25,8 @@ void OgrenciEntity::setKopya(const OgrenciEntity& diger)
     _uniqKopyala(diger);
     numara = diger.numara;
     sinif = diger.sinif;
-    sube = kirpBuyuk(diger.sube);
-    adSoyad = kirp(diger.adSoyad);
+    sube = adKirpBuyuk(diger.sube);
+    adSoyad = adKirp(diger.adSoyad);
     cinsiyet = diger.cinsiyet;
     isUyariNotuEkleInt = diger.isUyariNotuEkleInt;
     fotograf = diger.fotograf;
@@ -54,4 +54,10 @@ QVariantMap OgrenciEntity::toJson() const
         {JsonAnahtar::isUyariNotuEkleInt, isUyariNotuEkleInt},
         {JsonAnahtar::isSinavlardaSabitInt, isSinavlardaSabitInt},
     };
+}
+
+void OgrenciEntity::adlariDuzelt()
+{
+    adSoyad = adKirp(adSoyad);
+    sube = adKirpBuyuk(sube);
 }

@@ -47,6 +47,8 @@ public:
 
     OgrenciEntity getKopya() const;
     void setKopya(const OgrenciEntity& diger);
+    // Its names in the form they are stored and matched in (UniqEntity::adKirp).
+    void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
 };

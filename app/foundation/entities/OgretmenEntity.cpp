@@ -32,7 +32,7 @@ OgretmenEntity OgretmenEntity::getKopya() const
 void OgretmenEntity::setKopya(const OgretmenEntity& diger)
 {
     _uniqKopyala(diger);
-    adSoyad = kirp(diger.adSoyad);
+    adSoyad = adKirp(diger.adSoyad);
     // The other teacher's cells as they are, not copies of them.
     programlar = diger.programlar;
     gorevler = diger.gorevler;
@@ -51,4 +51,9 @@ QVariantMap OgretmenEntity::toJson() const
         {JsonAnahtar::zaman, zaman},
         {JsonAnahtar::adSoyad, adSoyad},
     };
+}
+
+void OgretmenEntity::adlariDuzelt()
+{
+    adSoyad = adKirp(adSoyad);
 }

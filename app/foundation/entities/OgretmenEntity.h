@@ -28,6 +28,8 @@ public:
 
     OgretmenEntity getKopya() const;
     void setKopya(const OgretmenEntity& diger);
+    // Its names in the form they are stored and matched in (UniqEntity::adKirp).
+    void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
 };

@@ -25,7 +25,7 @@ void SalonEntity::setKopya(const SalonEntity& diger)
 {
     _uniqKopyala(diger);
     sinif = diger.sinif;
-    sube = kirpBuyuk(diger.sube);
+    sube = adKirpBuyuk(diger.sube);
     konum = kirp(diger.konum);
     bloklar = diger.bloklar;
 }
@@ -45,4 +45,9 @@ QVariantMap SalonEntity::toJson() const
         {JsonAnahtar::sube, sube},
         {JsonAnahtar::konum, konum},
     };
+}
+
+void SalonEntity::adlariDuzelt()
+{
+    sube = adKirpBuyuk(sube);
 }

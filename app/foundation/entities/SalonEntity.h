@@ -31,6 +31,8 @@ public:
 
     SalonEntity getKopya() const;
     void setKopya(const SalonEntity& diger);
+    // Its names in the form they are stored and matched in (UniqEntity::adKirp).
+    void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
 };

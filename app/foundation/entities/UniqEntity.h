@@ -34,6 +34,13 @@ public:
     // texts upper-cased with the language-independent Unicode mapping.
     static QString kirp(const QString& metin) { return metin.trimmed(); }
     static QString kirpBuyuk(const QString& metin) { return metin.trimmed().toUpper(); }
+    // Names of students, teachers, courses and halls, however they came in
+    // (typed, pasted, imported): Unicode NFC, every line break or tab with
+    // the blanks around it made one blank, trimmed. Another system's
+    // decomposed letters or a pasted line ending then neither split a name
+    // over two lines nor keep it from matching the same name typed here.
+    static QString adKirp(const QString& metin);
+    static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:
     UniqEntity() = default;

@@ -1,5 +1,7 @@
 #include "records/excel/ExcelAktarim.h"
 
+#include "records/excel/SatirHatasi.h"
+
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
@@ -34,6 +36,21 @@ void ExcelAktarim::aktarildi(const std::optional<DosyaData>& dosya, const std::s
         hataGoster(e, yer);
         bitti->finish();
     }
+}
+
+std::optional<QString> ExcelAktarim::degerDegil(ExcelOkuyucu::Tur tur, const QString& metin)
+{
+    const DilGenel& g = DilGenel::inst();
+    switch (tur) {
+    case ExcelOkuyucu::Tur::deger:
+        break;
+    case ExcelOkuyucu::Tur::mantiksal:
+        // As a spreadsheet shows it, whatever the reader calls it.
+        return g.itemDogruYanlisDegeri(metin.toUpper());
+    case ExcelOkuyucu::Tur::hata:
+        return g.itemFormulHatasi(SatirHatasi::hucreMetni(metin));
+    }
+    return std::nullopt;
 }
 
 std::optional<QList<ExcelOkuyucu::Sonuc>> ExcelAktarim::kitaplariOku(const QList<DosyaData>& dosyalar, int atla,

@@ -28,6 +28,10 @@ public:
     static void aktarildi(const std::optional<DosyaData>& dosya, const std::shared_ptr<QPromise<void>>& bitti,
                           const ExcelBaglanti& baglanti, const QString& baslik, const QString& yer);
 
+    // Why a cell of the kind given is no value of any column (a truth value,
+    // a formula's error), as a row error says it; nothing for a value.
+    static std::optional<QString> degerDegil(ExcelOkuyucu::Tur tur, const QString& metin);
+
     // Every file's sheets, leaving out `atla` rows of each. A file that is no
     // readable workbook stops the reading: the user is told which file and
     // why, and nothing is answered, so no import goes on with part of its files.

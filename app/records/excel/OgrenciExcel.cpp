@@ -204,39 +204,67 @@ QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>
 QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
 {
     const DilGenel& g = DilGenel::inst();
+    const Dil& d = Dil::inst();
+    // What each column holds, named beside its letter where a cell is wrong.
+    const QStringList basliklar{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), g.cinsiyet()};
+    SatirHatasi::Toplayici hatalar;
     QList<OgrenciEntity> sonuc;
     for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int i) { return i < satir.size() ? satir.at(i) : QString(); };
             // A wrong cell stops the import: stored as 0 it would quietly
-            // move the student to another class or number.
+            // move the student to another class or number. Every wrong cell
+            // of the file is gathered, so that one round of corrections does.
+            bool hatali = false;
             const auto hataliHucre = [&](int sutun, const QString& neden) {
-                return SatirHatasi::hucre(sayfa.ad, kBaslikSatirlari + r + 1, sutun, neden);
+                hatalar.ekle({sayfa.ad, kBaslikSatirlari + r + 1, sutun, basliklar.at(sutun), neden});
+                hatali = true;
             };
-            const auto sayi = [&](int sutun) {
-                const std::optional<qint64> deger = tamSayiOku(hucre(sutun));
-                if (!deger)
-                    throw hataliHucre(sutun, g.itemTamSayiDegil(SatirHatasi::hucreMetni(hucre(sutun))));
-                return *deger;
+            // A truth value or a formula's error is no value of any column.
+            const auto deger = [&](int sutun) {
+                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa.tur(r, sutun), hucre(sutun));
+                if (neden)
+                    hataliHucre(sutun, *neden);
+                return !neden;
             };
-            OgrenciEntity o;
-            o.adSoyad = hucre(4);
-            if (o.adSoyad.trimmed().isEmpty())
+            const auto sayi = [&](int sutun) -> qint64 {
+                if (!deger(sutun))
+                    return 0;
+                const QString metin = SatirHatasi::hucreMetni(hucre(sutun));
+                const std::optional<qint64> sayi = tamSayiOku(hucre(sutun));
+                if (!sayi)
+                    hataliHucre(sutun, g.itemTamSayiDegil(metin));
+                else if (*sayi < 0)
+                    hataliHucre(sutun, g.itemSifirdanKucuk(metin));
+                return sayi.value_or(0);
+            };
+            if (hucre(4).trimmed().isEmpty())
                 continue;
+            OgrenciEntity o;
+            // Names as they are stored and matched: a pasted line break or
+            // another system's decomposed letters do not come in.
+            if (deger(4))
+                o.adSoyad = UniqEntity::adKirp(hucre(4));
             o.sinif = sayi(1);
-            o.sube = hucre(2);
-            o.sube.remove(QLatin1Char('\\'));
-            o.sube.remove(QLatin1Char('/'));
+            if (deger(2)) {
+                o.sube = UniqEntity::adKirp(hucre(2));
+                o.sube.remove(QLatin1Char('\\'));
+                o.sube.remove(QLatin1Char('/'));
+            }
             o.numara = sayi(3);
-            const std::optional<qint64> cinsiyet = cinsiyetOku(hucre(5));
-            if (!cinsiyet)
-                throw hataliHucre(5, g.itemCinsiyetHarfiDegil(SatirHatasi::hucreMetni(hucre(5))) + u' '
-                                         + cinsiyetBasligi());
-            o.cinsiyet = *cinsiyet;
-            sonuc.append(std::move(o));
+            if (deger(5)) {
+                const std::optional<qint64> cinsiyet = cinsiyetOku(hucre(5));
+                if (!cinsiyet)
+                    hataliHucre(5, g.itemCinsiyetHarfiDegil(SatirHatasi::hucreMetni(hucre(5))) + u' '
+                                       + cinsiyetBasligi());
+                o.cinsiyet = cinsiyet.value_or(0);
+            }
+            if (!hatali)
+                sonuc.append(std::move(o));
         }
     }
+    hatalar.bitir();
     return sonuc;
 }
 

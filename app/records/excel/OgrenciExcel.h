@@ -26,7 +26,9 @@ public:
     // workbook could not be read (the user was told why).
     static std::optional<QList<OgrenciEntity>> exceldenAl();
     // The students of the sheets' rows (the two top rows already left out).
-    // Throws SatirHatasi for a cell that is not what its column needs.
+    // Throws SatirHatasi with every cell that is not what its column needs
+    // (a word, a fraction or a number below zero for a grade or number, an
+    // unknown gender letter, a truth value or a formula's error anywhere).
     static QList<OgrenciEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar);
     // Merges what was read into the stored students in one transaction.
     // True when stored students changed.

@@ -23,6 +23,52 @@ namespace {
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
 
+// The lesson cells of a sheet as the spreadsheet shows them: a merged range
+// gives its text to every lesson it covers, so a double lesson typed once
+// over two columns is two lessons.
+class DersHucreleri
+{
+public:
+    DersHucreleri(const ExcelOkuyucu::Sayfa& sayfa, int ilkSutun, int sutunSayisi)
+        : _sayfa(sayfa)
+    {
+        const qsizetype satirSayisi = sayfa.satirlar.size();
+        const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
+        // The ranges of a sound workbook do not overlap and so cover the
+        // lesson cells at most once; overlapping ones are damage, where the
+        // first ranges hold and the walk ends.
+        qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
+        for (qsizetype i = 0; i < sayfa.birlesimler.size() && kalan > 0; ++i) {
+            const ExcelOkuyucu::Birlesim& b = sayfa.birlesimler.at(i);
+            const int c1 = std::max(b.ilkSutun, ilkSutun);
+            const int c2 = std::min(b.sonSutun, sonSutun);
+            for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1); ++r) {
+                for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan)
+                    _kapsanan.insert({r, c}, i);
+            }
+        }
+    }
+
+    QString metin(qsizetype satir, int sutun) const
+    {
+        if (const auto it = _kapsanan.constFind({satir, sutun}); it != _kapsanan.cend())
+            return _sayfa.birlesimler.at(*it).metin;
+        const QStringList& hucreler = _sayfa.satirlar.at(satir);
+        return sutun < hucreler.size() ? hucreler.at(sutun) : QString();
+    }
+
+    ExcelOkuyucu::Tur tur(qsizetype satir, int sutun) const
+    {
+        if (const auto it = _kapsanan.constFind({satir, sutun}); it != _kapsanan.cend())
+            return _sayfa.birlesimler.at(*it).tur;
+        return _sayfa.tur(satir, sutun);
+    }
+
+private:
+    const ExcelOkuyucu::Sayfa& _sayfa;
+    QHash<std::pair<qsizetype, int>, qsizetype> _kapsanan; // covered cell -> its range
+};
+
 } // namespace
 
 QList<OgretmenEntity> OgretmenExcel::sablonOgretmenleri(int gunlukDersSayisi)
@@ -139,11 +185,12 @@ QFuture<void> OgretmenExcel::exceleAktar(const QList<OgretmenEntity>& liste, con
 
 QString OgretmenExcel::sinifMetni(const QString& hucre)
 {
-    QString metin = hucre;
+    // Composed letters, so that 9Ç matches the class of its students.
+    QString metin = hucre.normalized(QString::NormalizationForm_C);
     const qsizetype satirSonu = metin.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (satirSonu >= 0)
         metin.truncate(satirSonu);
-    for (const QChar c : {u' ', u'-', u'_', u'\\', u'/'})
+    for (const QChar c : {u' ', u'\t', u'-', u'_', u'\\', u'/'})
         metin.remove(c);
     return StringExtension::buyukHarf(metin);
 }
@@ -158,32 +205,52 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
     const DilGenel& g = DilGenel::inst();
     Okuma sonuc;
     sonuc.gunlukDersSayisi = std::max(0, ayar.gunlukDersSayisi);
+    const int ilkSutun = std::max(0, ayar.dersSutun);
+    // No lessons a day: the names alone are read.
+    const int dersHucresi = gunSayisi * sonuc.gunlukDersSayisi;
+    SatirHatasi::Toplayici hatalar;
     for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
+        const DersHucreleri dersler(sayfa, ilkSutun, dersHucresi);
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const bool bos = std::all_of(satir.cbegin(), satir.cend(), [](const QString& h) { return h.trimmed().isEmpty(); });
             if (bos)
                 continue;
+            const qint64 satirNo = std::max(0, ayar.ogretmenSatir) + r + 1;
             // A row that ends before the name column cannot be read: the
             // import stops rather than leave its teacher out unseen.
-            if (ayar.ogretmenSutun < 0 || ayar.ogretmenSutun >= satir.size())
-                throw SatirHatasi::hucre(sayfa.ad, std::max(0, ayar.ogretmenSatir) + r + 1, ayar.ogretmenSutun,
-                                         g.itemBulunmuyor(g.adSoyad()));
-            OgretmenEntity o;
-            o.adSoyad = satir.at(ayar.ogretmenSutun).trimmed();
-            if (o.adSoyad.isEmpty())
+            if (ayar.ogretmenSutun < 0 || ayar.ogretmenSutun >= satir.size()) {
+                hatalar.ekle({sayfa.ad, satirNo, ayar.ogretmenSutun, g.adSoyad(), g.itemBulunmuyor(g.adSoyad())});
                 continue;
-            // No lessons a day: the names alone are read.
-            int gun = 0;
-            int saat = 1;
-            for (qsizetype c = std::max(0, ayar.dersSutun); ayar.gunlukDersSayisi >= 1 && c < satir.size(); ++c) {
-                if (saat == ayar.gunlukDersSayisi + 1) {
-                    saat = 1;
-                    ++gun;
+            }
+            const QString ad = satir.at(ayar.ogretmenSutun);
+            if (ad.trimmed().isEmpty())
+                continue;
+            bool hatali = false;
+            const auto degerDegil = [&](int sutun, ExcelOkuyucu::Tur tur, const QString& metin, const QString& baslik) {
+                const std::optional<QString> neden = ExcelAktarim::degerDegil(tur, metin);
+                if (neden) {
+                    hatalar.ekle({sayfa.ad, satirNo, sutun, baslik, *neden});
+                    hatali = true;
                 }
-                if (gun >= gunSayisi)
-                    break;
-                const QString sinif = sinifMetni(satir.at(c));
+                return neden.has_value();
+            };
+            OgretmenEntity o;
+            // The name as it is stored and matched: the same teacher typed
+            // with another system's decomposed letters is no new teacher.
+            if (!degerDegil(ayar.ogretmenSutun, sayfa.tur(r, ayar.ogretmenSutun), ad, g.adSoyad()))
+                o.adSoyad = UniqEntity::adKirp(ad);
+            // The week's lesson cells, Monday's first; a cell beyond the row
+            // is empty.
+            for (int i = 0; i < dersHucresi; ++i) {
+                const int sutun = ilkSutun + i;
+                const int gun = i / sonuc.gunlukDersSayisi;
+                const int saat = i % sonuc.gunlukDersSayisi + 1;
+                const QString hucre = dersler.metin(r, sutun);
+                const QString baslik = ZamanHelper::getGunAd(gun + 1) + QStringLiteral(", ") + g.adetinciSaat(saat);
+                if (degerDegil(sutun, dersler.tur(r, sutun), hucre, baslik))
+                    continue;
+                const QString sinif = sinifMetni(hucre);
                 if (!sinif.isEmpty()) {
                     OgretmenProgramEntity p;
                     p.gun = gun;
@@ -191,15 +258,17 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                     p.sinifSube = sinif;
                     o.programlar.append(p);
                 }
-                ++saat;
             }
+            if (hatali)
+                continue;
             sonuc.ogretmenler.append(std::move(o));
             // The sheet's last column is only the last lesson any teacher
             // has: cells of the grid the settings describe that lie beyond it
             // are empty, not unread.
-            sonuc.okunanHucreler.append(gunSayisi * std::max(0, ayar.gunlukDersSayisi));
+            sonuc.okunanHucreler.append(dersHucresi);
         }
     }
+    hatalar.bitir();
     return sonuc;
 }
 

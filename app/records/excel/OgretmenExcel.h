@@ -42,12 +42,13 @@ public:
         int gunlukDersSayisi = 0;
     };
     // The teachers of the sheets' rows (the rows before the first teacher
-    // already left out). Throws SatirHatasi for a row that ends before the
-    // name column.
+    // already left out). Throws SatirHatasi with every wrong cell: a row
+    // that ends before the name column, a truth value or a formula's error
+    // as a name or a lesson.
     static QList<OgretmenEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
     static Okuma okuma(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
     using SatirHatasi = ::SatirHatasi;
-    // A lesson cell's class: its first line without blanks, dashes,
+    // A lesson cell's class: its first line without blanks, tabs, dashes,
     // underscores and slashes, in upper case.
     static QString sinifMetni(const QString& hucre);
     // Merges what was read into the stored teachers in one transaction.

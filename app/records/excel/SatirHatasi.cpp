@@ -2,15 +2,44 @@
 
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
 #include "languages/DilGenel.h"
 
-SatirHatasi SatirHatasi::hucre(const QString& sayfa, qint64 satir, int sutun, const QString& neden)
+QString SatirHatasi::Hucre::metin() const
 {
     const DilGenel& g = DilGenel::inst();
     // Joined, not filled in: a sheet name may hold a "%1" of its own.
-    const QString yer = sayfa + QStringLiteral(", ") + g.satir() + u' ' + QString::number(satir) + QStringLiteral(", ")
-                        + g.sutun() + u' ' + sutunAdi(sutun);
-    return SatirHatasi((yer + QStringLiteral(": ") + neden).toStdString());
+    QString yer = sayfa + QStringLiteral(", ") + g.satir() + u' ' + QString::number(satir) + QStringLiteral(", ")
+                  + g.sutun() + u' ' + sutunAdi(sutun);
+    if (!baslik.isEmpty())
+        yer += QStringLiteral(" (") + baslik + u')';
+    return yer + QStringLiteral(": ") + neden;
+}
+
+void SatirHatasi::Toplayici::ekle(Hucre hucre)
+{
+    ++_adet;
+    if (_hucreler.size() < enFazlaGosterilen)
+        _hucreler.append(std::move(hucre));
+}
+
+void SatirHatasi::Toplayici::bitir() const
+{
+    if (_adet > 0)
+        throw SatirHatasi(_hucreler, _adet);
+}
+
+SatirHatasi::SatirHatasi(QList<Hucre> hucreler, qsizetype adet)
+    : std::runtime_error(hucreler.isEmpty() ? std::string() : hucreler.first().metin().toStdString())
+    , _hucreler(std::move(hucreler))
+    , _adet(adet)
+{
+}
+
+SatirHatasi SatirHatasi::hucre(const QString& sayfa, qint64 satir, int sutun, const QString& neden,
+                               const QString& baslik)
+{
+    return SatirHatasi({Hucre{sayfa, satir, sutun, baslik, neden}}, 1);
 }
 
 QString SatirHatasi::sutunAdi(int sutun)
@@ -30,18 +59,53 @@ QString SatirHatasi::hucreMetni(const QString& metin)
     return kisa;
 }
 
+QString SatirHatasi::mesaj(const QList<std::pair<QString, SatirHatasi>>& dosyalar)
+{
+    const DilGenel& g = DilGenel::inst();
+    QStringList satirlar;
+    qsizetype gosterilen = 0;
+    qsizetype toplam = 0;
+    for (const auto& [dosya, hata] : dosyalar) {
+        toplam += hata.adet();
+        if (gosterilen == enFazlaGosterilen)
+            continue;
+        satirlar << dosya;
+        for (const Hucre& h : hata.hucreler()) {
+            if (gosterilen == enFazlaGosterilen)
+                break;
+            satirlar << h.metin();
+            ++gosterilen;
+        }
+    }
+    if (toplam > gosterilen)
+        satirlar << g.veAdetDahaFazla(toplam - gosterilen);
+    return satirlar.join(u'\n') + QStringLiteral("\n\n") + g.hucreleriDuzeltipYenidenAktarin();
+}
+
 bool SatirHatasi::dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::function<void(qsizetype)>& oku,
                                   const QString& yer)
 {
+    QList<std::pair<QString, SatirHatasi>> hatalar;
     for (qsizetype i = 0; i < dosyalar.size(); ++i) {
         try {
             oku(i);
         } catch (const SatirHatasi& e) {
-            const QString mesaj = dosyalar.at(i).tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-            LogHelper::inst().ekle(mesaj, yer);
-            Bildirim::uyari(mesaj);
-            return false;
+            hatalar.append({dosyalar.at(i).tamAd(), e});
         }
     }
-    return true;
+    if (hatalar.isEmpty())
+        return true;
+    const QString metin = mesaj(hatalar);
+    LogHelper::inst().ekle(metin, yer);
+    const DilGenel& g = DilGenel::inst();
+    // Read at leisure, closed only by its button: a list of cells to mend
+    // outlasts any toast.
+    try {
+        Dialoglar::goster({.baslik = g.hataliHucreler(), .mesaj = metin, .olumluYazi = g.tamam(),
+                           .barrierDismissible = false});
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer);
+        Bildirim::uyari(metin);
+    }
+    return false;
 }

@@ -2,6 +2,8 @@
 
 #include "languages/DilGenel.h"
 
+#include <algorithm>
+
 namespace AlanKurallari {
 
 std::optional<QString> bos(const QString& metin)
@@ -20,7 +22,8 @@ std::optional<QString> sube(const QString& metin)
         return g.itemKullanmayin(QStringLiteral("\\"));
     if (metin.contains(QLatin1Char('/')))
         return g.itemKullanmayin(QStringLiteral("/"));
-    if (metin.contains(QLatin1Char(' ')))
+    // A pasted tab or line break is a blank too: stored, it would become one.
+    if (std::any_of(metin.cbegin(), metin.cend(), [](QChar c) { return c.isSpace(); }))
         return g.boslukBirakmayin();
     return std::nullopt;
 }

@@ -16,7 +16,9 @@
 // What the record edit screens share over a record type T: add mode (stays
 // open, collects the added records) and edit mode (closes after a
 // successful update, writing the values into the caller's object), the
-// busy flag, the form hooks and the change events.
+// busy flag, the form hooks and the change events. Names are checked and
+// saved in their stored form, so a pasted line break or another system's
+// decomposed letters make no second record of the same name.
 template <class T>
 class KayitEditController : public Controller
 {
@@ -56,6 +58,7 @@ public:
     void onEkle()
     {
         isYukleniyor.set(true);
+        kayit.adlariDuzelt();
         if (!_isGecerli()) {
             isYukleniyor.set(false);
             return;
@@ -80,6 +83,7 @@ public:
     void onGuncelle()
     {
         isYukleniyor.set(true);
+        kayit.adlariDuzelt();
         if (!_isGecerli()) {
             isYukleniyor.set(false);
             return;

@@ -201,6 +201,9 @@ TEST_F(TabloTest, DigerKayitlarGidipGelir)
     t.adSoyad = QStringLiteral(" Mehmet Öz ");
     ASSERT_TRUE(vt().ogretmen().ekle(t));
     EXPECT_EQ(vt().ogretmen().getirFromAd(QStringLiteral("Mehmet Öz"))->uid, t.uid);
+    // Names are looked up in their stored form: composed, on one line.
+    EXPECT_EQ(vt().ogretmen().getirFromAd(QStringLiteral("Mehmet\r\nO\u0308z"))->uid, t.uid);
+    EXPECT_EQ(vt().ders().getirFromAdSinif(QStringLiteral("Kimya\t"), 12)->uid, ders.uid);
 
     SalonEntity s;
     s.sinif = 10;

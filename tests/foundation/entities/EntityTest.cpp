@@ -154,3 +154,53 @@ TEST(EntityTest, BayrakYalnizBirIkenAcik)
     EXPECT_EQ(o.isUyariNotuEkleInt, 1);
     EXPECT_EQ(o.isSinavlardaSabitInt, 0);
 }
+
+// Names are kept composed (NFC), with every line break or tab and the blanks
+// around it made one blank, so that the same name typed, pasted or imported
+// from another system is stored and matched as one.
+TEST(EntityTest, AdlarBirlesikVeTekSatirSaklanir)
+{
+    const struct
+    {
+        const char* ad;
+        const char* girdi;
+        const char* beklenen;
+    } durumlar[] = {
+        {"decomposed letters", "S\u0327u\u0308kran C\u0327elik", "\u015E\u00FCkran \u00C7elik"},
+        {"dotted capital I", "DI\u0307N", "D\u0130N"},
+        {"a line break", "Ay\u015Fe\nKaya", "Ay\u015Fe Kaya"},
+        {"a Windows line ending", "Ay\u015Fe\r\nKaya", "Ay\u015Fe Kaya"},
+        {"a break with blanks and an empty line", "Ay\u015Fe \r\n\r\n Kaya", "Ay\u015Fe Kaya"},
+        {"a tab", "Cem\tI\u015F\u0131k", "Cem I\u015F\u0131k"},
+        {"a line or paragraph separator", "Ali\u2028Veli\u2029Can", "Ali Veli Can"},
+        {"breaks at the ends", "\r\n  Ada \t", "Ada"},
+        {"two blanks stay as typed", "Ali  Veli", "Ali  Veli"},
+        {"only a break", "\n", ""},
+    };
+    for (const auto& d : durumlar) {
+        const QString beklenen = QString::fromUtf8(d.beklenen);
+        EXPECT_EQ(UniqEntity::adKirp(QString::fromUtf8(d.girdi)), beklenen) << d.ad;
+        EXPECT_EQ(UniqEntity::adKirp(beklenen), beklenen) << d.ad << ": a stored name stays as it is";
+    }
+    EXPECT_EQ(UniqEntity::adKirpBuyuk(QStringLiteral("c\u0327 ")), QStringLiteral("\u00C7"));
+
+    // The records' names, as their screens and tables use them.
+    OgrenciEntity o;
+    o.adSoyad = QStringLiteral("Ay\u015Fe\r\nKaya");
+    o.sube = QStringLiteral(" c\u0327");
+    o.adlariDuzelt();
+    EXPECT_EQ(o.adSoyad, QStringLiteral("Ay\u015Fe Kaya"));
+    EXPECT_EQ(o.sube, QStringLiteral("\u00C7"));
+    OgretmenEntity t;
+    t.adSoyad = QStringLiteral("S\u0327u\u0308kran\tC\u0327elik");
+    t.adlariDuzelt();
+    EXPECT_EQ(t.adSoyad, QStringLiteral("\u015E\u00FCkran \u00C7elik"));
+    DersEntity d;
+    d.ad = QStringLiteral("Matematik\n");
+    d.adlariDuzelt();
+    EXPECT_EQ(d.ad, QStringLiteral("Matematik"));
+    SalonEntity s;
+    s.sube = QStringLiteral("c\u0327");
+    s.adlariDuzelt();
+    EXPECT_EQ(s.sube, QStringLiteral("\u00C7"));
+}

@@ -162,10 +162,31 @@ TEST_F(EokulIslemleriTest, FoldedCourseKeys)
     const std::pair<const char*, const char*> ayni[] = {
         {"MATEMATİK", "Matematik"}, {" matematik ", "Matematik"}, {"YABANCI DİL", "Yabancı Dil"},
         {"BİLİŞİM TEKNOLOJİLERİ", "bilişim teknolojileri"}, {"DİN KÜLTÜRÜ", "Din Kültürü"},
+        // Decomposed letters and a pasted line break.
+        {"DI\u0307N KU\u0308LTU\u0308RU\u0308", "Din Kültürü"}, {"Matematik\r\n", "Matematik"},
+        {"Yabanc\u0131\nDil", "Yabancı Dil"},
     };
     for (const auto& [x, y] : ayni)
         EXPECT_EQ(EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(x)), EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(y))) << x;
     EXPECT_NE(EokulIslemleri::dersAdiAnahtari(QStringLiteral("Fizik")), EokulIslemleri::dersAdiAnahtari(QStringLiteral("Kimya")));
+}
+
+// Names e-Okul sends with decomposed letters are stored composed, and such a
+// course name is the stored course.
+TEST_F(EokulIslemleriTest, DecomposedNamesAreStoredComposedAndMatch)
+{
+    const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"));
+    const DersEntity turkce = dersEkle(QStringLiteral("T\u00FCrk\u00E7e"), 9, {a.uid});
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto oa = eokulOgrenci(1, QStringLiteral("S\u0327u\u0308kran"), QStringLiteral("C\u0327elik"), 9, QStringLiteral("A"));
+    okul->ekleOgrenci(oa);
+    okul->getDersDataYoksaEkle(QStringLiteral("TU\u0308RKC\u0327E"), 9, QStringLiteral("A"))->ekle(oa);
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the stored course is not missing";
+    // sqlite3 counts characters: the composed forms.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) FROM c")), QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM a")),
+              QStringList{QStringLiteral("%1:T\u00DCRK\u00C7E:6").arg(turkce.uid)});
 }
 
 TEST_F(EokulIslemleriTest, CancelledOrEmptyWritesNothing)

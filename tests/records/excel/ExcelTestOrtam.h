@@ -10,6 +10,20 @@
 #include <QFuture>
 #include <QTest>
 
+// A presenter that keeps every message dialog as it was asked for: buttons
+// and all.
+class IstekSunucu : public SenaryoSunucu
+{
+public:
+    QList<MesajDialogIstegi> istekler;
+
+    std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+    {
+        istekler << istek;
+        return SenaryoSunucu::mesajGoster(istek);
+    }
+};
+
 // The record test set-up with a file screen that keeps what it was given
 // and helpers to hand workbooks between us and openpyxl.
 class ExcelTestOrtam : public KayitTestOrtam
@@ -56,6 +70,15 @@ protected:
     QString py(const QString& betik, const QStringList& argumanlar) const
     {
         return python(QStringLiteral("import sys, openpyxl\n") + betik, argumanlar);
+    }
+
+    // The list of wrong cells stays until read: one OK button, and a click
+    // beside it does not close it.
+    static void kalanDialog(const MesajDialogIstegi& d)
+    {
+        EXPECT_EQ(d.olumluYazi, std::optional<QString>(DilGenel::inst().tamam()));
+        EXPECT_FALSE(d.olumsuzYazi.has_value());
+        EXPECT_FALSE(d.barrierDismissible);
     }
 
     // The answers the next confirmation dialogs get.

@@ -298,9 +298,9 @@ wb.save(sys.argv[1])
 
 } // namespace
 
-// A cell that is not what its column needs stops the import with one message
-// naming the file, sheet, row and column and what the cell holds; nothing
-// stored changes, also when a good workbook came first.
+// A cell that is not what its column needs stops the import with a dialog
+// naming the file, sheet, row and column with its heading and what the cell
+// holds; nothing stored changes, also when a good workbook came first.
 TEST_F(OgrenciExcelTest, WrongCellIsARowErrorAndChangesNothing)
 {
     dilYukle("en");
@@ -316,23 +316,33 @@ TEST_F(OgrenciExcelTest, WrongCellIsARowErrorAndChangesNothing)
         const char* mesaj;
     };
     const Durum durumlar[] = {
-        {"a word for a grade", "[3, 'dokuz', 'A', 3, 'Can', 'E']", "9A, Row 4, Column B: “dokuz” is not a whole number."},
-        {"letters in a number", "[3, 9, 'A', '12a', 'Can', 'E']", "9A, Row 4, Column D: “12a” is not a whole number."},
-        {"a number with a fraction", "[3, 9, 'A', 12.7, 'Can', 'E']", "9A, Row 4, Column D: “12.7” is not a whole number."},
+        {"a word for a grade", "[3, 'dokuz', 'A', 3, 'Can', 'E']", "9A, Row 4, Column B (Class): “dokuz” is not a whole number."},
+        {"letters in a number", "[3, 9, 'A', '12a', 'Can', 'E']",
+         "9A, Row 4, Column D (Student number): “12a” is not a whole number."},
+        {"a number with a fraction", "[3, 9, 'A', 12.7, 'Can', 'E']",
+         "9A, Row 4, Column D (Student number): “12.7” is not a whole number."},
+        {"a grade below zero", "[3, -9, 'A', 3, 'Can', 'E']", "9A, Row 4, Column B (Class): “-9” is less than zero."},
+        {"a number below zero", "[3, 9, 'A', -102, 'Can', 'E']",
+         "9A, Row 4, Column D (Student number): “-102” is less than zero."},
         {"an unknown gender letter", "[3, 9, 'A', 3, 'Can', 'X']",
-         "9A, Row 4, Column F: “X” is not a gender letter. Gender (F = girl, M = boy)"},
+         "9A, Row 4, Column F (Gender): “X” is not a gender letter. Gender (F = girl, M = boy)"},
+        {"a truth value for a name", "[3, 9, 'A', 3, True, 'E']",
+         "9A, Row 4, Column E (Name and surname): “TRUE” is a true-or-false value."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         py(QString::fromUtf8(kSiniflar), {yanlis, QStringLiteral("[[1, 9, 'A', 5, 'Ok', 'E'], %1]").arg(QLatin1String(d.satir))});
         platform.dosyalar = {iyi, yanlis};
         sunucu.dialoglar.clear();
+        sunucu.mesajlar.clear();
         sunucu.toastlar.clear();
         cevapla(sunucu, {true, true});
         EXPECT_FALSE(OgrenciExcel::iceAktar());
-        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question, no deletion question";
-        ASSERT_EQ(sunucu.toastlar.size(), 1);
-        EXPECT_EQ(sunucu.toastlar.first(), QStringLiteral("yanlis.xlsx: ") + QString::fromUtf8(d.mesaj));
+        // The template question, then the wrong cell; no deletion question.
+        EXPECT_EQ(sunucu.dialoglar, (QStringList{DilGenel::inst().uyari(), QStringLiteral("Cells that cannot be imported")}));
+        EXPECT_EQ(sunucu.mesajlar.last(), QStringLiteral("yanlis.xlsx\n") + QString::fromUtf8(d.mesaj)
+                                              + QStringLiteral("\n\nCorrect these cells and import the file again."));
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
     }
 
@@ -349,15 +359,100 @@ TEST_F(OgrenciExcelTest, WrongCellIsARowErrorAndChangesNothing)
 // Calc 7.4: shared strings, styles, B4 typed as =B3 (stored with its result
 // 9), a hidden column. Made once (see libreoffice_sablon.txt beside it) and
 // committed, so the tests do not need LibreOffice.
+// The same workbook opened and saved again by gnumeric imports the same.
 TEST_F(OgrenciExcelTest, LibreOfficeTemplateWithAFormulaGrade)
 {
     dilYukle("en");
-    platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/libreoffice_sablon.xlsx"))};
-    cevapla(sunucu, {true});
-    ASSERT_TRUE(OgrenciExcel::iceAktar());
-    EXPECT_TRUE(sunucu.toastlar.isEmpty());
-    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("101 Ayşe Kaya 9A 2"), QStringLiteral("102 Burak Çelik 9A 1"),
-                                       QStringLiteral("103 Cem Işık 9B 1")}));
+    for (const char* dosya : {"libreoffice_sablon.xlsx", "gnumeric_sablon.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        Veritabani::inst().ogrenci().hepsiniSil();
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        cevapla(sunucu, {true});
+        ASSERT_TRUE(OgrenciExcel::iceAktar());
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("101 Ayşe Kaya 9A 2"), QStringLiteral("102 Burak Çelik 9A 1"),
+                                           QStringLiteral("103 Cem Işık 9B 1")}));
+    }
+}
+
+// Names saved by LibreOffice as other systems paste them
+// (libreoffice_ogrenciler_adlar.fods beside the workbook): decomposed
+// letters, a line break, a Windows line ending, a tab, a formula's CR LF; and
+// a branch with a decomposed letter. Stored composed and on one line; sqlite3
+// counts the characters.
+TEST_F(OgrenciExcelTest, LibreOfficeNamesAreStoredComposedOnOneLine)
+{
+    dilYukle("en");
+    OgrenciEntity kayitli = ogrenci(9, "A", 101, "\u015E\u00FCkran \u00C7elik", 2);
+    kayitli.setIsSinavlardaSabit(true);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(kayitli));
+    // Saved again by gnumeric: the same students, nothing more.
+    for (const char* dosya : {"libreoffice_ogrenciler_adlar.xlsx", "gnumeric_ogrenciler_adlar.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        sunucu.dialoglar.clear();
+        cevapla(sunucu, {true});
+        ASSERT_TRUE(OgrenciExcel::iceAktar());
+        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c||' '||f||' '||length(f)||' '||d||e||' '||length(e)||' '||g FROM c ORDER BY c")),
+                  (QStringList{QStringLiteral("101 \u015E\u00FCkran \u00C7elik 12 9A 1 2"), QStringLiteral("102 Ay\u015Fe Kaya 9 9A 1 2"),
+                               QStringLiteral("103 Deniz Ak 8 9B 1 1"), QStringLiteral("104 Cem I\u015F\u0131k 8 9B 1 1"),
+                               QStringLiteral("105 Ela Su 6 9\u00C7 1 2")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT l FROM c WHERE a=%1").arg(kayitli.uid)), QStringList{QStringLiteral("1")})
+            << "the stored student was updated, not replaced";
+    }
+}
+
+// A workbook saved by LibreOffice with 26 wrong cells
+// (libreoffice_ogrenciler_hatali.fods beside it): one dialog that stays until
+// closed lists the first 20 with their column headings, counts the rest and
+// says what to do, in the interface's language; nothing stored changes.
+TEST_F(OgrenciExcelTest, LibreOfficeWrongCellsAreListedInOneDialog)
+{
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    QStringList beklenen{QStringLiteral("libreoffice_ogrenciler_hatali.xlsx"),
+                         QStringLiteral("9A, Row 4, Column B (Class): \u201C-9\u201D is less than zero."),
+                         QStringLiteral("9A, Row 5, Column D (Student number): \u201C-102\u201D is less than zero."),
+                         QStringLiteral("9A, Row 6, Column B (Class): The formula gives the error \u201C#DIV/0!\u201D."),
+                         QStringLiteral("9A, Row 7, Column F (Gender): \u201CTRUE\u201D is a true-or-false value."),
+                         QStringLiteral("9A, Row 8, Column B (Class): \u201Cdokuz\u201D is not a whole number."),
+                         QStringLiteral("9A, Row 9, Column B (Class): \u201C-1\u201D is less than zero."),
+                         QStringLiteral("9A, Row 9, Column F (Gender): \u201CX\u201D is not a gender letter. Gender (F = girl, M = boy)")};
+    for (int satir = 10; satir <= 22; ++satir)
+        beklenen << QStringLiteral("9A, Row %1, Column D (Student number): \u201C-%1\u201D is less than zero.").arg(satir);
+    beklenen << QStringLiteral("and 6 more") << QString() << QStringLiteral("Correct these cells and import the file again.");
+
+    const struct
+    {
+        const char* dil;
+        QString baslik;
+        QString ilkHucre;
+        QString son;
+    } durumlar[] = {
+        {"en", QStringLiteral("Cells that cannot be imported"), beklenen.at(1), beklenen.join(u'\n')},
+        {"tr", QStringLiteral("Aktar\u0131lamayan h\u00FCcreler"), QStringLiteral("9A, Sat\u0131r 4, S\u00FCtun B (S\u0131n\u0131f): \u201C-9\u201D s\u0131f\u0131rdan k\u00FC\u00E7\u00FCk."),
+         QStringLiteral("ve 6 h\u00FCcre daha\n\nBu h\u00FCcreleri d\u00FCzeltip dosyay\u0131 yeniden i\u00E7e aktar\u0131n.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dil);
+        dilYukle(d.dil);
+        IstekSunucu istekler;
+        DialogSunucu::kur(&istekler);
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/libreoffice_ogrenciler_hatali.xlsx"))};
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the list, no deletion question";
+        const MesajDialogIstegi& liste = istekler.istekler.last();
+        EXPECT_EQ(liste.baslik, d.baslik);
+        EXPECT_EQ(liste.mesaj.split(u'\n').value(1), d.ilkHucre);
+        EXPECT_TRUE(liste.mesaj.endsWith(d.son)) << liste.mesaj.toStdString();
+        EXPECT_EQ(liste.mesaj.count(u'\n'), 23) << "the file, 20 cells, the rest counted, a gap, what to do";
+        kalanDialog(liste);
+        EXPECT_TRUE(istekler.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+        DialogSunucu::kur(&sunucu);
+    }
 }
 
 // Another program's spreadsheet (LibreOffice's own .ods) is refused in the

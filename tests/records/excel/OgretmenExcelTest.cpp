@@ -185,9 +185,10 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     adetSunucu.toastlar.clear();
     const auto okunan3 = okuSatirlar(QStringLiteral("[[], ['x', 'y']]"), ayar);
     EXPECT_FALSE(okunan3.has_value());
-    ASSERT_EQ(adetSunucu.toastlar.size(), 1);
-    EXPECT_EQ(adetSunucu.toastlar.first(),
-              QStringLiteral("ogretmen.xlsx: Sheet, Row 2, Column U: There is no name and surname."));
+    EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+    EXPECT_EQ(adetSunucu.mesajlar.last(),
+              QStringLiteral("ogretmen.xlsx\nSheet, Row 2, Column U (Name and surname): There is no name and surname."
+                             "\n\nCorrect these cells and import the file again."));
 }
 
 TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
@@ -198,12 +199,17 @@ TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
     py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in [[], [], ['Yeni'], [], ['Diğer']]:\n    ws.append(r)\nwb.save(sys.argv[1])\n"), {yol});
     platform.dosyalar = {yol};
     ayarCevabi = OgretmenExcelAyar{};
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
     auto f = OgretmenExcel::iceAktar(baglanti());
     bitir(f);
     EXPECT_FALSE(f.result());
-    EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
-    ASSERT_EQ(adetSunucu.toastlar.size(), 1) << "one message only";
-    EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("dar.xlsx: Sheet, %1 3, ").arg(DilGenel::inst().satir())));
+    // One message naming both rows; no deletion question.
+    EXPECT_EQ(adetSunucu.dialoglar, QStringList{QStringLiteral("Cells that cannot be imported")});
+    EXPECT_EQ(adetSunucu.mesajlar.last(),
+              QStringLiteral("dar.xlsx\nSheet, Row 3, Column B (Name and surname): There is no name and surname."
+                             "\nSheet, Row 5, Column B (Name and surname): There is no name and surname."
+                             "\n\nCorrect these cells and import the file again."));
+    EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
 }
 
@@ -311,6 +317,87 @@ TEST_F(OgretmenExcelTest, BrokenWorkbookOrClosedSettingsChangeNothing)
             EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
         }
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
+    }
+}
+
+namespace {
+
+// The delivered English tables, both of them.
+void ingilizce()
+{
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+}
+
+} // namespace
+
+// Timetables saved by LibreOffice (libreoffice_ogretmenler.fods beside the
+// workbook): a name typed as base letters and combining marks is the stored
+// teacher, who keeps its proctor duty and is not offered for deletion; names
+// over two lines or with a tab are stored on one; a double lesson typed once
+// over two merged columns is two lessons, the hidden text of the covered cell
+// is not read, and a lesson merged down over two teachers is both teachers'.
+TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
+{
+    OgretmenEntity sukran = ogretmen(QStringLiteral("\u015E\u00FCkran \u00C7elik"), {ders(4, 1, "8B")});
+    OgretmenGorevEntity gorev;
+    gorev.planUid = 77;
+    gorev.salonUid = 5;
+    sukran.gorevler = {gorev};
+    OgretmenEntity mehmet = ogretmen(QStringLiteral("Mehmet Y\u0131lmaz"));
+    for (OgretmenEntity* o : {&sukran, &mehmet})
+        ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(*o));
+
+    // Saved again by gnumeric: the same teachers and lessons, nothing more.
+    for (const char* dosya : {"libreoffice_ogretmenler.xlsx", "gnumeric_ogretmenler.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        ASSERT_TRUE(f.result());
+        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty()) << "no deletion question: " << adetSunucu.mesajlar.join(u'|').toStdString();
+        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:0/1=9\u00C7"), QStringLiteral("Mehmet Y\u0131lmaz:0/5=12C"),
+                                           QStringLiteral("\u015E\u00FCkran \u00C7elik:0/1=9A 0/2=9A 0/3=10B 0/5=12C 1/1=11C")}));
+        // The stored teachers kept their uids, the names their composed form
+        // (sqlite3 counts characters), the duty stayed.
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT length(c) FROM d WHERE a IN (%1, %2) ORDER BY a").arg(sukran.uid).arg(mehmet.uid)),
+                  (QStringList{QStringLiteral("12"), QStringLiteral("13")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(sukran.uid)), QStringList{QStringLiteral("77|5")});
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT length(f) FROM f WHERE f NOT IN ('9A', '10B', '11C', '12C')")),
+                  QStringList{QStringLiteral("2")}) << "9\u00C7 composed";
+    }
+}
+
+// Lesson cells saved by LibreOffice that hold no class (a formula's error, a
+// typed TRUE, a formula's false, #N/A): every one listed with its day and
+// lesson in one dialog that stays until closed, and nothing stored changes.
+TEST_F(OgretmenExcelTest, LibreOfficeLessonsThatAreNoClassAreListed)
+{
+    ingilizce();
+    OgretmenEntity ali = ogretmen(QStringLiteral("Ali Veli"), {ders(0, 1, "9A")});
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ali));
+    for (const char* dosya : {"libreoffice_ogretmen_hatali.xlsx", "gnumeric_ogretmen_hatali.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        IstekSunucu istekler;
+        DialogSunucu::kur(&istekler);
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        EXPECT_FALSE(f.result());
+        ASSERT_EQ(istekler.istekler.size(), 1) << "the list, no deletion question";
+        const MesajDialogIstegi& d = istekler.istekler.first();
+        EXPECT_EQ(d.baslik, QStringLiteral("Cells that cannot be imported"));
+        EXPECT_EQ(d.mesaj, QLatin1String(dosya) + QStringLiteral("\n"
+                                          "Program, Row 3, Column D (Monday, Period 1): The formula gives the error \u201C#DIV/0!\u201D.\n"
+                                          "Program, Row 3, Column E (Monday, Period 2): \u201CTRUE\u201D is a true-or-false value.\n"
+                                          "Program, Row 4, Column M (Tuesday, Period 2): \u201CFALSE\u201D is a true-or-false value.\n"
+                                          "Program, Row 4, Column N (Tuesday, Period 3): The formula gives the error \u201C#N/A\u201D.\n"
+                                          "\nCorrect these cells and import the file again."));
+        kalanDialog(d);
+        EXPECT_TRUE(istekler.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Ali Veli:0/1=9A")});
+        DialogSunucu::kur(&adetSunucu);
     }
 }
 

@@ -110,3 +110,22 @@ TEST_F(DersEditTest, KaydedinceBaskaSiniftakiBaglantiDuser)
 }
 
 } // namespace
+
+// The same course name typed with decomposed letters or a pasted line break
+// is the stored course; a new name is saved composed, on one line.
+TEST_F(DersEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
+{
+    auto c = controller();
+    auto ekle = [&](const QString& ad) {
+        c->adDegisti(ad);
+        c->sinifDegisti(QStringLiteral("9"));
+        c->onEkle();
+    };
+    ekle(QStringLiteral("T\u00FCrk\u00E7e"));
+    ekle(QStringLiteral("Tu\u0308rkc\u0327e\r\n"));
+    EXPECT_EQ(sunucu.toastlar.last(),
+              DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + QStringLiteral(" T\u00FCrk\u00E7e")));
+    ekle(QStringLiteral("Din\nK\u00FClt\u00FCr\u00FC"));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM a ORDER BY c")),
+              (QStringList{QStringLiteral("Din K\u00FClt\u00FCr\u00FC:11"), QStringLiteral("T\u00FCrk\u00E7e:6")}));
+}

@@ -1,5 +1,6 @@
 #include "records/KayitTestOrtam.h"
 
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "languages/DilHaritasi.h"
@@ -210,3 +211,23 @@ TEST_F(OgretmenEditTest, ProgramKartiPencereIcindeSinifSectirir)
 }
 
 } // namespace
+
+// A name typed or pasted in another form (decomposed letters, a line break
+// or a tab from a paste) is the stored name: refused as the same teacher;
+// a new one is saved composed, on one line.
+TEST_F(OgretmenEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
+{
+    ogretmen(QStringLiteral("\u015E\u00FCkran \u00C7elik"), {}, 1);
+    auto c = controller();
+    c->adDegisti(QStringLiteral("S\u0327u\u0308kran\r\nC\u0327elik"));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, QStringLiteral("\u015E\u00FCkran \u00C7elik")));
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
+    c->adDegisti(QStringLiteral("Ay\u015Fe\tKaya\n"));
+    c->onEkle();
+    ASSERT_EQ(c->eklenenler.size(), 1);
+    EXPECT_EQ(c->eklenenler.first().adSoyad, QStringLiteral("Ay\u015Fe Kaya"));
+    // sqlite3 counts characters: 12 is the composed form of the first name.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM d ORDER BY c")),
+              (QStringList{QStringLiteral("Ay\u015Fe Kaya:9"), QStringLiteral("\u015E\u00FCkran \u00C7elik:12")}));
+}

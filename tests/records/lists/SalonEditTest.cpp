@@ -1,9 +1,11 @@
 #include "records/KayitTestOrtam.h"
 
+#include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "records/halls/BlokWidget.h"
+#include "records/liste/AlanKurallari.h"
 #include "records/halls/SalonEditController.h"
 #include "records/halls/SalonEditEkran.h"
 #include "records/liste/EditBaslikCubugu.h"
@@ -174,3 +176,22 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
 }
 
 } // namespace
+
+// A branch with a decomposed letter names the hall of the composed one; a
+// pasted tab is a blank, refused like one.
+TEST_F(SalonEditTest, SubeSaklandigiBicimdeDenetlenir)
+{
+    SalonEntity diger;
+    diger.sinif = 9;
+    diger.sube = QStringLiteral("\u00C7");
+    ASSERT_TRUE(Veritabani::inst().salon().ekle(diger));
+    auto c = controller();
+    c->sinifDegisti(QStringLiteral("9"));
+    c->subeDegisti(QStringLiteral("C\u0327"));
+    c->blokSayisiDegisti(QStringLiteral("1"));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, QStringLiteral("9\u00C7")));
+    EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 1);
+    EXPECT_EQ(AlanKurallari::sube(QStringLiteral("A\tB")), DilGenel::inst().boslukBirakmayin());
+    EXPECT_EQ(AlanKurallari::sube(QStringLiteral("B\n")), DilGenel::inst().boslukBirakmayin());
+}

@@ -211,3 +211,20 @@ TEST_F(OgrenciEditTest, AnahtarlarTiklanincaFormdaKalir)
 }
 
 } // namespace
+
+// A name pasted with a line ending or decomposed letters, and a branch with
+// a decomposed letter, are saved composed and on one line.
+TEST_F(OgrenciEditTest, AdVeSubeSaklandigiBicimdeKaydedilir)
+{
+    auto c = controller();
+    c->numaraDegisti(QStringLiteral("7"));
+    c->sinifDegisti(QStringLiteral("9"));
+    c->subeDegisti(QStringLiteral("c\u0327"));
+    c->adDegisti(QStringLiteral("S\u0327u\u0308kran\r\nC\u0327elik"));
+    c->onEkle();
+    ASSERT_EQ(c->eklenenler.size(), 1);
+    EXPECT_EQ(c->eklenenler.first().adSoyad, QStringLiteral("\u015E\u00FCkran \u00C7elik"));
+    // sqlite3 counts characters: the composed forms.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) || ':' || d || e || ':' || length(e) FROM c")),
+              QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12:9\u00C7:1")});
+}

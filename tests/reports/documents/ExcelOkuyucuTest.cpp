@@ -285,6 +285,78 @@ TEST(ExcelOkuyucu, KayitliLibreOfficeFiksturu)
     EXPECT_TRUE(atlanmis[2].satirlar.isEmpty());
 }
 
+// Besides the texts, which cells hold a truth value or a formula's error,
+// and the merged ranges with the text they show; the texts stay as they are.
+TEST(ExcelOkuyucu, LibreOfficeHucreTurleriVeBirlesikAlanlar)
+{
+    using Tur = ExcelOkuyucu::Tur;
+    QFile f(TestOrtam::fixture(kLibreOfficeKitap));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kitap = f.readAll();
+    for (const int atla : {0, 2}) {
+        SCOPED_TRACE(atla);
+        const auto sonuc = ExcelOkuyucu::oku(kitap, atla);
+        ASSERT_EQ(sonuc.size(), 3);
+        const ExcelOkuyucu::Sayfa& s = sonuc[0];
+        const qsizetype r = 1 - atla; // the row of Çağla Işık
+        // H2 and H3 typed TRUE and FALSE; J3 =1/0; the rest values. Two
+        // rows left out take H2 with them.
+        QHash<std::pair<qsizetype, int>, Tur> beklenen;
+        if (atla == 0)
+            beklenen.insert({r, 7}, Tur::mantiksal);
+        beklenen.insert({r + 1, 7}, Tur::mantiksal);
+        beklenen.insert({r + 1, 9}, Tur::hata);
+        EXPECT_TRUE(s.turler == beklenen) << s.turler.size();
+        EXPECT_EQ(s.tur(r + 1, 9), Tur::hata);
+        EXPECT_EQ(s.tur(r + 1, 8), Tur::deger);
+        // A6:C6: the covered cells still read empty; the range shows A6's text.
+        ASSERT_EQ(s.birlesimler.size(), 1);
+        const ExcelOkuyucu::Birlesim& b = s.birlesimler.first();
+        EXPECT_EQ(std::tuple(b.ilkSatir, b.sonSatir, b.ilkSutun, b.sonSutun), std::tuple(5 - atla, 5 - atla, 0, 2));
+        EXPECT_EQ(b.metin, QStringLiteral("Birleşik başlık"));
+        EXPECT_EQ(b.tur, Tur::deger);
+        EXPECT_TRUE(sonuc[1].turler.isEmpty());
+        EXPECT_TRUE(sonuc[1].birlesimler.isEmpty());
+    }
+}
+
+// LibreOffice keeps a formula's true or false as a number shown through a
+// TRUE/FALSE format: read as the truth value it shows. A merged range that
+// begins in the rows left out keeps its text; one that ends there is gone.
+TEST(ExcelOkuyucu, LibreOfficeFormulunDogruYanlisiVeAtlananBirlesim)
+{
+    using Tur = ExcelOkuyucu::Tur;
+    QFile f(TestOrtam::fixture("records/excel/fixtures/libreoffice_ogretmen_hatali.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto sonuc = ExcelOkuyucu::oku(f.readAll(), 2);
+    ASSERT_EQ(sonuc.size(), 1);
+    const ExcelOkuyucu::Sayfa& s = sonuc[0];
+    EXPECT_EQ(s.satirlar[0].mid(3, 3), QStringList({"#DIV/0!", "true", "9A"}));
+    EXPECT_EQ(s.satirlar[1].mid(12, 2), QStringList({"false", "#N/A"}));
+    EXPECT_EQ(s.tur(0, 3), Tur::hata);
+    EXPECT_EQ(s.tur(0, 4), Tur::mantiksal);
+    EXPECT_EQ(s.tur(0, 5), Tur::deger);
+    EXPECT_EQ(s.tur(1, 12), Tur::mantiksal);
+    EXPECT_EQ(s.tur(1, 13), Tur::hata);
+    EXPECT_EQ(s.satirlar[2][0], "3") << "a number in another format stays a number";
+
+    QFile g(TestOrtam::fixture("records/excel/fixtures/libreoffice_ogretmenler.xlsx"));
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QByteArray program = g.readAll();
+    const auto alanlar = [&program](int atla) {
+        QStringList l;
+        const ExcelOkuyucu::Sonuc sonuc = ExcelOkuyucu::oku(program, atla);
+        for (const ExcelOkuyucu::Birlesim& b : sonuc[0].birlesimler)
+            l << QStringLiteral("%1:%2,%3:%4=%5").arg(b.ilkSatir).arg(b.ilkSutun).arg(b.sonSatir).arg(b.sonSutun).arg(b.metin);
+        return l.join(u' ');
+    };
+    // The days over D1:K1 and L1:S1; 9A over D3:E3; 12C over H3:H4.
+    EXPECT_EQ(alanlar(0), QStringLiteral("0:3,0:10=Pazartesi 0:11,0:18=Salı 2:3,2:4=9A 2:7,3:7=12C"));
+    EXPECT_EQ(alanlar(3), QStringLiteral("-1:7,0:7=12C"));
+    // The covered E3 keeps the text LibreOffice left hidden in it.
+    EXPECT_EQ(ExcelOkuyucu::oku(program, 0)[0].satirlar[2][4], "5X");
+}
+
 // Where LibreOffice is installed, the committed workbook must still be what
 // the source document converts to.
 TEST(ExcelOkuyucu, LibreOfficeKaynagiFiksturleAyni)
@@ -402,6 +474,22 @@ TEST(ExcelOkuyucu, DevBoyutluSayfaAnlasilirHatayla)
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The sheet S is too large to be read (1048576 rows and 16384 columns).");
+}
+
+// A character XML cannot carry is written as _xHHHH_ (Excel so writes the
+// carriage return of a name pasted with a Windows line ending), a typed
+// "_x000D_" as _x005F_x000D_: both read as the spreadsheet shows them.
+TEST(ExcelOkuyucu, KacisliKarakterlerCozulur)
+{
+    const QString veri = QStringLiteral(
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ay&#351;e_x000D_&#10;Kaya</t></is></c>)"
+        R"(<c r="B1" t="str"><f>X</f><v>Ela_x000d_&#10;Su</v></c>)"
+        R"(<c r="C1" t="inlineStr"><is><t>a_x005F_x000D_b _x41_ _xZZZZ_</t></is></c></row>)");
+    const QByteArray kitap = pythonKitabi(kElYapimi, QStringLiteral("kacis.xlsx"), {QString(), veri});
+    const auto sonuc = ExcelOkuyucu::oku(kitap, 0);
+    ASSERT_FALSE(sonuc.isEmpty());
+    EXPECT_EQ(sonuc[0].satirlar, QList<QStringList>({{QStringLiteral("Ay\u015Fe\r\nKaya"), QStringLiteral("Ela\r\nSu"),
+                                                       QStringLiteral("a_x000D_b _x41_ _xZZZZ_")}}));
 }
 
 namespace {

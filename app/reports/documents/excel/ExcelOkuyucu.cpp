@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -129,6 +130,26 @@ QString parcaYolu(const QString& hedef)
     return parcalar.join(QLatin1Char('/'));
 }
 
+// A cell's text as the spreadsheet shows it. Office Open XML writes a
+// character XML cannot carry as _xHHHH_ (Excel so writes the carriage return
+// of a pasted line ending), and a typed "_x" before four hex digits as _x005F_x.
+QString kacislariCoz(const QString& metin)
+{
+    if (!metin.contains(QLatin1String("_x")))
+        return metin;
+    static const QRegularExpression kacis(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString sonuc;
+    qsizetype son = 0;
+    for (auto it = kacis.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += QStringView(metin).mid(son, m.capturedStart() - son);
+        sonuc += QChar(char16_t(m.capturedView(1).toUShort(nullptr, 16)));
+        son = m.capturedEnd();
+    }
+    sonuc += QStringView(metin).mid(son);
+    return sonuc;
+}
+
 QStringList paylasilanMetinler(ZipArsiv& zip)
 {
     QStringList metinler;
@@ -149,7 +170,7 @@ QStringList paylasilanMetinler(ZipArsiv& zip)
             } else if (ad == QLatin1String("rPh")) {
                 ++rphDerinligi; // phonetic hints are not part of the text
             } else if (ad == QLatin1String("t") && siMetni && rphDerinligi == 0) {
-                gecerli += xml.readElementText();
+                gecerli += kacislariCoz(xml.readElementText());
             }
         } else if (xml.isEndElement()) {
             const auto ad = xml.name();
@@ -199,10 +220,26 @@ bool tarihBicimiMi(int numFmtId, const QString& kod)
         || kod.contains(QLatin1String("[s]"), Qt::CaseInsensitive);
 }
 
-// Per style index: whether the style shows numbers as dates or times.
-QList<bool> tarihStilleri(ZipArsiv& zip)
+// LibreOffice keeps the result of a formula that gives true or false as a
+// number shown through a format of two words: "TRUE";"TRUE";"FALSE" (in the
+// words of the language it ran in).
+bool mantiksalBicimMi(const QString& kod)
 {
-    QList<bool> stiller;
+    static const QRegularExpression bicim(QStringLiteral("^\"([^\"]*)\";\"\\1\";\"([^\"]*)\"$"));
+    return bicim.match(kod).hasMatch();
+}
+
+// How a style shows a number.
+struct StilBicimi
+{
+    bool tarih = false;     // as a date or a time
+    bool mantiksal = false; // as true or false
+};
+
+// Per style index: how the style shows numbers.
+QList<StilBicimi> stilBicimleri(ZipArsiv& zip)
+{
+    QList<StilBicimi> stiller;
     const auto veri = zip.oku(QStringLiteral("xl/styles.xml"));
     if (!veri)
         return stiller;
@@ -220,7 +257,8 @@ QList<bool> tarihStilleri(ZipArsiv& zip)
                 cellXfs = true;
             } else if (ad == QLatin1String("xf") && cellXfs) {
                 const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-                stiller.append(tarihBicimiMi(id, ozelBicimler.value(id)));
+                const QString kod = ozelBicimler.value(id);
+                stiller.append({tarihBicimiMi(id, kod), mantiksalBicimMi(kod)});
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
             cellXfs = false;
@@ -320,10 +358,12 @@ struct Hucre
     bool satirIciVar = false;
 };
 
-QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bool>& tarihler)
+QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<StilBicimi>& bicimler,
+                   ExcelOkuyucu::Tur& tur)
 {
+    tur = ExcelOkuyucu::Tur::deger;
     if (h.tur == QLatin1String("inlineStr"))
-        return h.satirIci;
+        return kacislariCoz(h.satirIci);
     if (h.tur == QLatin1String("s")) {
         bool ok = false;
         const int i = h.deger.toInt(&ok);
@@ -337,10 +377,16 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bo
     // by the result's type; without a stored result it reads as empty.
     if (!h.degerVar)
         return {};
-    if (h.tur == QLatin1String("str") || h.tur == QLatin1String("e"))
+    if (h.tur == QLatin1String("str"))
+        return kacislariCoz(h.deger);
+    if (h.tur == QLatin1String("e")) {
+        tur = ExcelOkuyucu::Tur::hata;
         return h.deger;
-    if (h.tur == QLatin1String("b"))
+    }
+    if (h.tur == QLatin1String("b")) {
+        tur = ExcelOkuyucu::Tur::mantiksal;
         return h.deger.trimmed() == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false");
+    }
     if (h.tur == QLatin1String("d")) {
         QDateTime zaman = QDateTime::fromString(h.deger, Qt::ISODateWithMs);
         if (!zaman.isValid())
@@ -348,7 +394,16 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bo
         zaman.setTimeSpec(Qt::UTC);
         return zaman.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
     }
-    if (h.stil >= 0 && h.stil < tarihler.size() && tarihler[h.stil])
+    const StilBicimi bicim = h.stil >= 0 && h.stil < bicimler.size() ? bicimler[h.stil] : StilBicimi{};
+    if (bicim.mantiksal) {
+        bool ok = false;
+        const double sayi = h.deger.toDouble(&ok);
+        if (ok) {
+            tur = ExcelOkuyucu::Tur::mantiksal;
+            return sayi != 0 ? QStringLiteral("true") : QStringLiteral("false");
+        }
+    }
+    if (bicim.tarih)
         return tarihMetni(h.deger);
     return sayiMetni(h.deger);
 }
@@ -358,12 +413,22 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<bo
 // end of a sheet from making the reader build a grid of billions of texts.
 constexpr qint64 kHucreSiniri = 5'000'000;
 
-QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
-                            const QStringList& paylasilan, const QList<bool>& tarihler, qint64& kalanHucre)
+// A merged range as the sheet part names it ("D3:E3"), in sheet rows (from
+// 1) and columns (from 0).
+struct BirlesikAlan
+{
+    int ilkSatir, sonSatir, ilkSutun, sonSutun;
+};
+
+ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla, const QStringList& paylasilan,
+                             const QList<StilBicimi>& bicimler, qint64& kalanHucre)
 {
     // Only cells with a text are kept; empty and formatting-only cells just
     // widen the sheet.
     std::map<int, std::map<int, QString>> hucreler;
+    // The cells that hold no value (a truth value, an error), by row and column.
+    std::map<std::pair<int, int>, ExcelOkuyucu::Tur> turler;
+    QList<BirlesikAlan> alanlar;
     qint64 tutulan = 0;
     int sonSatir = 0;
     int sonSutun = -1;
@@ -377,6 +442,16 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
         if (!xml.isStartElement())
             continue;
         const auto eleman = xml.name();
+        if (eleman == QLatin1String("mergeCell")) {
+            const auto ref = xml.attributes().value(QLatin1String("ref"));
+            const qsizetype iki = ref.indexOf(QLatin1Char(':'));
+            const auto [c1, r1] = hucreKonumu(iki < 0 ? ref : ref.left(iki));
+            const auto [c2, r2] = iki < 0 ? std::pair{c1, r1} : hucreKonumu(ref.mid(iki + 1));
+            if (c1 < 0 || c2 < 0)
+                hata(QStringLiteral("The sheet %1 has a damaged merged range %2.").arg(ad, ref.toString()));
+            alanlar.append({std::min(r1, r2), std::max(r1, r2), std::min(c1, c2), std::max(c1, c2)});
+            continue;
+        }
         if (eleman == QLatin1String("row")) {
             const auto r = xml.attributes().value(QLatin1String("r"));
             satirNo = r.isEmpty() ? satirNo + 1 : r.toInt();
@@ -422,9 +497,14 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
                     xml.skipCurrentElement();
                 }
             }
-            QString metin = hucreMetni(h, paylasilan, tarihler);
+            ExcelOkuyucu::Tur tur = ExcelOkuyucu::Tur::deger;
+            QString metin = hucreMetni(h, paylasilan, bicimler, tur);
             sonSatir = std::max(sonSatir, satir);
             sonSutun = std::max(sonSutun, sutun);
+            if (tur != ExcelOkuyucu::Tur::deger)
+                turler[{satir, sutun}] = tur;
+            else
+                turler.erase({satir, sutun});
             if (!metin.isEmpty()) {
                 QString& yer = hucreler[satir][sutun];
                 if (yer.isNull() && ++tutulan > kalanHucre)
@@ -457,7 +537,9 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
                  .arg(ad).arg(std::max(0, sonSatir - atla)).arg(sonSutun + 1));
     kalanHucre -= gereken;
 
-    QList<QStringList> satirlar;
+    ExcelOkuyucu::Sayfa sayfa;
+    sayfa.ad = ad;
+    QList<QStringList>& satirlar = sayfa.satirlar;
     satirlar.reserve(std::max(0, sonSatir - atla));
     for (qint64 r = qint64(atla) + 1; r <= sonSatir; ++r) {
         QStringList satir;
@@ -473,7 +555,27 @@ QList<QStringList> sayfaOku(const QByteArray& veri, const QString& ad, int atla,
         }
         satirlar.append(satir);
     }
-    return satirlar;
+    for (const auto& [yer, tur] : turler) {
+        if (yer.first > atla && yer.first <= sonSatir && yer.second <= sonSutun)
+            sayfa.turler.insert({qsizetype(yer.first) - atla - 1, yer.second}, tur);
+    }
+    for (const BirlesikAlan& a : alanlar) {
+        if (a.sonSatir <= atla)
+            continue;
+        ExcelOkuyucu::Birlesim b;
+        b.ilkSatir = qsizetype(a.ilkSatir) - atla - 1;
+        b.sonSatir = qsizetype(a.sonSatir) - atla - 1;
+        b.ilkSutun = a.ilkSutun;
+        b.sonSutun = a.sonSutun;
+        if (const auto satir = hucreler.find(a.ilkSatir); satir != hucreler.end()) {
+            if (const auto h = satir->second.find(a.ilkSutun); h != satir->second.end())
+                b.metin = h->second;
+        }
+        if (const auto t = turler.find({a.ilkSatir, a.ilkSutun}); t != turler.end())
+            b.tur = t->second;
+        sayfa.birlesimler.append(b);
+    }
+    return sayfa;
 }
 
 } // namespace
@@ -518,7 +620,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     }
 
     const QStringList paylasilan = paylasilanMetinler(zip);
-    const QList<bool> tarihler = tarihStilleri(zip);
+    const QList<StilBicimi> bicimler = stilBicimleri(zip);
     const int atla = std::max(0, atlanacakSatir);
 
     // A sheet part is read once: sheets that share one are no workbook a
@@ -538,7 +640,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
         const auto veri = zip.oku(yol);
         if (!veri)
             hata(QStringLiteral("The sheet %1 is missing from the workbook.").arg(ad));
-        sonuc.append({ad, sayfaOku(*veri, ad, atla, paylasilan, tarihler, kalanHucre)});
+        sonuc.append(sayfaOku(*veri, ad, atla, paylasilan, bicimler, kalanHucre));
     }
     return sonuc;
 }

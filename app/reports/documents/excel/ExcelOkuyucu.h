@@ -3,6 +3,7 @@
 #include "foundation/files/DosyaData.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,36 @@
 class ExcelOkuyucu
 {
 public:
+    // What a cell holds besides its text: most cells hold a text, a number
+    // or a date; these two are no value an import can take.
+    enum class Tur
+    {
+        deger,
+        mantiksal, // true or false ("true", "false")
+        hata,      // an error code a formula gave ("#DIV/0!")
+    };
+    // A merged range, in the rows and columns of `satirlar` (a range may
+    // begin in the rows left out: its first row is then negative). The
+    // spreadsheet shows the text of its first cell over the whole range.
+    struct Birlesim
+    {
+        qsizetype ilkSatir = 0;
+        qsizetype sonSatir = 0;
+        int ilkSutun = 0;
+        int sonSutun = 0;
+        QString metin;
+        Tur tur = Tur::deger;
+    };
     struct Sayfa
     {
         QString ad;
         QList<QStringList> satirlar;
+        // The cells of `satirlar` that hold a truth value or an error, by
+        // row and column; every other cell is a value (or empty).
+        QHash<std::pair<qsizetype, int>, Tur> turler{};
+        QList<Birlesim> birlesimler{};
+
+        Tur tur(qsizetype satir, int sutun) const { return turler.value({satir, sutun}, Tur::deger); }
     };
     using Sonuc = QList<Sayfa>;
 
