@@ -24,18 +24,8 @@ public:
         if (deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::runtime_error("deflateInit2");
         const QByteArray sifirlar(BLOK, '\0');
-        auto tur = [&] {
-            QByteArray cikti(BLOK, '\0');
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(sifirlar.constData()));
-            z.avail_in = uInt(sifirlar.size());
-            z.next_out = reinterpret_cast<Bytef*>(cikti.data());
-            z.avail_out = uInt(cikti.size());
-            deflate(&z, Z_FULL_FLUSH);
-            cikti.truncate(cikti.size() - z.avail_out);
-            return cikti;
-        };
-        const QByteArray ilk = tur();
-        _blok = tur();
+        const QByteArray ilk = _sik(z, sifirlar, Z_FULL_FLUSH, BLOK);
+        _blok = _sik(z, sifirlar, Z_FULL_FLUSH, BLOK);
         deflateEnd(&z);
         if (!ilk.endsWith(_blok))
             throw std::runtime_error("a flushed block depends on what came before it");
@@ -73,18 +63,25 @@ public:
         z_stream z{};
         if (deflateInit2(&z, 6, Z_DEFLATED, pencere, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::runtime_error("deflateInit2");
-        QByteArray cikti(int(deflateBound(&z, uLong(veri.size()))) + 32, '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri.constData()));
-        z.avail_in = uInt(veri.size());
-        z.next_out = reinterpret_cast<Bytef*>(cikti.data());
-        z.avail_out = uInt(cikti.size());
-        deflate(&z, Z_FINISH);
-        cikti.truncate(cikti.size() - z.avail_out);
+        const QByteArray cikti = _sik(z, veri, Z_FINISH, qint64(deflateBound(&z, uLong(veri.size()))) + 32);
         deflateEnd(&z);
         return cikti;
     }
 
 private:
+    // One deflate call over all of `girdi`, into at most `yer` bytes.
+    static QByteArray _sik(z_stream& z, const QByteArray& girdi, int bosalt, qint64 yer)
+    {
+        QByteArray cikti(yer, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.constData()));
+        z.avail_in = uInt(girdi.size());
+        z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+        z.avail_out = uInt(cikti.size());
+        deflate(&z, bosalt);
+        cikti.truncate(cikti.size() - z.avail_out);
+        return cikti;
+    }
+
     static constexpr int SON_BOYU = 2 + 8;
 
     // An empty last block (fixed codes) and the gzip trailer: the CRC-32

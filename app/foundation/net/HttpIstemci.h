@@ -30,7 +30,7 @@ struct HttpCevap
     bool iptalEdildi = false;                   // the caller cancelled the call
     bool zamanAsimi = false;                    // no byte within the idle limit, or no end within the deadline
     bool boyutAsimi = false;                    // the body was, or was announced, larger than the call's cap
-    bool guvensizYonlendirme = false;           // a redirect to a less safe address was refused, nothing sent there
+    bool guvensizYonlendirme = false;           // a redirect to a less safe address or another scheme was refused, nothing sent there
 
     bool isBasarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // The failure text, or "HTTP <status>" for an unsuccessful status.
@@ -100,7 +100,8 @@ public:
         QHash<QByteArray, QByteArray> basliklar;
         HttpIptal iptal;               // cancels the call
         Ilerleme gonderimIlerlemesi;   // bytes sent so far and the total
-        Ilerleme alimIlerlemesi;       // bytes received so far and the total (-1 when unknown)
+        Ilerleme alimIlerlemesi;       // body bytes taken so far, as they came (packed or not), and the announced
+                                       // length (-1 when unknown); never more than the cap
     };
 
     HttpIstemci();

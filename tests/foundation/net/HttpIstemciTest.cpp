@@ -362,6 +362,46 @@ qint64 bellekKb(const QByteArray& ad)
     return -1;
 }
 
+// Peak resident memory ("VmHWM") counts from now on; answers the resident
+// memory now, in KiB.
+qint64 tepeyiSifirla()
+{
+    const qint64 simdi = bellekKb("VmRSS");
+    QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
+    if (sifirla.open(QIODevice::WriteOnly))
+        sifirla.write("5");
+    return simdi;
+}
+
+// The call ended at its cap as a failure: no status, no body.
+void sinirdaBitti(const HttpCevap& c)
+{
+    EXPECT_TRUE(c.boyutAsimi) << c.hata.toStdString();
+    EXPECT_FALSE(c.zamanAsimi);
+    EXPECT_FALSE(c.isBasarili());
+    EXPECT_EQ(c.durum, 0);
+    EXPECT_TRUE(c.govde.isEmpty());
+}
+
+// The figures of a hostile reply, for the record of a run.
+void rakamlariYaz(const std::string& ad, qint64 sinir, qint64 gecenMs, qint64 tepeKb, qint64 alinan)
+{
+    std::cout << "[ figures  ] " << ad << ", cap " << (sinir >> 20) << " MiB: failed after " << gecenMs
+              << " ms, peak resident memory +" << tepeKb / 1024 << " MiB, progress at most " << alinan << " bytes"
+              << std::endl;
+}
+
+// A call against a hostile reply: the cap, an idle limit of 5 s, and the
+// most bytes the progress ever told of, in `alinan`.
+HttpIstemci::Secenekler dusmanaKarsi(qint64 sinir, qint64& alinan)
+{
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = sinir;
+    s.zamanAsimiMs = 5000;
+    s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
+    return s;
+}
+
 } // namespace
 
 // A fast body that never ends, chunked or without a length, while the
@@ -387,18 +427,9 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         SCOPED_TRACE(d.ad);
         SelSunucu sunucu(d.bas, d.parca);
         HttpIstemci istemci;
-        HttpIstemci::Secenekler s;
-        s.enFazlaBoyut = sinir;
-        s.zamanAsimiMs = 5000;
         qint64 alinan = 0;
-        s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
-        const qint64 once = bellekKb("VmRSS");
-        {
-            // Peak resident memory counts from here on.
-            QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
-            if (sifirla.open(QIODevice::WriteOnly))
-                sifirla.write("5");
-        }
+        const HttpIstemci::Secenekler s = dusmanaKarsi(sinir, alinan);
+        const qint64 once = tepeyiSifirla();
         QElapsedTimer sure;
         sure.start();
         QFuture<HttpCevap> f = istemci.get(sunucu.adres(), s);
@@ -410,11 +441,8 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         });
         const HttpCevap c = bekle(f);
         const qint64 gecen = sure.elapsed();
-        EXPECT_TRUE(c.boyutAsimi);
-        EXPECT_FALSE(c.zamanAsimi);
-        EXPECT_FALSE(c.isBasarili());
-        EXPECT_EQ(c.durum, 0);
-        EXPECT_TRUE(c.govde.isEmpty());
+        rakamlariYaz(std::string("plain, ") + d.ad, sinir, gecen, bellekKb("VmHWM") - once, alinan);
+        sinirdaBitti(c);
         EXPECT_LT(gecen, 1000);
         // The progress tells of no more than the cap.
         EXPECT_LE(alinan, sinir);
@@ -673,30 +701,16 @@ TEST(HttpIstemciTest, GzipBombsEndAtTheCapWithinASecond)
             SahteHttpSunucu sunucu;
             sunucu.yol("GET", "/bomba", gzipYaniti(d.cerceve, d.mib));
             HttpIstemci istemci;
-            HttpIstemci::Secenekler s;
-            s.enFazlaBoyut = sinir;
-            s.zamanAsimiMs = 5000;
             qint64 alinan = 0;
-            s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
-            const qint64 once = bellekKb("VmRSS");
-            {
-                QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
-                if (sifirla.open(QIODevice::WriteOnly))
-                    sifirla.write("5");
-            }
+            const HttpIstemci::Secenekler s = dusmanaKarsi(sinir, alinan);
+            const qint64 once = tepeyiSifirla();
             QElapsedTimer sure;
             sure.start();
             const HttpCevap c = bekle(istemci.get(sunucu.adres("/bomba"), s));
             const qint64 gecen = sure.elapsed();
             const qint64 tepe = bellekKb("VmHWM");
-            std::cout << "[ figures  ] gzip " << d.cerceve << ", cap " << (sinir >> 20) << " MiB: failed after " << gecen
-                      << " ms, peak resident memory +" << (tepe - once) / 1024 << " MiB, progress at most " << alinan
-                      << " bytes" << std::endl;
-            EXPECT_TRUE(c.boyutAsimi) << c.hata.toStdString();
-            EXPECT_FALSE(c.zamanAsimi);
-            EXPECT_FALSE(c.isBasarili());
-            EXPECT_EQ(c.durum, 0);
-            EXPECT_TRUE(c.govde.isEmpty());
+            rakamlariYaz(std::string("gzip, ") + d.cerceve, sinir, gecen, tepe - once, alinan);
+            sinirdaBitti(c);
             EXPECT_TRUE(c.hata.startsWith(QStringLiteral("The answer is larger than"))) << c.hata.toStdString();
             EXPECT_LT(gecen, 1000);
             EXPECT_LE(alinan, sinir);
