@@ -630,6 +630,12 @@ void HttpIstemci::_adimBitti(HttpIstemci* istemci, const std::shared_ptr<Cagri>&
             c.sinir = QStringLiteral("The answer's packed body ended before the end of its data");
             c.neden = Neden::diger;
         }
+        // A connection closed inside the body of an error status may reach
+        // us as that status's error alone; the announced length tells.
+        if (c.sinir.isEmpty() && c.toplam >= 0 && c.ham != c.toplam && durum != 204 && durum != 304) {
+            c.sinir = QStringLiteral("The answer ended after %1 of its %2 bytes").arg(c.ham).arg(c.toplam);
+            c.neden = Neden::diger;
+        }
     }
     if (c.sinir.isEmpty() && !aktarimHatasi && c.izlenecek) {
         if (auto red = c.yonlendir(durum, yanit->rawHeader("Location"))) {
