@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 
@@ -61,6 +62,34 @@ public:
     }
     // Stops listening: later calls find nobody (as when offline).
     void kapat() { _sunucu.close(); }
+
+    // An answer of the head `bas` and a body that `sonraki` makes piece by
+    // piece while the client reads it (an empty piece ends it), chunked or
+    // as it comes; written as fast as the connection takes it, so a body of
+    // gigabytes, or one that never ends, costs the server one piece.
+    static Yanit uretilenYanit(QByteArray bas, std::function<QByteArray()> sonraki, bool parcali)
+    {
+        Yanit y;
+        y.akis = [bas, sonraki, parcali](QTcpSocket* s) {
+            s->write(bas);
+            auto* saat = new QTimer(s);
+            QObject::connect(saat, &QTimer::timeout, s, [s, sonraki, parcali, saat] {
+                while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (256 << 10)) {
+                    const QByteArray parca = sonraki();
+                    if (parca.isEmpty()) {
+                        saat->stop();
+                        if (parcali)
+                            s->write("0\r\n\r\n");
+                        s->disconnectFromHost();
+                        return;
+                    }
+                    s->write(parcali ? QByteArray::number(parca.size(), 16) + "\r\n" + parca + "\r\n" : parca);
+                }
+            });
+            saat->start(1);
+        };
+        return y;
+    }
 
     // The fields of a "multipart/form-data" request, in order.
     static QList<FormAlani> multipartAlanlari(const Istek& istek)

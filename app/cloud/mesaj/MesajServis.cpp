@@ -14,13 +14,13 @@
 #include "foundation/store/KayitOrtami.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/SesHelper.h"
+#include "foundation/util/UniqIdHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 
 #include <QPromise>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -33,13 +33,6 @@ template<class T>
 QFuture<T> hazir(T deger)
 {
     return QtFuture::makeReadyFuture(std::move(deger));
-}
-
-std::optional<quint32> anahtar(qint64 id)
-{
-    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
-        return std::nullopt;
-    return quint32(id);
 }
 
 QString metin(const QByteArray& json) { return QString::fromUtf8(json); }
@@ -82,7 +75,7 @@ std::shared_ptr<Mesaj> MesajServis::bul(qint64 id) const
     // Unsent texts all carry 0 (or a local negative number): no id from
     // outside may find one of them and overwrite it.
     const auto& kutu = GenelKutuServis::inst().mesaj;
-    if (!anahtar(id) || !kutu.isAcik())
+    if (!Mesaj::idAnahtari(id) || !kutu.isAcik())
         return nullptr;
     return kutu.bul([id](const Mesaj& m) { return m.id == id; });
 }
@@ -98,7 +91,7 @@ int MesajServis::okunmamisSay() const
 
 std::shared_ptr<MesajDosya> MesajServis::getMesajDosya(qint64 mesajId) const
 {
-    const auto a = anahtar(mesajId);
+    const auto a = Mesaj::dosyaAnahtari(mesajId);
     const auto& kutu = GenelKutuServis::inst().mesajDosya;
     if (!a || !kutu.isAcik())
         return nullptr;
@@ -172,7 +165,7 @@ bool MesajServis::_esleCevabi(const std::optional<QString>& d)
         return false;
     }
     for (const MesajDto& dto : cevap.a) {
-        if (!anahtar(dto.a)) {
+        if (!Mesaj::idAnahtari(dto.a)) {
             LogHelper::inst().ekle(QStringLiteral("A fetched message has the id %1, which is no message id; it was skipped")
                                        .arg(dto.a),
                                    konum + QStringLiteral("->esle"));
@@ -226,7 +219,7 @@ KutuAnahtari MesajServis::_yerelAnahtar()
 void MesajServis::sakla(const std::shared_ptr<Mesaj>& m)
 {
     auto& kutu = GenelKutuServis::inst().mesaj;
-    const auto a = anahtar(m->id);
+    const auto a = Mesaj::idAnahtari(m->id);
     const std::optional<KutuAnahtari> eski = m->kutuAnahtari();
     const bool buKutuda = m->isBagli() && m->kutu().get() == &kutu.kutu();
     if (!a) {
@@ -260,12 +253,30 @@ void MesajServis::sakla(const std::shared_ptr<Mesaj>& m)
     m->kaydet();
 }
 
+std::optional<QString> MesajServis::_idSorunu(qint64 id, const Mesaj& m) const
+{
+    const QString ne = m.isDosya() ? QStringLiteral("file") : QStringLiteral("text");
+    if (!Mesaj::idAnahtari(id))
+        return QStringLiteral("The service answered the id %1 for a sent %2, which is no message id; it stays unsent").arg(id).arg(ne);
+    // A service that gives an id twice must not cost the message that
+    // already holds it: the new one stays unsent, to be sent again.
+    if (const auto orada = bul(id); orada && orada.get() != &m) {
+        return QStringLiteral("The service answered the id %1 for a sent %2, which another stored message holds; it stays unsent")
+            .arg(id)
+            .arg(ne);
+    }
+    return std::nullopt;
+}
+
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
 {
     if (!InternetHelper::internetVar(true)) {
         sakla(m);
         return hazir(m);
     }
+    // A file kept unsent goes again as the file it is, not as its name.
+    if (const auto ek = getMesajDosya(m->id); ek && ek->veri && m->isDosya() && !Mesaj::idAnahtari(m->id))
+        return _dosyaTekrarGonder(m, *ek->veri);
     const MesajEkleTalepDto talep{CihazData::inst().id, m->metin, 0, _kullaniciIdsi(), 0, QString()};
     return HalvorenServis::inst()
         .postJson(islemMesajEkle, servisNo, {.data = metin(talep.getJson())})
@@ -273,10 +284,10 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
             if (cevap && cevap->d) {
                 try {
                     const auto c = MesajEkleCevapDto::fromJson(*cevap->d);
-                    // An id that names no message leaves the text unsent, so
-                    // that it can be sent again.
-                    if (!anahtar(c.a))
-                        throw CevapHatasi(QStringLiteral("The service answered the id %1 for a sent text").arg(c.a).toStdString());
+                    // An id that names no message, or another message's,
+                    // leaves the text unsent, so that it can be sent again.
+                    if (const auto sorun = _idSorunu(c.a, *m))
+                        throw CevapHatasi(sorun->toStdString());
                     m->id = c.a;
                     m->olusturmaUtc = c.b;
                 } catch (const std::exception& e) {
@@ -286,6 +297,21 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
             sakla(m);
             return m;
         });
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::_dosyaTekrarGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes)
+{
+    const qint64 yerelId = m->id;
+    return _yukle(m, bytes).then(QtFuture::Launch::Sync, [this, m, yerelId](const std::shared_ptr<Mesaj>& sonuc) {
+        if (!sonuc || !Mesaj::idAnahtari(m->id))
+            return m;
+        // Sent: the message moves to its id's key, the bytes kept for a
+        // resend go once the message is there.
+        sakla(m);
+        if (const auto yerel = Mesaj::dosyaAnahtari(yerelId))
+            GenelKutuServis::inst().mesajDosya.sil(*yerel);
+        return m;
+    });
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
@@ -332,22 +358,42 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, co
                 _ilerlemeYaz(m.get(), 0);
                 return std::shared_ptr<Mesaj>();
             }
+            _ilerlemeYaz(m.get(), 0);
             m->gelen = 0;
+            m->dosyaBoyutu = boyut;
+            if (const auto sorun = _idSorunu(c.a, *m)) {
+                LogHelper::inst().ekle(*sorun, konum + QStringLiteral("->dosyaGonder"));
+                return _gonderilmemisSakla(m, bytes);
+            }
             m->id = c.a;
             m->olusturmaUtc = c.b;
             if (!c.c.isEmpty())
                 m->dosyaAdi = c.c;
-            m->dosyaBoyutu = boyut;
-            _ilerlemeYaz(m.get(), 0);
-            if (m->id > 0)
-                _dosyaSakla(m->id, bytes);
+            _dosyaSakla(m->id, bytes);
             return m;
         });
 }
 
+std::shared_ptr<Mesaj> MesajServis::_gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes)
+{
+    // The bytes are kept under the message's local number, which every
+    // message made on the message screen has; one made elsewhere gets one.
+    if (m->id >= 0) {
+        try {
+            m->id = -UniqIdHelper::getUniqueInt();
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->dosyaGonder"));
+            return nullptr;
+        }
+    }
+    _dosyaSakla(m->id, bytes);
+    sakla(m);
+    return m;
+}
+
 void MesajServis::_dosyaSakla(qint64 mesajId, const QByteArray& bytes)
 {
-    const auto a = anahtar(mesajId);
+    const auto a = Mesaj::dosyaAnahtari(mesajId);
     if (!a) {
         LogHelper::inst().ekle(QStringLiteral("Attachment of message %1 has no box key").arg(mesajId), konum);
         return;
@@ -362,6 +408,12 @@ QFuture<bool> MesajServis::dosyaIndir(std::shared_ptr<Mesaj> m, bool isMesajGost
     try {
         if (getMesajDosya(m->id))
             return hazir(false);
+        if (!Mesaj::idAnahtari(m->id)) {
+            // Not sent: the service holds nothing under its number.
+            if (isMesajGoster)
+                Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
+            return hazir(false);
+        }
         const Aktarim aktarim = _aktarimBaslat(m.get());
         const MesajDosyaIndirTalepDto talep{m->id};
         return HalvorenServis::inst()

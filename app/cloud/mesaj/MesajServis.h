@@ -48,11 +48,16 @@ public:
     // unread messages read here.
     QFuture<void> okundu();
     // Sends a text and stores it; without a connection it is stored without
-    // an id (after a warning) so that it can be sent again later.
+    // an id (after a warning) so that it can be sent again later, and so is
+    // a text the service answers with an id that is no message id or that
+    // another stored message holds. A file kept unsent is uploaded again.
     QFuture<std::shared_ptr<Mesaj>> mesajGonder(std::shared_ptr<Mesaj> m);
     // Uploads a file message; a picture first goes through the drawing
     // screen unless sent at its own size. The message filled from the reply,
     // or null (closed drawing screen, failed upload). The caller stores it.
+    // Answered with an id that is no message id or another message's, the
+    // file stays unsent: it is stored here, its bytes kept under its local
+    // number, and the message answered as it is.
     QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                 bool isOrjinalBoyuttaResim = false);
     // Downloads the attachment of m; true when it was downloaded and stored.
@@ -98,6 +103,10 @@ private:
     bool _esleCevabi(const std::optional<QString>& d);
     static KutuAnahtari _yerelAnahtar();
     void _dosyaSakla(qint64 mesajId, const QByteArray& bytes);
+    // Why the service's id cannot be m's: none, or the reason.
+    std::optional<QString> _idSorunu(qint64 id, const Mesaj& m) const;
+    std::shared_ptr<Mesaj> _gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes);
+    QFuture<std::shared_ptr<Mesaj>> _dosyaTekrarGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
     void _ilerlemeYaz(Mesaj* m, double deger);
     QFuture<std::shared_ptr<Mesaj>> _yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
     // The signed-in account's user id, 0 without one.

@@ -223,10 +223,14 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                 .then(QtFuture::Launch::Sync, [ben, m, bitti](const std::shared_ptr<Mesaj>& sonuc) {
                     try {
                         if (ben) {
-                            if (!sonuc)
+                            if (!sonuc) {
                                 ben->mesajlar.removeAll(m);
-                            else
+                            } else {
                                 MesajServis::inst().sakla(sonuc);
+                                // Kept unsent with its bytes: the resend line shows at once.
+                                if (sonuc->id < 1)
+                                    m->isGonderiliyor = false;
+                            }
                             m->ilerleme = 0;
                             ben->_duyur();
                             ben->listeyiSonaKaydir();

@@ -30,7 +30,7 @@ struct HttpCevap
     bool iptalEdildi = false;                   // the caller cancelled the call
     bool zamanAsimi = false;                    // no byte within the idle limit, or no end within the deadline
     bool boyutAsimi = false;                    // the body was, or was announced, larger than the call's cap
-    bool guvensizYonlendirme = false;           // a redirect to a less safe address was refused, nothing sent there
+    bool guvensizYonlendirme = false;           // a redirect to a less safe address or another scheme was refused, nothing sent there
 
     bool isBasarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // The failure text, or "HTTP <status>" for an unsuccessful status.
@@ -73,8 +73,11 @@ struct MultipartAlan
 // on the interface thread and always answers, with a time limit and a
 // redirect policy of its own. It keeps no cookies: a caller that needs a
 // session reads "set-cookie" from the answer and sends "cookie" itself.
-// Every redirect hop is checked: it never goes to a less safe address
-// (HTTPS, then plain HTTP on this machine, then plain HTTP elsewhere).
+// It follows redirects itself, one request per hop, and checks every hop
+// before anything is sent there: it never goes to a less safe address
+// (HTTPS, then plain HTTP on this machine, then plain HTTP elsewhere) nor
+// to another scheme. Packed bodies (gzip, deflate) are unpacked here, so
+// that the cap counts what the caller gets.
 class HttpIstemci
 {
 public:
@@ -97,7 +100,8 @@ public:
         QHash<QByteArray, QByteArray> basliklar;
         HttpIptal iptal;               // cancels the call
         Ilerleme gonderimIlerlemesi;   // bytes sent so far and the total
-        Ilerleme alimIlerlemesi;       // bytes received so far and the total (-1 when unknown)
+        Ilerleme alimIlerlemesi;       // body bytes taken so far, as they came (packed or not), and the announced
+                                       // length (-1 when unknown); never more than the cap
     };
 
     HttpIstemci();
@@ -124,14 +128,26 @@ public:
     // What a reply may hold unread: the network thread reads no further
     // ahead, so a call holds at most its cap and this much more.
     static constexpr qint64 OKUMA_TAMPONU = qint64(256) << 10;
+    // Hops a call follows before it ends as "Too many redirects".
+    static constexpr int EN_FAZLA_YONLENDIRME = 20;
     // "localhost" or a loopback address: plain HTTP to it never leaves
     // this machine.
     static bool isBuMakine(const QString& host);
 
 private:
+    // Sends one hop to `adres`: with the call's method and body, or as a
+    // GET without a body (what a 301, 302 or 303 answer to a POST asks).
+    using Gonderici = std::function<QNetworkReply*(const QUrl& adres, bool yontemiKoru)>;
+    struct Cagri;
+
     QNetworkRequest _istek(const QUrl& adres, const Secenekler& secenekler) const;
     QNetworkAccessManager& _ag();
-    QFuture<HttpCevap> _baslat(const Secenekler& secenekler, const std::function<QNetworkReply*()>& gonder);
+    QFuture<HttpCevap> _baslat(const QUrl& adres, const Secenekler& secenekler, Gonderici gonder);
+    void _adim(const std::shared_ptr<Cagri>& cagri);
+    // `istemci` is null once the client is gone (a reply on a manager set
+    // aside may end after it): the call then ends without a further hop.
+    static void _adimBitti(HttpIstemci* istemci, const std::shared_ptr<Cagri>& cagri, QNetworkReply* yanit);
+    static void _bitir(HttpIstemci* istemci, const std::shared_ptr<Cagri>& cagri, const HttpCevap& cevap);
     // Sets the manager aside when its network thread may still be busy with
     // a reply that was cut off; the next call gets a fresh one.
     void _yoneticiyiBirak(QNetworkAccessManager* ag);

@@ -137,6 +137,7 @@ private:
     void _kayitlariKaydet();
     void _olay(const QString& mesaj);
     void _mesajTasimalariniTamamla();
+    void _eskiTasimaKalintilariniSil();
 
     AdapterKaydi _adapterler;
     QString _klasor;

@@ -57,11 +57,20 @@ bool Mesaj::isArsivlenmis() const { return okunmaUtc != 0 && simdi() - okunmaUtc
 
 bool Mesaj::isResim() const { return KayitOrtami::isResimDosyasi(dosyaAdi); }
 
-std::optional<quint32> Mesaj::dosyaAnahtari() const
+std::optional<quint32> Mesaj::idAnahtari(qint64 id)
 {
     if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
         return std::nullopt;
     return quint32(id);
+}
+
+std::optional<KutuAnahtari> Mesaj::dosyaAnahtari(qint64 id)
+{
+    if (const auto anahtar = idAnahtari(id))
+        return KutuAnahtari(*anahtar);
+    if (id < 0)
+        return KutuAnahtari(QString::number(id));
+    return std::nullopt;
 }
 
 bool Mesaj::isDosyaMevcut() const

@@ -47,9 +47,14 @@ public:
     // Nothing without a file name or a stored attachment. Defined with the
     // file records (foundation/files), which this layer does not know.
     std::optional<DosyaData> getDosyaData() const;
-    // The key of the attachment in box "md": the message id, when it fits a
-    // box key (1 to 2^32 - 1).
-    std::optional<quint32> dosyaAnahtari() const;
+    // The box key of a message id: ids from 1 to 2^32 - 1 are message ids;
+    // 0 and negative numbers are not (an unsent message carries one).
+    static std::optional<quint32> idAnahtari(qint64 id);
+    // The key of the attachment in box "md": the message id once the
+    // service gave one; while a file waits to be sent again, a text key of
+    // its local (negative) number, which no message id can take.
+    static std::optional<KutuAnahtari> dosyaAnahtari(qint64 id);
+    std::optional<KutuAnahtari> dosyaAnahtari() const { return dosyaAnahtari(id); }
     // The text to show: the translation for a message from the other side.
     QString mesajGorunecek() const;
     // Copies the eight stored fields (stores nothing).

@@ -4,6 +4,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/Cevap.h"
 #include "foundation/device/CihazData.h"
+#include "foundation/util/UniqIdHelper.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
 
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <limits>
 
 namespace {
 
@@ -37,6 +40,7 @@ protected:
         platform.baglanti = true;
         PlatformServis::kur(&platform);
         CihazData::inst().id = cihazId;
+        UniqIdHelper::setCihazNo(cihazId);
         servis().setResimCizici({});
         servis().setOkunmamisMesajSayisi(0);
         YuzenDugmeServis::inst().mesajDugmeGorunur = false;
@@ -68,7 +72,9 @@ protected:
         });
         sunucu.yol("POST", "/servis/DosyaYukle", [this](const SahteHttpSunucu::Istek& istek) {
             yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-            return json(R"({"m":1,"d":"{\"a\":900,\"b\":1700000900,\"c\":\"sunucu_adi.png\"}"})");
+            const QByteArray c = QJsonDocument(QJsonObject{{"a", yuklenenId}, {"b", 1700000900}, {"c", "sunucu_adi.png"}})
+                                     .toJson(QJsonDocument::Compact);
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
         });
     }
     void TearDown() override
@@ -108,8 +114,9 @@ protected:
     QList<qint64> indirilenler;
     QHash<qint64, QByteArray> dosyalar;
     QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
-    // The id the service gives a sent text.
+    // The ids the service gives a sent text and an uploaded file.
     qint64 eklenenId = 501;
+    qint64 yuklenenId = 900;
 };
 
 } // namespace
@@ -555,4 +562,131 @@ TEST_F(MesajServisTest, TasimaKesilenKutudaMetinBirKezKalir)
         // Every cut after the id reached the file needed one repair, noted in the log.
         EXPECT_EQ(onarimlar() - oncekiOnarim, dosya.size() - sonlar[0]);
     }
+}
+
+namespace {
+
+// The stored messages as "text/id/key kind", sorted, and the attachment of
+// each as "text=bytes": what a reopened box holds.
+QStringList kutudakiler()
+{
+    QStringList l;
+    for (const auto& k : MesajServis::inst().mesajlar()) {
+        const QString anahtar = k->kutuAnahtari()->isMetin() ? QStringLiteral("local") : k->kutuAnahtari()->toString();
+        QString satir = k->metin + QLatin1Char('/') + (k->id >= 1 ? QString::number(k->id) : QStringLiteral("unsent"))
+            + QLatin1Char('/') + anahtar;
+        if (const auto ek = MesajServis::inst().getMesajDosya(k->id); ek && ek->veri)
+            satir += QLatin1Char('=') + QString::fromUtf8(*ek->veri);
+        l << satir;
+    }
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+// The service answers ids that another stored message holds: the fetched
+// message 15 with its attachment, and one id for two sends. Nothing stored
+// is replaced; the later message stays unsent under a local key, with a log
+// record, and can be sent again.
+TEST_F(MesajServisTest, TekrarVerilenIdMesajKaybettirmez)
+{
+    gelenler = {mesajJson(15, 1, "cevap.pdf", 0, "cevap.pdf", 6)};
+    dosyalar = {{15, "pdf-15"}};
+    bekle(servis().esle());
+    indirmeleriBekle();
+    ASSERT_EQ(servis().getMesajDosya(15)->veri, QByteArray("pdf-15"));
+    gelenler = {};
+
+    eklenenId = 15;
+    auto metin15 = Mesaj::mesaj(QStringLiteral("On beşe yazılan"));
+    EXPECT_EQ(bekle(servis().mesajGonder(metin15)), metin15);
+    EXPECT_EQ(metin15->id, 0);
+
+    yuklenenId = 15;
+    auto dosya15 = Mesaj::dosya(QStringLiteral("liste.xlsx"));
+    dosya15->id = -UniqIdHelper::getUniqueInt();
+    const auto sonuc = bekle(servis().dosyaGonder(dosya15, "xlsx-bytes"));
+    ASSERT_EQ(sonuc, dosya15);
+    EXPECT_LT(dosya15->id, 0);
+
+    eklenenId = 501;
+    auto ilk = Mesaj::mesaj(QStringLiteral("İlk"));
+    auto ikinci = Mesaj::mesaj(QStringLiteral("İkinci"));
+    bekle(servis().mesajGonder(ilk));
+    bekle(servis().mesajGonder(ikinci));
+    EXPECT_EQ(ilk->id, 501);
+    EXPECT_EQ(ikinci->id, 0);
+    EXPECT_EQ(loglar().filter(QStringLiteral("which another stored message holds")).size(), 3);
+
+    yenidenAc();
+    EXPECT_EQ(kutudakiler(), (QStringList{"On beşe yazılan/unsent/local", "cevap.pdf/15/15=pdf-15",
+                                         "liste.xlsx/unsent/local=xlsx-bytes", "İkinci/unsent/local", "İlk/501/501"}));
+
+    // Sent again with ids of their own, each sits once under its id.
+    eklenenId = 502;
+    yuklenenId = 903;
+    for (const auto& m : servis().mesajlar())
+        if (m->id < 1)
+            bekle(servis().mesajGonder(m));
+    eklenenId = 503;
+    for (const auto& m : servis().mesajlar())
+        if (m->id < 1)
+            bekle(servis().mesajGonder(m));
+    ASSERT_EQ(yuklemeler.size(), 2);
+    EXPECT_EQ(yuklemeler.last().value(1).deger, "xlsx-bytes");
+    yenidenAc();
+    const QStringList sonra = kutudakiler();
+    EXPECT_EQ(sonra.size(), 5);
+    EXPECT_TRUE(sonra.contains(QStringLiteral("cevap.pdf/15/15=pdf-15")));
+    EXPECT_TRUE(sonra.contains(QStringLiteral("liste.xlsx/903/903=xlsx-bytes")));
+    EXPECT_TRUE(sonra.filter(QStringLiteral("unsent")).isEmpty()) << sonra.join(u' ').toStdString();
+    // The bytes kept for the resend are gone with it.
+    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 2);
+}
+
+// An upload answered with an id that is no message id (none, negative,
+// past 2^32 - 1, the largest 64-bit number) keeps the file unsent with its
+// bytes, also one sent from outside the message screen (id 0); it can be
+// sent again, and is then stored once under its id with its bytes.
+TEST_F(MesajServisTest, DosyaGecersizIdCevabindaBaytlariylaGonderilmemisKalir)
+{
+    const QList<qint64> idler = {-1, 0, qint64(1) << 32, std::numeric_limits<qint64>::max()};
+    for (const qint64 id : idler) {
+        SCOPED_TRACE(id);
+        yuklenenId = id;
+        auto m = Mesaj::dosya(QStringLiteral("dosya%1.pdf").arg(id));
+        if (id != 0)
+            m->id = -UniqIdHelper::getUniqueInt();
+        const auto sonuc = bekle(servis().dosyaGonder(m, "bytes " + QByteArray::number(id)));
+        ASSERT_EQ(sonuc, m);
+        EXPECT_LT(m->id, 0);
+        ASSERT_TRUE(m->isBagli());
+        EXPECT_TRUE(m->kutuAnahtari()->isMetin());
+        EXPECT_TRUE(m->isDosyaMevcut());
+        EXPECT_EQ(m->dosyaBoyutu, QByteArray("bytes " + QByteArray::number(id)).size());
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("which is no message id")).size(), idler.size());
+
+    yenidenAc();
+    QStringList beklenen;
+    for (const qint64 id : idler)
+        beklenen << QStringLiteral("dosya%1.pdf/unsent/local=bytes %1").arg(id);
+    beklenen.sort();
+    EXPECT_EQ(kutudakiler(), beklenen);
+
+    // Not sent: there is nothing to download under its number.
+    auto ilk = servis().mesajlar().first();
+    EXPECT_FALSE(bekle(servis().dosyaIndir(ilk)));
+    EXPECT_TRUE(indirilenler.isEmpty());
+
+    yuklenenId = 904;
+    const QByteArray bytes = *servis().getMesajDosya(ilk->id)->veri;
+    EXPECT_EQ(bekle(servis().mesajGonder(ilk)), ilk);
+    EXPECT_EQ(ilk->id, 904);
+    EXPECT_EQ(yuklemeler.last().value(1).deger, bytes);
+    yenidenAc();
+    EXPECT_EQ(kutudakiler().filter(QStringLiteral("/904/904=") + QString::fromUtf8(bytes)).size(), 1);
+    EXPECT_EQ(kutudakiler().filter(QStringLiteral("unsent")).size(), idler.size() - 1);
+    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), idler.size());
 }

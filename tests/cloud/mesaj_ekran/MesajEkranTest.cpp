@@ -8,6 +8,7 @@
 #include "engine/parts/YuzdeGostergesi.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/device/CihazData.h"
+#include "foundation/files/DosyaData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "foundation/util/ZamanHelper.h"
@@ -414,6 +415,39 @@ TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
     ASSERT_EQ(balonlar(e).size(), 1);
     EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
     EXPECT_TRUE(sunum.toastlar.isEmpty());
+}
+
+// An upload answered with an id that is no message id: the file stays in
+// the list, unsent, with its bytes and the resend line at once; the line
+// sends the file again, and then it sits once under its id.
+TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
+{
+    qint64 cevapId = 0;
+    sunucu.yol("POST", "/servis/DosyaYukle", [this, &cevapId](const SahteHttpSunucu::Istek& istek) {
+        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+        return json(R"({"m":1,"d":"{\"a\":)" + QByteArray::number(cevapId) + R"(,\"b\":1700000905}"})");
+    });
+    MesajEkran* e = ac();
+    auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 1);
+    QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
+    ASSERT_NE(tekrar, nullptr);
+    ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+    const auto m = MesajServis::inst().mesajlar().first();
+    EXPECT_LT(m->id, 0);
+    EXPECT_EQ(MesajServis::inst().getMesajDosya(m->id)->veri, QByteArray("pdf-bytes"));
+
+    cevapId = 905;
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
+    ASSERT_EQ(yuklemeler.size(), 2);
+    EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
+    EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
+    EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+    EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
+    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
 }
 
 // A long conversation: only the bubbles near the view are made, the screen

@@ -1,10 +1,12 @@
 #include "support/BulutTestOrtam.h"
+#include "support/SahteGzip.h"
 
 #include "cloud/servis/Cevap.h"
 #include "cloud/servis/Talep.h"
 #include "languages/DilGenel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 namespace {
@@ -223,6 +225,26 @@ TEST_F(HalvorenServisTest, TransportFailureIsLoggedQuietly)
     EXPECT_FALSE(json(1, 1));
     olaylariIsle();
     EXPECT_EQ(loglar().size(), once + 1);
+    EXPECT_TRUE(sunum.dialoglar.isEmpty());
+    EXPECT_TRUE(sunum.toastlar.isEmpty());
+}
+
+// A reply packed with gzip that never ends (or unpacks to gigabytes) is a
+// failed transfer: the call answers nothing within a second, and the log
+// says why. Before, it ran to the idle limit and read as an empty success.
+TEST_F(HalvorenServisTest, AGzipBombIsAFailedTransfer)
+{
+    auto akis = std::make_shared<SahteGzip>(-1);
+    sunucu.yol("POST", "/servis/islem",
+               SahteHttpSunucu::uretilenYanit("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: gzip\r\n"
+                                              "Transfer-Encoding: chunked\r\n\r\n",
+                                              [akis] { return akis->sonraki(64 << 10); }, true));
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_FALSE(json(1, 1));
+    EXPECT_LT(sure.elapsed(), 1000);
+    olaylariIsle();
+    EXPECT_EQ(loglar().filter(QStringLiteral("The answer is larger than")).size(), 2);   // the client's and the call's
     EXPECT_TRUE(sunum.dialoglar.isEmpty());
     EXPECT_TRUE(sunum.toastlar.isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "support/SahteGzip.h"
 #include "support/SahteHttpSunucu.h"
 
 #include "foundation/net/HttpIstemci.h"
@@ -17,6 +18,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <iostream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -360,6 +362,46 @@ qint64 bellekKb(const QByteArray& ad)
     return -1;
 }
 
+// Peak resident memory ("VmHWM") counts from now on; answers the resident
+// memory now, in KiB.
+qint64 tepeyiSifirla()
+{
+    const qint64 simdi = bellekKb("VmRSS");
+    QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
+    if (sifirla.open(QIODevice::WriteOnly))
+        sifirla.write("5");
+    return simdi;
+}
+
+// The call ended at its cap as a failure: no status, no body.
+void sinirdaBitti(const HttpCevap& c)
+{
+    EXPECT_TRUE(c.boyutAsimi) << c.hata.toStdString();
+    EXPECT_FALSE(c.zamanAsimi);
+    EXPECT_FALSE(c.isBasarili());
+    EXPECT_EQ(c.durum, 0);
+    EXPECT_TRUE(c.govde.isEmpty());
+}
+
+// The figures of a hostile reply, for the record of a run.
+void rakamlariYaz(const std::string& ad, qint64 sinir, qint64 gecenMs, qint64 tepeKb, qint64 alinan)
+{
+    std::cout << "[ figures  ] " << ad << ", cap " << (sinir >> 20) << " MiB: failed after " << gecenMs
+              << " ms, peak resident memory +" << tepeKb / 1024 << " MiB, progress at most " << alinan << " bytes"
+              << std::endl;
+}
+
+// A call against a hostile reply: the cap, an idle limit of 5 s, and the
+// most bytes the progress ever told of, in `alinan`.
+HttpIstemci::Secenekler dusmanaKarsi(qint64 sinir, qint64& alinan)
+{
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = sinir;
+    s.zamanAsimiMs = 5000;
+    s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
+    return s;
+}
+
 } // namespace
 
 // A fast body that never ends, chunked or without a length, while the
@@ -385,18 +427,9 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         SCOPED_TRACE(d.ad);
         SelSunucu sunucu(d.bas, d.parca);
         HttpIstemci istemci;
-        HttpIstemci::Secenekler s;
-        s.enFazlaBoyut = sinir;
-        s.zamanAsimiMs = 5000;
         qint64 alinan = 0;
-        s.alimIlerlemesi = [&alinan](qint64 gecen, qint64) { alinan = std::max(alinan, gecen); };
-        const qint64 once = bellekKb("VmRSS");
-        {
-            // Peak resident memory counts from here on.
-            QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
-            if (sifirla.open(QIODevice::WriteOnly))
-                sifirla.write("5");
-        }
+        const HttpIstemci::Secenekler s = dusmanaKarsi(sinir, alinan);
+        const qint64 once = tepeyiSifirla();
         QElapsedTimer sure;
         sure.start();
         QFuture<HttpCevap> f = istemci.get(sunucu.adres(), s);
@@ -408,14 +441,11 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         });
         const HttpCevap c = bekle(f);
         const qint64 gecen = sure.elapsed();
-        EXPECT_TRUE(c.boyutAsimi);
-        EXPECT_FALSE(c.zamanAsimi);
-        EXPECT_FALSE(c.isBasarili());
-        EXPECT_EQ(c.durum, 0);
-        EXPECT_TRUE(c.govde.isEmpty());
+        rakamlariYaz(std::string("plain, ") + d.ad, sinir, gecen, bellekKb("VmHWM") - once, alinan);
+        sinirdaBitti(c);
         EXPECT_LT(gecen, 1000);
-        // What reached the reply: the cap and what the reply may hold unread.
-        EXPECT_LE(alinan, sinir + HttpIstemci::OKUMA_TAMPONU);
+        // The progress tells of no more than the cap.
+        EXPECT_LE(alinan, sinir);
 #if !defined(__SANITIZE_ADDRESS__)
         // Resident memory is only a fair measure without the sanitizer's
         // shadow and quarantine.
@@ -556,4 +586,276 @@ TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
     EXPECT_TRUE(sonraki.isBasarili()) << sonraki.hata.toStdString();
     EXPECT_EQ(sonraki.govde, "merhaba");
     EXPECT_LT(sure.elapsed(), 1500);
+}
+
+namespace {
+
+// The head of a gzip answer: with the packed length, chunked, or neither
+// (the body ends when the connection does).
+QByteArray gzipBasi(const char* cerceve, qint64 boy)
+{
+    QByteArray bas = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n";
+    if (qstrcmp(cerceve, "length") == 0)
+        bas += "Content-Length: " + QByteArray::number(boy) + "\r\n";
+    else if (qstrcmp(cerceve, "chunked") == 0)
+        bas += "Transfer-Encoding: chunked\r\n";
+    else
+        bas += "Connection: close\r\n";
+    return bas + "\r\n";
+}
+
+SahteHttpSunucu::Yanit gzipYaniti(const char* cerceve, qint64 mib)
+{
+    auto akis = std::make_shared<SahteGzip>(mib);
+    return SahteHttpSunucu::uretilenYanit(gzipBasi(cerceve, akis->boy()), [akis] { return akis->sonraki(64 << 10); },
+                                          qstrcmp(cerceve, "chunked") == 0);
+}
+
+SahteHttpSunucu::Yanit paketliYanit(int durum, const QByteArray& kodlama, const QByteArray& govde)
+{
+    SahteHttpSunucu::Yanit y{durum, govde, "text/html"};
+    y.basliklar = {{"Content-Encoding", kodlama}};
+    return y;
+}
+
+} // namespace
+
+// The client asks for gzip and deflate and unpacks them itself; what it
+// cannot unpack, or what ends before the packed stream does, is no answer.
+TEST(HttpIstemciTest, PackedBodiesAreUnpackedOrRefused)
+{
+    const QByteArray sayfa = QByteArray("<html>Öğrenci listesi</html>").repeated(500);
+    const QByteArray gzip = SahteGzip::paketle(sayfa, SahteGzip::Tur::gzip);
+    struct Durum
+    {
+        const char* ad;
+        SahteHttpSunucu::Yanit yanit;
+        int durum;              // 0: a failure
+        QByteArray govde;
+        const char* hata;       // a part of the failure text
+    };
+    const QList<Durum> durumlar = {
+        {"gzip", paketliYanit(200, "gzip", gzip), 200, sayfa, nullptr},
+        {"x-gzip", paketliYanit(200, "x-gzip", gzip), 200, sayfa, nullptr},
+        {"gzip in capitals", paketliYanit(200, "GZIP", gzip), 200, sayfa, nullptr},
+        {"deflate in zlib", paketliYanit(200, "deflate", SahteGzip::paketle(sayfa, SahteGzip::Tur::zlib)), 200, sayfa, nullptr},
+        {"raw deflate", paketliYanit(200, "deflate", SahteGzip::paketle(sayfa, SahteGzip::Tur::ham)), 200, sayfa, nullptr},
+        {"two gzip members", paketliYanit(200, "gzip", gzip + SahteGzip::paketle("son", SahteGzip::Tur::gzip)), 200,
+         sayfa + "son", nullptr},
+        {"identity", paketliYanit(200, "identity", "duz"), 200, "duz", nullptr},
+        {"empty gzip body", paketliYanit(204, "gzip", ""), 204, "", nullptr},
+        {"an error page in gzip", paketliYanit(404, "gzip", gzip), 404, sayfa, nullptr},
+        {"cut short", paketliYanit(200, "gzip", gzip.left(gzip.size() / 2)), 0, "", "packed"},
+        {"without its trailer", paketliYanit(200, "gzip", gzip.left(gzip.size() - 4)), 0, "", "packed"},
+        {"not gzip", paketliYanit(200, "gzip", "<html>duz metin</html>"), 0, "", "packed"},
+        {"brotli", paketliYanit(200, "br", "xyz"), 0, "", "br"},
+        {"gzip twice", paketliYanit(200, "gzip, gzip", SahteGzip::paketle(gzip, SahteGzip::Tur::gzip)), 0, "", "gzip, gzip"},
+    };
+    SahteHttpSunucu sunucu;
+    HttpIstemci istemci;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sunucu.yol("GET", "/p", d.yanit);
+        const HttpCevap c = bekle(istemci.get(sunucu.adres("/p")));
+        EXPECT_EQ(sunucu.istekler.last().basliklar.value("accept-encoding"), "gzip, deflate");
+        EXPECT_EQ(c.durum, d.durum) << c.hata.toStdString();
+        EXPECT_EQ(c.govde, d.govde);
+        if (d.hata) {
+            EXPECT_FALSE(c.isBasarili());
+            EXPECT_TRUE(c.hata.contains(QLatin1String(d.hata))) << c.hata.toStdString();
+        } else {
+            EXPECT_TRUE(c.hata.isEmpty()) << c.hata.toStdString();
+        }
+    }
+
+    // The cap counts the unpacked bytes: exactly the cap is an answer, a byte more is not.
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = sayfa.size();
+    sunucu.yol("GET", "/p", paketliYanit(200, "gzip", gzip));
+    EXPECT_EQ(bekle(istemci.get(sunucu.adres("/p"), s)).govde, sayfa);
+    s.enFazlaBoyut = sayfa.size() - 1;
+    const HttpCevap fazla = bekle(istemci.get(sunucu.adres("/p"), s));
+    EXPECT_TRUE(fazla.boyutAsimi);
+    EXPECT_FALSE(fazla.isBasarili());
+    EXPECT_TRUE(fazla.govde.isEmpty());
+}
+
+// A gzip answer that unpacks past the cap (1 GiB announced with its packed
+// length of about 1 MiB, or an endless stream, chunked or without a length)
+// ends at the cap within a second, holding little more than the cap, and
+// the progress never tells of more than the cap. Qt's own unpacking let
+// such a body run to the idle limit and ended it as "200" with no body.
+TEST(HttpIstemciTest, GzipBombsEndAtTheCapWithinASecond)
+{
+    struct Durum
+    {
+        const char* cerceve;
+        qint64 mib;
+    };
+    const QList<Durum> durumlar = {{"length", 1024}, {"chunked", -1}, {"none", -1}};
+    // The JSON cap, and a cap past the 10 MiB at which Qt's own check starts.
+    const QList<qint64> sinirlar = {HttpIstemci::JSON_SINIRI, HttpIstemci::RESIM_SINIRI};
+    for (const qint64 sinir : sinirlar) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(d.cerceve) + ", cap " + std::to_string(sinir));
+            SahteHttpSunucu sunucu;
+            sunucu.yol("GET", "/bomba", gzipYaniti(d.cerceve, d.mib));
+            HttpIstemci istemci;
+            qint64 alinan = 0;
+            const HttpIstemci::Secenekler s = dusmanaKarsi(sinir, alinan);
+            const qint64 once = tepeyiSifirla();
+            QElapsedTimer sure;
+            sure.start();
+            const HttpCevap c = bekle(istemci.get(sunucu.adres("/bomba"), s));
+            const qint64 gecen = sure.elapsed();
+            const qint64 tepe = bellekKb("VmHWM");
+            rakamlariYaz(std::string("gzip, ") + d.cerceve, sinir, gecen, tepe - once, alinan);
+            sinirdaBitti(c);
+            EXPECT_TRUE(c.hata.startsWith(QStringLiteral("The answer is larger than"))) << c.hata.toStdString();
+            EXPECT_LT(gecen, 1000);
+            EXPECT_LE(alinan, sinir);
+#if !defined(__SANITIZE_ADDRESS__)
+            if (once > 0 && tepe > 0) {
+                EXPECT_LT(tepe - once, (sinir + (16 << 20)) / 1024) << "peak " << tepe << " KiB from " << once << " KiB";
+            }
+#endif
+        }
+    }
+}
+
+// A stream that ends where it says, unpacking to more than Qt's own 10 MiB
+// check, is an answer when the cap allows it.
+TEST(HttpIstemciTest, ALargeGzipBodyWithinTheCapIsAnAnswer)
+{
+    SahteHttpSunucu sunucu;
+    sunucu.yol("GET", "/g", gzipYaniti("length", 24));
+    HttpIstemci istemci;
+    HttpIstemci::Secenekler s;
+    s.enFazlaBoyut = HttpIstemci::FONT_SINIRI;
+    qint64 son = 0, toplam = 0;
+    s.alimIlerlemesi = [&](qint64 gecen, qint64 t) {
+        son = gecen;
+        toplam = t;
+    };
+    const HttpCevap c = bekle(istemci.get(sunucu.adres("/g"), s));
+    ASSERT_TRUE(c.isBasarili()) << c.hata.toStdString();
+    EXPECT_EQ(c.govde.size(), 24 << 20);
+    EXPECT_EQ(c.govde.count('\0'), 24 << 20);
+    // The progress counts the bytes as they came, against their announced length.
+    EXPECT_EQ(son, SahteGzip(24).boy());
+    EXPECT_EQ(toplam, SahteGzip(24).boy());
+}
+
+// An HTTP error status is an answer; a transfer that breaks is a failure
+// with its cause, whatever status came before the break.
+TEST(HttpIstemciTest, StatusesAreAnswersAndBrokenTransfersFailures)
+{
+    SahteHttpSunucu sunucu;
+    HttpIstemci istemci;
+    for (const int durum : {400, 401, 403, 404, 405, 409, 410, 418, 422, 429, 500, 501, 502, 503, 504}) {
+        SCOPED_TRACE(durum);
+        sunucu.yol("GET", "/d", SahteHttpSunucu::Yanit{durum, "sayfa " + QByteArray::number(durum), "text/html"});
+        const HttpCevap c = bekle(istemci.get(sunucu.adres("/d")));
+        EXPECT_EQ(c.durum, durum);
+        EXPECT_TRUE(c.hata.isEmpty()) << c.hata.toStdString();
+        EXPECT_EQ(c.govde, "sayfa " + QByteArray::number(durum));
+        EXPECT_EQ(c.hataMetni(), QStringLiteral("HTTP %1").arg(durum));
+    }
+    for (const int durum : {200, 404, 500}) {
+        SCOPED_TRACE(durum);
+        SahteHttpSunucu::Yanit kesik;
+        kesik.akis = [durum](QTcpSocket* s) {
+            s->write("HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'k'));
+            s->disconnectFromHost();
+        };
+        sunucu.yol("GET", "/kesik", kesik);
+        const HttpCevap c = bekle(istemci.get(sunucu.adres("/kesik")));
+        EXPECT_FALSE(c.isBasarili());
+        EXPECT_EQ(c.durum, 0);
+        EXPECT_TRUE(c.govde.isEmpty());
+        EXPECT_FALSE(c.hata.isEmpty());
+    }
+}
+
+// A redirect loop ends as "Too many redirects"; a redirect to a scheme
+// other than HTTP(S) is refused and named, and nothing goes there.
+TEST(HttpIstemciTest, RedirectLoopsAndOtherSchemesFailNamingWhatHappened)
+{
+    SahteHttpSunucu sunucu;
+    auto yonlen = [](const QByteArray& hedef) {
+        SahteHttpSunucu::Yanit y{302, ""};
+        y.basliklar = {{"Location", hedef}};
+        return y;
+    };
+    sunucu.yol("GET", "/dongu", yonlen("/dongu"));
+    sunucu.yol("GET", "/a", yonlen("/b"));
+    sunucu.yol("GET", "/b", yonlen("/a"));
+    HttpIstemci istemci;
+    for (const char* yol : {"/dongu", "/a"}) {
+        SCOPED_TRACE(yol);
+        sunucu.istekler.clear();
+        const HttpCevap c = bekle(istemci.get(sunucu.adres(QString::fromLatin1(yol))));
+        EXPECT_FALSE(c.isBasarili());
+        EXPECT_EQ(c.durum, 0);
+        EXPECT_EQ(c.hata, QStringLiteral("Too many redirects")) << c.hata.toStdString();
+        EXPECT_FALSE(c.guvensizYonlendirme);
+        EXPECT_EQ(sunucu.istekler.size(), HttpIstemci::EN_FAZLA_YONLENDIRME + 1);
+    }
+    for (const char* hedef : {"file:///etc/passwd", "data:text/plain,gizli", "ftp://127.0.0.1/dosya", "FILE:/etc/passwd"}) {
+        SCOPED_TRACE(hedef);
+        sunucu.yol("GET", "/git", yonlen(hedef));
+        sunucu.istekler.clear();
+        const HttpCevap c = bekle(istemci.get(sunucu.adres("/git")));
+        EXPECT_FALSE(c.isBasarili());
+        EXPECT_EQ(c.durum, 0);
+        EXPECT_TRUE(c.guvensizYonlendirme);
+        const QString sema = QUrl(QString::fromLatin1(hedef)).scheme().toLower();
+        EXPECT_TRUE(c.hata.startsWith(QStringLiteral("Refused a redirect"))) << c.hata.toStdString();
+        EXPECT_TRUE(c.hata.contains(sema + QLatin1Char(':'))) << c.hata.toStdString();
+        EXPECT_FALSE(c.hata.contains(QStringLiteral("passwd")));
+        EXPECT_EQ(sunucu.istekler.size(), 1);
+    }
+    // Not followed, the redirect is the answer, for the caller to judge.
+    HttpIstemci::Secenekler elle;
+    elle.yonlendirmeyiIzle = false;
+    const HttpCevap elleCevap = bekle(istemci.get(sunucu.adres("/git"), elle));
+    EXPECT_EQ(elleCevap.durum, 302);
+    EXPECT_TRUE(elleCevap.hata.isEmpty());
+}
+
+// A chain of hops reaches its end (Qt's own following ended such a chain
+// after a few hops as status 100 with no body). A 303, and a 301 or 302 to
+// a POST, go on as a GET without the body; a 307 or 308 repeats the POST.
+TEST(HttpIstemciTest, RedirectChainsAreFollowedToTheirEnd)
+{
+    SahteHttpSunucu sunucu;
+    auto yonlen = [](int durum, const QByteArray& hedef) {
+        SahteHttpSunucu::Yanit y{durum, "tasindi"};
+        y.basliklar = {{"Location", hedef}};
+        return y;
+    };
+    for (int i = 1; i < HttpIstemci::EN_FAZLA_YONLENDIRME; ++i)
+        sunucu.yol("GET", "/z" + QByteArray::number(i), yonlen(302, "/z" + QByteArray::number(i + 1)));
+    sunucu.yol("GET", "/z" + QByteArray::number(HttpIstemci::EN_FAZLA_YONLENDIRME),
+               [](const SahteHttpSunucu::Istek&) { return SahteHttpSunucu::Yanit{200, "son"}; });
+    HttpIstemci istemci;
+    const HttpCevap zincir = bekle(istemci.get(sunucu.adres("/z1")));
+    EXPECT_TRUE(zincir.isBasarili()) << zincir.hata.toStdString();
+    EXPECT_EQ(zincir.govde, "son");
+    EXPECT_EQ(sunucu.istekler.size(), HttpIstemci::EN_FAZLA_YONLENDIRME);
+
+    auto yanitla = [](const SahteHttpSunucu::Istek& i) {
+        return SahteHttpSunucu::Yanit{200, i.yontem + ":" + i.govde};
+    };
+    sunucu.yol("GET", "/hedef", yanitla);
+    sunucu.yol("POST", "/hedef", yanitla);
+    const QList<std::pair<int, QByteArray>> durumlar = {
+        {301, "GET:"}, {302, "GET:"}, {303, "GET:"}, {307, "POST:{}"}, {308, "POST:{}"}};
+    for (const auto& [durum, beklenen] : durumlar) {
+        SCOPED_TRACE(durum);
+        sunucu.yol("POST", "/form", yonlen(durum, "/hedef"));
+        const HttpCevap c = bekle(istemci.post(sunucu.adres("/form"), "{}", "application/json", {}));
+        EXPECT_TRUE(c.isBasarili()) << c.hata.toStdString();
+        EXPECT_EQ(c.govde, beklenen);
+    }
 }

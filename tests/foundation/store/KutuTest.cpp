@@ -4,6 +4,7 @@
 #include "foundation/store/KutuCerceve.h"
 #include "foundation/store/KutuHatasi.h"
 #include "foundation/store/OgreticiResim.h"
+#include "support/TestOrtam.h"
 
 #include <QDir>
 #include <QFile>
@@ -438,6 +439,53 @@ TEST_F(KutuTest, ServiceOpensEveryBoxAndLogsARepair)
     servis.init();
     EXPECT_THROW(Kutu::ac(klasor, QStringLiteral("ay"), KutuTuru::Bellekte, adapterler()), KutuKilitliHatasi);
     servis.kapat();
+}
+
+// A message box that the previous version cut between the two frames of a
+// move (see fixtures/ms_eski_kesik_tasima.txt): the text sits unsent under
+// its local key and sent under its id. Opening keeps the sent one and drops
+// the unsent copy, once and on disk, and leaves the texts that share only
+// its text or only its time.
+TEST_F(KutuTest, AMoveThePreviousVersionCutLeavesTheTextOnce)
+{
+    const QString klasor = GenelKutuServis::kutuKlasoru();
+    QDir().mkpath(klasor);
+    const QString yol = QDir(klasor).filePath(QStringLiteral("ms.kutu"));
+    QFile::remove(yol);
+    yaz(yol, oku(TestOrtam::fixture(QStringLiteral("foundation/store/fixtures/ms_eski_kesik_tasima.kutu"))));
+    // "key=id/text/time/direction;..." in key order.
+    auto icerik = [](const TipliKutu<Mesaj>& kutu) {
+        QStringList l;
+        for (const KutuAnahtari& a : kutu.kutu().anahtarlar()) {
+            const auto m = kutu.getir(a);
+            l << QStringLiteral("%1=%2/%3/%4/%5").arg(a.toString()).arg(m->id).arg(m->metin).arg(m->olusturmaUtc).arg(m->gelen);
+        }
+        return l.join(u';');
+    };
+    const QString merhaba = QStringLiteral("14=14/Merhaba, nasıl yardımcı olabiliriz?/1700000014/1;");
+    const QString gonderilen = QStringLiteral("15=15/Yardım lazım/1700000100/0;");
+    const QString digerleri = QStringLiteral("y2=0/Yardım lazım/1700000200/0;y3=0/Sınav listesi/1700000100/0");
+    {
+        const TipliKutu<Mesaj> ham(Kutu::ac(klasor, QStringLiteral("ms"), KutuTuru::Bellekte, adapterler()));
+        EXPECT_EQ(icerik(ham), merhaba + gonderilen + QStringLiteral("y1=0/Yardım lazım/1700000100/0;") + digerleri);
+    }
+    GenelKutuServis& servis = GenelKutuServis::inst();
+    auto onarimlar = [&servis] {
+        QStringList l;
+        for (const auto& k : servis.log.degerler())
+            if (k->mesaj.contains(QStringLiteral("unsent copy of a sent text")))
+                l << k->mesaj;
+        return l;
+    };
+    for (int acilis = 0; acilis < 2; ++acilis) {
+        SCOPED_TRACE(acilis);
+        servis.init();
+        EXPECT_EQ(icerik(servis.mesaj), merhaba + gonderilen + digerleri);
+        const QStringList l = onarimlar();
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_TRUE(l[0].contains(QStringLiteral("\"y1\""))) << l[0].toStdString();
+        servis.kapat();
+    }
 }
 
 TEST(AdapterKaydiTest, TypeIdsAreUniqueAndInRange)
