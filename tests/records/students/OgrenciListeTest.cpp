@@ -296,7 +296,7 @@ TEST_F(OgrenciListeTest, SecimModuVeItemSayfasi)
     EXPECT_TRUE(c->isSecimModu.sessizDeger());
     c->onItemTiklandi(c->gosterilenler.at(1));
     EXPECT_EQ(c->secilenAdet.sessizDeger(), 2);
-    EXPECT_EQ(c->baslikMetni(), QStringLiteral("2"));
+    EXPECT_EQ(c->baslikMetni(), DilGenel::inst().adetSecili(2));
     c->secimiBitir();
     EXPECT_FALSE(c->isSecimModu.sessizDeger());
     EXPECT_FALSE(ilk->isSecildi);
