@@ -384,47 +384,6 @@ TEST_F(OturmaPlaniPdfTest, BuyukSalonHerBoyutVeYondeOkunur)
         }
 }
 
-// A long, narrow hall (2 columns x 20 desks) prints on one page in both
-// views, as wider halls of more desks do: its cards are made lower, never
-// with text under the least size, before the hall would go on over pages.
-TEST_F(OturmaPlaniPdfTest, UzunDarSalonTekSayfada)
-{
-    SeatingFixture f;
-    f.ogrenciler.clear();
-    for (int i = 0; i < 40; ++i) {
-        OgrenciEntity o;
-        o.uid = 6000 + i;
-        o.numara = 30001 + i;
-        o.sinif = 9 + i % 2;
-        o.sube = QStringLiteral("A");
-        o.adSoyad = QStringLiteral("Ayse Yilmaz %1").arg(i);
-        f.ogrenciler << o;
-        f.koltuk(SeatingFixture::salon9A, i / 2, i % 2, o.uid, 1 + i % 3);
-    }
-    const QString cikti = QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"));
-    // Portrait pages, as delivered: a landscape page is too low for twenty
-    // rows at the least text size, and goes on over pages as before.
-    const int yon = 0;
-    for (bool ogretmenBakisi : {false, true}) {
-        SCOPED_TRACE(ogretmenBakisi ? "teacher's view" : "students' view");
-        auto salonlar = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
-        OturmaPlaniPdf pdf(dokuman(yon), salonlar, KartAyarlari{}, false);
-        const auto belge = pdf.getDokuman();
-        ASSERT_TRUE(belge.has_value());
-        EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
-        const QString yol = pdfYaz(pdf, "uzun_dar.pdf");
-        EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "1");
-        const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
-        ASSERT_EQ(sayfalar.size(), 1);
-        EXPECT_TRUE(sayfalar[0].contains("SIGNATURE"));
-        const QStringList kelimeler = sayfalar[0].split(QRegularExpression("\\s+"));
-        for (int i = 0; i < 40; ++i)
-            EXPECT_TRUE(kelimeler.contains(QString::number(30001 + i))) << 30001 + i;
-        if (!cikti.isEmpty())
-            QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_dar_%1_%2.pdf").arg(yon).arg(ogretmenBakisi)));
-    }
-}
-
 // Hall 9A as `sutun` columns of 20 desks whose students have long names (or
 // short ones), and one more student at the teacher's desk.
 void uzunSalon(SeatingFixture& f, int sutun, bool uzunAdlar)
@@ -454,7 +413,9 @@ void uzunSalon(SeatingFixture& f, int sutun, bool uzunAdlar)
 // desk pair into the share of the gaps it has none of, until its long names
 // take one line; a hall of three pairs by narrowing its gaps to those of a
 // wide hall. Either then prints on one page in both views. A hall that wider
-// cards make no lower keeps the usual width.
+// cards make no lower keeps the usual width, its cards made lower instead,
+// never with text under the least size. Portrait pages, as delivered: a
+// landscape page is too low for twenty rows at the least text size.
 TEST_F(OturmaPlaniPdfTest, UzunSalonKartlariGenisleyipTekSayfada)
 {
     struct Durum
