@@ -267,16 +267,8 @@ TEST_F(ListelerTest, BosListeVeSecimBasligiNeyiSaydiginiSoyler)
         const char* tr;
     };
     const QList<Ekran> ekranlar{
-        {[] { return new OgrenciListeEkran; },
-         [] {
-             OgrenciEntity o;
-             o.adSoyad = QStringLiteral("Ayşe Kaya");
-             o.numara = 12;
-             o.sinif = 9;
-             o.sube = QStringLiteral("A");
-             ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
-         },
-         "student", "öğrenci"},
+        {[] { return new OgrenciListeEkran; }, [] { ogrenciKaydet(QStringLiteral("Ayşe Kaya"), 12); }, "student",
+         "öğrenci"},
         {[] { return new DersListeEkran; }, [this] { ders(QStringLiteral("Fizik"), 9); }, "course", "ders"},
         {[] { return new OgretmenListeEkran; }, [this] { ogretmen(QStringLiteral("Ada"), 0); }, "teacher", "öğretmen"},
         {[] { return new SalonListeEkran; }, [this] { salon(10, QStringLiteral("A"), {6}); }, "hall", "salon"},
