@@ -33,15 +33,9 @@ namespace {
 class OgrenciListeTest : public KayitTestOrtam
 {
 protected:
-    OgrenciEntity ekle(const QString& ad, qint64 numara, qint64 sinif, const QString& sube)
+    static OgrenciEntity ekle(const QString& ad, qint64 numara, qint64 sinif, const QString& sube)
     {
-        OgrenciEntity o;
-        o.adSoyad = ad;
-        o.numara = numara;
-        o.sinif = sinif;
-        o.sube = sube;
-        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
-        return o;
+        return ogrenciKaydet(ad, numara, sinif, sube);
     }
     void ornekler()
     {
