@@ -7,6 +7,8 @@
 #define VIRELSA_DIL_ANAHTARLARI(METIN, ITEM, ADET, ADET_ITEM) \
     METIN(salon) \
     METIN(salonlar) \
+    ADET(adetSalon, yok) \
+    ADET(adetSalonCogul, yok) \
     METIN(sinavOturmaPlani) \
     METIN(plan) \
     METIN(planlar) \
@@ -26,6 +28,8 @@
     METIN(sinif) \
     ADET(adetinciSinif, yok) \
     METIN(sube) \
+    ADET(adetSube, yok) \
+    ADET(adetSubeCogul, yok) \
     METIN(okulIcindekiKonumu) \
     METIN(ogrenciSayisi) \
     METIN(yedekGorev) \

@@ -205,6 +205,7 @@
     METIN(fotografCek) \
     METIN(galeridenSec) \
     METIN(secildi) \
+    ADET(adetSecili, yok) \
     METIN(kapasite) \
     METIN(satir) \
     METIN(sutun) \
@@ -330,6 +331,7 @@
     ITEM(itemZatenMevcut, cumle) \
     ITEM(yeniItem, kelime) \
     ITEM(itemBulunmuyor, cumle) \
+    ITEM(aramayaUyanItemYok, cumle) \
     ITEM(itemSecmediniz, cumle) \
     ITEM(itemEklendi, cumle) \
     ITEM(itemEklenemedi, cumle) \

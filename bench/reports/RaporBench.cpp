@@ -27,10 +27,22 @@ struct Okul
     PlanEntity plan;
 };
 
+// Long names that take two lines on a card of a two-column hall at the
+// card width the layout starts from.
+const QStringList& uzunAdlar()
+{
+    static const QStringList adlar{QStringLiteral("Muhammed Emirhan Karaosmanoğlu Yıldırım"),
+                                   QStringLiteral("Ayşenur Büşra Kahramanmaraşlı Özdemir"),
+                                   QStringLiteral("Abdurrahman Furkan Hacıhasanoğlu Çelik"),
+                                   QStringLiteral("Fatmanur Zehra Kocaosmanoğlu Karadeniz")};
+    return adlar;
+}
+
 // Halls of `blok` blocks, filled row by row with `salonBasinaOgrenci`
 // students each, 12 courses, a student at every teacher's desk and a proctor
-// per hall.
-Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6)
+// per hall. Every `uzunDarAraligi`-th hall (none when 0) is instead two
+// blocks of 20 desks whose students have long names.
+Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6, int uzunDarAraligi = 0)
 {
     Okul o;
     for (int i = 0; i < 12; ++i) {
@@ -40,7 +52,10 @@ Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6)
         d.sinif = 9 + i % 4;
         o.dersler << d;
     }
-    const int toplam = salonSayisi * (salonBasinaOgrenci + 1);
+    auto uzunDarMi = [uzunDarAraligi](int h) { return uzunDarAraligi > 0 && h % uzunDarAraligi == uzunDarAraligi / 2; };
+    int toplam = 0;
+    for (int h = 0; h < salonSayisi; ++h)
+        toplam += (uzunDarMi(h) ? 40 : salonBasinaOgrenci) + 1;
     for (int i = 0; i < toplam; ++i) {
         OgrenciEntity s;
         s.uid = 100000 + i;
@@ -70,22 +85,21 @@ Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6)
         g.ogretmenUid = t.uid;
         g.salonUid = salon.uid;
         o.plan.gorevler << g;
-        for (int k = 0; k < salonBasinaOgrenci; ++k) {
+        const bool uzunDar = uzunDarMi(h);
+        const int bloklar = uzunDar ? 2 : blok;
+        const int adet = uzunDar ? 40 : salonBasinaOgrenci;
+        for (int k = 0; k <= adet; ++k) {
+            if (uzunDar)
+                o.ogrenciler[ogrenci].adSoyad = uzunAdlar()[ogrenci % uzunAdlar().size()];
             PlanDagilimEntity d;
             d.salonUid = salon.uid;
-            d.sira = k / blok;
-            d.blok = k % blok;
+            d.sira = k < adet ? k / bloklar : -1; // the last one at the teacher's desk
+            d.blok = k < adet ? k % bloklar : -1;
             d.ogrenciUid = 100000 + ogrenci;
-            d.dersUid = 10 + (ogrenci + k / blok) % 12;
+            d.dersUid = k < adet ? 10 + (ogrenci + k / bloklar) % 12 : 10;
             o.plan.dagilimlar << d;
             ++ogrenci;
         }
-        PlanDagilimEntity masa;
-        masa.salonUid = salon.uid;
-        masa.sira = masa.blok = -1;
-        masa.ogrenciUid = 100000 + ogrenci++;
-        masa.dersUid = 10;
-        o.plan.dagilimlar << masa;
     }
     return o;
 }
@@ -152,6 +166,29 @@ int main(int argc, char** argv)
     for (bool ogretmen : {true, false})
         toplamMs += olc(okul, ogretmen, ogretmen ? "ogretmen.pdf" : "ogrenci.pdf");
     std::printf("  both views      total %7.1f ms\n", toplamMs);
+
+    // The same school with three of its halls long and narrow (2 blocks of
+    // 20 desks) and long names: each hall should still take one page.
+    const Okul uzunDar = okulYap(salonSayisi, salonBasina, 6, 20);
+    std::printf("seating plan: %lld students in %d halls, 3 of them 2 x 20 desks with long names\n",
+                static_cast<long long>(uzunDar.ogrenciler.size()), salonSayisi);
+    for (bool ogretmen : {true, false}) {
+        olc(uzunDar, ogretmen, ogretmen ? "uzun_dar_ogretmen.pdf" : "uzun_dar_ogrenci.pdf");
+        const auto modeller = OturmaPlani::olustur(uzunDar.plan, ogretmen, uzunDar.salonlar, uzunDar.ogrenciler,
+                                                   uzunDar.dersler, uzunDar.ogretmenler);
+        // Each hall alone, with the report settings' default (no page footer) and with the footer.
+        int birdenCok[2] = {0, 0};
+        for (const OturmaPlani& m : modeller)
+            for (bool altBilgi : {false, true}) {
+                DokumanData d("Page", 0, 0, font, false, 1, std::nullopt, TemaSabitleri::koyuTema());
+                OturmaPlaniPdf tek(d, {m}, KartAyarlari{}, altBilgi);
+                const auto belge = tek.getDokuman();
+                birdenCok[altBilgi] += belge && belge->sayfalar.size() > 1 ? 1 : 0;
+            }
+        std::printf("  %-15s halls printed on more than one page: %d of %lld (%d with the page footer)\n",
+                    ogretmen ? "teacher's view" : "students' view", birdenCok[0],
+                    static_cast<long long>(modeller.size()), birdenCok[1]);
+    }
 
     // One very large hall: 40 blocks by 40 desks.
     const Okul buyuk = okulYap(1, 1600, 40);

@@ -50,12 +50,12 @@ TEST(DilTablo, KeysAreExactlyTheListedOnes)
 {
     const QStringList genel = anahtarListesi(QStringLiteral("languages/anahtarlar_genel.txt"));
     const QStringList uygulama = anahtarListesi(QStringLiteral("languages/anahtarlar_uygulama.txt"));
-    ASSERT_EQ(genel.size(), 355);
-    ASSERT_EQ(uygulama.size(), 103);
+    ASSERT_EQ(genel.size(), 357);
+    ASSERT_EQ(uygulama.size(), 107);
     EXPECT_EQ(tablodakiAnahtarlar<DilGenel>(), genel);
     EXPECT_EQ(tablodakiAnahtarlar<Dil>(), uygulama);
-    EXPECT_EQ(DilGenel::anahtarSayisi, 355);
-    EXPECT_EQ(Dil::anahtarSayisi, 103);
+    EXPECT_EQ(DilGenel::anahtarSayisi, 357);
+    EXPECT_EQ(Dil::anahtarSayisi, 107);
 }
 
 TEST(DilTablo, CopyRules)

@@ -59,6 +59,19 @@ protected:
 
     QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }
 
+    // A student of class `sinif` `sube` stored.
+    static OgrenciEntity ogrenciKaydet(const QString& ad, qint64 numara, qint64 sinif = 9,
+                                       const QString& sube = QStringLiteral("A"))
+    {
+        OgrenciEntity o;
+        o.adSoyad = ad;
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = sube;
+        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        return o;
+    }
+
     // A query answered by the sqlite3 command-line tool, one line per row.
     QStringList sqlite3(const QString& sql) const
     {

@@ -111,6 +111,7 @@ void PlanEditController::datalariYukle()
     salonGrup->acik = true;
     salonGrup->baslik = Dil::inst().salonlar();
     salonGrup->geriCagir = [this] { onSalonSecim(); };
+    salonGrup->adetMetni = KayitMetinleri::salonAdedi;
     for (const SalonEntity& s : std::as_const(salonlar))
         salonGrup->itemler.append(
             SecimItem{plan.isSalonDagilimVar(s.uid), s.ad(), QString::number(s.getKapasite()), QVariant(s.uid)});
@@ -190,6 +191,7 @@ std::shared_ptr<SecimGrup2> PlanEditController::getSecimGrup2FromDersUid(const D
     g->baslik = ders.ad;
     g->entity = QVariant(ders.uid);
     g->geriCagir = [this] { onDersSecim(); };
+    g->adetMetni = KayitMetinleri::subeAdedi; // its members are the classes taking it
     liste.append(g);
     return g;
 }

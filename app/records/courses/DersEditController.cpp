@@ -59,6 +59,7 @@ void DersEditController::onSinifDegisti()
         giris->isListeAcik = true;
         giris->baslik = KayitMetinleri::sinifBasligi(kayit.sinif);
         giris->geriCagir = [this] { onSecimDegisti(); };
+        giris->adetMetni = KayitMetinleri::subeAdedi;
         for (const OgrenciEntity& o : tumOgrenciler) {
             if (o.sinif != kayit.sinif)
                 continue;

@@ -227,6 +227,7 @@ public:
         tumKayitlar += kayitlar;
         _siraKirli = true;
         gosterilenAdet.set(int(gosterilenler.size()));
+        isKayitVar.set(true);
         _eklendiSonrasi();
     }
     void onGuncelleEkrani(const KayitT& kayit)
@@ -268,6 +269,7 @@ public:
             gosterilenler.removeOne(k);
         }
         gosterilenAdet.set(int(gosterilenler.size()));
+        isKayitVar.set(!tumKayitlar.isEmpty());
         _silmeSonu(silinen, basarisiz);
         _silindiSonrasi();
         secimiBitir();
@@ -452,6 +454,7 @@ protected:
     {
         gosterilenler = g.kayitlar;
         gosterilenAdet.set(int(g.kayitlar.size()) + sonraGelecek);
+        isKayitVar.set(!tumKayitlar.isEmpty());
         _filtrele(g.genel, {}, sonraGelecek);
         if (sonraGelecek > 0) {
             _cizilinceSonra([this] { _kalaniOku(); });

@@ -15,13 +15,18 @@
 QString KayitListeControllerTemel::baslikMetni() const
 {
     if (isSecimModu.deger())
-        return SayiExtension::toStringDil(secilenAdet.deger());
+        return DilGenel::inst().adetSecili(secilenAdet.deger());
     ayarSurumu.deger();
     const int adet = gosterilenAdet.deger();
     QString metin = cogulBaslik;
     if (ayarlar().isKayitSayisiniGoster())
         metin += QStringLiteral(" (") + SayiExtension::toStringDil(adet) + QStringLiteral(")");
     return metin;
+}
+
+QString KayitListeControllerTemel::bosListeMetni() const
+{
+    return isKayitVar.deger() ? DilGenel::inst().aramayaUyanItemYok(itemAdi) : DilGenel::inst().itemBulunmuyor(itemAdi);
 }
 
 void KayitListeControllerTemel::kayitSayisiAyari(int deger)

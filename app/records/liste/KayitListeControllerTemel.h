@@ -19,6 +19,9 @@ public:
     QString cogulBaslik; // the screen title
     bool isVeriDegisti = false;
     Gozlenebilir<int> gosterilenAdet{0};
+    // Some record is stored: an empty list then means that none matches the
+    // search or filter in force.
+    Gozlenebilir<bool> isKayitVar{false};
     // Counts up after every write of the settings; readers redraw.
     Gozlenebilir<int> ayarSurumu{0};
 
@@ -27,6 +30,9 @@ public:
     // The title: the selected count in selection mode, else the plural title
     // and, when the settings say so, the shown count.
     virtual QString baslikMetni() const;
+    // The text of the empty list: that there is no record, or that none
+    // matches the search.
+    QString bosListeMetni() const;
 
     virtual void onTextDegisti(const QString& metin) = 0;
     virtual void onEkleEkrani() = 0;

@@ -176,6 +176,12 @@ void KayitListeEkran::_kur(KayitListeControllerTemel* c, const Kurulum& k)
         bas->setToolTip(kapatir ? DilGenel::inst().kapat() : DilGenel::inst().geri());
     });
     new Gozlemci(this, [this] { _loader->setGorunur(_kc->isYukleniyor.deger()); });
+    // The empty list says whether there is no record or none matches the search.
+    auto* bos = qobject_cast<KayitBulunmuyor*>(_liste->bosParca());
+    if (!bos)
+        bos = _liste->bosParca()->findChild<KayitBulunmuyor*>();
+    if (bos)
+        new Gozlemci(this, [this, bos] { bos->setMetin(_kc->bosListeMetni()); });
 }
 
 void KayitListeEkran::resizeEvent(QResizeEvent* e)

@@ -24,4 +24,14 @@ QString dersAdedi(qsizetype adet)
     return SayiExtension::toAdetDil(adet, Dil::inst().adetDers(), Dil::inst().adetDersCogul());
 }
 
+QString salonAdedi(qsizetype adet)
+{
+    return SayiExtension::toAdetDil(adet, Dil::inst().adetSalon(), Dil::inst().adetSalonCogul());
+}
+
+QString subeAdedi(qsizetype adet)
+{
+    return SayiExtension::toAdetDil(adet, Dil::inst().adetSube(), Dil::inst().adetSubeCogul());
+}
+
 } // namespace KayitMetinleri

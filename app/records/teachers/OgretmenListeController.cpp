@@ -43,7 +43,7 @@ QString OgretmenListeController::baslikMetni() const
     if (!isSecim.deger())
         return KayitListeControllerTemel::baslikMetni();
     const int adet = secilenAdet.deger();
-    return adet != 0 ? SayiExtension::toStringDil(adet) : DilGenel::inst().itemSec(Dil::inst().ogretmen());
+    return adet != 0 ? DilGenel::inst().adetSecili(adet) : DilGenel::inst().itemSec(Dil::inst().ogretmen());
 }
 
 void OgretmenListeController::onTopluSecimTamam()

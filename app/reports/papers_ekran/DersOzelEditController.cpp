@@ -50,6 +50,7 @@ void DersOzelEditController::initListe()
     gruplar.clear();
     if (kagit.isSinif) {
         SecimGrupPtr g = _getSinifGrup(Dil::inst().sinif());
+        g->adetMetni = KayitMetinleri::subeAdedi;
         for (const QString& sinif : _servis->getDersSiniflari(ders))
             g->itemler.append(SecimItem{kagit.siniflar.contains(sinif), sinif, std::nullopt, QVariant()});
     } else {

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -107,22 +108,38 @@ double kartPayi(int n)
     return (n + 1) / 2 >= 4 ? 0.82 : 0.70;
 }
 
+// The share the cards of a hall `n` columns wide may take without
+// narrowing a gap: a single desk pair has no gap, so its cards may take the
+// gaps' share too.
+double serbestKartPayi(int n)
+{
+    return (n + 1) / 2 == 1 ? 0.90 : kartPayi(n);
+}
+
+// The most the cards may take before the hall goes on over pages: a hall of
+// more pairs keeps the narrower gaps of a wide hall.
+double enGenisKartPayi(int n)
+{
+    return std::max(0.82, serbestKartPayi(n));
+}
+
 // Lays the rows out as in a hall of `sutunBirimi` columns: that count sets
 // the card width, the spaces and the gaps between desk pairs. `dikey` (0 to
 // 1) makes the cards' least height and the spaces above and below them lower;
-// a card never gets lower than its text.
+// a card never gets lower than its text. `pay` is the share of the width the
+// cards take (kartPayi, or more where the gaps were narrowed).
 IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniItem>>& satirlar, int sutunBirimi,
-                       double W, const PdfOrtam& ortam, double yaziBoyutu, double dikey = 1)
+                       double W, const PdfOrtam& ortam, double yaziBoyutu, double dikey, double pay)
 {
     const KartAyarlari& ayar = pdf.kart();
     const double H = ayar.minYukseklik() * dikey;
     const int n = std::max(1, sutunBirimi);
     const int p = (n + 1) / 2;
     IzgaraOlcusu olcu;
-    olcu.w = kartPayi(n) * W / n;
+    olcu.w = pay * W / n;
     olcu.s = 0.10 * W / (2.0 * n);
     olcu.sDikey = std::max(std::min(olcu.s, kEnAzDikeyBosluk), olcu.s * dikey);
-    const double bosluk = p > 1 ? (0.90 - kartPayi(n)) * W / (p - 1) : 0.0;
+    const double bosluk = p > 1 ? (0.90 - pay) * W / (p - 1) : 0.0;
     // A narrow card of a wide hall keeps less inner space, so that its words fit.
     olcu.ic = std::min(kIcBosluk, 0.05 * olcu.w) + kCerceve;
     olcu.icDikey = kCerceve + std::max(std::min(1.0, olcu.ic - kCerceve), (olcu.ic - kCerceve) * dikey);
@@ -132,8 +149,8 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
             olcu.satirlar.append(IzgaraOlcusu::Satir());
             continue;
         }
-        // One desk pair: the share of the gaps is free, so the row is centred.
-        double x = p > 1 ? 0.0 : 0.10 * W;
+        // One desk pair: what its cards leave of the gaps' share centres the row.
+        double x = p > 1 ? 0.0 : (0.90 - pay) * W / 2;
         IzgaraOlcusu::Satir satir;
         double enYuksek = H;
         for (qsizetype k = 0; k < satirItemleri.size(); ++k) {
@@ -544,11 +561,12 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     const qsizetype R = satirlar.size();
     QList<IzgaraOlcusu> olculer;
     QList<double> satirH;
+    double pay = kartPayi(sutunBirimi); // the cards' share of the width
     // A row is as tall on every page it spans, so that the strips line up.
     auto olc = [&](double dikey) {
         olculer.clear();
         for (const auto& parca : seritSatirlari)
-            olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, B, dikey));
+            olculer.append(izgaraOlc(*pdf, parca, sutunBirimi, W, sayfa.ortam, B, dikey, pay));
         satirH = QList<double>(R, 0.0);
         for (const IzgaraOlcusu& olcu : olculer)
             for (qsizetype r = 0; r < R; ++r)
@@ -587,6 +605,36 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
         return g;
     };
+    auto izgaraH = [&] { return std::accumulate(satirH.cbegin(), satirH.cend(), 0.0); };
+    auto sigar = [&] { return grupla(oda).gruplar.size() == 1; };
+    // Widens the cards up to `enGenis` of the width: to the narrowest cards
+    // that are as low as the widest (long names on fewer lines). When wider
+    // cards make the hall no lower, the cards stay as they were.
+    auto genislet = [&](double enGenis) {
+        const double onceki = pay;
+        if (enGenis <= onceki)
+            return;
+        const double darH = izgaraH();
+        double alt = onceki;
+        pay = enGenis;
+        olc(1);
+        const double enAlcakH = izgaraH();
+        if (enAlcakH < darH - kPay) {
+            double ust = enGenis;
+            for (int adim = 0; adim < 20 && ust - alt > 0.002; ++adim) {
+                pay = (alt + ust) / 2;
+                olc(1);
+                if (izgaraH() <= enAlcakH + kPay)
+                    ust = pay;
+                else
+                    alt = pay;
+            }
+            pay = ust;
+        } else {
+            pay = onceki;
+        }
+        olc(1);
+    };
     // A long, narrow hall is made lower before it goes on over pages, as a
     // wide one is made narrower: its cards and the spaces between their rows
     // lose height, never below their text (whose size stays at or above the
@@ -594,22 +642,36 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     // A hall cut into strips goes on over pages anyway; rows that would not
     // fit even as one line of text each are not measured again.
     const double enAzSatir = 2 * kEnAzDikeyBosluk + 2 * kCerceve + B;
-    if (seritListesi.size() == 1 && R * enAzSatir < oda && grupla(oda).gruplar.size() > 1) {
+    auto alcalt = [&] {
+        if (R * enAzSatir >= oda || sigar())
+            return;
         olc(0);
-        if (grupla(oda).gruplar.size() == 1) {
-            double alt = 0;
-            double ust = 1;
-            for (int adim = 0; adim < 20 && ust - alt > 0.01; ++adim) {
-                const double orta = (alt + ust) / 2;
-                olc(orta);
-                if (grupla(oda).gruplar.size() == 1)
-                    alt = orta;
-                else
-                    ust = orta;
-            }
-            olc(alt);
-        } else {
+        if (!sigar()) {
             olc(1);
+            return;
+        }
+        double alt = 0;
+        double ust = 1;
+        for (int adim = 0; adim < 20 && ust - alt > 0.01; ++adim) {
+            const double orta = (alt + ust) / 2;
+            olc(orta);
+            if (sigar())
+                alt = orta;
+            else
+                ust = orta;
+        }
+        olc(alt);
+    };
+    // Before a hall goes on over pages: one desk pair widens its cards into
+    // the share of the gaps it has none of, then its cards are made lower;
+    // a hall of two or three pairs then narrows its gaps to those of a wide
+    // hall for wider cards and is made lower again.
+    if (seritListesi.size() == 1 && !sigar()) {
+        genislet(serbestKartPayi(sutunBirimi));
+        alcalt();
+        if (!sigar()) {
+            genislet(enGenisKartPayi(sutunBirimi));
+            alcalt();
         }
     }
     // As few pages as the least scale allows, their rows shared out evenly so

@@ -87,7 +87,7 @@ DosyaEkran::DosyaEkran()
 
     new Gozlemci(this, [this, bas] {
         const bool secim = _c->isSecimModu.deger();
-        _baslik->setText(secim ? DosyaController::sayiYaz(_c->secilenAdet.deger())
+        _baslik->setText(secim ? DilGenel::inst().adetSecili(_c->secilenAdet.deger())
                                : _c->baslik.deger() + QStringLiteral(" (") + _c->adetYazi.deger() + QStringLiteral(")"));
         bas->setIcon(secim ? Ikonlar::al(Ikon::kapat, Qt::white) : EkranParcalari::geriIkonu(Qt::white));
         bas->setToolTip(secim ? DilGenel::inst().kapat() : DilGenel::inst().geri());

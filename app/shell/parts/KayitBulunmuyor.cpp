@@ -31,4 +31,9 @@ QString KayitBulunmuyor::metin() const
     return _metin->text();
 }
 
+void KayitBulunmuyor::setMetin(const QString& metin)
+{
+    _metin->setText(metin);
+}
+
 #include "moc_KayitBulunmuyor.cpp"

@@ -11,6 +11,7 @@ class KayitBulunmuyor : public QWidget
 public:
     explicit KayitBulunmuyor(const QString& metin, QWidget* parent = nullptr);
     QString metin() const;
+    void setMetin(const QString& metin);
 
 private:
     QLabel* _metin;

@@ -83,6 +83,33 @@ TEST_F(PlanListe, aramaBuyukKucukHarfeBakmaz)
     EXPECT_EQ(c.baslikMetni(), "Plans");
 }
 
+// The empty list tells "no plan" from "no plan matches the search"; in
+// selection mode the title names what it counts.
+TEST_F(PlanListe, bosListeMetniVeSecimBasligi)
+{
+    PlanListeController c;
+    c.yukle();
+    bekle();
+    EXPECT_EQ(c.bosListeMetni(), "There is no plan.");
+    planEkle("Final Maths", 100, 1);
+    planEkle("Midterm", 200, 1);
+    c.sirala();
+    bekle();
+    c.onTextDegisti("zzz");
+    bekle();
+    EXPECT_TRUE(c.gosterilenler.isEmpty());
+    EXPECT_EQ(c.bosListeMetni(), "No plan matches the search.");
+    c.onTextDegisti("");
+    bekle();
+    c.hepsiniSec();
+    EXPECT_EQ(c.baslikMetni(), "2 selected");
+    sunucu.cevaplar << true;
+    c.onSilSecilenler();
+    bekle();
+    EXPECT_TRUE(c.tumKayitlar.isEmpty());
+    EXPECT_EQ(c.bosListeMetni(), "There is no plan.");
+}
+
 TEST_F(PlanListe, topluSilmeVeBasarisizSilme)
 {
     planEkle("a", 100, 1, 3);

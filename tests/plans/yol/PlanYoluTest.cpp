@@ -13,6 +13,8 @@
 #include "shell/parts/Tema.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -110,6 +112,15 @@ TEST_F(PlanYolu, planYapilirElleDuzeltilirVeDenetlenir)
         resim(QStringLiteral("plan_edit_%1").arg(sayfa));
     }
     EXPECT_EQ(editor->sayfalar()->currentIndex(), 3);
+    // The selection groups name what they count: the halls, and the classes
+    // taking each course (Maths by 9A, Art by 9B).
+    QStringList yazilar;
+    for (QLabel* l : editor->findChildren<QLabel*>())
+        yazilar << l->text();
+    EXPECT_TRUE(yazilar.contains(QStringLiteral("2 halls"))) << yazilar.join(u'|').toStdString();
+    EXPECT_EQ(yazilar.count(QStringLiteral("1 class")), 2) << yazilar.join(u'|').toStdString();
+    for (const QString& y : std::as_const(yazilar))
+        EXPECT_FALSE(y.contains(QRegularExpression(QStringLiteral("\\bitems?\\b")))) << y.toStdString();
     qobject_cast<QToolButton*>(editor->kaydetDugmesi())->click();
     ASSERT_EQ(ec->eklenenPlanlar.size(), 1);
     EXPECT_EQ(ec->sayfaController.sessizDeger(), 0);

@@ -56,6 +56,9 @@ TEST_F(DersEditTest, SinifRakamRakamYazilinca)
     c->secimler.first()->gruplar.first()->itemler[0].secili = true;
     c->sinifDegisti(QStringLiteral("10"));
     EXPECT_EQ(gruplar(*c), QStringLiteral("10A:4,21 10B:3")) << "natural order; the tick made for grade 1 is gone";
+    // The grade's entry counts its classes, not "items".
+    ASSERT_TRUE(c->secimler.first()->adetMetni);
+    EXPECT_EQ(c->secimler.first()->adetMetni(2), KayitMetinleri::subeAdedi(2));
     EXPECT_EQ(c->secilenAdet.sessizDeger(), 0);
     c->sinifDegisti(QStringLiteral("0"));
     EXPECT_TRUE(c->secimler.isEmpty());

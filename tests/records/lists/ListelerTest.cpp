@@ -3,17 +3,26 @@
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
+#include "foundation/util/StringExtension.h"
 #include "records/courses/DersListeController.h"
+#include "records/courses/DersListeEkran.h"
 #include "records/halls/SalonListeController.h"
+#include "records/halls/SalonListeEkran.h"
 #include "records/teachers/OgretmenListeController.h"
 #include "records/teachers/OgretmenListeEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/AppBarArama.h"
 #include "shell/parts/Item.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "records/students/OgrenciListeController.h"
+#include "records/students/OgrenciListeEkran.h"
 #include "reports/seating/OturmaPlani.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -220,7 +229,7 @@ TEST_F(ListelerTest, OgretmenSecimModuSecilenleriSiraylaVerir)
     for (int i : {3, 0, 2})
         emit qobject_cast<Item*>(e->liste()->satirlar().at(i))->tiklandi();
     EXPECT_TRUE(sayfaBasliklari.isEmpty());
-    EXPECT_EQ(e->baslik()->text(), QStringLiteral("3"));
+    EXPECT_EQ(e->baslik()->text(), DilGenel::inst().adetSecili(3));
     e->tamamDugmesi()->click();
     ASSERT_TRUE(cevap.has_value());
     ASSERT_TRUE(cevap->has_value());
@@ -243,6 +252,90 @@ TEST_F(ListelerTest, OgretmenSecimiKapatilincaBosDoner)
     e->findChild<QToolButton*>(QStringLiteral("basDugmesi"))->click();
     ASSERT_TRUE(cevap.has_value());
     EXPECT_FALSE(cevap->has_value());
+}
+
+// The four record screens, in English and Turkish: an empty list tells "no
+// record" from "none matches the search", and the title in selection mode
+// names what it counts.
+TEST_F(ListelerTest, BosListeVeSecimBasligiNeyiSaydiginiSoyler)
+{
+    struct Ekran
+    {
+        std::function<KayitListeEkran*()> yap;
+        std::function<void()> kayitEkle;
+        const char* en; // the record's word in the English and Turkish texts
+        const char* tr;
+    };
+    const QList<Ekran> ekranlar{
+        {[] { return new OgrenciListeEkran; }, [] { ogrenciKaydet(QStringLiteral("Ayşe Kaya"), 12); }, "student",
+         "öğrenci"},
+        {[] { return new DersListeEkran; }, [this] { ders(QStringLiteral("Fizik"), 9); }, "course", "ders"},
+        {[] { return new OgretmenListeEkran; }, [this] { ogretmen(QStringLiteral("Ada"), 0); }, "teacher", "öğretmen"},
+        {[] { return new SalonListeEkran; }, [this] { salon(10, QStringLiteral("A"), {6}); }, "hall", "salon"},
+    };
+    struct Beklenen
+    {
+        const char* dil;
+        const char* kayitYok;
+        const char* eslesmeYok;
+        const char* secili;
+    };
+    const Beklenen diller[] = {
+        {"en", "There is no %1.", "No %1 matches the search.", "1 selected"},
+        {"tr", "%1 bulunmuyor.", "Aramayla eşleşen %1 yok.", "1 seçili"},
+    };
+    gezginAc();
+    gezgin->push(new Sayfa);
+    auto bosMetni = [](KayitListeEkran* e) {
+        auto* bos = e->liste()->bosParca()->findChild<KayitBulunmuyor*>();
+        if (!bos)
+            bos = qobject_cast<KayitBulunmuyor*>(e->liste()->bosParca());
+        return bos ? bos->metin() : QString();
+    };
+    for (const Beklenen& b : diller) {
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(b.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(b.dil), DilType::uygulama));
+        for (const Ekran& ekran : ekranlar) {
+            const QString kelime = QString::fromUtf8(b.dil == QByteArray("en") ? ekran.en : ekran.tr);
+            const QString kayitYok = StringExtension::cumleninIlkHarfiniBuyut(QString::fromUtf8(b.kayitYok).arg(kelime));
+            const QString eslesmeYok = QString::fromUtf8(b.eslesmeYok).arg(kelime);
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(b.dil), kelime).toStdString());
+            Veritabani::inst().ogrenci().hepsiniSil();
+            Veritabani::inst().ders().hepsiniSil();
+            Veritabani::inst().ogretmen().hepsiniSil();
+            Veritabani::inst().salon().hepsiniSil();
+
+            // No record at all.
+            KayitListeEkran* e = ekran.yap();
+            gezgin->push(e);
+            bekle(50);
+            EXPECT_TRUE(e->liste()->isBosGorunur());
+            EXPECT_EQ(bosMetni(e).toStdString(), kayitYok.toStdString());
+            gezgin->pop();
+            bekle();
+
+            // A record, and a search that matches none of it.
+            ekran.kayitEkle();
+            e = ekran.yap();
+            gezgin->push(e);
+            ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 1; }, 5000));
+            e->findChild<QToolButton*>(QStringLiteral("araDugmesi"))->click();
+            QTest::keyClicks(e->baslikCubugu()->aramaAlani(), QStringLiteral("zzz"));
+            ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->isBosGorunur(); }, 5000));
+            EXPECT_EQ(bosMetni(e).toStdString(), eslesmeYok.toStdString());
+            e->baslikCubugu()->aramaAlani()->clear();
+            ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 1; }, 5000));
+
+            // A selection's title: the count and what it counts.
+            emit qobject_cast<Item*>(e->liste()->satirlar().at(0))->uzunTiklandi();
+            EXPECT_EQ(e->baslik()->text().toStdString(), b.secili);
+            gezgin->pop();
+            bekle();
+        }
+    }
+    // Back to tables without texts, as the other tests of this program find them.
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
 }
 
 TEST_F(ListelerTest, SalonKlonuEklenenceHepsiSiralanir)

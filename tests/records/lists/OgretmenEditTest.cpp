@@ -99,12 +99,7 @@ TEST_F(OgretmenEditTest, AyniAdReddedilirEklemeDevamEder)
 
 TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)
 {
-    OgrenciEntity o;
-    o.adSoyad = QStringLiteral("Ali");
-    o.numara = 1;
-    o.sinif = 9;
-    o.sube = QStringLiteral("A");
-    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+    ogrenciKaydet(QStringLiteral("Ali"), 1);
     gezginAc();
     gezgin->push(new Sayfa);
     auto* e = new OgretmenEditEkran;

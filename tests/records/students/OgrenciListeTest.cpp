@@ -33,15 +33,9 @@ namespace {
 class OgrenciListeTest : public KayitTestOrtam
 {
 protected:
-    OgrenciEntity ekle(const QString& ad, qint64 numara, qint64 sinif, const QString& sube)
+    static OgrenciEntity ekle(const QString& ad, qint64 numara, qint64 sinif, const QString& sube)
     {
-        OgrenciEntity o;
-        o.adSoyad = ad;
-        o.numara = numara;
-        o.sinif = sinif;
-        o.sube = sube;
-        EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
-        return o;
+        return ogrenciKaydet(ad, numara, sinif, sube);
     }
     void ornekler()
     {
@@ -296,7 +290,7 @@ TEST_F(OgrenciListeTest, SecimModuVeItemSayfasi)
     EXPECT_TRUE(c->isSecimModu.sessizDeger());
     c->onItemTiklandi(c->gosterilenler.at(1));
     EXPECT_EQ(c->secilenAdet.sessizDeger(), 2);
-    EXPECT_EQ(c->baslikMetni(), QStringLiteral("2"));
+    EXPECT_EQ(c->baslikMetni(), DilGenel::inst().adetSecili(2));
     c->secimiBitir();
     EXPECT_FALSE(c->isSecimModu.sessizDeger());
     EXPECT_FALSE(ilk->isSecildi);

@@ -4,6 +4,7 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
+#include "records/liste/KayitMetinleri.h"
 #include "shell/parts/FormAlani.h"
 #include "reports/papers_ekran/DersOzelEditController.h"
 #include "reports/papers_ekran/DersOzelEditEkran.h"
@@ -92,6 +93,9 @@ TEST_F(DersOzelEditTest, ListsAndLiveCount)
     EXPECT_EQ(gruplar(*sinif), QStringList({Dil::inst().sinif() + ": [ ] 9A, [x] 9B"}));
     EXPECT_EQ(sinif->secilenAdet.sessizDeger(), 1);
     EXPECT_EQ(sinif->adAlani.sessizDeger(), "Retake");
+    // The group of classes counts classes, not "items".
+    ASSERT_TRUE(sinif->gruplar[0]->adetMetni);
+    EXPECT_EQ(sinif->gruplar[0]->adetMetni(2), KayitMetinleri::subeAdedi(2));
 
     auto ogr = yukle(kagit(false, "Own", {}, {13, 14}));
     EXPECT_EQ(gruplar(*ogr), QStringList({"9A: [ ] 10 Ali, [x] 20 Banu", "9B: [ ] 30 Cem"}));

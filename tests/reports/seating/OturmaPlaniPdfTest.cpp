@@ -2,6 +2,7 @@
 #include "SeatingFixture.h"
 
 #include "foundation/util/DilBicimi.h"
+#include "reports/documents/pdf/PdfYazi.h"
 #include "reports/seating/OturmaPlaniPdf.h"
 
 #include <QBuffer>
@@ -383,44 +384,118 @@ TEST_F(OturmaPlaniPdfTest, BuyukSalonHerBoyutVeYondeOkunur)
         }
 }
 
-// A long, narrow hall (2 columns x 20 desks) prints on one page in both
-// views, as wider halls of more desks do: its cards are made lower, never
-// with text under the least size, before the hall would go on over pages.
-TEST_F(OturmaPlaniPdfTest, UzunDarSalonTekSayfada)
+// Hall 9A as `sutun` columns of 20 desks whose students have long names (or
+// short ones), and one more student at the teacher's desk.
+void uzunSalon(SeatingFixture& f, int sutun, bool uzunAdlar)
 {
-    SeatingFixture f;
+    static const QStringList adlar{QStringLiteral("Muhammed Emirhan Karaosmanoğlu Yıldırım"),
+                                   QStringLiteral("Ayşenur Büşra Kahramanmaraşlı Özdemir"),
+                                   QStringLiteral("Abdurrahman Furkan Hacıhasanoğlu Çelik"),
+                                   QStringLiteral("Fatmanur Zehra Kocaosmanoğlu Karadeniz")};
     f.ogrenciler.clear();
-    for (int i = 0; i < 40; ++i) {
+    const int adet = sutun * 20;
+    for (int i = 0; i <= adet; ++i) {
         OgrenciEntity o;
-        o.uid = 6000 + i;
-        o.numara = 30001 + i;
+        o.uid = 7000 + i;
+        o.numara = 40001 + i;
         o.sinif = 9 + i % 2;
         o.sube = QStringLiteral("A");
-        o.adSoyad = QStringLiteral("Ayse Yilmaz %1").arg(i);
+        o.adSoyad = uzunAdlar ? adlar[i % adlar.size()] : QStringLiteral("Ayse Yilmaz %1").arg(i);
         f.ogrenciler << o;
-        f.koltuk(SeatingFixture::salon9A, i / 2, i % 2, o.uid, 1 + i % 3);
+        if (i < adet)
+            f.koltuk(SeatingFixture::salon9A, i / sutun, i % sutun, o.uid, 1 + i % 3);
+        else
+            f.koltuk(SeatingFixture::salon9A, -1, -1, o.uid, 1);
     }
+}
+
+// A long hall that would go on over two pages widens its cards first: one
+// desk pair into the share of the gaps it has none of, until its long names
+// take one line; a hall of three pairs by narrowing its gaps to those of a
+// wide hall. Either then prints on one page in both views. A hall that wider
+// cards make no lower keeps the usual width, its cards made lower instead,
+// never with text under the least size. Portrait pages, as delivered: a
+// landscape page is too low for twenty rows at the least text size.
+TEST_F(OturmaPlaniPdfTest, UzunSalonKartlariGenisleyipTekSayfada)
+{
+    struct Durum
+    {
+        int sutun;
+        bool uzunAdlar;
+        double enAzPay; // the cards' share of the width: above this...
+        double enCokPay; // ...and at most this (both equal: exactly this)
+    };
+    const Durum durumlar[] = {
+        {2, true, 0.70, 0.90},  // the fault: cards a third of the page, names on two lines
+        {2, false, 0.70, 0.70}, // names on one line already: made lower only
+        {5, false, 0.70, 0.82}, // three pairs: gaps narrowed
+    };
+    const double W = 595.2756 - 2 * 56.6929;
+    const double B = 10;
+    const QString aile = PdfYazi::fontYukle(raporFontu());
     const QString cikti = QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"));
-    // Portrait pages, as delivered: a landscape page is too low for twenty
-    // rows at the least text size, and goes on over pages as before.
-    const int yon = 0;
-    for (bool ogretmenBakisi : {false, true}) {
-        SCOPED_TRACE(ogretmenBakisi ? "teacher's view" : "students' view");
-        auto salonlar = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
-        OturmaPlaniPdf pdf(dokuman(yon), salonlar, KartAyarlari{}, false);
-        const auto belge = pdf.getDokuman();
-        ASSERT_TRUE(belge.has_value());
-        EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
-        const QString yol = pdfYaz(pdf, "uzun_dar.pdf");
-        EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "1");
-        const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
-        ASSERT_EQ(sayfalar.size(), 1);
-        EXPECT_TRUE(sayfalar[0].contains("SIGNATURE"));
-        const QStringList kelimeler = sayfalar[0].split(QRegularExpression("\\s+"));
-        for (int i = 0; i < 40; ++i)
-            EXPECT_TRUE(kelimeler.contains(QString::number(30001 + i))) << 30001 + i;
-        if (!cikti.isEmpty())
-            QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_dar_%1_%2.pdf").arg(yon).arg(ogretmenBakisi)));
+    for (const Durum& d : durumlar) {
+        SeatingFixture f;
+        uzunSalon(f, d.sutun, d.uzunAdlar);
+        const double parca = W / d.sutun;
+        if (d.uzunAdlar) {
+            // The fault needs names that a card of 0.35 W breaks and one of 0.45 W does not.
+            for (const OgrenciEntity& o : std::as_const(f.ogrenciler)) {
+                ASSERT_EQ(PdfYazi::olc(o.adSoyad, aile, B, 0.35 * W - 10, false).satirlar.size(), 2) << o.adSoyad.toStdString();
+                ASSERT_EQ(PdfYazi::olc(o.adSoyad, aile, B, 0.45 * W - 10, false).satirlar.size(), 1) << o.adSoyad.toStdString();
+            }
+        }
+        for (bool ogretmenBakisi : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 columns, %2 names, %3")
+                             .arg(d.sutun)
+                             .arg(d.uzunAdlar ? "long" : "short", ogretmenBakisi ? "teacher's view" : "students' view")
+                             .toStdString());
+            auto salonlar =
+                OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler, f.ogretmenler);
+            OturmaPlaniPdf pdf(dokuman(), salonlar, KartAyarlari{}, false);
+            const auto belge = pdf.getDokuman();
+            ASSERT_TRUE(belge.has_value());
+            EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
+            // The seat cards share one width; the desk box has its own.
+            QHash<qint64, int> genislikler;
+            for (double w : kartGenislikleri(*belge))
+                ++genislikler[qRound64(w * 1000)];
+            const auto kart = std::max_element(genislikler.cbegin(), genislikler.cend());
+            ASSERT_NE(kart, genislikler.cend());
+            EXPECT_EQ(kart.value(), d.sutun * 20);
+            const double w = kart.key() / 1000.0;
+            if (d.enAzPay == d.enCokPay) {
+                EXPECT_NEAR(w, d.enAzPay * parca, 1e-3);
+            } else {
+                EXPECT_GT(w, d.enAzPay * parca + 1);
+                EXPECT_LE(w, d.enCokPay * parca + 1e-3);
+            }
+            const QString yol = pdfYaz(pdf, "uzun_salon.pdf");
+            EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), "1");
+            const QStringList sayfalar = RaporTestAraclari::pdfSayfaMetinleri(yol);
+            ASSERT_EQ(sayfalar.size(), 1);
+            EXPECT_TRUE(sayfalar[0].contains("SIGNATURE"));
+            // Every number is there, and every long name on one line of its card.
+            const QStringList kelimeler = sayfalar[0].split(QRegularExpression("\\s+"));
+            QHash<QString, int> beklenen;
+            for (const PlanDagilimEntity& k : std::as_const(f.plan.dagilimlar)) {
+                const OgrenciEntity& o = f.ogrenci(k.ogrenciUid);
+                EXPECT_TRUE(kelimeler.contains(QString::number(o.numara))) << o.numara;
+                if (k.sira >= 0)
+                    ++beklenen[o.adSoyad];
+            }
+            const QStringList satirlar = sayfalar[0].split(QLatin1Char('\n'));
+            for (auto it = beklenen.cbegin(); d.uzunAdlar && it != beklenen.cend(); ++it) {
+                const auto tekSatirda = std::count_if(satirlar.cbegin(), satirlar.cend(),
+                                                      [&](const QString& satir) { return satir.contains(it.key()); });
+                EXPECT_GE(tekSatirda, it.value()) << it.key().toStdString();
+            }
+            if (!cikti.isEmpty())
+                QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_salon_%1_%2_%3.pdf")
+                                                          .arg(d.sutun)
+                                                          .arg(d.uzunAdlar)
+                                                          .arg(ogretmenBakisi)));
+        }
     }
 }
 

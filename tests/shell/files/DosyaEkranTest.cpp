@@ -107,7 +107,7 @@ TEST_F(DosyaEkranTest, DokunmaSecimDisindaSayfaAcarSecimdeIsaretler)
     c->onItemUzunTiklandi(ilk);
     EXPECT_TRUE(c->isSecimModu.sessizDeger());
     EXPECT_EQ(c->secilenAdet.sessizDeger(), 1);
-    EXPECT_EQ(ekran->baslikMetni(), QStringLiteral("1"));
+    EXPECT_EQ(ekran->baslikMetni(), DilGenel::inst().adetSecili(1));
     auto ikinci = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().at(1));
     c->onItemTiklandi(ikinci);
     EXPECT_EQ(c->secilenAdet.sessizDeger(), 2);
