@@ -559,13 +559,23 @@ void HttpIstemci::_adim(const std::shared_ptr<Cagri>& cagri)
     cagri->yanit = yanit;
     // Without a limit the network thread reads on ahead of the byte count
     // below, and a fast endless body fills memory before the cap is seen.
-    yanit->setReadBufferSize(qBound<qint64>(1, cagri->enFazla(), OKUMA_TAMPONU));
+    // Worse, while its pieces queue up faster than they are taken, Qt holds
+    // back readyRead, and the call sees nothing until its idle limit.
+    // Qt hands the limit to that thread only once the request runs there: a
+    // GET runs at once, a call with a body from the event queue, and a limit
+    // set before then is dropped. So it is set again right after Qt's own
+    // start (events posted to one object come in order), and once more with
+    // the head, for a start that waited on its upload.
+    const qint64 tampon = qBound<qint64>(1, cagri->enFazla(), OKUMA_TAMPONU);
+    yanit->setReadBufferSize(tampon);
+    QMetaObject::invokeMethod(yanit, [yanit, tampon] { yanit->setReadBufferSize(tampon); }, Qt::QueuedConnection);
 
-    QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [cagri, yanit] {
+    QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [cagri, yanit, tampon] {
         Cagri& c = *cagri;
         if (yanit != c.yanit || c.basGeldi)
             return;
         c.basGeldi = true;
+        yanit->setReadBufferSize(tampon);
         const int durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         c.izlenecek = c.secenekler.yonlendirmeyiIzle && isYonlendirme(durum) && yanit->hasRawHeader("Location");
         const QVariant boy = yanit->header(QNetworkRequest::ContentLengthHeader);

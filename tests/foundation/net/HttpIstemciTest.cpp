@@ -408,20 +408,26 @@ HttpIstemci::Secenekler dusmanaKarsi(qint64 sinir, qint64& alinan)
 // interface thread is busy for a moment (drawing, a data base write): the
 // network thread must not read on ahead, so the call ends at its cap within
 // a second, and what the connection took stays near the cap. Without a read
-// limit the reply took hundreds of megabytes in that moment.
+// limit the reply took hundreds of megabytes in that moment. A call with a
+// body to send is started by Qt later than a GET, and took them every time.
 TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
 {
     const qint64 sinir = HttpIstemci::JSON_SINIRI;
     const QByteArray parca(64 << 10, 'a');
+    const QByteArray parcali = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray boysuz = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
     struct Durum
     {
         const char* ad;
         QByteArray bas;
         QByteArray parca;
+        bool gonderim;   // a POST with a JSON body, else a GET
     };
     const QList<Durum> durumlar = {
-        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "10000\r\n" + parca + "\r\n"},
-        {"no length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", parca},
+        {"chunked", parcali, "10000\r\n" + parca + "\r\n", false},
+        {"no length", boysuz, parca, false},
+        {"chunked, POST", parcali, "10000\r\n" + parca + "\r\n", true},
+        {"no length, POST", boysuz, parca, true},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -432,7 +438,8 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         const qint64 once = tepeyiSifirla();
         QElapsedTimer sure;
         sure.start();
-        QFuture<HttpCevap> f = istemci.get(sunucu.adres(), s);
+        QFuture<HttpCevap> f = d.gonderim ? istemci.post(sunucu.adres(), R"({"s":1})", "application/json", s)
+                                          : istemci.get(sunucu.adres(), s);
         QTimer::singleShot(0, [] {
             QElapsedTimer mesgul;
             mesgul.start();
