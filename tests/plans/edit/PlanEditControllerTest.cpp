@@ -17,6 +17,29 @@
 
 namespace {
 
+// The plan edit screen in add mode on an active window over a first page;
+// the window goes with the test.
+struct EkranOrtami
+{
+    Gezgin* gezgin = nullptr;
+    PlanEditEkran* ekran = nullptr;
+    PlanWidget* plan = nullptr;
+
+    ~EkranOrtami() { gezginiKapat(gezgin); }
+    void ac()
+    {
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
+        gezgin->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+        ekran = new PlanEditEkran;
+        gezgin->push(ekran);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ekran->isIlkKareCizildi(); }, 3000));
+        QTest::qWait(50);
+        plan = qobject_cast<PlanWidget*>(ekran->sayfalar()->widget(0));
+        ASSERT_NE(plan, nullptr);
+    }
+};
+
 class PlanEdit : public PlanOrtam
 {
 protected:
@@ -526,22 +549,10 @@ TEST_F(PlanEdit, yeniPlanFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
     salonEkle(9, "B", {2, 2});
     dersEkle("Maths", 9, sinif(9, "A", 6, 100));
     dersEkle("Art", 9, sinif(9, "B", 4, 200));
-    Gezgin* gezgin = nullptr;
-    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
-    struct Kapat
-    {
-        Gezgin*& g;
-        ~Kapat() { gezginiKapat(g); }
-    } kapat{gezgin};
-    gezgin->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
-
-    auto* e = new PlanEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
-    QTest::qWait(50);
-    auto* plan = qobject_cast<PlanWidget*>(e->sayfalar()->widget(0));
-    ASSERT_NE(plan, nullptr);
+    EkranOrtami o;
+    ASSERT_NO_FATAL_FAILURE(o.ac());
+    PlanEditEkran* e = o.ekran;
+    PlanWidget* plan = o.plan;
     const auto odak = [] {
         QWidget* w = QApplication::focusWidget();
         return w ? std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() : std::string("none");
@@ -665,21 +676,11 @@ TEST_F(PlanEdit, planFormuKlavyeyleDoldurulurVeKaydedilir)
 {
     salonEkle(9, "A", {3, 3});
     dersEkle("Maths", 9, sinif(9, "A", 4, 100));
-    Gezgin* gezgin = nullptr;
-    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
-    struct Kapat
-    {
-        Gezgin*& g;
-        ~Kapat() { gezginiKapat(g); }
-    } kapat{gezgin};
-    gezgin->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
-    auto* e = new PlanEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
-    QTest::qWait(50);
-    auto* plan = qobject_cast<PlanWidget*>(e->sayfalar()->widget(0));
-    ASSERT_NE(plan, nullptr);
+    EkranOrtami o;
+    ASSERT_NO_FATAL_FAILURE(o.ac());
+    Gezgin* gezgin = o.gezgin;
+    PlanEditEkran* e = o.ekran;
+    PlanWidget* plan = o.plan;
     auto bas = [](int tus, Qt::KeyboardModifiers kip = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus), kip);
     };

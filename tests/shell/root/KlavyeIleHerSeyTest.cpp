@@ -214,9 +214,7 @@ TEST(KlavyeIleHerSeyTest, ListelerSatirlarVeAsistanKlavyeyleKullanilir)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ProgramOrtam program;
-    ASSERT_NO_FATAL_FAILURE(program.baslat());
-    program.pencere->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.pencere.get()));
+    ASSERT_NO_FATAL_FAILURE(program.etkinBaslat());
     ASSERT_TRUE(program.sakinlesinceBekle(SINIR));
     KlavyeSurucusu k(program);
     Sayfa* ana = k.ust();
@@ -319,9 +317,7 @@ TEST(KlavyeIleHerSeyTest, ListelerSatirlarVeAsistanKlavyeyleKullanilir)
 TEST(KlavyeIleHerSeyTest, IlkTurBitinceAsistanPaneliOdagiAlirVeEscapeKapatir)
 {
     ProgramOrtam program;
-    ASSERT_NO_FATAL_FAILURE(program.baslat());
-    program.pencere->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.pencere.get()));
+    ASSERT_NO_FATAL_FAILURE(program.etkinBaslat());
     QPointer<OgreticiKatmani> tur;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -367,9 +363,7 @@ TEST(KlavyeIleHerSeyTest, IlkTurBitinceAsistanPaneliOdagiAlirVeEscapeKapatir)
 TEST(KlavyeIleHerSeyTest, PlanListedenRaporaKlavyeyleYapilir)
 {
     ProgramOrtam program;
-    ASSERT_NO_FATAL_FAILURE(program.baslat());
-    program.pencere->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.pencere.get()));
+    ASSERT_NO_FATAL_FAILURE(program.etkinBaslat());
     ASSERT_TRUE(program.sakinlesinceBekle(SINIR));
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());
@@ -443,24 +437,22 @@ TEST(KlavyeIleHerSeyTest, PlanListedenRaporaKlavyeyleYapilir)
     ASSERT_EQ(k.odak(), plan->saatAlani()) << odakAdi().toStdString();
     k.yaz(QStringLiteral("1"));
 
+    // A page by its button, then Space on a row of it.
+    const auto sayfadaIsaretle = [&](int sayfa, const QString& satir) {
+        ASSERT_TRUE(k.tablaBul(editor->findChild<QWidget*>(QStringLiteral("sayfa%1").arg(sayfa))));
+        k.tus(Qt::Key_Space);
+        ASSERT_TRUE(k.tablaBul([&](QWidget* w) {
+            auto* s = qobject_cast<IsaretSatiri*>(w);
+            return s && s->baslik() == satir;
+        })) << "Tab reaches " << satir.toStdString();
+        k.tus(Qt::Key_Space);
+    };
     // The courses page: Space on the course's header ticks all its students.
-    ASSERT_TRUE(k.tablaBul(editor->findChild<QWidget*>(QStringLiteral("sayfa1"))));
-    k.tus(Qt::Key_Space);
-    ASSERT_TRUE(k.tablaBul([&](QWidget* w) {
-        auto* s = qobject_cast<IsaretSatiri*>(w);
-        return s && s->baslik() == QStringLiteral("Maths");
-    })) << "Tab reaches the course";
-    k.tus(Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(sayfadaIsaretle(1, QStringLiteral("Maths")));
     EXPECT_EQ(editor->controller()->secilenOgrenciSayisi.sessizDeger(), 6);
     k.resim(QStringLiteral("plan_dersler"));
     // The halls page: Space ticks the hall.
-    ASSERT_TRUE(k.tablaBul(editor->findChild<QWidget*>(QStringLiteral("sayfa2"))));
-    k.tus(Qt::Key_Space);
-    ASSERT_TRUE(k.tablaBul([&](QWidget* w) {
-        auto* s = qobject_cast<IsaretSatiri*>(w);
-        return s && s->baslik() == QStringLiteral("9A");
-    })) << "Tab reaches the hall";
-    k.tus(Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(sayfadaIsaretle(2, QStringLiteral("9A")));
     EXPECT_EQ(editor->controller()->toplamYer.sessizDeger(), 6);
 
     // Enter on the row saves (it does not untick it): the students of one

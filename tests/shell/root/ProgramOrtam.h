@@ -112,6 +112,14 @@ public:
         QTest::qWait(50);
     }
 
+    // The same with the window made the active one, so that keys reach it.
+    void etkinBaslat()
+    {
+        ASSERT_NO_FATAL_FAILURE(baslat());
+        pencere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
+    }
+
     void kapat()
     {
         pencere.reset();
