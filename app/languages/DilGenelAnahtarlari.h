@@ -169,6 +169,8 @@
     METIN(tumDatalariSilAciklama) \
     METIN(gunlukleriPaylas) \
     METIN(atla) \
+    METIN(degisikliklerAtilsinMi) \
+    METIN(degisiklikleriAt) \
     METIN(izle) \
     METIN(metinOlcekleme) \
     METIN(cokBuyuk) \

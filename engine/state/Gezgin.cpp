@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -30,6 +31,13 @@ Gezgin::Gezgin(QWidget* parent) : QWidget(parent)
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     canliGezginler().append(this);
+    // Alt+Left as a shortcut: as a key it would not get here from inside a
+    // scrolling form, whose scroll area takes the arrows.
+    auto* geri = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(geri, &QShortcut::activated, this, [this] {
+        if (Sayfa* s = ust(); s && canPop())
+            s->geriGit();
+    });
 }
 
 Gezgin::~Gezgin()
@@ -84,7 +92,7 @@ void Gezgin::_ekle(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCag
     sayfa->setArguman(arguman);
     sayfa->_gezgin = this;
     _yigin->addWidget(sayfa);
-    _kayitlar.append({sayfa, std::move(geriCagir)});
+    _kayitlar.append({sayfa, std::move(geriCagir), {}});
 }
 
 void Gezgin::_cikar(Sayfa* sayfa)
@@ -132,6 +140,8 @@ void Gezgin::push(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCagi
 {
     if (!sayfa)
         return;
+    if (!_kayitlar.isEmpty() && _kayitlar.last().sayfa)
+        _kayitlar.last().acan = OdakDonusu::simdiki(_kayitlar.last().sayfa);
     _ekle(sayfa, arguman, std::move(geriCagir));
     _ustuGoster();
 }
@@ -143,6 +153,11 @@ bool Gezgin::pop(const QVariant& sonuc)
     Kayit kayit = _kayitlar.takeLast();
     _cikar(kayit.sayfa);
     _ustuGoster();
+    // Not the first control of the page, nor the one Qt picks as the page
+    // that had the focus goes: the one that opened it.
+    const OdakDonusu acan = _kayitlar.last().acan;
+    _kayitlar.last().acan = {};
+    acan.ver();
     // The page below is on top again before its callback runs, so the
     // callback can push or show a dialog on it.
     if (kayit.geriCagir)

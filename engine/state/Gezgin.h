@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/state/OdakDonusu.h"
 #include "engine/state/SnackBar.h"
 
 #include <QList>
@@ -28,6 +29,9 @@ class Sayfa;
 // Result callbacks: pop(sonuc) hands `sonuc` to the callback given when the
 // page was pushed; replace(sayfa, sonuc) does the same for the replaced page;
 // replaceAll calls no callback, since the pages that waited are gone too.
+// The control that opened a page (the focus on the page below when it was
+// pushed) takes the focus back when that page is popped, with its focus
+// mark when it showed one.
 class QKeyEvent;
 
 class Gezgin : public QWidget
@@ -88,6 +92,7 @@ private:
     struct Kayit {
         QPointer<Sayfa> sayfa;
         SonucGeriCagir geriCagir;
+        OdakDonusu acan; // what opened the page above this one
     };
 
     void _ekle(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCagir);

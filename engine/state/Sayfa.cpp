@@ -63,6 +63,15 @@ QAbstractButton* Sayfa::varsayilanButon() const
     return basilabilir(_varsayilanButon) ? _varsayilanButon.data() : nullptr;
 }
 
+bool Sayfa::enterVarsayilaninMi(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (const auto* s = qobject_cast<const Sayfa*>(p))
+            return s->varsayilanButon() != nullptr;
+    }
+    return false;
+}
+
 void Sayfa::setIlkAlan(QWidget* alan)
 {
     _ilkAlan = alan;

@@ -79,6 +79,9 @@ public:
     // submit or save button.
     void setVarsayilanButon(QAbstractButton* buton);
     QAbstractButton* varsayilanButon() const;
+    // Whether Enter on `w` belongs to its page's default button (a form's
+    // save): a row that ticks or switches then leaves Enter to it.
+    static bool enterVarsayilaninMi(const QWidget* w);
     // The field the user types into first: it takes the focus when the
     // page comes on the stack, and again through ilkAlanaGit (a form
     // emptied for the next record).

@@ -15,6 +15,8 @@ public:
     QStringList dialoglar;                // titles in order
     QStringList mesajlar;                 // their messages
     QStringList toastlar;                 // "title: message"
+    QQueue<std::optional<QDate>> tarihler; // answers of the date picker; empty: cancelled
+    int tarihSorulari = 0;                // how often the date picker opened
 
     bool baglamVar() const override { return true; }
     std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
@@ -28,7 +30,11 @@ public:
     std::optional<int> adetSor(AdedDialogModel&) override { return std::nullopt; }
     void toastGoster(const ToastIstegi& istek) override { toastlar << istek.mesaj; }
     void toastlariKapat() override {}
-    std::optional<QDate> tarihSec(const TarihIstegi&) override { return std::nullopt; }
+    std::optional<QDate> tarihSec(const TarihIstegi&) override
+    {
+        ++tarihSorulari;
+        return tarihler.isEmpty() ? std::nullopt : tarihler.dequeue();
+    }
 };
 
 // Pickers that answer what the test put in.

@@ -124,17 +124,15 @@ bool OgreticiAsistanWidget::eventFilter(QObject* nesne, QEvent* olay)
 namespace {
 QPointer<OgreticiAsistanKatmani> acikKatman;
 
-// Gives the focus to `w` once it shows again, tried a few times: the
+// Gives the focus back once the control shows again, tried a few times: the
 // assistant's tab comes back a turn or two of the event loop after the panel
 // went, made anew (then the tab now shown takes it).
-void odagiSonraVer(QPointer<QWidget> w, bool asistan, int kalan)
+void odagiSonraVer(const OdakDonusu& donus, bool asistan, int kalan)
 {
-    QTimer::singleShot(kalan == 10 ? 0 : 50, qApp, [w, asistan, kalan] {
-        QWidget* hedef = asistan ? Asistan::keyAsistan.data() : w.data();
-        if (hedef && hedef->isVisible() && hedef->isEnabled())
-            hedef->setFocus(Qt::OtherFocusReason);
-        else if (kalan > 0 && (asistan || w))
-            odagiSonraVer(w, asistan, kalan - 1);
+    QTimer::singleShot(kalan == 10 ? 0 : 50, qApp, [donus, asistan, kalan] {
+        const OdakDonusu hedef = asistan ? donus.yerine(Asistan::keyAsistan.data()) : donus;
+        if (!hedef.ver() && kalan > 0 && (asistan || donus.hedef()))
+            odagiSonraVer(donus, asistan, kalan - 1);
     });
 }
 } // namespace
@@ -174,10 +172,8 @@ void OgreticiAsistanKatmani::_birak()
     // The focus goes back to what opened the panel, before it hides: not
     // on to whatever follows it in the window. The assistant's tab hides
     // while the panel is open: it takes the focus once it is back.
-    if (isAncestorOf(QApplication::focusWidget()) && (_acan || _acanAsistan)) {
-        if (_acan && _acan->isVisible() && _acan->isEnabled())
-            _acan->setFocus(Qt::OtherFocusReason);
-        else
+    if (isAncestorOf(QApplication::focusWidget()) && (_acan.hedef() || _acanAsistan)) {
+        if (_acanAsistan || !_acan.ver())
             _odakBekliyor = true;
     }
     hide();
@@ -185,7 +181,7 @@ void OgreticiAsistanKatmani::_birak()
 }
 
 OgreticiAsistanKatmani::OgreticiAsistanKatmani(Gezgin* gezgin, std::function<void()> kapandi)
-    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _acan(QApplication::focusWidget()),
+    : QWidget(gezgin), _gezgin(gezgin), _acildigiSayfa(gezgin->ust()), _acan(OdakDonusu::simdiki()),
       _acanAsistan(qobject_cast<Asistan*>(QApplication::focusWidget()) != nullptr), _kapandi(std::move(kapandi))
 {
     setObjectName(QStringLiteral("asistanKatmani"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/state/OdakDonusu.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -66,7 +68,7 @@ private:
     void _birak();
     QPointer<Gezgin> _gezgin;
     QPointer<Sayfa> _acildigiSayfa;
-    QPointer<QWidget> _acan; // had the focus when the panel opened
+    OdakDonusu _acan; // had the focus when the panel opened
     bool _acanAsistan = false; // it was the assistant's tab (made anew when the panel goes)
     bool _odakBekliyor = false; // _acan takes the focus once it shows again
     OgreticiAsistanWidget* _panel;

@@ -13,12 +13,48 @@
 
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+// Enter or Space on a list's current row does what a click on it does (and
+// the form's Enter, its save, does not run).
+class SatirTusu : public QObject
+{
+public:
+    SatirTusu(QListWidget* liste, std::function<void(QListWidgetItem*)> eylem)
+        : QObject(liste), _liste(liste), _eylem(std::move(eylem))
+    {
+        liste->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != _liste || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool tus = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+        if (!tus || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !_liste->currentItem())
+            return false;
+        _eylem(_liste->currentItem());
+        return true;
+    }
+
+private:
+    QListWidget* _liste;
+    std::function<void(QListWidgetItem*)> _eylem;
+};
+
+} // namespace
 
 QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
 {
@@ -103,6 +139,7 @@ OgretmenlerWidget::OgretmenlerWidget(PlanEditController* c, QWidget* parent) : Q
                 QMetaObject::invokeMethod(this, [this, bas, son] { _c->gozetmenTasi(bas, son); }, Qt::QueuedConnection);
             });
     connect(_liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { gorevSecimDialog(_liste->row(item)); });
+    new SatirTusu(_liste, [this](QListWidgetItem* item) { gorevSecimDialog(_liste->row(item)); });
     connect(_c, &PlanEditController::gozetmenlerSinyali, this, &OgretmenlerWidget::yenile);
     yenile();
 }
@@ -147,10 +184,12 @@ void OgretmenlerWidget::gorevSecimDialog(int satir)
             item->setSizeHint(w->sizeHint());
             liste->setItemWidget(item, w);
         }
-        QObject::connect(liste, &QListWidget::itemClicked, liste, [&secilen](QListWidgetItem* item) {
+        auto sec = [&secilen](QListWidgetItem* item) {
             secilen = item->data(Qt::UserRole).toInt();
             Dialoglar::kapat(std::nullopt);
-        });
+        };
+        QObject::connect(liste, &QListWidget::itemClicked, liste, sec);
+        new SatirTusu(liste, sec);
         return liste;
     };
     a.olumsuzYazi = DilGenel::inst().iptal();

@@ -14,6 +14,9 @@
 #include "plans/dagitim/DagiticiServis.h"
 #include "shell/parts/EkranYok.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <algorithm>
 
 namespace {
@@ -79,6 +82,8 @@ void PlanEditController::yuklendi()
             emit planDegisti();
         }
     }
+    // What the screen shows once loaded is what is saved.
+    degisiklik.kaydedildi();
     isYukleniyor.set(false);
 }
 
@@ -486,6 +491,7 @@ void PlanEditController::_eklendi()
     emit planDegisti();
     datalariYukle();
     sayfayaGit(0);
+    degisiklik.kaydedildi();
     emit yeniPlanHazir();
 }
 
@@ -503,7 +509,7 @@ void PlanEditController::onGuncelle()
         duzenlenenPlan->setKopya(plan);
     isGuncellendi = true;
     // The screen closes once the report screens it may open are done.
-    raporlariGoruntulemekIsterMisiniz(plan, [this] { onKapat(); });
+    raporlariGoruntulemekIsterMisiniz(plan, [this] { _kapatSorusuz(); });
 }
 
 void PlanEditController::raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit, std::function<void()> devam)
@@ -539,9 +545,28 @@ void PlanEditController::sayfayaGit(int sayfa)
 
 void PlanEditController::onKapat()
 {
+    if (degisiklik.birakilabilir())
+        _kapatSorusuz();
+}
+
+void PlanEditController::_kapatSorusuz()
+{
     const QVariant sonuc = isGuncelleme.sessizDeger() ? QVariant(isGuncellendi) : QVariant::fromValue(eklenenPlanlar);
     if (kapatici)
         kapatici(sonuc);
+}
+
+QByteArray PlanEditController::_iz() const
+{
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    d << plan.ad << plan.tarih << saatController.sessizDeger() << plan.isKizErkekYanyanaGelmesinInt
+      << plan.isOgretmenMasasinaOgrenciYerlestirInt << secimIzi(salonGruplari);
+    for (const auto& [sinif, gruplar] : dersGruplari)
+        d << sinif << secimIzi(gruplar);
+    for (const OgretmenData& g : gozetmenler)
+        d << (g.ogretmen ? g.ogretmen->uid : 0) << (g.salon ? g.salon->uid : -1);
+    return iz;
 }
 
 void PlanEditController::kapatildi()

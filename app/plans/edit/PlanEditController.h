@@ -2,6 +2,7 @@
 
 #include "engine/state/Controller.h"
 #include "engine/state/Gozlenebilir.h"
+#include "foundation/ui/DegisiklikIzi.h"
 #include "foundation/entities/DersEntity.h"
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
@@ -90,6 +91,8 @@ public:
     std::function<void(const QVariant&)> kapatici;
     // Seed of the random proctor placement (tests); unpredictable when unset.
     std::optional<quint32> rasgeleTohum;
+    // Unsaved changes of the plan on screen against its last load or save.
+    DegisiklikIzi degisiklik{[this] { return _iz(); }};
 
     // --- loading
     void yuklendiCalistir() { yuklendi(); }
@@ -133,6 +136,8 @@ public:
     // Asks, and opens the reports; `devam` runs once that is over.
     void raporlariGoruntulemekIsterMisiniz(const PlanEntity& kayit, std::function<void()> devam = {});
     void sayfayaGit(int sayfa);
+    // The close button, Escape and Back: asks first when the plan on screen
+    // holds unsaved changes, and stays when the user keeps them.
     void onKapat();
 
     static QString sinifMetni(const OgrenciEntity& ogrenci);
@@ -158,6 +163,9 @@ private:
     std::optional<bool> _dagitVeYaz(bool isGuncelle);
     void _alanlariDoldur();
     void _hata(const QString& konum, const std::exception& e);
+    void _kapatSorusuz();
+    // Everything the user can change on the four pages, as one value.
+    QByteArray _iz() const;
 
     QHash<qint64, OgrenciEntity*> _ogrenciIndeks;
 };

@@ -108,6 +108,10 @@ PlanEditEkran::PlanEditEkran()
             _c->onEkle();
     });
     _kaydet = kaydet;
+    // Enter in a field saves as the save button does; Escape and Back close
+    // as the close button does, asking first about unsaved changes.
+    setVarsayilanButon(kaydet);
+    kapat->setProperty(Sayfa::geriDugmesiAdi, true);
     AppBarOzel::Secenekler s;
     s.bas = kapat;
     s.baslik = _baslik;

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -143,11 +144,24 @@ void PlanWidget::_secenekleriKur()
     _duzen->insertWidget(2, _secenekler);
 }
 
+// The date field opens the date picker on a click and, as a drop-down does,
+// on Space, Enter, Alt+Down or F4.
 bool PlanWidget::eventFilter(QObject* o, QEvent* e)
 {
     if (o == _tarih && e->type() == QEvent::MouseButtonRelease) {
         _c->tarihSec();
         return true;
+    }
+    if (o == _tarih && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto kip = k->modifiers() & ~Qt::KeypadModifier;
+        const bool ac = (kip == Qt::NoModifier && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return
+                                                   || k->key() == Qt::Key_Enter || k->key() == Qt::Key_F4))
+                        || (kip == Qt::AltModifier && k->key() == Qt::Key_Down);
+        if (ac) {
+            _c->tarihSec();
+            return true;
+        }
     }
     return QWidget::eventFilter(o, e);
 }

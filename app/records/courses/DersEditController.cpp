@@ -9,6 +9,9 @@
 #include "records/liste/KayitMetinleri.h"
 #include "shell/parts/Tema.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 DersEditController::DersEditController()
 {
     itemAdi = Dil::inst().ders();
@@ -150,6 +153,14 @@ void DersEditController::_eklendi()
     sinifAlani.set(QString());
     adAlani.set(QString());
     onSinifDegisti();
+}
+
+QByteArray DersEditController::_iz() const
+{
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    d << adAlani.sessizDeger() << sinifAlani.sessizDeger() << secimIzi(secimler);
+    return iz;
 }
 
 #include "moc_DersEditController.cpp"

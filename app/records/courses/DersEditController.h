@@ -42,4 +42,5 @@ protected:
     bool _tablodaGuncelle(DersEntity& k) override;
     void _eklendi() override;
     QString _sinifAdi() const override { return QStringLiteral("DersEditController"); }
+    QByteArray _iz() const override;
 };

@@ -7,6 +7,9 @@
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <algorithm>
 
 namespace {
@@ -198,7 +201,18 @@ void SalonEditController::_eklendi()
     blokSayisiAlani.set(QString());
     onBlokSayisiDegisti(true);
     if (isKlon)
-        onKapat();
+        _kapatSorusuz();
+}
+
+QByteArray SalonEditController::_iz() const
+{
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    d << sinifAlani.sessizDeger() << subeAlani.sessizDeger() << konumAlani.sessizDeger() << siraAlani.sessizDeger()
+      << blokSayisiAlani.sessizDeger();
+    for (const SalonBlokEntity& b : kayit.bloklar)
+        d << b.blokNo << b.siraSayisi;
+    return iz;
 }
 
 #include "moc_SalonEditController.cpp"

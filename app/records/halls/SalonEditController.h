@@ -58,4 +58,5 @@ protected:
     bool _tablodaGuncelle(SalonEntity& k) override;
     void _eklendi() override;
     QString _sinifAdi() const override { return QStringLiteral("SalonEditController"); }
+    QByteArray _iz() const override;
 };

@@ -5,6 +5,7 @@
 #include "engine/state/Gozlenebilir.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/DegisiklikIzi.h"
 #include "languages/DilGenel.h"
 
 #include <QVariant>
@@ -18,12 +19,17 @@
 // successful update, writing the values into the caller's object), the
 // busy flag, the form hooks and the change events. Names are checked and
 // saved in their stored form, so a pasted line break or another system's
-// decomposed letters make no second record of the same name.
+// decomposed letters make no second record of the same name. A form with
+// unsaved changes asks once before it is left.
 template <class T>
 class KayitEditController : public Controller
 {
 public:
-    using Controller::Controller;
+    explicit KayitEditController(QObject* parent = nullptr) : Controller(parent)
+    {
+        // What the form shows once loaded is what is saved.
+        connect(this, &Controller::yuklemeBitti, this, [this] { degisiklik.kaydedildi(); });
+    }
 
     QString itemAdi;
     Gozlenebilir<bool> isYukleniyor{false};
@@ -40,6 +46,8 @@ public:
     std::function<void(const QVariant& sonuc)> kapat;
     std::function<void()> formuSifirla;
     std::function<bool()> formGecerli;
+    // Unsaved changes: what the form shows against the last load or save.
+    DegisiklikIzi degisiklik{[this] { return _iz(); }};
 
     // What the screen hands back when it closes: the updated flag when
     // editing, else copies of the added records.
@@ -49,10 +57,12 @@ public:
             return isGuncellendi;
         return QVariant::fromValue(eklenenler);
     }
+    // The close button, Escape and Back: asks first when the form holds
+    // unsaved changes, and stays when the user keeps them.
     void onKapat()
     {
-        if (kapat)
-            kapat(sonuc());
+        if (degisiklik.birakilabilir())
+            _kapatSorusuz();
     }
 
     void onEkle()
@@ -74,6 +84,7 @@ public:
                 formuSifirla();
             _eklendi();
             _yenile();
+            degisiklik.kaydedildi();
         } else {
             Bildirim::uyari(g.itemEklenemedi(itemAdi));
         }
@@ -101,7 +112,7 @@ public:
             verilen->setKopya(kayit);
         isGuncellendi = true;
         isYukleniyor.set(false);
-        onKapat();
+        _kapatSorusuz();
     }
 
 protected:
@@ -117,6 +128,8 @@ protected:
     // After a successful add: empty the fields for the next record.
     virtual void _eklendi() = 0;
     virtual QString _sinifAdi() const = 0;
+    // Everything the user can change on the form, as one value.
+    virtual QByteArray _iz() const = 0;
 
     // Whether the form and every field are valid; the warning toast when not.
     bool _formTamam(const std::optional<QString>& alanHatasi)
@@ -128,6 +141,12 @@ protected:
         return false;
     }
     void _yenile() { kayitSurumu.set(kayitSurumu.sessizDeger() + 1); }
+    // Leaves with the result, nothing left to ask (after a save).
+    void _kapatSorusuz()
+    {
+        if (kapat)
+            kapat(sonuc());
+    }
 
 private:
     // Writes a copy, so that a failed write leaves the record as it was.

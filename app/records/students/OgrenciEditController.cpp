@@ -19,6 +19,8 @@
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/Tema.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -294,6 +296,16 @@ bool OgrenciEditController::fotografAl(ResimKaynak kaynak)
     }
     isYukleniyor.set(false);
     return false;
+}
+
+QByteArray OgrenciEditController::_iz() const
+{
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    d << adAlani.sessizDeger() << sinifAlani.sessizDeger() << subeAlani.sessizDeger() << numaraAlani.sessizDeger()
+      << kayit.cinsiyet << kayit.isUyariNotuEkleInt << kayit.isSinavlardaSabitInt << kayit.fotograf.has_value()
+      << kayit.fotograf.value_or(QByteArray()) << secimIzi(gruplar);
+    return iz;
 }
 
 #include "moc_OgrenciEditController.cpp"

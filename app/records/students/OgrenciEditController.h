@@ -65,4 +65,5 @@ protected:
     bool _tablodaGuncelle(OgrenciEntity& k) override;
     void _eklendi() override;
     QString _sinifAdi() const override { return QStringLiteral("OgrenciEditController"); }
+    QByteArray _iz() const override;
 };

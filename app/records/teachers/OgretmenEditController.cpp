@@ -7,7 +7,12 @@
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QSet>
+
+#include <algorithm>
+#include <tuple>
 
 OgretmenEditController::OgretmenEditController()
 {
@@ -126,6 +131,21 @@ void OgretmenEditController::_eklendi()
     adAlani.set(QString());
     gunlukDersAlani.set(QString::number(gunlukDersSayisi));
     onSecimDegisti();
+}
+
+QByteArray OgretmenEditController::_iz() const
+{
+    // The cells in day and lesson order: where a cell was added is no change.
+    QList<std::tuple<qint64, qint64, QString>> hucreler;
+    for (const OgretmenProgramEntity& p : kayit.programlar)
+        hucreler.append({p.gun, p.saat, p.sinifSube});
+    std::sort(hucreler.begin(), hucreler.end());
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    d << adAlani.sessizDeger() << gunlukDersAlani.sessizDeger();
+    for (const auto& [gun, saat, sinif] : hucreler)
+        d << gun << saat << sinif;
+    return iz;
 }
 
 #include "moc_OgretmenEditController.cpp"

@@ -44,4 +44,5 @@ protected:
     bool _tablodaGuncelle(OgretmenEntity& k) override;
     void _eklendi() override;
     QString _sinifAdi() const override { return QStringLiteral("OgretmenEditController"); }
+    QByteArray _iz() const override;
 };

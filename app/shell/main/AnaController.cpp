@@ -93,7 +93,10 @@ void AnaController::yuklendi()
     };
     // The pending e-Okul code check belongs to the e-Okul import, which this
     // version does not have.
-    sira->calistir();
+    sira->calistir([ben] {
+        if (ben)
+            ben->ilkKontrollerBitti.set(true);
+    });
 }
 
 #include "moc_AnaController.cpp"

@@ -21,6 +21,9 @@ public:
     OgreticiSol ogreticiSol;
     Gozlenebilir<bool> kullanimGoster{false};
     Gozlenebilir<bool> mesgul{false};
+    // The first-run checks ran to their end (the questions they asked are
+    // answered, the screens they opened closed); a tour may still show.
+    Gozlenebilir<bool> ilkKontrollerBitti{false};
 
     // What the checks open; the screen binds them, tests replace them.
     std::function<void(std::function<void(std::optional<bool>)>)> kurulumEkrani;

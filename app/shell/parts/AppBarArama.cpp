@@ -156,7 +156,7 @@ void AppBarArama::_ciz()
     if (_acik.sessizDeger()) {
         // Taken before the normal bar hides: its search button may have it.
         if (QWidget* odak = QApplication::focusWidget(); odak && odak != _alan)
-            _acan = odak;
+            _acan = OdakDonusu::simdiki();
         _katman->setCurrentWidget(_arama);
         // Placing the cursor as the field takes the focus arms the reporting.
         _kurulu = true;
@@ -166,8 +166,8 @@ void AppBarArama::_ciz()
         // gives it to the normal bar), not on to whatever follows the field.
         const bool alandaydi = _alan->hasFocus();
         _katman->setCurrentWidget(_normal);
-        if (alandaydi && _acan && _acan->isVisible() && _acan->isEnabled())
-            _acan->setFocus(Qt::OtherFocusReason);
+        if (alandaydi)
+            _acan.ver();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/state/Gozlenebilir.h"
+#include "engine/state/OdakDonusu.h"
 #include "shell/parts/AppBarOzel.h"
 
 #include <QPointer>
@@ -53,6 +54,6 @@ private:
     QLineEdit* _alan;
     QWidget* _geri;
     QString _sonBildirilen;
-    QPointer<QWidget> _acan; // had the focus before the search opened
+    OdakDonusu _acan; // had the focus before the search opened
     bool _kurulu = false; // armed
 };

@@ -1,5 +1,6 @@
 #include "shell/parts/AyarSatirlari.h"
 
+#include "engine/state/Sayfa.h"
 #include "foundation/ui/Dialoglar.h"
 #include "languages/DilGenel.h"
 #include "shell/parts/IsaretSatiri.h"
@@ -80,6 +81,11 @@ void AyarSatiri::mouseReleaseEvent(QMouseEvent* e)
 
 void AyarSatiri::keyPressEvent(QKeyEvent* e)
 {
+    // In a form Enter saves; Space still turns the row's switch.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Sayfa::enterVarsayilaninMi(this)) {
+        e->ignore();
+        return;
+    }
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit tiklandi();
         return;

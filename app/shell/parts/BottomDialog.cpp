@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +25,8 @@ BottomDialog::Gosterici& gosterici()
 
 QPointer<KatmanDialog> g_acik;
 
-// One tappable row of the sheet.
+// One row of the sheet: a click or, while it is the current row, Enter or
+// Space runs its action; Up and Down make the row above or below current.
 class SatirWidget : public QWidget
 {
 public:
@@ -32,6 +34,7 @@ public:
     {
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
         setMinimumHeight(52);
         setObjectName(QStringLiteral("bottomSatir"));
         auto* l = new QHBoxLayout(this);
@@ -51,6 +54,7 @@ public:
         yazi->setAlignment(Tema::bas(Qt::AlignVCenter));
         yazi->setWordWrap(true);
         l->addWidget(yazi, 1);
+        setAccessibleName(item.yazi);
     }
 
 protected:
@@ -59,15 +63,85 @@ protected:
         if (rect().contains(e->position().toPoint()) && _eylem)
             _eylem();
     }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const auto kip = e->modifiers() & ~Qt::KeypadModifier;
+        if (kip != Qt::NoModifier) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        switch (e->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (_eylem)
+                _eylem();
+            return;
+        case Qt::Key_Up:
+            _git(-1, false);
+            return;
+        case Qt::Key_Down:
+            _git(1, false);
+            return;
+        case Qt::Key_Home:
+            _git(1, true);
+            return;
+        case Qt::Key_End:
+            _git(-1, true);
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QWidget::focusInEvent(e);
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+                alan->ensureWidgetVisible(this, 0, 0);
+                break;
+            }
+        }
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QWidget::focusOutEvent(e);
+        update();
+    }
     void paintEvent(QPaintEvent*) override
     {
-        if (!underMouse())
+        // The current row is tinted like the row under the mouse.
+        if (!underMouse() && !hasFocus())
             return;
         QPainter p(this);
         p.fillRect(rect(), Tema::koyu() ? QColor(255, 255, 255, 18) : QColor(0x43, 0x43, 0x97, 16));
     }
 
 private:
+    // One row on (`adim` -1 or 1), or with `uca` the first or the last row;
+    // dividers are passed over.
+    void _git(int adim, bool uca)
+    {
+        const QList<SatirWidget*> satirlar = satirlari(parentWidget());
+        qsizetype i = uca ? (adim > 0 ? 0 : satirlar.size() - 1) : satirlar.indexOf(this) + adim;
+        if (i >= 0 && i < satirlar.size())
+            satirlar.at(i)->setFocus(Qt::TabFocusReason);
+    }
+
+public:
+    // The rows of a sheet's column, in order (the dividers are no rows).
+    static QList<SatirWidget*> satirlari(QWidget* sutun)
+    {
+        QList<SatirWidget*> liste;
+        for (QObject* o : sutun->children())
+            if (auto* s = dynamic_cast<SatirWidget*>(o))
+                liste << s;
+        return liste;
+    }
+
+private:
+
     std::function<void()> _eylem;
 };
 
@@ -158,6 +232,12 @@ void BottomDialog::goster(const std::optional<QString>& baslik, const QList<Parc
     alan->setWidget(sutun);
     alan->setMinimumHeight(std::min(sutun->sizeHint().height(), 480));
     d.icerik()->addWidget(alan, 1);
+    // The first action is current when the sheet opens: Enter runs it,
+    // the arrows choose another.
+    QObject::connect(&d, &KatmanDialog::acildi, &d, [&d, sutun] {
+        if (const QList<SatirWidget*> satirlar = SatirWidget::satirlari(sutun); !satirlar.isEmpty())
+            satirlar.first()->setFocus(d.odakNedeni());
+    });
     d.calistir();
     g_acik = onceki;
 }

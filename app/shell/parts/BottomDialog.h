@@ -24,6 +24,8 @@ struct BottomDialogItem
 };
 
 // A modal sheet that slides up from the bottom with a titled list of actions.
+// By keyboard: the first action is current when it opens, Up and Down (Home,
+// End) choose another, Enter or Space runs it, Escape closes the sheet.
 class BottomDialog
 {
 public:

@@ -1,5 +1,6 @@
 #include "shell/parts/IsaretSatiri.h"
 
+#include "engine/state/Sayfa.h"
 #include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
@@ -143,8 +144,78 @@ void IsaretSatiri::mouseReleaseEvent(QMouseEvent* e)
         emit tiklandi();
 }
 
+void IsaretSatiri::setSecimSatiri(bool katlanir)
+{
+    _secimSatiri = true;
+    _katlanir = katlanir;
+}
+
+void IsaretSatiri::_odakla(IsaretSatiri* s)
+{
+    s->setFocus(Qt::TabFocusReason);
+    for (QWidget* w = s->parentWidget(); w; w = w->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+            alan->ensureWidgetVisible(s, 0, 4);
+            break;
+        }
+}
+
+// The keys of a selection row; false for the keys it leaves to the rest.
+bool IsaretSatiri::_secimTusu(QKeyEvent* e)
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    switch (e->key()) {
+    case Qt::Key_Space:
+        if (_katlanir)
+            emit isaretDegisti(!_isaretli);
+        else
+            emit tiklandi();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The rows of the whole card in their Tab order, over the sections.
+        QWidget* kapsam = window();
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+                kapsam = alan->widget();
+                break;
+            }
+        const bool ileri = e->key() == Qt::Key_Down;
+        for (QWidget* w = ileri ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+             w = ileri ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            auto* s = qobject_cast<IsaretSatiri*>(w);
+            if (s && kapsam->isAncestorOf(s) && s->isVisible() && s->isEnabled()) {
+                _odakla(s);
+                break;
+            }
+        }
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        emit katlamaIstendi((e->key() == Qt::Key_Right) != rtl);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        emit katlamaIstendi(e->key() == Qt::Key_Plus);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void IsaretSatiri::keyPressEvent(QKeyEvent* e)
 {
+    const bool duz = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Sayfa::enterVarsayilaninMi(this)) {
+        e->ignore();
+        return;
+    }
+    // Plus is a shifted key on many keyboards.
+    if (_secimSatiri && (duz || e->key() == Qt::Key_Plus) && _secimTusu(e)) {
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit tiklandi();
         return;
@@ -156,18 +227,13 @@ void IsaretSatiri::keyPressEvent(QKeyEvent* e)
         adim = -1;
     else if (e->key() == Qt::Key_Down || e->key() == (rtl ? Qt::Key_Left : Qt::Key_Right))
         adim = 1;
-    if (adim != 0 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && parentWidget()) {
+    if (adim != 0 && duz && parentWidget()) {
         const auto kardesler = parentWidget()->findChildren<IsaretSatiri*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = kardesler.indexOf(this) + adim; i >= 0 && i < kardesler.size(); i += adim) {
             IsaretSatiri* s = kardesler.at(i);
             if (!s->isVisible() || !s->isEnabled())
                 continue;
-            s->setFocus(Qt::TabFocusReason);
-            for (QWidget* w = s->parentWidget(); w; w = w->parentWidget())
-                if (auto* alan = qobject_cast<QScrollArea*>(w)) {
-                    alan->ensureWidgetVisible(s, 0, 4);
-                    break;
-                }
+            _odakla(s);
             break;
         }
         e->accept();

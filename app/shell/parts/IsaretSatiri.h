@@ -8,7 +8,8 @@ class QLabel;
 
 // A tappable row with a check box or a radio mark at its start, a title and
 // an optional second line: the rows of list dialogs, check-box settings and
-// selection groups.
+// selection groups. Space taps it; Enter too, except in a form, where Enter
+// saves.
 class IsaretSatiri : public QWidget
 {
     Q_OBJECT
@@ -25,12 +26,19 @@ public:
     QString baslik() const;
     void setBaslikFont(const QFont& f);
     void setIcBosluk(int bas, int son);
+    // A row of a selection group: Up and Down walk every row of its card,
+    // and a section's header (`katlanir`) folds with Left or minus and
+    // unfolds with Right or plus (mirrored right to left), while Space ticks
+    // or unticks its whole section, as a click on its box does.
+    void setSecimSatiri(bool katlanir);
 
 signals:
     // The user tapped the row (or pressed space on it).
     void tiklandi();
     // The user tapped the mark itself: the new value.
     void isaretDegisti(bool isaretli);
+    // A selection row asks to fold (false) or unfold (true) its section.
+    void katlamaIstendi(bool ac);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -43,11 +51,15 @@ protected:
 
 private:
     void _isaretiCiz();
+    bool _secimTusu(QKeyEvent* e);
+    void _odakla(IsaretSatiri* s);
 
     Tur _tur;
     bool _isaretli = false;
     bool _uzerinde = false;
     bool _isaretBasildi = false;
+    bool _secimSatiri = false;
+    bool _katlanir = false;
     QLabel* _isaret = nullptr;
     QLabel* _baslik = nullptr;
     QLabel* _alt = nullptr;

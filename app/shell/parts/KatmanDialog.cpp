@@ -1,6 +1,5 @@
 #include "shell/parts/KatmanDialog.h"
 
-#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
@@ -33,8 +32,15 @@ public:
         if (w->window() == w && t != QEvent::FocusIn)
             return false; // the window itself passes keys on to the focused part
         if (t == QEvent::FocusIn) {
+            // Back to the part of the dialog that had it (the current row
+            // of a sheet), not to the dialog as a whole.
             QTimer::singleShot(0, ust, [d = QPointer<KatmanDialog>(ust)] {
-                if (d && d->isVisible() && !d->isAncestorOf(QApplication::focusWidget()))
+                if (!d || !d->isVisible() || d->isAncestorOf(QApplication::focusWidget()))
+                    return;
+                QWidget* onceki = d->focusWidget();
+                if (onceki && onceki != d && d->isAncestorOf(onceki) && onceki->isVisible())
+                    onceki->setFocus(d->odakNedeni());
+                else
                     d->setFocus();
             });
             return false;
@@ -141,10 +147,8 @@ void KatmanDialog::_arkaPlaniAl()
 void KatmanDialog::goster()
 {
     odakKapaniKur();
-    if (QWidget* odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak)) {
-        _acan = odak;
-        _acanHalkali = OdakCercevesi::hedef() == odak;
-    }
+    if (QWidget* odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak))
+        _acan = OdakDonusu::simdiki();
     g_acik.append(this);
     yerlestir();
     _arkaPlaniAl();
@@ -156,14 +160,15 @@ void KatmanDialog::goster()
     while (odak && _kart->isAncestorOf(odak) && !(odak->focusPolicy() & Qt::TabFocus))
         odak = odak->nextInFocusChain();
     const bool girisOnde = odak && _kart->isAncestorOf(odak) && !qobject_cast<QAbstractButton*>(odak);
+    const Qt::FocusReason neden = odakNedeni();
     if (girisOnde)
-        odak->setFocus();
+        odak->setFocus(neden);
     else if (_varsayilan)
-        _varsayilan->setFocus();
+        _varsayilan->setFocus(neden);
     else if (odak && _kart->isAncestorOf(odak))
-        odak->setFocus();
+        odak->setFocus(neden);
     else
-        setFocus();
+        setFocus(neden);
     emit acildi();
     emit KatmanBildirici::inst().acildi(this);
 }
@@ -200,12 +205,17 @@ void KatmanDialog::_odagiVer()
 {
     // Not when the control went meanwhile (its screen closed, a dialog
     // above it is still open): the focus then stays where Qt put it.
-    QWidget* acan = _acan.data();
-    if (!acan || !acan->isVisible() || !acan->isEnabled() || (_pencere && acan->window() != _pencere))
+    QWidget* acan = _acan.hedef();
+    if (!_acan.isVerilebilir() || (_pencere && acan->window() != _pencere))
         return;
     if (KatmanDialog* ust = KatmanDialog::ust(); ust && ust->isVisible() && !ust->isAncestorOf(acan))
         return;
-    acan->setFocus(_acanHalkali ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+    _acan.ver();
+}
+
+Qt::FocusReason KatmanDialog::odakNedeni() const
+{
+    return _acan.isIsaretli() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
 }
 
 void KatmanDialog::yerlestir()

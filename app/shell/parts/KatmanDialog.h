@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/state/OdakDonusu.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QVariant>
@@ -58,6 +60,12 @@ public:
     void kapat(std::optional<QVariant> sonuc = std::nullopt);
 
     bool isBarrierDismissible() const { return _dismissible; }
+    // Opened from a control whose keyboard focus mark showed: the part of
+    // the dialog that takes the focus shows its mark too.
+    bool isKlavyeIleAcildi() const { return _acan.isIsaretli(); }
+    // The reason to give the focus inside the dialog with: a keyboard one
+    // when it was opened by keyboard, so the focus mark shows.
+    Qt::FocusReason odakNedeni() const;
     // The open dialogs, newest last.
     static QList<KatmanDialog*> acikDialoglar();
     static KatmanDialog* ust();
@@ -90,6 +98,5 @@ private:
     QPointer<QAbstractButton> _iptal;
     // The control that had the focus when the dialog opened: it takes the
     // focus back when the dialog closes, with its ring if it showed one.
-    QPointer<QWidget> _acan;
-    bool _acanHalkali = false;
+    OdakDonusu _acan;
 };

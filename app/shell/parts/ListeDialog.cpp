@@ -51,19 +51,25 @@ std::optional<bool> ekrandaGoster(ListeDialogModel& model)
     } else {
         d.icerik()->addSpacing(12);
     }
-    if (!model.isTopluSecim) {
-        // One choice: the focus starts on the current one; the arrows move it.
-        QObject::connect(&d, &KatmanDialog::acildi, &d, [&d] {
-            for (IsaretSatiri* s : d.findChildren<IsaretSatiri*>()) {
-                if (!s->isIsaretli())
-                    continue;
-                s->setFocus(Qt::OtherFocusReason);
-                if (auto* alan = d.findChild<QScrollArea*>(QStringLiteral("listeIcerik")))
-                    alan->ensureWidgetVisible(s, 0, 4);
-                break;
+    // The focus starts on the current choice (one choice), else on the
+    // first row; the arrows move it, Space or Enter chooses.
+    QObject::connect(&d, &KatmanDialog::acildi, &d, [&d, &model] {
+        const auto satirlar = d.findChildren<IsaretSatiri*>(QStringLiteral("secenek"));
+        if (satirlar.isEmpty())
+            return;
+        IsaretSatiri* hedef = satirlar.first();
+        if (!model.isTopluSecim) {
+            for (IsaretSatiri* s : satirlar) {
+                if (s->isIsaretli()) {
+                    hedef = s;
+                    break;
+                }
             }
-        });
-    }
+        }
+        hedef->setFocus(d.odakNedeni());
+        if (auto* alan = d.findChild<QScrollArea*>(QStringLiteral("listeIcerik")))
+            alan->ensureWidgetVisible(hedef, 0, 4);
+    });
     const auto sonuc = d.calistir();
     if (!sonuc)
         return std::nullopt;

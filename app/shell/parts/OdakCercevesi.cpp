@@ -1,5 +1,6 @@
 #include "shell/parts/OdakCercevesi.h"
 
+#include "engine/state/OdakDonusu.h"
 #include "shell/parts/Tema.h"
 
 #include <QAbstractSpinBox>
@@ -56,10 +57,16 @@ bool yaziAlani(const QWidget* w)
     return kutu && kutu->isEditable();
 }
 
+// A control that shows a focus mark when the keyboard brought the focus.
+bool isaretlenebilir(const QWidget* w)
+{
+    return w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !yaziAlani(w);
+}
+
+// One that shows the ring (the others draw their own mark).
 bool uygun(const QWidget* w)
 {
-    return w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !yaziAlani(w)
-           && !w->property(OdakCercevesi::kendiIsaretiOzelligi).toBool();
+    return isaretlenebilir(w) && !w->property(OdakCercevesi::kendiIsaretiOzelligi).toBool();
 }
 
 } // namespace
@@ -105,15 +112,23 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         if (!w || !nesne->isWidgetType())
             break;
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
+        if (klavyeden(neden) && isaretlenebilir(w))
+            _isaretle(w);
+        else if (w != _isaretli && !gecici)
+            _isaretle(nullptr);
         if (klavyeden(neden) && uygun(w))
             _goster(w);
-        else if (w != _hedef && neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+        else if (w != _hedef && !gecici)
             _gizle();
         break;
     }
     case QEvent::FocusOut: {
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
-        if (nesne == _hedef && neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+        const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
+        if (nesne == _isaretli && !gecici)
+            _isaretle(nullptr);
+        if (nesne == _hedef && !gecici)
             _gizle();
         break;
     }
@@ -122,6 +137,8 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
             _halka->setGeometry(_hedef->rect());
         break;
     case QEvent::Hide:
+        if (nesne == _isaretli)
+            _isaretle(nullptr);
         if (nesne == _hedef)
             _gizle();
         break;
@@ -129,6 +146,19 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         break;
     }
     return false;
+}
+
+// What gives the focus back to a control later gives its mark back too: it
+// reads this property.
+void OdakCercevesi::_isaretle(QWidget* w)
+{
+    if (_isaretli == w)
+        return;
+    if (_isaretli)
+        _isaretli->setProperty(OdakDonusu::isaretOzelligi, false);
+    _isaretli = w;
+    if (w)
+        w->setProperty(OdakDonusu::isaretOzelligi, true);
 }
 
 void OdakCercevesi::_goster(QWidget* w)

@@ -12,7 +12,9 @@ class QWidget;
 // the focus came from the keyboard (Tab, Shift+Tab, the arrows of a list, a
 // shortcut). Controls drawn through style sheets without a border lose the
 // style's own focus frame; the ring gives it back to all of them in one place.
-// Text fields keep their caret and frame and get no ring.
+// Text fields keep their caret and frame and get no ring. The control whose
+// mark shows (the ring or its own) carries OdakDonusu::isaretOzelligi, so
+// that what gives the focus back to it gives the mark back too.
 class OdakCercevesi : public QObject
 {
     Q_OBJECT
@@ -35,9 +37,11 @@ protected:
 
 private:
     explicit OdakCercevesi(QObject* parent);
+    void _isaretle(QWidget* w);
     void _goster(QWidget* w);
     void _gizle();
 
     QPointer<QWidget> _halka;
     QPointer<QWidget> _hedef;
+    QPointer<QWidget> _isaretli; // its focus mark shows (ring or its own)
 };

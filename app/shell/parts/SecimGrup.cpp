@@ -1,5 +1,8 @@
 #include "shell/parts/SecimGrup.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 int SecimGrup::secilenAded() const
 {
     int n = 0;
@@ -36,4 +39,24 @@ void SecimGrup2::hepsiniSec(bool secili)
 {
     for (const SecimGrupPtr& g : gruplar)
         g->hepsiniSec(secili);
+}
+
+QByteArray secimIzi(const QList<SecimGrupPtr>& gruplar)
+{
+    QByteArray iz;
+    QDataStream d(&iz, QIODevice::WriteOnly);
+    for (const SecimGrupPtr& g : gruplar) {
+        d << g->baslik << qint32(g->itemler.size());
+        for (const SecimItem& i : g->itemler)
+            d << i.metin << i.secili;
+    }
+    return iz;
+}
+
+QByteArray secimIzi(const QList<std::shared_ptr<SecimGrup2>>& gruplar)
+{
+    QByteArray iz;
+    for (const auto& g : gruplar)
+        iz += g->baslik.toUtf8() + '\0' + secimIzi(g->gruplar);
+    return iz;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -51,3 +52,8 @@ struct SecimGrup2
     bool isHepsiSecili() const;
     void hepsiniSec(bool secili);
 };
+
+// The ticks of groups as one value, item by item with its text: what a form
+// compares to tell unsaved changes.
+QByteArray secimIzi(const QList<SecimGrupPtr>& gruplar);
+QByteArray secimIzi(const QList<std::shared_ptr<SecimGrup2>>& gruplar);

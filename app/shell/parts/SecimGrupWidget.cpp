@@ -21,9 +21,10 @@ QFrame* ayrac(QWidget* parent)
     return a;
 }
 
-IsaretSatiri* baslikYap(const QString& metin, QWidget* parent)
+IsaretSatiri* baslikYap(const QString& metin, bool katlanir, QWidget* parent)
 {
     auto* b = new IsaretSatiri(IsaretSatiri::Tur::onayKutusu, metin, std::nullopt, parent);
+    b->setSecimSatiri(katlanir);
     b->setObjectName(QStringLiteral("secimBaslik"));
     b->setBaslikFont(Tema::yazi(16, QFont::Medium));
     b->setYanMetin(QString()); // the count stands before the chevron
@@ -34,6 +35,7 @@ IsaretSatiri* itemYap(const SecimItem& item, QWidget* parent)
 {
     auto* s = new IsaretSatiri(IsaretSatiri::Tur::onayKutusu, item.metin, std::nullopt, parent);
     s->setObjectName(QStringLiteral("secimItem"));
+    s->setSecimSatiri(false);
     if (item.yanMetin)
         s->setYanMetin(*item.yanMetin);
     return s;
@@ -75,7 +77,7 @@ SecimListeWidget::SecimListeWidget(SecimGrupPtr grup, QWidget* parent) : QWidget
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    _baslik = baslikYap(_grup->baslik, this);
+    _baslik = baslikYap(_grup->baslik, false, this);
     l->addWidget(_baslik);
     l->addWidget(ayrac(this));
     connect(_baslik, &IsaretSatiri::tiklandi, this, [this] {
@@ -128,7 +130,7 @@ SecimGrupWidget::SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeri
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    _baslik = baslikYap(_grup->baslik, this);
+    _baslik = baslikYap(_grup->baslik, true, this);
     _ok = okYap(_baslik);
     basligaOkEkle(_baslik, _ok);
     l->addWidget(_baslik);
@@ -152,12 +154,23 @@ SecimGrupWidget::SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeri
         _grup->hepsiniSec(deger);
         sonra();
     });
+    // Folding a folded section goes up to the section around it.
+    connect(_baslik, &IsaretSatiri::katlamaIstendi, this, [this](bool ac) {
+        if (ac || isAcik())
+            setAcik(ac);
+        else
+            emit ustBasligaGit();
+    });
     for (qsizetype i = 0; i < _grup->itemler.size(); ++i) {
         if (i > 0)
             g->addWidget(ayrac(_govde));
         auto* s = itemYap(_grup->itemler.at(i), _govde);
         _satirlar.append(s);
         g->addWidget(s);
+        connect(s, &IsaretSatiri::katlamaIstendi, this, [this](bool ac) {
+            if (!ac)
+                _baslik->setFocus(Qt::TabFocusReason);
+        });
         connect(s, &IsaretSatiri::tiklandi, this, [this, i, sonra] {
             _grup->itemler[i].secili = !_grup->itemler[i].secili;
             sonra();
@@ -200,7 +213,7 @@ SecimGrup2Widget::SecimGrup2Widget(std::shared_ptr<SecimGrup2> grup, QWidget* pa
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    _baslik = baslikYap(_grup->baslik, this);
+    _baslik = baslikYap(_grup->baslik, true, this);
     _ok = okYap(_baslik);
     basligaOkEkle(_baslik, _ok);
     l->addWidget(_baslik);
@@ -211,6 +224,7 @@ SecimGrup2Widget::SecimGrup2Widget(std::shared_ptr<SecimGrup2> grup, QWidget* pa
     l->addWidget(_govde);
 
     connect(_baslik, &IsaretSatiri::tiklandi, this, [this] { setAcik(!isAcik()); });
+    connect(_baslik, &IsaretSatiri::katlamaIstendi, this, &SecimGrup2Widget::setAcik);
     connect(_baslik, &IsaretSatiri::isaretDegisti, this, [this](bool deger) {
         _grup->hepsiniSec(deger);
         yenile();
@@ -225,6 +239,7 @@ SecimGrup2Widget::SecimGrup2Widget(std::shared_ptr<SecimGrup2> grup, QWidget* pa
         connect(u, &SecimGrupWidget::degisti, this, [this] {
             _baslik->setIsaretli(_grup->isHepsiSecili());
         });
+        connect(u, &SecimGrupWidget::ustBasligaGit, this, [this] { _baslik->setFocus(Qt::TabFocusReason); });
         _uyeler.append(u);
         g->addWidget(u);
     }

@@ -12,7 +12,9 @@ class QVBoxLayout;
 
 // The three screen parts of selection groups. They change the model's flags
 // in place, redraw themselves from it and run the callbacks; the only state
-// of their own is whether a section is open.
+// of their own is whether a section is open. By keyboard, Space ticks a row
+// (on a section's header its whole section, as a click on its box), Up and
+// Down walk the rows, Left and Right (or minus and plus) fold and unfold.
 
 // A flat list: the header row, then one row per item.
 class SecimListeWidget : public QWidget
@@ -46,6 +48,8 @@ public:
 signals:
     // A change made on screen (after the callbacks ran).
     void degisti();
+    // Left on the header of a folded section: the focus goes up a level.
+    void ustBasligaGit();
 
 private:
     SecimGrupPtr _grup;

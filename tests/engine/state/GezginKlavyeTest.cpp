@@ -161,3 +161,54 @@ TEST_F(GezginKlavye, GeriDonuncaOdakAlttakiSayfada)
     bas(Qt::Key_Escape);
     EXPECT_EQ(gezgin->derinlik(), 1);
 }
+
+namespace {
+
+// Records the reason of every focus the watched controls take.
+class OdakNedenleri : public QObject
+{
+public:
+    QList<Qt::FocusReason> nedenler;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            nedenler << static_cast<QFocusEvent*>(e)->reason();
+        return false;
+    }
+};
+
+} // namespace
+
+// Back from a page, the focus is on the control that opened it, not on the
+// first control of the page below; it takes it with a keyboard reason (so
+// that its focus mark paints again) only when its mark showed as it opened
+// the page.
+TEST_F(GezginKlavye, GeriDonuncaAcanKontrolIsaretiyleOdaklanir)
+{
+    const struct
+    {
+        const char* ad;
+        bool isaretli;
+        Qt::FocusReason beklenen;
+    } durumlar[] = {{"opened by keyboard", true, Qt::ShortcutFocusReason},
+                    {"opened by mouse", false, Qt::OtherFocusReason}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        FormSayfasi* alt = ac(false);
+        alt->baska->setFocus(Qt::TabFocusReason);
+        // The part that draws the mark says so on the control.
+        alt->baska->setProperty(OdakDonusu::isaretOzelligi, d.isaretli);
+        OdakNedenleri izci;
+        alt->baska->installEventFilter(&izci);
+        ac(false)->alan->setFocus();
+        alt->baska->setProperty(OdakDonusu::isaretOzelligi, false); // its mark went with the focus
+        bas(Qt::Key_Escape);
+        ASSERT_EQ(gezgin->ust(), alt);
+        EXPECT_EQ(QApplication::focusWidget(), alt->baska);
+        ASSERT_FALSE(izci.nedenler.isEmpty());
+        EXPECT_EQ(izci.nedenler.last(), d.beklenen);
+        gezgin->pop();
+    }
+}

@@ -3,6 +3,7 @@
 #include "plans/edit/PlanEditController.h"
 #include "plans/edit/PlanEditEkran.h"
 #include "plans/edit/PlanWidget.h"
+#include "plans/edit/PlanEditControllerArgument.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,29 @@
 #include <QTest>
 
 namespace {
+
+// The plan edit screen in add mode on an active window over a first page;
+// the window goes with the test.
+struct EkranOrtami
+{
+    Gezgin* gezgin = nullptr;
+    PlanEditEkran* ekran = nullptr;
+    PlanWidget* plan = nullptr;
+
+    ~EkranOrtami() { gezginiKapat(gezgin); }
+    void ac()
+    {
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
+        gezgin->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+        ekran = new PlanEditEkran;
+        gezgin->push(ekran);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ekran->isIlkKareCizildi(); }, 3000));
+        QTest::qWait(50);
+        plan = qobject_cast<PlanWidget*>(ekran->sayfalar()->widget(0));
+        ASSERT_NE(plan, nullptr);
+    }
+};
 
 class PlanEdit : public PlanOrtam
 {
@@ -525,22 +549,10 @@ TEST_F(PlanEdit, yeniPlanFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
     salonEkle(9, "B", {2, 2});
     dersEkle("Maths", 9, sinif(9, "A", 6, 100));
     dersEkle("Art", 9, sinif(9, "B", 4, 200));
-    Gezgin* gezgin = nullptr;
-    ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, {420, 760}, true));
-    struct Kapat
-    {
-        Gezgin*& g;
-        ~Kapat() { gezginiKapat(g); }
-    } kapat{gezgin};
-    gezgin->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
-
-    auto* e = new PlanEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
-    QTest::qWait(50);
-    auto* plan = qobject_cast<PlanWidget*>(e->sayfalar()->widget(0));
-    ASSERT_NE(plan, nullptr);
+    EkranOrtami o;
+    ASSERT_NO_FATAL_FAILURE(o.ac());
+    PlanEditEkran* e = o.ekran;
+    PlanWidget* plan = o.plan;
     const auto odak = [] {
         QWidget* w = QApplication::focusWidget();
         return w ? std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() : std::string("none");
@@ -581,6 +593,142 @@ TEST_F(PlanEdit, yeniPlanFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
         EXPECT_EQ(QApplication::focusWidget(), plan->adAlani()) << odak();
     }
     EXPECT_EQ(sqlite3("SELECT c FROM g ORDER BY c"), (QStringList{"Final", "Midterm"}));
+}
+
+// Typed work is not lost without a word: every kind of change asks once
+// before the editor is left; no keeps it, yes leaves. Nothing new, or all of
+// it saved, and the editor closes at once.
+TEST_F(PlanEdit, degisiklikVarsaKapatmadanOnceSorar)
+{
+    salonEkle(9, "A", {3, 3});
+    dersEkle("Maths", 9, sinif(9, "A", 4, 100));
+    const QString soru = DilGenel::inst().degisikliklerAtilsinMi();
+    const struct
+    {
+        const char* ne;
+        std::function<void(PlanEditController&)> degistir;
+    } degisiklikler[] = {
+        {"name", [](PlanEditController& c) { c.adDegisti(QStringLiteral("M")); }},
+        {"date", [](PlanEditController& c) { c.setTarih(pazartesi()); }},
+        {"lesson hour", [](PlanEditController& c) { c.saatDegisti(QStringLiteral("2")); }},
+        {"option", [](PlanEditController& c) { c.setOgretmenMasasinaOgrenciYerlestir(true); }},
+        {"course", [this](PlanEditController& c) { dersSec(c, "Maths"); }},
+        {"hall", [this](PlanEditController& c) { salonSec(c, "9A"); }},
+        {"proctors", [](PlanEditController& c) { c.gozetmenleriTemizle(); c.gozetmenler.append(OgretmenData{}); }},
+    };
+    {
+        PlanEditController c;
+        int kapanis = 0;
+        c.kapatici = [&](const QVariant&) { ++kapanis; };
+        c.yuklendiCalistir();
+        c.onKapat();
+        EXPECT_EQ(kapanis, 1) << "nothing typed";
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+    }
+    for (const auto& d : degisiklikler) {
+        SCOPED_TRACE(d.ne);
+        PlanEditController c;
+        int kapanis = 0;
+        c.kapatici = [&](const QVariant&) { ++kapanis; };
+        c.yuklendiCalistir();
+        d.degistir(c);
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.enqueue(false);
+        c.onKapat();
+        EXPECT_EQ(sunucu.mesajlar, QStringList{soru});
+        EXPECT_EQ(kapanis, 0) << "kept";
+        sunucu.cevaplar.enqueue(true);
+        c.onKapat();
+        EXPECT_EQ(kapanis, 1) << "discarded";
+    }
+
+    // Saved: the empty form for the next plan closes at once with the plan.
+    PlanEditController c;
+    QList<QVariant> sonuclar;
+    c.kapatici = [&](const QVariant& v) { sonuclar << v; };
+    c.raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
+    c.yuklendiCalistir();
+    planVerisi(c);
+    dersSec(c, "Maths");
+    salonSec(c, "9A");
+    c.onEkle();
+    ASSERT_EQ(c.eklenenPlanlar.size(), 1);
+    sunucu.mesajlar.clear();
+    c.onKapat();
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+    ASSERT_EQ(sonuclar.size(), 1);
+
+    // A stored plan opened and left as it was asks nothing either.
+    PlanEditController d;
+    int kapanis = 0;
+    d.kapatici = [&](const QVariant&) { ++kapanis; };
+    d.arguman = QVariant::fromValue(PlanEditControllerArgument{std::make_shared<PlanEntity>(c.eklenenPlanlar.first())});
+    d.yuklendiCalistir();
+    d.onKapat();
+    EXPECT_EQ(kapanis, 1);
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+}
+
+// The plan form by keyboard: the date field opens the date picker on Space,
+// Enter, Alt+Down and F4, and the picked date is shown; Enter in a one-line
+// field does what the save button does; Escape asks before typed work goes.
+TEST_F(PlanEdit, planFormuKlavyeyleDoldurulurVeKaydedilir)
+{
+    salonEkle(9, "A", {3, 3});
+    dersEkle("Maths", 9, sinif(9, "A", 4, 100));
+    EkranOrtami o;
+    ASSERT_NO_FATAL_FAILURE(o.ac());
+    Gezgin* gezgin = o.gezgin;
+    PlanEditEkran* e = o.ekran;
+    PlanWidget* plan = o.plan;
+    auto bas = [](int tus, Qt::KeyboardModifiers kip = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus), kip);
+    };
+    QTest::keyClicks(plan->adAlani(), QStringLiteral("Quiz"));
+    bas(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), plan->tarihAlani());
+    const struct
+    {
+        Qt::Key tus;
+        Qt::KeyboardModifiers kip;
+    } acanlar[] = {{Qt::Key_Space, Qt::NoModifier},
+                   {Qt::Key_Return, Qt::NoModifier},
+                   {Qt::Key_Down, Qt::AltModifier},
+                   {Qt::Key_F4, Qt::NoModifier}};
+    int sorular = sunucu.tarihSorulari;
+    for (const auto& a : acanlar) {
+        sunucu.tarihler.enqueue(std::nullopt); // cancelled
+        bas(a.tus, a.kip);
+        EXPECT_EQ(sunucu.tarihSorulari, ++sorular) << a.tus;
+    }
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0) << "Enter on the date field opened the picker, it did not save";
+    EXPECT_TRUE(plan->tarihAlani()->text().isEmpty());
+    sunucu.tarihler.enqueue(QDate(2026, 3, 2));
+    bas(Qt::Key_Space);
+    EXPECT_EQ(e->controller()->plan.tarih > 0, true);
+    EXPECT_EQ(plan->tarihAlani()->text(), ZamanHelper::getTarihKisaFromTimeSpan(e->controller()->plan.tarih));
+    EXPECT_EQ(QApplication::focusWidget(), plan->tarihAlani()) << "back on the field after the picker";
+
+    // Enter in the hour field saves: with no course chosen the save says so
+    // and shows the courses page.
+    plan->saatAlani()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(plan->saatAlani(), QStringLiteral("1"));
+    sunucu.toastlar.clear();
+    bas(Qt::Key_Return);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemSecmediniz(Dil::inst().ders())});
+    EXPECT_EQ(e->controller()->sayfaController.sessizDeger(), 1);
+
+    // Escape asks; no keeps the plan on screen, yes leaves it unsaved.
+    sunucu.mesajlar.clear();
+    sunucu.cevaplar.enqueue(false);
+    bas(Qt::Key_Escape);
+    EXPECT_EQ(sunucu.mesajlar, QStringList{DilGenel::inst().degisikliklerAtilsinMi()});
+    ASSERT_EQ(gezgin->ust(), e);
+    EXPECT_EQ(plan->adAlani()->text(), QStringLiteral("Quiz"));
+    sunucu.cevaplar.enqueue(true);
+    bas(Qt::Key_Escape);
+    EXPECT_NE(gezgin->ust(), e);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
 }
 
 } // namespace

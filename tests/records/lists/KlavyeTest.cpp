@@ -14,6 +14,8 @@
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"
 #include "shell/parts/FormAlani.h"
+#include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/SecimGrupWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -281,6 +283,121 @@ TEST_F(KlavyeTest, OgrenciFormundaTabGorulenSirayla)
         QTest::keyClick(w, Qt::Key_Tab);
     }
     EXPECT_EQ(sira.join(u' '), QStringLiteral("sinif sube numara cinsiyet ad uyariNotu sabit"));
+}
+
+// A form with typed work asks once before it is left, by Escape, by its
+// close button or by Back; Escape on the question (an answer of no) keeps
+// the form and what was typed. A form with nothing new closes at once.
+TEST_F(KlavyeTest, DegisikligiOlanFormBirakilmadanSorar)
+{
+    ASSERT_NO_FATAL_FAILURE(etkinAc());
+    const QString soru = DilGenel::inst().degisikliklerAtilsinMi();
+    struct Form
+    {
+        std::function<KayitEditEkran*()> yap;
+        std::function<FormAlani*(KayitEditEkran*)> ilkAlan;
+        std::function<qint64()> adet;
+    };
+    const Form formlar[] = {
+        {[] { return new OgrenciEditEkran; }, [](KayitEditEkran* e) { return static_cast<OgrenciEditEkran*>(e)->sinifAlani(); },
+         [] { return Veritabani::inst().ogrenci().kayitSayisi(); }},
+        {[] { return new DersEditEkran; }, [](KayitEditEkran* e) { return static_cast<DersEditEkran*>(e)->adAlani(); },
+         [] { return Veritabani::inst().ders().kayitSayisi(); }},
+        {[] { return new OgretmenEditEkran; }, [](KayitEditEkran* e) { return static_cast<OgretmenEditEkran*>(e)->adAlani(); },
+         [] { return Veritabani::inst().ogretmen().kayitSayisi(); }},
+        {[] { return new SalonEditEkran; }, [](KayitEditEkran* e) { return static_cast<SalonEditEkran*>(e)->sinifAlani(); },
+         [] { return Veritabani::inst().salon().kayitSayisi(); }},
+    };
+    for (const Form& f : formlar) {
+        auto ac = [this, &f] {
+            KayitEditEkran* e = f.yap();
+            gezgin->push(e);
+            EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+            bekle(30);
+            return e;
+        };
+        KayitEditEkran* e = ac();
+        SCOPED_TRACE(e->ad().toStdString());
+        sunucu.mesajlar.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_NE(gezgin->ust(), e) << "nothing typed: closed at once";
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+
+        e = ac();
+        QLineEdit* alan = f.ilkAlan(e)->alan();
+        QTest::keyClicks(alan, QStringLiteral("9"));
+        const struct
+        {
+            const char* yol;
+            std::function<void()> bas;
+        } yollar[] = {{"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+                      {"close button", [e] { e->baslikCubugu()->kapatDugmesi()->click(); }},
+                      {"Back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier); }}};
+        for (const auto& y : yollar) {
+            SCOPED_TRACE(y.yol);
+            sunucu.mesajlar.clear();
+            sunucu.cevaplar.enqueue(false);
+            y.bas();
+            EXPECT_EQ(sunucu.mesajlar, QStringList{soru});
+            ASSERT_EQ(gezgin->ust(), e) << "kept";
+            EXPECT_EQ(alan->text(), QStringLiteral("9"));
+        }
+        const qint64 once = f.adet();
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.enqueue(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(sunucu.mesajlar, QStringList{soru}) << "asked once";
+        EXPECT_NE(gezgin->ust(), e) << "discarded";
+        EXPECT_EQ(f.adet(), once);
+        bekle(30);
+    }
+}
+
+// A stored course opened and left as it was closes at once; a name typed
+// and typed back is no change; a student ticked is one.
+TEST_F(KlavyeTest, KayitliFormDegismedikceSormaz)
+{
+    ASSERT_NO_FATAL_FAILURE(ogrenciler(3));
+    ASSERT_NO_FATAL_FAILURE(etkinAc());
+    auto ders = std::make_shared<DersEntity>();
+    ders->ad = QStringLiteral("Maths");
+    ders->sinif = 9;
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(*ders));
+    const QString soru = DilGenel::inst().degisikliklerAtilsinMi();
+    auto ac = [&] {
+        auto* e = new DersEditEkran;
+        gezgin->push(e, QVariant::fromValue(DersEditControllerArgument{ders}));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+        bekle(30);
+        return e;
+    };
+    DersEditEkran* e = ac();
+    sunucu.mesajlar.clear();
+    QTest::keyClick(e->adAlani()->alan(), Qt::Key_Escape);
+    EXPECT_NE(gezgin->ust(), e);
+    e = ac();
+    QTest::keyClick(e->adAlani()->alan(), Qt::Key_End);
+    QTest::keyClicks(e->adAlani()->alan(), QStringLiteral("x"));
+    QTest::keyClick(e->adAlani()->alan(), Qt::Key_Backspace);
+    QTest::keyClick(e->adAlani()->alan(), Qt::Key_Escape);
+    EXPECT_NE(gezgin->ust(), e) << "typed back: no change";
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty());
+
+    e = ac();
+    auto* grup = e->findChild<SecimGrup2Widget*>();
+    ASSERT_NE(grup, nullptr);
+    grup->baslikSatiri()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grup->baslikSatiri(), Qt::Key_Space);
+    EXPECT_EQ(e->controller()->secilenAdet.sessizDeger(), 3) << "Space ticked the whole grade";
+    sunucu.cevaplar.enqueue(false);
+    QTest::keyClick(grup->baslikSatiri(), Qt::Key_Escape);
+    EXPECT_EQ(sunucu.mesajlar, QStringList{soru});
+    ASSERT_EQ(gezgin->ust(), e);
+    // Enter saves the form (it does not untick the row): the course now has
+    // its three students and the form closes.
+    QTest::keyClick(grup->baslikSatiri(), Qt::Key_Return);
+    EXPECT_NE(gezgin->ust(), e);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b")), QStringList{"3"}) << "the course-student links";
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
+#include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/SecimGrupWidget.h"
 
@@ -5,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -180,6 +187,157 @@ TEST(SecimGrupTest, CascadeThroughGroupOfGroups)
     EXPECT_FALSE(uye->baslikSatiri()->isIsaretli());
     EXPECT_FALSE(uye->itemSatirlari()[0]->isIsaretli());
     EXPECT_EQ(disCagri, 1);
+}
+
+// The course page and the course form by keyboard: Space on a section's
+// header ticks or unticks the whole section as a click on its box does, Up
+// and Down walk every row of the card over the sections, Right and Left (or
+// plus and minus) unfold and fold, and Left goes up a level.
+TEST(SecimGrupTest, KeysTickWholeSectionsWalkAndFoldTheTree)
+{
+    int disCagri = 0, icCagri = 0;
+    auto ders = [&](const QString& ad, QList<SecimGrupPtr> uyeler) {
+        auto g2 = std::make_shared<SecimGrup2>();
+        g2->baslik = ad;
+        g2->geriCagir = [&] { ++disCagri; };
+        g2->gruplar = std::move(uyeler);
+        return g2;
+    };
+    auto maths = ders(QStringLiteral("Maths"), {grup(QStringLiteral("9A"), {false, false}, &icCagri),
+                                                grup(QStringLiteral("9B"), {false}, &icCagri)});
+    auto physics = ders(QStringLiteral("Physics"), {grup(QStringLiteral("9C"), {false}, &icCagri)});
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    auto* alan = new QScrollArea(&pencere);
+    alan->setWidgetResizable(true);
+    auto* kart = new QWidget;
+    auto* k = new QVBoxLayout(kart);
+    auto* w = new SecimGrup2Widget(maths, kart);
+    auto* w2 = new SecimGrup2Widget(physics, kart);
+    k->addWidget(w);
+    k->addWidget(w2);
+    k->addStretch();
+    alan->setWidget(kart);
+    y->addWidget(alan);
+    pencere.resize(500, 700);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    auto tus = [](int t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(t)); };
+    auto secili = [&] {
+        QString s;
+        for (const auto& g2 : {maths, physics})
+            for (const SecimGrupPtr& g : g2->gruplar)
+                for (const SecimItem& i : g->itemler)
+                    s += i.secili ? u'x' : u'.';
+        return s;
+    };
+    SecimGrupWidget* a = w->uyeler()[0];
+
+    w->baslikSatiri()->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    EXPECT_EQ(secili(), QStringLiteral("xxx."));
+    EXPECT_TRUE(w->baslikSatiri()->isIsaretli());
+    EXPECT_FALSE(w->isAcik()) << "Space ticks, it does not unfold";
+    EXPECT_EQ(disCagri, 1);
+    tus(Qt::Key_Space);
+    EXPECT_EQ(secili(), QStringLiteral("...."));
+    EXPECT_EQ(disCagri, 2);
+
+    // Folded, Down goes on to the next course.
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w2->baslikSatiri());
+    tus(Qt::Key_Up);
+    tus(Qt::Key_Right);
+    EXPECT_TRUE(w->isAcik());
+    tus(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), a->baslikSatiri());
+    tus(Qt::Key_Space);
+    EXPECT_EQ(secili(), QStringLiteral("xx.."));
+    EXPECT_FALSE(w->baslikSatiri()->isIsaretli());
+    EXPECT_EQ(icCagri, 1);
+    tus(Qt::Key_Plus);
+    EXPECT_TRUE(a->isAcik());
+    tus(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), a->itemSatirlari()[0]);
+    tus(Qt::Key_Space);
+    EXPECT_EQ(secili(), QStringLiteral(".x.."));
+    EXPECT_EQ(icCagri, 2);
+    tus(Qt::Key_Down);
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w->uyeler()[1]->baslikSatiri()) << "the walk goes over the sections";
+
+    // Left goes up: from an item to its header, folds it, then to the course.
+    tus(Qt::Key_Up);
+    tus(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), a->baslikSatiri());
+    tus(Qt::Key_Left);
+    EXPECT_FALSE(a->isAcik());
+    tus(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), w->baslikSatiri());
+    tus(Qt::Key_Minus);
+    EXPECT_FALSE(w->isAcik());
+    EXPECT_EQ(secili(), QStringLiteral(".x.."));
+}
+
+// In a form, Enter on a tick or switch row is the form's (it saves) and
+// changes nothing; Space ticks or switches. Outside a form Enter ticks.
+TEST(SecimGrupTest, EnterOnARowOfAFormSavesInsteadOfToggling)
+{
+    int cagri = 0;
+    auto g = grup(QStringLiteral("Halls"), {false, false}, &cagri);
+    bool anahtar = false;
+    auto* form = new Sayfa;
+    auto* y = new QVBoxLayout(form);
+    auto* liste = new SecimListeWidget(g, form);
+    auto* satir = new SwitchAyarWidget(false, QStringLiteral("Option"), std::nullopt, [&](bool v) { anahtar = v; });
+    auto* kaydet = new QPushButton(QStringLiteral("Save"), form);
+    int kayit = 0;
+    QObject::connect(kaydet, &QPushButton::clicked, [&] { ++kayit; });
+    y->addWidget(liste);
+    y->addWidget(satir);
+    y->addWidget(kaydet);
+    Gezgin gezgin;
+    gezgin.resize(400, 500);
+    gezgin.push(form);
+    gezgin.show();
+    gezgin.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+
+    const struct
+    {
+        bool formda;
+        int kayit;
+        QString secili;
+    } durumlar[] = {{true, 2, QStringLiteral("..")}, {false, 0, QStringLiteral("x.")}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.formda ? "in a form" : "no default button");
+        kayit = 0;
+        g->hepsiniSec(false);
+        anahtar = satir->deger();
+        form->setVarsayilanButon(d.formda ? kaydet : nullptr);
+        liste->itemSatirlari()[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        satir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(kayit, d.kayit);
+        QString s;
+        for (const SecimItem& i : g->itemler)
+            s += i.secili ? u'x' : u'.';
+        EXPECT_EQ(s, d.secili);
+        EXPECT_EQ(anahtar, !d.formda) << "Enter turned the switch";
+    }
+    kayit = 0;
+    // Space ticks and switches in a form too.
+    form->setVarsayilanButon(kaydet);
+    liste->itemSatirlari()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(g->itemler[1].secili);
+    const bool once = satir->deger();
+    satir->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_NE(satir->deger(), once);
+    EXPECT_EQ(kayit, 0);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The real presenter on a window of its own; each test answers the dialog
@@ -401,8 +403,8 @@ TEST_F(WidgetDialogTest, ClosingGivesTheFocusBackToTheOpener)
     EXPECT_EQ(QApplication::focusWidget(), acan);
 }
 
-// A one-choice dialog opens with the focus on the current choice; the
-// arrows move it and Enter chooses.
+// A one-choice dialog opens with the focus on the current choice, or on
+// the first without one; the arrows move it and Enter chooses.
 TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
 {
     etkinlestir(pencere);
@@ -414,9 +416,11 @@ TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
         QList<int> tuslar;
         int beklenen;
     } durumlar[] = {{2, {Qt::Key_Up, Qt::Key_Return}, 1}, {0, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, 2},
-                    {1, {Qt::Key_Return}, 1}};
+                    {1, {Qt::Key_Return}, 1}, {-1, {Qt::Key_Down, Qt::Key_Return}, 1}, {-1, {Qt::Key_Return}, 0}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.secili);
+        // Without a current choice the focus starts on the first.
+        const int ilk = std::max(d.secili, 0);
         QString ilkOdak;
         QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* dialog) {
             auto* satir = qobject_cast<IsaretSatiri*>(QApplication::focusWidget());
@@ -424,10 +428,85 @@ TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
             for (const int tus : d.tuslar)
                 tusaBas(dialog, tus);
         });
-        const MenuElemanPtr sonuc = ListeDialog::radioDialog(QStringLiteral("Sec"), e, std::nullopt, false, e[d.secili]);
+        const MenuElemanPtr sonuc = ListeDialog::radioDialog(QStringLiteral("Sec"), e, std::nullopt, false,
+                                                             d.secili >= 0 ? e[d.secili] : nullptr);
         QObject::disconnect(c);
-        EXPECT_EQ(ilkOdak, e[d.secili]->baslik);
+        EXPECT_EQ(ilkOdak, e[ilk]->baslik);
         EXPECT_EQ(sonuc, e[d.beklenen]);
+    }
+}
+
+// The row sheet by keyboard: the first action is current when it opens, Up
+// and Down (Home, End) move over the dividers, Enter or Space runs the
+// current action, Escape closes without one.
+TEST_F(WidgetDialogTest, SheetActionsAreChosenByKeys)
+{
+    etkinlestir(pencere);
+    const struct
+    {
+        const char* ad;
+        QList<int> tuslar;
+        QString beklenen; // the action run, "" for none
+    } durumlar[] = {
+        {"enter runs the first", {Qt::Key_Return}, QStringLiteral("Update")},
+        {"down passes the divider", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, QStringLiteral("Delete")},
+        {"up comes back, space runs", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space}, QStringLiteral("Duplicate")},
+        {"no row past the last", {Qt::Key_End, Qt::Key_Down, Qt::Key_Enter}, QStringLiteral("Delete")},
+        {"home goes to the first", {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, QStringLiteral("Update")},
+        {"escape closes", {Qt::Key_Down, Qt::Key_Escape}, QString()},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QString calisan;
+        QString ilkOdak;
+        auto satir = [&calisan](const QString& yazi) {
+            return BottomDialogItem{false, {}, Ikon::duzenle, yazi, [&calisan, yazi] {
+                                        BottomDialog::kapat();
+                                        calisan = yazi;
+                                    }};
+        };
+        QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* dialog) {
+            QWidget* odak = QApplication::focusWidget();
+            ilkOdak = odak ? odak->accessibleName() : QString();
+            for (const int tus : d.tuslar) {
+                if (!dialog->isVisible())
+                    break;
+                tusaBas(dialog, tus);
+            }
+        });
+        BottomDialog::goster(QStringLiteral("9A"), {},
+                             {satir(QStringLiteral("Update")), satir(QStringLiteral("Duplicate")), BottomDialogItem::ayrac(),
+                              satir(QStringLiteral("Delete"))});
+        QObject::disconnect(c);
+        EXPECT_EQ(ilkOdak, QStringLiteral("Update"));
+        EXPECT_EQ(calisan, d.beklenen);
+        EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+    }
+}
+
+// Opened from a control that showed its keyboard ring, the sheet's current
+// row shows the ring, and so does the control again once the sheet closed.
+TEST_F(WidgetDialogTest, ASheetOpenedByKeyboardShowsAndGivesBackTheRing)
+{
+    OdakCercevesi::kur();
+    auto* acan = new QPushButton(QStringLiteral("Ac"), &pencere);
+    acan->show();
+    etkinlestir(pencere);
+    for (const bool klavyeyle : {true, false}) {
+        SCOPED_TRACE(klavyeyle ? "by keyboard" : "by program");
+        acan->clearFocus();
+        acan->setFocus(klavyeyle ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        bool satirHalkali = false;
+        QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+            satirHalkali = OdakCercevesi::hedef() && OdakCercevesi::hedef() == QApplication::focusWidget()
+                           && d->isAncestorOf(OdakCercevesi::hedef());
+            tusaBas(d, Qt::Key_Escape);
+        });
+        BottomDialog::goster(QStringLiteral("Menu"), {}, {BottomDialogItem{false, {}, {}, QStringLiteral("Bir"), {}}});
+        QObject::disconnect(c);
+        EXPECT_EQ(satirHalkali, klavyeyle);
+        EXPECT_EQ(QApplication::focusWidget(), acan);
+        EXPECT_EQ(OdakCercevesi::hedef() == acan, klavyeyle);
     }
 }
 

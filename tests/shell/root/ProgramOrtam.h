@@ -5,13 +5,17 @@
 // and its start-up steps, then the main screen; a small school in the data
 // base (halls, students with their seating flags, courses, teachers and a
 // plan). The dialogs go through the program's own presenter: a test closes
-// them as a user would.
+// them as a user would. Waits follow the program's state (what is on top,
+// whether its checks ran), each with a generous deadline, never a set time:
+// a busy machine makes them slower, not wrong.
+#include "engine/state/ControllerKayit.h"
 #include "engine/state/Gezgin.h"
 #include "engine/state/Sayfa.h"
 #include "engine/view/MotorGorunum.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/db/Veritabani.h"
 #include "help/ekran/OgreticiAsistanWidget.h"
+#include "shell/main/AnaController.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/root/UygulamaBaslat.h"
 #include "shell/tours/OgreticiKatmani.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +34,47 @@
 #include <QWidget>
 
 #include <memory>
+
+// Answers every dialog that opens while it lives as a user answers a
+// question he has no opinion on: Enter (its default answer), and when that
+// leaves it open, its close. The answer is posted as the dialog opens, so it
+// runs inside the dialog's own wait; no timer decides when.
+class DialogCevaplayici
+{
+public:
+    DialogCevaplayici()
+    {
+        _baglanti = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [](QWidget* d) { cevapla(d); });
+        if (KatmanDialog* d = KatmanDialog::ust(); d && d->isVisible())
+            cevapla(d);
+    }
+    ~DialogCevaplayici() { QObject::disconnect(_baglanti); }
+    DialogCevaplayici(const DialogCevaplayici&) = delete;
+    DialogCevaplayici& operator=(const DialogCevaplayici&) = delete;
+
+    static void cevapla(QWidget* d)
+    {
+        QMetaObject::invokeMethod(
+            d,
+            [p = QPointer<QWidget>(d)] {
+                if (!p || !p->isVisible())
+                    return;
+                QWidget* odak = QApplication::focusWidget();
+                QTest::keyClick(odak && p->isAncestorOf(odak) ? odak : p.data(), Qt::Key_Return);
+                QMetaObject::invokeMethod(
+                    p,
+                    [p] {
+                        if (auto* k = qobject_cast<KatmanDialog*>(p.data()); k && k->isVisible())
+                            k->kapat();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QMetaObject::Connection _baglanti;
+};
 
 class ProgramOrtam
 {
@@ -56,7 +102,7 @@ public:
         gezgin = gorunum->gezgin();
         Gezgin::setAktif(gezgin);
         ASSERT_EQ(virelsaBaslat(), 0);
-        ASSERT_TRUE(anaEkraniBekle()) << "the main screen did not come; on the stack: " << [this] {
+        ASSERT_TRUE(anaEkraniBekle()) << "the main screen did not come ready; on the stack: " << [this] {
             QStringList adlar;
             for (Sayfa* s : gezgin->sayfalar())
                 adlar << (s ? s->ad() : QStringLiteral("-"));
@@ -66,44 +112,39 @@ public:
         QTest::qWait(50);
     }
 
+    // The same with the window made the active one, so that keys reach it.
+    void etkinBaslat()
+    {
+        ASSERT_NO_FATAL_FAILURE(baslat());
+        pencere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
+    }
+
     void kapat()
     {
         pencere.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The main screen on top. A first start asks a question or two over it
-    // (the user's profession): the first answer is clicked, as a user would.
-    bool anaEkraniBekle(int ms = 30000)
+    // The main screen on top with its first-run checks over and nothing
+    // asked over it. A first start asks a question or two (the user's
+    // profession, the how-to): the first answer is given, as a user would,
+    // and the how-to screen is left by its back arrow.
+    bool anaEkraniBekle(int ms = 60000)
     {
-        // Its messages are modal: answered from a timer that runs in their loop.
-        QTimer cevaplayici;
-        int deneme = 0;
-        QObject::connect(&cevaplayici, &QTimer::timeout, [&deneme] {
-            KatmanDialog* d = KatmanDialog::ust();
-            if (!d || !d->isVisible())
-                return;
-            if (++deneme % 4 == 1)
-                QTest::keyClick(d, Qt::Key_Return);
-            else if (deneme % 4 == 0)
-                d->kapat();
-        });
-        cevaplayici.start(50);
+        DialogCevaplayici cevaplayici;
         QElapsedTimer sure;
         sure.start();
         while (sure.elapsed() < ms) {
-            Sayfa* ust = gezgin ? gezgin->ust() : nullptr;
-            if (ust && ust->ad() == QLatin1String("AnaEkran"))
+            if (anaEkranHazir())
                 return true;
+            Sayfa* ust = gezgin ? gezgin->ust() : nullptr;
             const bool anaAltta = gezgin && gezgin->sayfalar().size() > 1 &&
                                   gezgin->sayfalar().first()->ad() == QLatin1String("AnaEkran");
-            if (anaAltta && ust && ust->isVisible()) {
-                // A first start may show the how-to over the main screen: it
-                // is left by its back arrow; a question is answered.
+            if (anaAltta && ust && ust->isVisible() && ust->isIlkKareCizildi()) {
                 if (auto* geri = ust->findChild<QAbstractButton*>(QStringLiteral("geriDugmesi"));
                     geri && geri->isVisible() && geri->isEnabled()) {
                     QTest::mouseClick(geri, Qt::LeftButton, {}, geri->rect().center());
-                    QTest::qWait(100);
                     continue;
                 }
                 for (QPushButton* w : ust->findChildren<QPushButton*>()) {
@@ -113,7 +154,55 @@ public:
                     }
                 }
             }
-            QTest::qWait(100);
+            // Until the program's state changes, or a while to look again.
+            const QList<Sayfa*> once = gezgin ? gezgin->sayfalar() : QList<Sayfa*>();
+            (void)QTest::qWaitFor([&] { return anaEkranHazir() || (gezgin && gezgin->sayfalar() != once); }, 200);
+        }
+        return false;
+    }
+
+    // The main screen is on top, loaded, its first-run checks are over and
+    // no dialog is open over it.
+    bool anaEkranHazir() const
+    {
+        Sayfa* ust = gezgin ? gezgin->ust() : nullptr;
+        if (!ust || ust->ad() != QLatin1String("AnaEkran") || !ust->isIlkKareCizildi())
+            return false;
+        if (KatmanDialog* d = KatmanDialog::ust(); d && d->isVisible())
+            return false;
+        const auto* c = ControllerKayit::inst().find<AnaController>();
+        return c && c->ilkKontrollerBitti.sessizDeger();
+    }
+
+    // Whether a tour or the assistant's panel lies over the screen.
+    bool katmanVar() const
+    {
+        for (OgreticiKatmani* k : pencere->findChildren<OgreticiKatmani*>())
+            if (k->isVisible())
+                return true;
+        OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik();
+        return a && a->isVisible();
+    }
+
+    // The main screen ready for the keys: the first visit's tours are
+    // skipped and the assistant's panel that their end opens is closed, as a
+    // user would, each step waiting for the program to take it.
+    bool sakinlesinceBekle(int ms = 60000)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        if (!anaEkraniBekle(ms))
+            return false;
+        DialogCevaplayici cevaplayici;
+        while (sure.elapsed() < ms) {
+            if (anaEkranHazir() && !katmanVar())
+                return true;
+            for (OgreticiKatmani* k : pencere->findChildren<OgreticiKatmani*>())
+                if (k->isVisible())
+                    QMetaObject::invokeMethod(k, &OgreticiKatmani::atla, Qt::QueuedConnection);
+            if (OgreticiAsistanKatmani* a = OgreticiAsistanKatmani::acik(); a && a->isVisible())
+                QTest::keyClick(a, Qt::Key_Escape);
+            (void)QTest::qWaitFor([this] { return anaEkranHazir() && !katmanVar(); }, 200);
         }
         return false;
     }
