@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+import OrnekAgac
+
 # The string-table interface: the one part of the languages folder that the
 # foundation may use (its dialogs and helpers show texts).
 DIL_ARAYUZU = ["languages/Dil.h", "languages/DilGenel.h"]
@@ -221,8 +223,6 @@ def denetle(kok, widgetBasliklari):
 
 def deneme():
     """The checker finds each kind of fault in a made-up tree, and only those."""
-    import tempfile
-
     dosyalar = {
         "app/foundation/db/Iyi.cpp": '#include "foundation/log/LogHelper.h"\n#include "languages/DilGenel.h"\n#include <QString>\n',
         "app/foundation/db/Kotu.cpp": '#include "shell/parts/Loader.h"\n#include "languages/DilHaritasi.h"\n',
@@ -248,20 +248,8 @@ def deneme():
         "app/reports/papers/Servis.cpp:1: logic folder 'reports/papers' includes the screen \"reports/papers_ekran/Ekran.h\"",
         "engine/state/Durum.cpp:1: 'engine/state' may not include \"foundation/log/LogHelper.h\"",
     ]
-    with tempfile.TemporaryDirectory() as kok:
-        for yol, metin in dosyalar.items():
-            tam = os.path.join(kok, yol)
-            os.makedirs(os.path.dirname(tam), exist_ok=True)
-            with open(tam, "w", encoding="utf-8") as f:
-                f.write(metin)
-        hatalar, _ = denetle(kok, {"QWidget", "QLabel"})
-        bulunan = sorted(h[len(kok) + 1:] for h in hatalar)
-    if bulunan != sorted(beklenen):
-        print("expected:\n  " + "\n  ".join(sorted(beklenen)))
-        print("found:\n  " + "\n  ".join(bulunan))
-        return 1
-    print(f"{len(beklenen)} made-up faults found, none else")
-    return 0
+    return OrnekAgac.dene(dosyalar, lambda kok: denetle(kok, {"QWidget", "QLabel"})[0], beklenen,
+                          f"{len(beklenen)} made-up faults found, none else")
 
 
 def main():

@@ -21,6 +21,8 @@ import os
 import re
 import sys
 
+import OrnekAgac
+
 # The benchmarks link the application's libraries too.
 KOKLER = ["app", "engine", "host", "bench"]
 
@@ -150,8 +152,6 @@ def denetle(kok):
 
 def deneme():
     """The checker finds each clash in a made-up tree, and only those."""
-    import tempfile
-
     dosyalar = {
         # The fault that crashed the program: one name, two classes.
         "app/plans/dagitim/DersData.h": "#pragma once\nclass DersData\n{\npublic:\n    ~DersData();\n};\n",
@@ -185,19 +185,8 @@ def deneme():
         "'Kayit' is defined in 2 files: engine/c/Uc.h:2, host/d/Dort.h:1",
         "'eokul::ic::Kayit' is defined in 2 files: engine/c/Uc.h:4, host/d/Dort.h:6",
     ]
-    with tempfile.TemporaryDirectory() as kok:
-        for yol, metin in dosyalar.items():
-            tam = os.path.join(kok, yol)
-            os.makedirs(os.path.dirname(tam), exist_ok=True)
-            with open(tam, "w", encoding="utf-8") as f:
-                f.write(metin)
-        bulunan, _ = denetle(kok)
-    if bulunan != beklenen:
-        print("expected:\n  " + "\n  ".join(beklenen))
-        print("found:\n  " + "\n  ".join(bulunan))
-        return 1
-    print(f"{len(beklenen)} made-up clashes found, none else")
-    return 0
+    return OrnekAgac.dene(dosyalar, lambda kok: denetle(kok)[0], beklenen,
+                          f"{len(beklenen)} made-up clashes found, none else")
 
 
 def main():
