@@ -262,6 +262,16 @@ void tusaBas(QWidget* dialog, int tus)
     QTest::keyClick(odak && dialog->isAncestorOf(odak) ? odak : dialog, Qt::Key(tus));
 }
 
+// A dialog the keys left open is closed, so that the test fails on its
+// answer instead of waiting for ever.
+void kapanmadiysaKapat(QWidget* dialog)
+{
+    if (auto* d = qobject_cast<KatmanDialog*>(dialog); d && d->isVisible()) {
+        ADD_FAILURE() << "the keys left the dialog open";
+        d->kapat();
+    }
+}
+
 // Enter presses the default (positive) button, Escape the cancel button;
 // without a cancel button Escape acts like a click on the barrier.
 TEST_F(WidgetDialogTest, EnterAndEscapeAnswerAsOnADesktop)
@@ -427,6 +437,7 @@ TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
             ilkOdak = satir ? satir->baslik() : QStringLiteral("-");
             for (const int tus : d.tuslar)
                 tusaBas(dialog, tus);
+            kapanmadiysaKapat(dialog);
         });
         const MenuElemanPtr sonuc = ListeDialog::radioDialog(QStringLiteral("Sec"), e, std::nullopt, false,
                                                              d.secili >= 0 ? e[d.secili] : nullptr);
@@ -473,6 +484,7 @@ TEST_F(WidgetDialogTest, SheetActionsAreChosenByKeys)
                     break;
                 tusaBas(dialog, tus);
             }
+            kapanmadiysaKapat(dialog);
         });
         BottomDialog::goster(QStringLiteral("9A"), {},
                              {satir(QStringLiteral("Update")), satir(QStringLiteral("Duplicate")), BottomDialogItem::ayrac(),

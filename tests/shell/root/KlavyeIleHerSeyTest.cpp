@@ -155,12 +155,18 @@ private:
         if (!w || !d->isAncestorOf(w))
             hatalar << QStringLiteral("a dialog opened without the focus in it");
         Adim adim = _adimlar.isEmpty() ? Adim(&KlavyeSurucusu::_kapat) : _adimlar.dequeue();
-        // Inside the dialog's own wait, once it is open.
+        // Inside the dialog's own wait, once it is open. A step that leaves
+        // it open fails the test instead of holding it for ever.
         QMetaObject::invokeMethod(
             d,
-            [p = QPointer<QWidget>(d), adim] {
-                if (p && p->isVisible())
-                    adim(p);
+            [this, p = QPointer<QWidget>(d), adim] {
+                if (!p || !p->isVisible())
+                    return;
+                adim(p);
+                if (p && p->isVisible()) {
+                    hatalar << QStringLiteral("the keys left a dialog open");
+                    _kapat(p);
+                }
             },
             Qt::QueuedConnection);
     }
