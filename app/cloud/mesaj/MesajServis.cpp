@@ -268,6 +268,26 @@ std::optional<QString> MesajServis::_idSorunu(qint64 id, const Mesaj& m) const
     return std::nullopt;
 }
 
+std::shared_ptr<Mesaj> MesajServis::_getirilmisKopya(qint64 id, const Mesaj& m) const
+{
+    // A fetch that ran while the text was on its way may have stored it
+    // already: under the answered id, written here, with the same text.
+    const auto a = Mesaj::idAnahtari(id);
+    if (!a || m.isDosya())
+        return nullptr;
+    const auto orada = GenelKutuServis::inst().mesaj.getir(KutuAnahtari(*a));
+    if (!orada || orada.get() == &m || orada->id != id || orada->gelen != 0 || orada->isDosya() || orada->metin != m.metin)
+        return nullptr;
+    return orada;
+}
+
+void MesajServis::_yerelKopyayiSil(const Mesaj& m)
+{
+    auto& kutu = GenelKutuServis::inst().mesaj;
+    if (m.isBagli() && m.kutu().get() == &kutu.kutu())
+        kutu.sil(*m.kutuAnahtari());
+}
+
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
 {
     if (!InternetHelper::internetVar(true)) {
@@ -284,6 +304,10 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
             if (cevap && cevap->d) {
                 try {
                     const auto c = MesajEkleCevapDto::fromJson(*cevap->d);
+                    if (auto getirilen = _getirilmisKopya(c.a, *m)) {
+                        _yerelKopyayiSil(*m);
+                        return getirilen;
+                    }
                     // An id that names no message, or another message's,
                     // leaves the text unsent, so that it can be sent again.
                     if (const auto sorun = _idSorunu(c.a, *m))

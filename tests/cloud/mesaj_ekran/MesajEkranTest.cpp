@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractScrollArea>
@@ -448,6 +451,56 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
     EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
     EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
     EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+}
+
+// A fetch brings the text just sent before the send's answer, through the
+// screen's sync or elsewhere: the screen shows it once, as sent, without the
+// resend line, and the box holds it once.
+TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
+{
+    QPointer<QTcpSocket> bekleyen;
+    QByteArray getirilen = R"({"a":[]})";
+    islem([this, &bekleyen, &getirilen](const QJsonObject& talep) {
+        const int i = talep.value("i").toInt();
+        islemler << i;
+        if (i == MesajServis::islemEsle)
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
+        if (i == MesajServis::islemMesajEkle) {
+            SahteHttpSunucu::Yanit y;
+            y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
+            return y;
+        }
+        return json(R"({"m":1})");
+    });
+    MesajEkran* e = ac();
+    for (const bool ekrandan : {true, false}) {
+        SCOPED_TRACE(ekrandan ? "screen sync" : "other fetch");
+        GenelKutuServis::inst().mesaj.temizle();
+        getirilen = R"({"a":[]})";
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+
+        bekleyen = nullptr;
+        e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
+        auto f = e->controller()->mesajGonder();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        getirilen = R"({"a":[{"a":601,"b":1700000601,"c":0,"d":0,"e":"Yardım lazım"}]})";
+        auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_NE(MesajServis::inst().bul(601), nullptr);
+
+        const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})";
+        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                        + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyen->disconnectFromHost();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+
+        ASSERT_EQ(balonlar(e).size(), 1);
+        EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+        ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        EXPECT_EQ(MesajServis::inst().mesajlar().first()->id, 601);
+    }
 }
 
 // A long conversation: only the bubbles near the view are made, the screen
