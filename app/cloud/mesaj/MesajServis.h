@@ -57,9 +57,10 @@ public:
     // Uploads a file message; a picture first goes through the drawing
     // screen unless sent at its own size. The message filled from the reply,
     // or null (closed drawing screen, failed upload). The caller stores it.
-    // Answered with an id that is no message id or another message's, the
-    // file stays unsent: it is stored here, its bytes kept under its local
-    // number, and the message answered as it is.
+    // Answered with an id that is no message id, another message's or one
+    // that cannot be read (not a whole number), the file stays unsent: it is
+    // stored here, its bytes kept under its local number, and the message
+    // answered as it is.
     QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                 bool isOrjinalBoyuttaResim = false);
     // Downloads the attachment of m; true when it was downloaded and stored.

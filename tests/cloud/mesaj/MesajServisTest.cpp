@@ -786,3 +786,53 @@ TEST_F(MesajServisTest, GonderiminCevabindanOnceGetirilenMetinBirKezKalir)
     }
     EXPECT_TRUE(loglar().filter(QStringLiteral("which another stored message holds")).isEmpty());
 }
+
+// An upload answered with an id that is not a whole number (past the 64-bit
+// range, a word, null, a fraction, digits in quotes) keeps the file unsent
+// with its bytes, as an id out of range does; the next send uploads it again
+// as a file, and then it sits once under its id with its bytes.
+TEST_F(MesajServisTest, DosyaSayiOlmayanIdCevabindaBaytlariylaGonderilmemisKalir)
+{
+    const QList<QByteArray> cevaplar = {"9223372036854775808", "\"abc\"", "null", "1.5", "\"16\""};
+    QByteArray cevapId;
+    sunucu.yol("POST", "/servis/DosyaYukle", [this, &cevapId](const SahteHttpSunucu::Istek& istek) {
+        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+        const QByteArray c = "{\"a\":" + cevapId + ",\"b\":1700000900,\"c\":\"\"}";
+        return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+    });
+    QStringList beklenen;
+    for (qsizetype i = 0; i < cevaplar.size(); ++i) {
+        SCOPED_TRACE(cevaplar[i].toStdString());
+        cevapId = cevaplar[i];
+        auto m = Mesaj::dosya(QStringLiteral("dosya%1.pdf").arg(i));
+        m->id = -UniqIdHelper::getUniqueInt();
+        const QByteArray bytes = "bytes " + QByteArray::number(i);
+        ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+        EXPECT_LT(m->id, 0);
+        ASSERT_TRUE(m->isBagli());
+        EXPECT_TRUE(m->kutuAnahtari()->isMetin());
+        EXPECT_EQ(m->dosyaBoyutu, bytes.size());
+        beklenen << QStringLiteral("dosya%1.pdf/unsent/local=bytes %1").arg(i);
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("cannot be read")).size(), cevaplar.size());
+    yenidenAc();
+    EXPECT_EQ(kutudakiler(), beklenen);
+
+    // Sent again with good answers: uploaded as files, each under its id.
+    const qsizetype once = yuklemeler.size();
+    QStringList gonderilen;
+    for (const auto& m : servis().mesajlar()) {
+        const QByteArray bytes = *servis().getMesajDosya(m->id)->veri;
+        cevapId = QByteArray::number(910 + yuklemeler.size() - once);
+        gonderilen << m->metin + QLatin1Char('/') + QString::fromUtf8(cevapId) + QLatin1Char('/') + QString::fromUtf8(cevapId)
+                + QLatin1Char('=') + QString::fromUtf8(bytes);
+        EXPECT_EQ(bekle(servis().mesajGonder(m)), m);
+        EXPECT_EQ(yuklemeler.last().value(1).deger, bytes);
+        EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, m->metin.toUtf8());
+    }
+    EXPECT_EQ(yuklemeler.size() - once, cevaplar.size());
+    yenidenAc();
+    gonderilen.sort();
+    EXPECT_EQ(kutudakiler(), gonderilen);
+    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), cevaplar.size());
+}

@@ -420,37 +420,50 @@ TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
     EXPECT_TRUE(sunum.toastlar.isEmpty());
 }
 
-// An upload answered with an id that is no message id: the file stays in
-// the list, unsent, with its bytes and the resend line at once; the line
-// sends the file again, and then it sits once under its id.
+// An upload answered with an id that is no message id or no whole number:
+// the file stays in the list, unsent, with its bytes and the resend line at
+// once; the line sends the file again, and then it sits once under its id.
 TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
 {
-    qint64 cevapId = 0;
+    QByteArray cevapId;
     sunucu.yol("POST", "/servis/DosyaYukle", [this, &cevapId](const SahteHttpSunucu::Istek& istek) {
         yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-        return json(R"({"m":1,"d":"{\"a\":)" + QByteArray::number(cevapId) + R"(,\"b\":1700000905}"})");
+        const QByteArray c = "{\"a\":" + cevapId + ",\"b\":1700000905}";
+        return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
     });
     MesajEkran* e = ac();
-    auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
-    olaylariIsle();
-    ASSERT_EQ(balonlar(e).size(), 1);
-    QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
-    ASSERT_NE(tekrar, nullptr);
-    ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
-    const auto m = MesajServis::inst().mesajlar().first();
-    EXPECT_LT(m->id, 0);
-    EXPECT_EQ(MesajServis::inst().getMesajDosya(m->id)->veri, QByteArray("pdf-bytes"));
+    for (const QByteArray& cevap : {QByteArray("0"), QByteArray("9223372036854775808"), QByteArray("\"abc\""),
+                                    QByteArray("null"), QByteArray("1.5"), QByteArray("\"16\"")}) {
+        SCOPED_TRACE(cevap.toStdString());
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        yuklemeler.clear();
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+        ASSERT_TRUE(balonlar(e).isEmpty());
 
-    cevapId = 905;
-    QTest::mouseClick(tekrar, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
-    ASSERT_EQ(yuklemeler.size(), 2);
-    EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
-    EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
-    EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
-    EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
-    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+        cevapId = cevap;
+        auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+        ASSERT_EQ(balonlar(e).size(), 1);
+        QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
+        ASSERT_NE(tekrar, nullptr);
+        ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        const auto m = MesajServis::inst().mesajlar().first();
+        EXPECT_LT(m->id, 0);
+        EXPECT_EQ(MesajServis::inst().getMesajDosya(m->id)->veri, QByteArray("pdf-bytes"));
+
+        cevapId = "905";
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
+        ASSERT_EQ(yuklemeler.size(), 2);
+        EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
+        EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
+        EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
+        EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+    }
 }
 
 // A fetch brings the text just sent before the send's answer, through the
