@@ -18,6 +18,7 @@
 #include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 
+#include <QJsonDocument>
 #include <QPromise>
 
 #include <cmath>
@@ -268,6 +269,26 @@ std::optional<QString> MesajServis::_idSorunu(qint64 id, const Mesaj& m) const
     return std::nullopt;
 }
 
+std::shared_ptr<Mesaj> MesajServis::_getirilmisKopya(qint64 id, const Mesaj& m) const
+{
+    // A fetch that ran while the text was on its way may have stored it
+    // already: under the answered id, written here, with the same text.
+    const auto a = Mesaj::idAnahtari(id);
+    if (!a || m.isDosya())
+        return nullptr;
+    const auto orada = GenelKutuServis::inst().mesaj.getir(KutuAnahtari(*a));
+    if (!orada || orada.get() == &m || orada->id != id || orada->gelen != 0 || orada->isDosya() || orada->metin != m.metin)
+        return nullptr;
+    return orada;
+}
+
+void MesajServis::_yerelKopyayiSil(const Mesaj& m)
+{
+    auto& kutu = GenelKutuServis::inst().mesaj;
+    if (m.isBagli() && m.kutu().get() == &kutu.kutu())
+        kutu.sil(*m.kutuAnahtari());
+}
+
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
 {
     if (!InternetHelper::internetVar(true)) {
@@ -284,6 +305,10 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> 
             if (cevap && cevap->d) {
                 try {
                     const auto c = MesajEkleCevapDto::fromJson(*cevap->d);
+                    if (auto getirilen = _getirilmisKopya(c.a, *m)) {
+                        _yerelKopyayiSil(*m);
+                        return getirilen;
+                    }
                     // An id that names no message, or another message's,
                     // leaves the text unsent, so that it can be sent again.
                     if (const auto sorun = _idSorunu(c.a, *m))
@@ -346,19 +371,27 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, co
                    [this, m](qint64 gonderilen, qint64 toplam) { _ilerlemeYaz(m.get(), ilerleme(gonderilen, toplam)); })
         .then(QtFuture::Launch::Sync, [this, m, no = aktarim.no, boyut = bytes.size(), bytes](const std::optional<Cevap>& cevap) {
             _aktarimBitti(m.get(), no);
-            if (!cevap || !cevap->d) {
-                _ilerlemeYaz(m.get(), 0);
+            _ilerlemeYaz(m.get(), 0);
+            if (!cevap || !cevap->d)
                 return std::shared_ptr<Mesaj>();
-            }
             MesajEkleCevapDto c;
             try {
                 c = MesajEkleCevapDto::fromJson(*cevap->d);
             } catch (const std::exception& e) {
-                LogHelper::inst().ekle(QString::fromUtf8(e.what()), konum + QStringLiteral("->dosyaGonder"));
-                _ilerlemeYaz(m.get(), 0);
-                return std::shared_ptr<Mesaj>();
+                // An error text is a refused upload. A record means the
+                // service may have taken the file, yet its id cannot be read
+                // (not a whole number): the file stays unsent.
+                const QString hata = QString::fromUtf8(e.what());
+                if (!QJsonDocument::fromJson(cevap->d->toUtf8()).isObject()) {
+                    LogHelper::inst().ekle(hata, konum + QStringLiteral("->dosyaGonder"));
+                    return std::shared_ptr<Mesaj>();
+                }
+                LogHelper::inst().ekle(QStringLiteral("The service's answer for a sent file cannot be read (%1); it stays unsent").arg(hata),
+                                       konum + QStringLiteral("->dosyaGonder"));
+                m->gelen = 0;
+                m->dosyaBoyutu = boyut;
+                return _gonderilmemisSakla(m, bytes);
             }
-            _ilerlemeYaz(m.get(), 0);
             m->gelen = 0;
             m->dosyaBoyutu = boyut;
             if (const auto sorun = _idSorunu(c.a, *m)) {

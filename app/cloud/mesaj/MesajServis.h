@@ -50,14 +50,17 @@ public:
     // Sends a text and stores it; without a connection it is stored without
     // an id (after a warning) so that it can be sent again later, and so is
     // a text the service answers with an id that is no message id or that
-    // another stored message holds. A file kept unsent is uploaded again.
+    // another stored message holds. When a fetch stored the text under the
+    // answered id first, that stored message is answered and m's own copy
+    // is dropped. A file kept unsent is uploaded again.
     QFuture<std::shared_ptr<Mesaj>> mesajGonder(std::shared_ptr<Mesaj> m);
     // Uploads a file message; a picture first goes through the drawing
     // screen unless sent at its own size. The message filled from the reply,
     // or null (closed drawing screen, failed upload). The caller stores it.
-    // Answered with an id that is no message id or another message's, the
-    // file stays unsent: it is stored here, its bytes kept under its local
-    // number, and the message answered as it is.
+    // Answered with an id that is no message id, another message's or one
+    // that cannot be read (not a whole number), the file stays unsent: it is
+    // stored here, its bytes kept under its local number, and the message
+    // answered as it is.
     QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                 bool isOrjinalBoyuttaResim = false);
     // Downloads the attachment of m; true when it was downloaded and stored.
@@ -105,6 +108,11 @@ private:
     void _dosyaSakla(qint64 mesajId, const QByteArray& bytes);
     // Why the service's id cannot be m's: none, or the reason.
     std::optional<QString> _idSorunu(qint64 id, const Mesaj& m) const;
+    // The stored message that a fetch brought under the id answered for the
+    // text m before the answer came (this device's, same text), or none.
+    std::shared_ptr<Mesaj> _getirilmisKopya(qint64 id, const Mesaj& m) const;
+    // Removes m from box "ms" when it is stored there.
+    static void _yerelKopyayiSil(const Mesaj& m);
     std::shared_ptr<Mesaj> _gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes);
     QFuture<std::shared_ptr<Mesaj>> _dosyaTekrarGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
     void _ilerlemeYaz(Mesaj* m, double deger);

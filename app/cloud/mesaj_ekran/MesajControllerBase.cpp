@@ -177,8 +177,16 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
         ben->_gonderilenler.remove(m.get());
         if (!sonuc)
             return;
-        if (sonuc != m)
+        if (sonuc != m) {
+            // A fetch stored this text before the answer came: the stored
+            // message takes its place, once.
             m->guncelle(*sonuc);
+            const qsizetype i = ben->mesajlar.indexOf(m);
+            if (ben->mesajlar.contains(sonuc))
+                ben->mesajlar.removeAll(m);
+            else if (i >= 0)
+                ben->mesajlar[i] = sonuc;
+        }
         // Not accepted (offline, or no answer): no "sent" sound, and the
         // resend line shows at once rather than after a reload.
         const bool gitti = m->id >= 1;

@@ -21,12 +21,8 @@ std::shared_ptr<DilAyar> DilAyar::oku(const KayitOkuyucu& okuyucu)
 Locale DilAyar::getLocale(bool isSistem) const
 {
     Q_UNUSED(isSistem);
-    Locale locale(languageCode.isEmpty() ? QStringLiteral("en") : languageCode);
-    if (scriptCode && !scriptCode->isEmpty())
-        locale.scriptCode = scriptCode;
-    if (countryCode && !countryCode->isEmpty())
-        locale.setCountryCode(countryCode);
-    return locale;
+    const auto dolu = [](const std::optional<QString>& kod) { return kod && !kod->isEmpty() ? kod : std::nullopt; };
+    return Locale(languageCode.isEmpty() ? QStringLiteral("en") : languageCode, dolu(countryCode), dolu(scriptCode));
 }
 
 std::shared_ptr<DilAyar> DilAyar::getFromLocale(const std::optional<Locale>& locale)

@@ -1,7 +1,6 @@
 #include "foundation/store/GenelKutuServis.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QStandardPaths>
 
 GenelKutuServis& GenelKutuServis::inst()
@@ -71,7 +70,9 @@ void GenelKutuServis::_mesajTasimalariniTamamla()
     // leaves it under both keys, where it would show twice, once as unsent
     // and sent again; a cut before the move leaves it under the local key
     // alone. Only that step puts a message id under another key, so such a
-    // record is the half-done move, finished here.
+    // record is the half-done move, finished here. An unsent text that only
+    // looks like a sent one (same text, same second) stays: the user may
+    // have written it twice, and its resend is at worst a duplicate.
     Kutu& kutu = mesaj.kutu();
     for (const KutuAnahtari& anahtar : kutu.anahtarlar()) {
         const auto m = mesaj.getir(anahtar);
@@ -87,36 +88,6 @@ void GenelKutuServis::_mesajTasimalariniTamamla()
             continue;
         _olay(QStringLiteral("Message %1 was found under the key \"%2\" after an interrupted move; it now sits under its id only")
                   .arg(m->id)
-                  .arg(anahtar.toString()));
-    }
-    _eskiTasimaKalintilariniSil();
-}
-
-void GenelKutuServis::_eskiTasimaKalintilariniSil()
-{
-    // The previous version moved a sent text without saving its id under
-    // the old key first: a cut between the move's two frames left the text
-    // unsent under its old key and sent under its id. Such a copy carries
-    // no id; it is told by its text and time, which equal those of a sent
-    // text of this device. A cut leaves one copy of each sent text, so one
-    // unsent copy at most goes per sent text; any other unsent text stays.
-    QHash<std::pair<QString, qint64>, int> gonderilenler;
-    for (const auto& m : mesaj.degerler())
-        if (m->gelen == 0 && !m->isDosya() && Mesaj::idAnahtari(m->id))
-            ++gonderilenler[{m->metin, m->olusturmaUtc}];
-    if (gonderilenler.isEmpty())
-        return;
-    Kutu& kutu = mesaj.kutu();
-    for (const KutuAnahtari& anahtar : kutu.anahtarlar()) {
-        const auto m = mesaj.getir(anahtar);
-        if (!m || m->id >= 1 || m->gelen != 0 || m->isDosya())
-            continue;
-        const auto bulunan = gonderilenler.find({m->metin, m->olusturmaUtc});
-        if (bulunan == gonderilenler.end() || *bulunan == 0)
-            continue;
-        --*bulunan;
-        kutu.sil(anahtar);
-        _olay(QStringLiteral("An unsent copy of a sent text was found under the key \"%1\" after an interrupted move; the sent one stays")
                   .arg(anahtar.toString()));
     }
 }

@@ -137,7 +137,6 @@ private:
     void _kayitlariKaydet();
     void _olay(const QString& mesaj);
     void _mesajTasimalariniTamamla();
-    void _eskiTasimaKalintilariniSil();
 
     AdapterKaydi _adapterler;
     QString _klasor;

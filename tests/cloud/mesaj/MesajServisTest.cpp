@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <limits>
 
@@ -55,6 +57,12 @@ protected:
             switch (i) {
             case MesajServis::islemEsle: return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(d)}}).toJson());
             case MesajServis::islemMesajEkle: {
+                if (ekleyiBeklet) {
+                    // Answered later through ekleyiCevapla.
+                    SahteHttpSunucu::Yanit y;
+                    y.akis = [this](QTcpSocket* s) { bekleyenEkleme = s; };
+                    return y;
+                }
                 const QByteArray c = QJsonDocument(QJsonObject{{"a", eklenenId}, {"b", 1700000501}}).toJson(QJsonDocument::Compact);
                 return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
             }
@@ -108,6 +116,25 @@ protected:
         return true;
     }
 
+    // Answers the send that waits, as the service would have at once.
+    void ekleyiCevapla()
+    {
+        const QByteArray c = QJsonDocument(QJsonObject{{"a", eklenenId}, {"b", 1700000501}}).toJson(QJsonDocument::Compact);
+        const QByteArray govde = QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson();
+        bekleyenEkleme->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                              + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyenEkleme->disconnectFromHost();
+    }
+    template<typename F>
+    static bool bekleKadar(F kosul)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (!kosul() && sure.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return kosul();
+    }
+
     SahtePlatform platform;
     QJsonArray gelenler;
     QList<QJsonObject> talepler;
@@ -117,6 +144,9 @@ protected:
     // The ids the service gives a sent text and an uploaded file.
     qint64 eklenenId = 501;
     qint64 yuklenenId = 900;
+    // A text's send waits for its answer until the test gives it.
+    bool ekleyiBeklet = false;
+    QPointer<QTcpSocket> bekleyenEkleme;
 };
 
 } // namespace
@@ -689,4 +719,120 @@ TEST_F(MesajServisTest, DosyaGecersizIdCevabindaBaytlariylaGonderilmemisKalir)
     EXPECT_EQ(kutudakiler().filter(QStringLiteral("/904/904=") + QString::fromUtf8(bytes)).size(), 1);
     EXPECT_EQ(kutudakiler().filter(QStringLiteral("unsent")).size(), idler.size() - 1);
     EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), idler.size());
+}
+
+// Two texts "OK" written in one second: the service took one at once and
+// answered that second, the other waits unsent. Reopened from the box file,
+// both are there, one sent and one unsent: the opening cannot tell the
+// unsent one from a leftover copy, and dropping it would lose a text.
+TEST_F(MesajServisTest, AyniSaniyedeYazilanAyniMetinlerKalir)
+{
+    const qint64 saniye = 1700000501;   // what the service answers
+    platform.baglanti = false;
+    auto bekleyen = Mesaj::mesaj(QStringLiteral("OK"));
+    bekleyen->olusturmaUtc = saniye;
+    bekle(servis().mesajGonder(bekleyen));
+    platform.baglanti = true;
+    auto giden = Mesaj::mesaj(QStringLiteral("OK"));
+    giden->olusturmaUtc = saniye;
+    bekle(servis().mesajGonder(giden));
+    ASSERT_EQ(giden->id, 501);
+    ASSERT_EQ(giden->olusturmaUtc, saniye);
+
+    const QStringList beklenen{"OK/501/501", "OK/unsent/local"};
+    EXPECT_EQ(kutudakiler(), beklenen);
+    for (int acilis = 0; acilis < 2; ++acilis) {
+        SCOPED_TRACE(acilis);
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), beklenen);
+    }
+    EXPECT_TRUE(loglar().filter(QStringLiteral("interrupted move")).isEmpty());
+}
+
+// A fetch brings the text just sent before the send's answer: stored as sent
+// under its id, written here, same text. The answer then names that id: the
+// text is there once, as sent, and nothing is left to send again; a text
+// first stored unsent loses its local copy. The answer is the stored message.
+TEST_F(MesajServisTest, GonderiminCevabindanOnceGetirilenMetinBirKezKalir)
+{
+    for (const bool oncedenKayitli : {false, true}) {
+        SCOPED_TRACE(oncedenKayitli ? "resent" : "new");
+        GenelKutuServis::inst().mesaj.temizle();
+        auto m = Mesaj::mesaj(QStringLiteral("Yardım lazım"));
+        if (oncedenKayitli) {
+            platform.baglanti = false;
+            bekle(servis().mesajGonder(m));
+            platform.baglanti = true;
+            ASSERT_TRUE(m->isBagli());
+        }
+        ekleyiBeklet = true;
+        bekleyenEkleme = nullptr;
+        auto gonderim = servis().mesajGonder(m);
+        ASSERT_TRUE(bekleKadar([this] { return !bekleyenEkleme.isNull(); }));
+        gelenler = {mesajJson(501, 0, "Yardım lazım")};
+        EXPECT_TRUE(bekle(servis().esle()));
+        gelenler = {};
+        ekleyiBeklet = false;
+        ekleyiCevapla();
+        const auto sonuc = bekle(gonderim);
+
+        ASSERT_NE(sonuc, nullptr);
+        EXPECT_EQ(sonuc->id, 501);
+        EXPECT_EQ(sonuc, kayitli(501));
+        EXPECT_FALSE(m->isBagli());
+        EXPECT_EQ(kutudakiler(), QStringList{"Yardım lazım/501/501"});
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), QStringList{"Yardım lazım/501/501"});
+    }
+    EXPECT_TRUE(loglar().filter(QStringLiteral("which another stored message holds")).isEmpty());
+}
+
+// An upload answered with an id that is not a whole number (past the 64-bit
+// range, a word, null, a fraction, digits in quotes) keeps the file unsent
+// with its bytes, as an id out of range does; the next send uploads it again
+// as a file, and then it sits once under its id with its bytes.
+TEST_F(MesajServisTest, DosyaSayiOlmayanIdCevabindaBaytlariylaGonderilmemisKalir)
+{
+    const QList<QByteArray> cevaplar = {"9223372036854775808", "\"abc\"", "null", "1.5", "\"16\""};
+    QByteArray cevapId;
+    sunucu.yol("POST", "/servis/DosyaYukle", [this, &cevapId](const SahteHttpSunucu::Istek& istek) {
+        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+        const QByteArray c = "{\"a\":" + cevapId + ",\"b\":1700000900,\"c\":\"\"}";
+        return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+    });
+    QStringList beklenen;
+    for (qsizetype i = 0; i < cevaplar.size(); ++i) {
+        SCOPED_TRACE(cevaplar[i].toStdString());
+        cevapId = cevaplar[i];
+        auto m = Mesaj::dosya(QStringLiteral("dosya%1.pdf").arg(i));
+        m->id = -UniqIdHelper::getUniqueInt();
+        const QByteArray bytes = "bytes " + QByteArray::number(i);
+        ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+        EXPECT_LT(m->id, 0);
+        ASSERT_TRUE(m->isBagli());
+        EXPECT_TRUE(m->kutuAnahtari()->isMetin());
+        EXPECT_EQ(m->dosyaBoyutu, bytes.size());
+        beklenen << QStringLiteral("dosya%1.pdf/unsent/local=bytes %1").arg(i);
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("cannot be read")).size(), cevaplar.size());
+    yenidenAc();
+    EXPECT_EQ(kutudakiler(), beklenen);
+
+    // Sent again with good answers: uploaded as files, each under its id.
+    const qsizetype once = yuklemeler.size();
+    QStringList gonderilen;
+    for (const auto& m : servis().mesajlar()) {
+        const QByteArray bytes = *servis().getMesajDosya(m->id)->veri;
+        cevapId = QByteArray::number(910 + yuklemeler.size() - once);
+        gonderilen << m->metin + QLatin1Char('/') + QString::fromUtf8(cevapId) + QLatin1Char('/') + QString::fromUtf8(cevapId)
+                + QLatin1Char('=') + QString::fromUtf8(bytes);
+        EXPECT_EQ(bekle(servis().mesajGonder(m)), m);
+        EXPECT_EQ(yuklemeler.last().value(1).deger, bytes);
+        EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, m->metin.toUtf8());
+    }
+    EXPECT_EQ(yuklemeler.size() - once, cevaplar.size());
+    yenidenAc();
+    gonderilen.sort();
+    EXPECT_EQ(kutudakiler(), gonderilen);
+    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), cevaplar.size());
 }

@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractScrollArea>
@@ -417,37 +420,100 @@ TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
     EXPECT_TRUE(sunum.toastlar.isEmpty());
 }
 
-// An upload answered with an id that is no message id: the file stays in
-// the list, unsent, with its bytes and the resend line at once; the line
-// sends the file again, and then it sits once under its id.
+// An upload answered with an id that is no message id or no whole number:
+// the file stays in the list, unsent, with its bytes and the resend line at
+// once; the line sends the file again, and then it sits once under its id.
 TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
 {
-    qint64 cevapId = 0;
+    QByteArray cevapId;
     sunucu.yol("POST", "/servis/DosyaYukle", [this, &cevapId](const SahteHttpSunucu::Istek& istek) {
         yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-        return json(R"({"m":1,"d":"{\"a\":)" + QByteArray::number(cevapId) + R"(,\"b\":1700000905}"})");
+        const QByteArray c = "{\"a\":" + cevapId + ",\"b\":1700000905}";
+        return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
     });
     MesajEkran* e = ac();
-    auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
-    olaylariIsle();
-    ASSERT_EQ(balonlar(e).size(), 1);
-    QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
-    ASSERT_NE(tekrar, nullptr);
-    ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
-    const auto m = MesajServis::inst().mesajlar().first();
-    EXPECT_LT(m->id, 0);
-    EXPECT_EQ(MesajServis::inst().getMesajDosya(m->id)->veri, QByteArray("pdf-bytes"));
+    for (const QByteArray& cevap : {QByteArray("0"), QByteArray("9223372036854775808"), QByteArray("\"abc\""),
+                                    QByteArray("null"), QByteArray("1.5"), QByteArray("\"16\"")}) {
+        SCOPED_TRACE(cevap.toStdString());
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        yuklemeler.clear();
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+        ASSERT_TRUE(balonlar(e).isEmpty());
 
-    cevapId = 905;
-    QTest::mouseClick(tekrar, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
-    ASSERT_EQ(yuklemeler.size(), 2);
-    EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
-    EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
-    EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
-    EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
-    EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+        cevapId = cevap;
+        auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+        ASSERT_EQ(balonlar(e).size(), 1);
+        QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
+        ASSERT_NE(tekrar, nullptr);
+        ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        const auto m = MesajServis::inst().mesajlar().first();
+        EXPECT_LT(m->id, 0);
+        EXPECT_EQ(MesajServis::inst().getMesajDosya(m->id)->veri, QByteArray("pdf-bytes"));
+
+        cevapId = "905";
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
+        ASSERT_EQ(yuklemeler.size(), 2);
+        EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
+        EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
+        EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        EXPECT_EQ(MesajServis::inst().getMesajDosya(905)->veri, QByteArray("pdf-bytes"));
+        EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+    }
+}
+
+// A fetch brings the text just sent before the send's answer, through the
+// screen's sync or elsewhere: the screen shows it once, as sent, without the
+// resend line, and the box holds it once.
+TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
+{
+    QPointer<QTcpSocket> bekleyen;
+    QByteArray getirilen = R"({"a":[]})";
+    islem([this, &bekleyen, &getirilen](const QJsonObject& talep) {
+        const int i = talep.value("i").toInt();
+        islemler << i;
+        if (i == MesajServis::islemEsle)
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
+        if (i == MesajServis::islemMesajEkle) {
+            SahteHttpSunucu::Yanit y;
+            y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
+            return y;
+        }
+        return json(R"({"m":1})");
+    });
+    MesajEkran* e = ac();
+    for (const bool ekrandan : {true, false}) {
+        SCOPED_TRACE(ekrandan ? "screen sync" : "other fetch");
+        GenelKutuServis::inst().mesaj.temizle();
+        getirilen = R"({"a":[]})";
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+
+        bekleyen = nullptr;
+        e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
+        auto f = e->controller()->mesajGonder();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        getirilen = R"({"a":[{"a":601,"b":1700000601,"c":0,"d":0,"e":"Yardım lazım"}]})";
+        auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_NE(MesajServis::inst().bul(601), nullptr);
+
+        const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})";
+        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                        + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyen->disconnectFromHost();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+
+        ASSERT_EQ(balonlar(e).size(), 1);
+        EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+        ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        EXPECT_EQ(MesajServis::inst().mesajlar().first()->id, 601);
+    }
 }
 
 // A long conversation: only the bubbles near the view are made, the screen

@@ -441,12 +441,12 @@ TEST_F(KutuTest, ServiceOpensEveryBoxAndLogsARepair)
     servis.kapat();
 }
 
-// A message box that the previous version cut between the two frames of a
-// move (see fixtures/ms_eski_kesik_tasima.txt): the text sits unsent under
-// its local key and sent under its id. Opening keeps the sent one and drops
-// the unsent copy, once and on disk, and leaves the texts that share only
-// its text or only its time.
-TEST_F(KutuTest, AMoveThePreviousVersionCutLeavesTheTextOnce)
+// A message box holding an unsent text with the text and time of a sent one
+// (see fixtures/ms_eski_kesik_tasima.txt): a cut move of the previous version
+// leaves such a box, and so does a text written twice in one second. The two
+// cannot be told apart, so opening keeps every text as it is, also on disk:
+// a resend is at worst a duplicate, dropping the copy may lose a text.
+TEST_F(KutuTest, AnUnsentTextLikeASentOneStaysUnsent)
 {
     const QString klasor = GenelKutuServis::kutuKlasoru();
     QDir().mkpath(klasor);
@@ -462,29 +462,22 @@ TEST_F(KutuTest, AMoveThePreviousVersionCutLeavesTheTextOnce)
         }
         return l.join(u';');
     };
-    const QString merhaba = QStringLiteral("14=14/Merhaba, nasıl yardımcı olabiliriz?/1700000014/1;");
-    const QString gonderilen = QStringLiteral("15=15/Yardım lazım/1700000100/0;");
-    const QString digerleri = QStringLiteral("y2=0/Yardım lazım/1700000200/0;y3=0/Sınav listesi/1700000100/0");
-    {
-        const TipliKutu<Mesaj> ham(Kutu::ac(klasor, QStringLiteral("ms"), KutuTuru::Bellekte, adapterler()));
-        EXPECT_EQ(icerik(ham), merhaba + gonderilen + QStringLiteral("y1=0/Yardım lazım/1700000100/0;") + digerleri);
-    }
+    const QString beklenen = QStringLiteral("14=14/Merhaba, nasıl yardımcı olabiliriz?/1700000014/1;"
+                                            "15=15/Yardım lazım/1700000100/0;"
+                                            "y1=0/Yardım lazım/1700000100/0;"
+                                            "y2=0/Yardım lazım/1700000200/0;"
+                                            "y3=0/Sınav listesi/1700000100/0");
     GenelKutuServis& servis = GenelKutuServis::inst();
-    auto onarimlar = [&servis] {
-        QStringList l;
-        for (const auto& k : servis.log.degerler())
-            if (k->mesaj.contains(QStringLiteral("unsent copy of a sent text")))
-                l << k->mesaj;
-        return l;
-    };
     for (int acilis = 0; acilis < 2; ++acilis) {
         SCOPED_TRACE(acilis);
         servis.init();
-        EXPECT_EQ(icerik(servis.mesaj), merhaba + gonderilen + digerleri);
-        const QStringList l = onarimlar();
-        ASSERT_EQ(l.size(), 1);
-        EXPECT_TRUE(l[0].contains(QStringLiteral("\"y1\""))) << l[0].toStdString();
+        EXPECT_EQ(icerik(servis.mesaj), beklenen);
+        for (const auto& k : servis.log.degerler())
+            EXPECT_FALSE(k->mesaj.contains(QStringLiteral("interrupted move"))) << k->mesaj.toStdString();
         servis.kapat();
+        // What the next opening reads is the file itself.
+        const TipliKutu<Mesaj> ham(Kutu::ac(klasor, QStringLiteral("ms"), KutuTuru::Bellekte, adapterler()));
+        EXPECT_EQ(icerik(ham), beklenen);
     }
 }
 
