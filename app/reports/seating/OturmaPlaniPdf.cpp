@@ -25,6 +25,11 @@ constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
 constexpr double kPay = 0.5;
 // The least space above and below a card of a hall whose cards were made lower.
 constexpr double kEnAzDikeyBosluk = 1;
+// The closest line pitch of a card's text, as a share of the text size; the
+// report font's own line height is about 1.3 times it.
+constexpr double kEnSikSatir = 1.15;
+// A legend in more columns than this wraps its entries into more lines than it saves.
+constexpr int kEnCokLejantSutunu = 5;
 
 QImage resimOku(const QByteArray& baytlar)
 {
@@ -49,6 +54,7 @@ struct IzgaraOlcusu
         double x = 0;
         double h = 0;
         double boyut = 0; // text size: smaller where a word would not fit
+        double satirAdimi = -1; // from one text line to the next: closer on a lowered card
         QString metin;
         QImage resim;
         double resimH = 0;
@@ -173,7 +179,11 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
                     }
                 }
                 const auto metinOlcusu = kartMetniOlc(kart, ortam, yaziBoyutu, olcu.w - 2 * ic);
-                icerikH += metinOlcusu.satirYuksekligi * metinOlcusu.satirlar.size();
+                // A lowered card sets its lines closer, down to the closest lines whose
+                // accents and descenders stay clear of each other.
+                const double enSik = std::min(metinOlcusu.satirYuksekligi, kEnSikSatir * kart.boyut);
+                kart.satirAdimi = enSik + (metinOlcusu.satirYuksekligi - enSik) * dikey;
+                icerikH += kart.satirAdimi * metinOlcusu.satirlar.size();
                 kart.h = std::max(H, icerikH + 2 * olcu.icDikey);
             }
             enYuksek = std::max(enYuksek, kart.h);
@@ -220,6 +230,7 @@ public:
             QImage resim;
             double resimH;
             double boyut;
+            double satirAdimi;
         };
         QList<Cizim> cizimler;
         double y = 0;
@@ -229,7 +240,7 @@ public:
                     continue;
                 const std::optional<quint32> dolgu = renkli ? _pdf->getRenk(kart.ders) : std::nullopt;
                 cizimler.append({QRectF(kart.x, y + _olcu.sDikey, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
-                                 kart.resimH, kart.boyut});
+                                 kart.resimH, kart.boyut, kart.satirAdimi});
             }
             y += satir.h;
         }
@@ -260,7 +271,7 @@ public:
                     icY += c.resimH;
                 }
                 PdfParagraf::satirlariCiz(hedef, c.metin, ortam, c.boyut, 0xFF000000, PdfHiza::orta,
-                                          QPointF(kutu.x() + ic, icY), w - 2 * ic);
+                                          QPointF(kutu.x() + ic, icY), w - 2 * ic, c.satirAdimi);
             }
         };
         PdfDuzen duzen;
@@ -275,39 +286,54 @@ private:
     QList<QList<OturmaPlaniItem>> _renkSirasi;
 };
 
-// The legend under the grid: one entry per course. A few stay one per line
-// at the title size; more go into columns in smaller type, each entry
-// wrapped in its column, so that a hall mixing many courses still gets its
-// grid on one page. The warning line runs across the whole width.
+// The legend under the grid: one entry per course, one per line or in
+// columns, each entry wrapped in its column, read down the columns. The
+// warning line runs across the whole width.
 class Lejant : public PdfEleman
 {
 public:
-    Lejant(QStringList girdiler, const QString& uyari, double baslikBoyutu, double govdeBoyutu)
+    // How the entries are set: in how many columns, at what size.
+    struct Bicim
+    {
+        int sutun = 1;
+        double boyut = 10;
+    };
+
+    static constexpr qsizetype kTekSutunSiniri = 4;
+
+    // As a hall's legend is set while its page has room: a few entries one
+    // per line at the title size, more in two or three columns at the body size.
+    static Bicim olagan(qsizetype girdiSayisi, double baslikBoyutu, double govdeBoyutu)
+    {
+        if (girdiSayisi <= kTekSutunSiniri)
+            return {1, baslikBoyutu};
+        return {girdiSayisi <= 12 ? 2 : 3, govdeBoyutu};
+    }
+
+    Lejant(QStringList girdiler, const QString& uyari, Bicim bicim)
         : _girdiler(std::move(girdiler))
-        , _govdeBoyutu(govdeBoyutu)
+        , _bicim(bicim)
     {
         // The paragraphs live as long as the legend: their slices draw through them.
-        if (_girdiler.size() <= kTekSutunSiniri) {
+        if (_bicim.sutun <= 1) {
             QStringList satirlar = _girdiler;
             if (!uyari.isEmpty())
                 satirlar << uyari;
-            _tekSutun = std::make_shared<PdfParagraf>(satirlar.join(QLatin1Char('\n')), baslikBoyutu, PdfHiza::iki,
+            _tekSutun = std::make_shared<PdfParagraf>(satirlar.join(QLatin1Char('\n')), _bicim.boyut, PdfHiza::iki,
                                                       QMarginsF(0, 0, 0, kYarimCm));
         } else if (!uyari.isEmpty()) {
-            _uyari = std::make_shared<PdfParagraf>(uyari, govdeBoyutu, PdfHiza::iki, QMarginsF(0, 4, 0, kYarimCm));
+            _uyari = std::make_shared<PdfParagraf>(uyari, _bicim.boyut, PdfHiza::iki, QMarginsF(0, 4, 0, kYarimCm));
         }
     }
-
-    static constexpr qsizetype kTekSutunSiniri = 4;
 
     PdfDuzen yerlestir(double W, const PdfOrtam& ortam) const override
     {
         if (_tekSutun)
             return _tekSutun->yerlestir(W, ortam);
         const qsizetype n = _girdiler.size();
-        const int sutun = n <= 12 ? 2 : 3;
+        const int sutun = _bicim.sutun;
         const double aralik = 12;
-        const double boyut = _govdeBoyutu;
+        const double boyut = _bicim.boyut;
         const double sw = (W - (sutun - 1) * aralik) / sutun;
         const qsizetype satirSayisi = (n + sutun - 1) / sutun;
         PdfDuzen duzen;
@@ -347,7 +373,7 @@ public:
 
 private:
     QStringList _girdiler;
-    double _govdeBoyutu;
+    Bicim _bicim;
     std::shared_ptr<PdfParagraf> _tekSutun;
     std::shared_ptr<PdfParagraf> _uyari;
 };
@@ -394,6 +420,14 @@ struct SalonParcalari
     PdfElemanPtr altBilgi;
     PdfElemanPtr bosluk;
     PdfElemanPtr imza;
+    // What the legend shows, to set it again in another form.
+    QStringList dersSatirlari;
+    QString uyariSatiri;
+
+    PdfElemanPtr lejant(Lejant::Bicim bicim) const
+    {
+        return std::make_shared<TekrarEleman>(std::make_shared<Lejant>(dersSatirlari, uyariSatiri, bicim));
+    }
 
     // One page of the hall in the order of the view; the desk box only where asked.
     QList<PdfElemanPtr> sayfa(const PdfElemanPtr& baslik, const PdfElemanPtr& izgara, bool masaIle) const
@@ -538,7 +572,6 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             }
     }
     const double enDar = enDarKart(salon, pdf->kart(), sayfa.ortam, B);
-    const double enKucukOlcek = std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / B);
 
     // As many whole desk pairs across a page as the least card width allows.
     int sutunBirimi = n;
@@ -583,14 +616,53 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     const QString enUzunNo = QString::number(enCok) + QLatin1Char('/') + QString::number(enCok);
     const double baslikH = std::max(yukseklik(baslikElemani(*pdf, salon, QString(), sayfa.T), W, sayfa.ortam),
                                     yukseklik(baslikElemani(*pdf, salon, enUzunNo, sayfa.T), W, sayfa.ortam));
-    const double kenarlarH = baslikH + parcalar.kenarlarYuksekligi(W, sayfa.ortam);
+    // Everything but the legend, the desk box and the grid.
+    const double sabitH = baslikH + parcalar.kenarlarYuksekligi(W, sayfa.ortam) - yukseklik(parcalar.altBilgi, W, sayfa.ortam);
     const double masaH = yukseklik(parcalar.masa, W, sayfa.ortam);
-    const double oda = (sayfa.H - kPay) / enKucukOlcek - kenarlarH;
+
+    // The legend as a hall with room sets it, then, as it is asked for, in
+    // ever lower forms: more columns, then smaller type. A legend in smaller
+    // type than the cards raises the least scale, so that it stays readable.
+    struct LejantSecenegi
+    {
+        Lejant::Bicim bicim;
+        PdfElemanPtr eleman;
+        double h = 0;
+    };
+    const qsizetype girdiSayisi = parcalar.dersSatirlari.size();
+    const Lejant::Bicim olaganBicim = Lejant::olagan(girdiSayisi, sayfa.T, sayfa.B);
+    QList<LejantSecenegi> lejantlar{{olaganBicim, parcalar.altBilgi, yukseklik(parcalar.altBilgi, W, sayfa.ortam)}};
+    double sonrakiBoyut = olaganBicim.boyut;
+    auto sonrakiLejant = [&]() -> bool {
+        while (girdiSayisi > 0 && sonrakiBoyut >= OturmaPlaniPdf::kEnKucukYazi - 1e-9) {
+            const double boyut = sonrakiBoyut;
+            sonrakiBoyut -= 0.5;
+            std::optional<LejantSecenegi> enAlcak;
+            for (int sutun = 1; sutun <= std::min<qsizetype>(kEnCokLejantSutunu, girdiSayisi); ++sutun) {
+                LejantSecenegi secenek{{sutun, boyut}, parcalar.lejant({sutun, boyut}), 0};
+                secenek.h = yukseklik(secenek.eleman, W, sayfa.ortam);
+                if (!enAlcak || secenek.h < enAlcak->h - 0.01)
+                    enAlcak = secenek;
+            }
+            if (enAlcak && enAlcak->h < lejantlar.last().h - kPay) {
+                lejantlar.append(*enAlcak);
+                return true;
+            }
+        }
+        return false;
+    };
+    qsizetype lejantNo = 0;
+    auto kenarlarH = [&] { return sabitH + lejantlar[lejantNo].h; };
+    auto enKucukOlcek = [&] {
+        return std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / std::min(B, lejantlar[lejantNo].bicim.boyut));
+    };
+    auto oda = [&] { return (sayfa.H - kPay) / enKucukOlcek() - kenarlarH(); };
     // Rows in groups no taller than `sinir`, each group's height with it.
     struct Gruplama
     {
         QList<QList<qsizetype>> gruplar;
         QList<double> yukseklikler;
+        double olcek = 1;
     };
     auto grupla = [&](double sinir) {
         Gruplama g;
@@ -606,7 +678,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         return g;
     };
     auto izgaraH = [&] { return std::accumulate(satirH.cbegin(), satirH.cend(), 0.0); };
-    auto sigar = [&] { return grupla(oda).gruplar.size() == 1; };
+    auto sigar = [&] { return grupla(oda()).gruplar.size() == 1; };
     // Widens the cards up to `enGenis` of the width: to the narrowest cards
     // that are as low as the widest (long names on fewer lines). When wider
     // cards make the hall no lower, the cards stay as they were.
@@ -614,6 +686,8 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         const double onceki = pay;
         if (enGenis <= onceki)
             return;
+        // Compared at full height: a lowered hall is measured again.
+        olc(1);
         const double darH = izgaraH();
         double alt = onceki;
         pay = enGenis;
@@ -638,18 +712,17 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     // A long, narrow hall is made lower before it goes on over pages, as a
     // wide one is made narrower: its cards and the spaces between their rows
     // lose height, never below their text (whose size stays at or above the
-    // least), as little as one page needs.
-    // A hall cut into strips goes on over pages anyway; rows that would not
-    // fit even as one line of text each are not measured again.
+    // least), as little as one page needs. A hall that does not fit on one
+    // page even so keeps them at their lowest, so that each of its pages
+    // holds as many rows as it can.
+    // Rows that would not fit even as one line of text each are not measured again.
     const double enAzSatir = 2 * kEnAzDikeyBosluk + 2 * kCerceve + B;
     auto alcalt = [&] {
-        if (R * enAzSatir >= oda || sigar())
+        if (R * enAzSatir >= oda() || sigar())
             return;
         olc(0);
-        if (!sigar()) {
-            olc(1);
+        if (!sigar())
             return;
-        }
         double alt = 0;
         double ust = 1;
         for (int adim = 0; adim < 20 && ust - alt > 0.01; ++adim) {
@@ -662,10 +735,33 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
         olc(alt);
     };
+    // As few pages as the least scale allows, their rows shared out evenly so
+    // that the common scale is as large as it can be: every page is as full
+    // as the fullest.
+    auto bol = [&] {
+        Gruplama gruplama = grupla(oda());
+        if (gruplama.gruplar.size() > 1) {
+            double alt = 0;
+            double ust = oda();
+            for (int adim = 0; adim < 40 && ust - alt > 0.5; ++adim) {
+                const double orta = (alt + ust) / 2;
+                if (grupla(orta).gruplar.size() <= gruplama.gruplar.size())
+                    ust = orta;
+                else
+                    alt = orta;
+            }
+            gruplama = grupla(ust);
+        }
+        for (double h : gruplama.yukseklikler)
+            gruplama.olcek = std::min(gruplama.olcek, (sayfa.H - kPay) / (kenarlarH() + h));
+        return gruplama;
+    };
     // Before a hall goes on over pages: one desk pair widens its cards into
     // the share of the gaps it has none of, then its cards are made lower;
     // a hall of two or three pairs then narrows its gaps to those of a wide
-    // hall for wider cards and is made lower again.
+    // hall for wider cards and is made lower again; then a tall legend is
+    // set in more columns or smaller type. A hall that still needs more than
+    // one page takes the legend that leaves it the fewest, and the largest scale.
     if (seritListesi.size() == 1 && !sigar()) {
         genislet(serbestKartPayi(sutunBirimi));
         alcalt();
@@ -673,26 +769,34 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             genislet(enGenisKartPayi(sutunBirimi));
             alcalt();
         }
-    }
-    // As few pages as the least scale allows, their rows shared out evenly so
-    // that the common scale is as large as it can be.
-    Gruplama gruplama = grupla(oda);
-    if (gruplama.gruplar.size() > 1) {
-        double alt = 0;
-        double ust = oda;
-        for (int adim = 0; adim < 40 && ust - alt > 0.5; ++adim) {
-            const double orta = (alt + ust) / 2;
-            if (grupla(orta).gruplar.size() <= gruplama.gruplar.size())
-                ust = orta;
-            else
-                alt = orta;
+        while (!sigar() && sonrakiLejant()) {
+            lejantNo = lejantlar.size() - 1;
+            alcalt();
         }
-        gruplama = grupla(ust);
+        if (!sigar()) {
+            olc(0);
+            // The fewest pages, then the largest smallest text.
+            qsizetype enIyi = 0;
+            qsizetype enAzSayfa = 0;
+            double enBuyukYazi = 0;
+            for (lejantNo = 0; lejantNo < lejantlar.size(); ++lejantNo) {
+                const Gruplama bolum = bol();
+                const qsizetype sayfaSayisi = bolum.gruplar.size();
+                const double yazi = bolum.olcek * std::min(B, lejantlar[lejantNo].bicim.boyut);
+                if (lejantNo == 0 || sayfaSayisi < enAzSayfa || (sayfaSayisi == enAzSayfa && yazi > enBuyukYazi + 1e-6)) {
+                    enIyi = lejantNo;
+                    enAzSayfa = sayfaSayisi;
+                    enBuyukYazi = yazi;
+                }
+            }
+            lejantNo = enIyi;
+        }
     }
+    const Gruplama gruplama = bol();
     QList<QList<qsizetype>> gruplar = gruplama.gruplar;
-    double olcek = 1;
-    for (double h : gruplama.yukseklikler)
-        olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH + h));
+    const double olcek = gruplama.olcek;
+    SalonParcalari sayfaParcalari = parcalar;
+    sayfaParcalari.altBilgi = lejantlar[lejantNo].eleman;
     if (salon.isOgretmenBakisi) {
         std::reverse(gruplar.begin(), gruplar.end());
         for (auto& grup : gruplar)
@@ -721,7 +825,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             if (no > 1)
                 elemanlar << std::make_shared<PdfSayfaSonu>();
             elemanlar << std::make_shared<OlcekliBlok>(
-                parcalar.sayfa(baslikElemani(*pdf, salon, parcaNo, sayfa.T), izgara, g == onGrup), olcek);
+                sayfaParcalari.sayfa(baslikElemani(*pdf, salon, parcaNo, sayfa.T), izgara, g == onGrup), olcek);
         }
     return elemanlar;
 }
@@ -842,7 +946,9 @@ QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
             parcalar.tahta = tekrar(_getYaziTahtasi(QMarginsF(8, 8, 8, 8)));
             parcalar.masa = tekrar(_getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 8, 8, 16)));
         }
-        parcalar.altBilgi = tekrar(std::make_shared<Lejant>(salon.getDersSatirlari(), salon.getUyariSatiri(), T, sayfa.B));
+        parcalar.dersSatirlari = salon.getDersSatirlari();
+        parcalar.uyariSatiri = salon.getUyariSatiri();
+        parcalar.altBilgi = parcalar.lejant(Lejant::olagan(parcalar.dersSatirlari.size(), T, sayfa.B));
         parcalar.bosluk = std::make_shared<PdfBosluk>(20);
         const QString ogretmen = salon.ogretmen ? StringExtension::buyukHarf(salon.ogretmen->adSoyad) : QString();
         const QString tarihSaat = ZamanHelper::getTarihKisaFromTimeSpan(salon.plan->tarih) + QLatin1Char(' ')
