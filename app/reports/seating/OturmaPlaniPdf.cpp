@@ -735,9 +735,9 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
         olc(alt);
     };
-    // As few pages as the least scale allows, their rows shared out evenly so
-    // that the common scale is as large as it can be: every page is as full
-    // as the fullest.
+    // As few pages as the least scale allows, at the largest common scale
+    // that as many pages allow (found with their rows shared out evenly);
+    // then each page is filled in turn.
     auto bol = [&] {
         Gruplama gruplama = grupla(oda());
         if (gruplama.gruplar.size() > 1) {
@@ -752,8 +752,13 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             }
             gruplama = grupla(ust);
         }
+        double olcek = 1;
         for (double h : gruplama.yukseklikler)
-            gruplama.olcek = std::min(gruplama.olcek, (sayfa.H - kPay) / (kenarlarH() + h));
+            olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH() + h));
+        // At that scale each page takes as many rows as it holds before the next begins.
+        if (gruplama.gruplar.size() > 1)
+            gruplama = grupla((sayfa.H - kPay) / olcek - kenarlarH());
+        gruplama.olcek = olcek;
         return gruplama;
     };
     // Before a hall goes on over pages: one desk pair widens its cards into
