@@ -755,9 +755,10 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         double olcek = 1;
         for (double h : gruplama.yukseklikler)
             olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH() + h));
-        // At that scale each page takes as many rows as it holds before the next begins.
+        // At that scale each page takes as many rows as it holds before the
+        // next begins (no more pages: the even groups fit under that limit).
         if (gruplama.gruplar.size() > 1)
-            gruplama = grupla((sayfa.H - kPay) / olcek - kenarlarH());
+            gruplama = grupla((sayfa.H - kPay) / olcek - kenarlarH() + 1e-6);
         gruplama.olcek = olcek;
         return gruplama;
     };
@@ -766,7 +767,8 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     // a hall of two or three pairs then narrows its gaps to those of a wide
     // hall for wider cards and is made lower again; then a tall legend is
     // set in more columns or smaller type. A hall that still needs more than
-    // one page takes the legend that leaves it the fewest, and the largest scale.
+    // one page keeps its cards at their lowest and takes the legend that
+    // leaves it the fewest pages, then the largest smallest text.
     if (seritListesi.size() == 1 && !sigar()) {
         genislet(serbestKartPayi(sutunBirimi));
         alcalt();
