@@ -18,6 +18,8 @@
 namespace {
 
 constexpr double kIcBosluk = 4;
+// The text of the blackboard and desk boxes: the page theme's default size, whatever the size setting.
+constexpr double kKutuYazisi = 12;
 constexpr double kCerceve = 1;
 constexpr double kResimGenisligi = 35;
 constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
@@ -610,8 +612,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     };
     olc(1);
 
-    // Rows per page at the least scale, counted from the board's side; the
-    // first page there also holds the desk box. Every page keeps one row.
+    // Rows per page at the least scale. Every page keeps one row.
     const qsizetype enCok = R * seritListesi.size();
     const QString enUzunNo = QString::number(enCok) + QLatin1Char('/') + QString::number(enCok);
     const double baslikH = std::max(yukseklik(baslikElemani(*pdf, salon, QString(), sayfa.T), W, sayfa.ortam),
@@ -653,8 +654,11 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     };
     qsizetype lejantNo = 0;
     auto kenarlarH = [&] { return sabitH + lejantlar[lejantNo].h; };
+    // The page is drawn no smaller than its smallest text allows: the cards,
+    // the legend, or the board and desk boxes (title and signature are larger).
     auto enKucukOlcek = [&] {
-        return std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / std::min(B, lejantlar[lejantNo].bicim.boyut));
+        const double enKucuk = std::min({B, lejantlar[lejantNo].bicim.boyut, kKutuYazisi, sayfa.T});
+        return std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / enKucuk);
     };
     auto oda = [&] { return (sayfa.H - kPay) / enKucukOlcek() - kenarlarH(); };
     // Rows in groups no taller than `sinir`, each group's height with it.
@@ -664,16 +668,20 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         QList<double> yukseklikler;
         double olcek = 1;
     };
+    // In print order, so that each page is filled before the next begins;
+    // the desk box goes with the front row, on the first page of the
+    // students' view and the last of the teacher's.
+    const qsizetype masaSatiri = salon.isOgretmenBakisi ? R - 1 : 0;
     auto grupla = [&](double sinir) {
         Gruplama g;
-        for (qsizetype k = 0; k < R; ++k) {
-            const qsizetype r = salon.isOgretmenBakisi ? R - 1 - k : k;
-            if (g.gruplar.isEmpty() || (!g.gruplar.last().isEmpty() && g.yukseklikler.last() + satirH[r] > sinir)) {
-                g.yukseklikler.append(g.gruplar.isEmpty() ? masaH : 0.0);
+        for (qsizetype r = 0; r < R; ++r) {
+            const double h = satirH[r] + (r == masaSatiri ? masaH : 0.0);
+            if (g.gruplar.isEmpty() || (!g.gruplar.last().isEmpty() && g.yukseklikler.last() + h > sinir)) {
+                g.yukseklikler.append(0.0);
                 g.gruplar.append(QList<qsizetype>());
             }
             g.gruplar.last().append(r);
-            g.yukseklikler.last() += satirH[r];
+            g.yukseklikler.last() += h;
         }
         return g;
     };
@@ -789,7 +797,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             for (lejantNo = 0; lejantNo < lejantlar.size(); ++lejantNo) {
                 const Gruplama bolum = bol();
                 const qsizetype sayfaSayisi = bolum.gruplar.size();
-                const double yazi = bolum.olcek * std::min(B, lejantlar[lejantNo].bicim.boyut);
+                const double yazi = bolum.olcek * std::min({B, lejantlar[lejantNo].bicim.boyut, kKutuYazisi, sayfa.T});
                 if (lejantNo == 0 || sayfaSayisi < enAzSayfa || (sayfaSayisi == enAzSayfa && yazi > enBuyukYazi + 1e-6)) {
                     enIyi = lejantNo;
                     enAzSayfa = sayfaSayisi;
@@ -800,15 +808,10 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
     }
     const Gruplama gruplama = bol();
-    QList<QList<qsizetype>> gruplar = gruplama.gruplar;
+    const QList<QList<qsizetype>>& gruplar = gruplama.gruplar;
     const double olcek = gruplama.olcek;
     SalonParcalari sayfaParcalari = parcalar;
     sayfaParcalari.altBilgi = lejantlar[lejantNo].eleman;
-    if (salon.isOgretmenBakisi) {
-        std::reverse(gruplar.begin(), gruplar.end());
-        for (auto& grup : gruplar)
-            std::reverse(grup.begin(), grup.end());
-    }
     const qsizetype onGrup = salon.isOgretmenBakisi ? gruplar.size() - 1 : 0;
 
     QList<PdfElemanPtr> elemanlar;
@@ -916,7 +919,7 @@ QString OturmaPlaniPdf::baslik(const OturmaPlani& salon, const QString& parcaNo)
 
 PdfElemanPtr OturmaPlaniPdf::_getYaziTahtasi(QMarginsF disKenar) const
 {
-    return std::make_shared<PdfKutu>(Dil::inst().yaziTahtasi(), 12, kIcBosluk, kCerceve, std::nullopt, disKenar);
+    return std::make_shared<PdfKutu>(Dil::inst().yaziTahtasi(), kKutuYazisi, kIcBosluk, kCerceve, std::nullopt, disKenar);
 }
 
 PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<OturmaPlaniItem>& item,
@@ -929,7 +932,7 @@ PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<
         + StringExtension::kelimelerinIlkHarfiniBuyut(o.numaraAdSoyad()) + QStringLiteral(" (")
         + QString::number(o.sinif) + o.sube + QStringLiteral(")");
     const std::optional<quint32> dolgu = _kart.isDerseGoreRenklendir ? getRenk(item->ders) : std::nullopt;
-    return std::make_shared<PdfKutu>(metin, 12, kIcBosluk, kCerceve, dolgu, disKenar);
+    return std::make_shared<PdfKutu>(metin, kKutuYazisi, kIcBosluk, kCerceve, dolgu, disKenar);
 }
 
 QList<PdfElemanPtr> OturmaPlaniPdf::icerik()

@@ -797,7 +797,8 @@ struct SayfaOkumasi
     QStringList sorunlar;
 };
 
-SayfaOkumasi sayfaOku(const QList<Kelime>& kelimeler, const QSet<QString>& numaralar, double altSinir)
+SayfaOkumasi sayfaOku(const QList<Kelime>& kelimeler, const QSet<QString>& numaralar, double sayfaGenisligi,
+                      double altSinir)
 {
     SayfaOkumasi o;
     const double kenar = 56.6929;
@@ -808,7 +809,7 @@ SayfaOkumasi sayfaOku(const QList<Kelime>& kelimeler, const QSet<QString>& numar
         icerik << &k;
         if (k.metin == "SIGNATURE")
             o.icerikSonu = k.yMax;
-        if (k.xMin < kenar - 1 || k.xMax > 595.2756 - kenar + 1 || k.yMin < kenar - 1)
+        if (k.xMin < kenar - 1 || k.xMax > sayfaGenisligi - kenar + 1 || k.yMin < kenar - 1)
             o.sorunlar << "outside the margins: " + k.metin;
     }
     for (const Kelime* k : icerik)
@@ -853,38 +854,50 @@ TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
         int sira;
         bool altBilgi;
         int sayfa;
+        int boyut = 0; // font-size type
+        int yon = 0;   // orientation type
     };
-    const Durum durumlar[] = {{20, false, 1}, {20, true, 2}, {40, false, 3}, {40, true, 3}};
+    const Durum durumlar[] = {{20, false, 1}, {20, true, 2}, {40, false, 3}, {40, true, 3},
+                              {20, false, 0, 3}, {20, false, 0, 4}, {20, false, 0, 0, 1}};
     const QString aile = PdfYazi::fontYukle(raporFontu());
-    const double altBilgiH = PdfOlusturucuBase::kNoktaCm + PdfYazi::olc("0", aile, 10, -1, false).satirYuksekligi;
     const QString cikti = QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"));
     for (const Durum& d : durumlar) {
         DersliSalon salon(d.sira);
         const QSet<QString> numaralar(salon.numaralar.cbegin(), salon.numaralar.cend());
         for (bool ogretmenBakisi : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("2 x %1, %2, %3")
+            SCOPED_TRACE(QStringLiteral("2 x %1, %2, %3, size type %4, orientation %5")
                              .arg(d.sira)
                              .arg(d.altBilgi ? "footer" : "no footer", ogretmenBakisi ? "teacher's view" : "students' view")
+                             .arg(d.boyut)
+                             .arg(d.yon)
                              .toStdString());
             SeatingFixture& f = salon.f;
             auto modeller = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler,
                                                  f.ogretmenler);
             ASSERT_EQ(modeller.first().getDersSatirlari().size(), 28);
-            OturmaPlaniPdf pdf(dokuman(), modeller, KartAyarlari{}, d.altBilgi);
+            OturmaPlaniPdf pdf(dokuman(d.yon, 1, d.boyut), modeller, KartAyarlari{}, d.altBilgi);
             const auto belge = pdf.getDokuman();
             ASSERT_TRUE(belge.has_value());
             EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
             const QString yol = pdfYaz(pdf, "uzun_lejant.pdf");
-            EXPECT_EQ(RaporTestAraclari::pdfBilgi(yol, "Pages"), QString::number(d.sayfa));
+            const int sayfaSayisi = RaporTestAraclari::pdfBilgi(yol, "Pages").toInt();
+            if (d.sayfa > 0) {
+                EXPECT_EQ(sayfaSayisi, d.sayfa);
+            }
             if (!cikti.isEmpty())
-                QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_lejant_%1_%2_%3.pdf")
+                QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_lejant_%1_%2_%3_%4_%5.pdf")
                                                           .arg(d.sira)
                                                           .arg(d.altBilgi)
+                                                          .arg(d.boyut)
+                                                          .arg(d.yon)
                                                           .arg(ogretmenBakisi)));
 
             const auto sayfalar = RaporTestAraclari::pdfKelimeler(yol);
-            ASSERT_EQ(sayfalar.size(), d.sayfa);
-            const double altSinir = 841.8898 - 56.6929 - (d.altBilgi ? altBilgiH : 0.0);
+            ASSERT_EQ(sayfalar.size(), sayfaSayisi);
+            const QSizeF sayfaBoyutu = d.yon ? PdfOlusturucuBase::kA4.transposed() : PdfOlusturucuBase::kA4;
+            const double altBilgiH = PdfOlusturucuBase::kNoktaCm
+                + PdfYazi::olc("0", aile, PdfOlusturucuBase::boyutlar(d.boyut).govde, -1, false).satirYuksekligi;
+            const double altSinir = sayfaBoyutu.height() - 56.6929 - (d.altBilgi ? altBilgiH : 0.0);
             QHash<QString, int> basilan;
             for (int p = 0; p < sayfalar.size(); ++p) {
                 SCOPED_TRACE(p + 1);
@@ -898,7 +911,7 @@ TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
                 EXPECT_EQ(sayfada.value("SIGNATURE"), 1);
                 for (const QString& numara : std::as_const(salon.numaralar))
                     basilan[numara] += sayfada.value(numara);
-                const SayfaOkumasi okuma = sayfaOku(sayfalar[p], numaralar, altSinir);
+                const SayfaOkumasi okuma = sayfaOku(sayfalar[p], numaralar, sayfaBoyutu.width(), altSinir);
                 EXPECT_TRUE(okuma.sorunlar.isEmpty()) << okuma.sorunlar.mid(0, 5).join("; ").toStdString();
                 // A page that is followed by another holds as many rows as it can:
                 // not even one more row would have fitted under its signature
@@ -910,7 +923,7 @@ TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
             }
             // Every student once; the warned one again in the warning line of each page.
             for (const QString& numara : std::as_const(salon.numaralar))
-                EXPECT_EQ(basilan.value(numara), numara == salon.uyarili ? 1 + d.sayfa : 1) << numara.toStdString();
+                EXPECT_EQ(basilan.value(numara), numara == salon.uyarili ? 1 + sayfaSayisi : 1) << numara.toStdString();
         }
     }
 }
