@@ -844,9 +844,10 @@ SayfaOkumasi sayfaOku(const QList<Kelime>& kelimeler, const QSet<QString>& numar
 // A 2 x 20 hall mixing 28 courses: its legend is as tall as a third of the
 // page. Its cards and their row gaps are made lower and its legend set in
 // more columns or smaller type, so that it prints on one page in both
-// views; with the page footer it must go on, and then fills each page. Every
-// student, every legend line and the signature on each page, nothing drawn
-// over anything else or past the margins, and no text under the least size.
+// views; with the page footer it must go on, and so must a 2 x 40 hall:
+// then each page is filled before the next begins. Every student, every
+// legend line and the signature on each page, nothing drawn over anything
+// else or past the margins, and no text under the least size.
 TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
 {
     struct Durum
@@ -857,8 +858,11 @@ TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
         int boyut = 0; // font-size type
         int yon = 0;   // orientation type
     };
+    // Very small type (cards no more than 1/7 larger than the least text), very
+    // large type (board and desk boxes smaller than the cards) and a low
+    // landscape page leave the hall too little room at the least text size.
     const Durum durumlar[] = {{20, false, 1}, {20, true, 2}, {40, false, 3}, {40, true, 3},
-                              {20, false, 0, 3}, {20, false, 0, 4}, {20, false, 0, 0, 1}};
+                              {20, false, 2, 3}, {20, false, 2, 4}, {20, false, 2, 0, 1}};
     const QString aile = PdfYazi::fontYukle(raporFontu());
     const QString cikti = QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"));
     for (const Durum& d : durumlar) {
@@ -881,9 +885,7 @@ TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
             EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
             const QString yol = pdfYaz(pdf, "uzun_lejant.pdf");
             const int sayfaSayisi = RaporTestAraclari::pdfBilgi(yol, "Pages").toInt();
-            if (d.sayfa > 0) {
-                EXPECT_EQ(sayfaSayisi, d.sayfa);
-            }
+            EXPECT_EQ(sayfaSayisi, d.sayfa);
             if (!cikti.isEmpty())
                 QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_lejant_%1_%2_%3_%4_%5.pdf")
                                                           .arg(d.sira)
