@@ -210,10 +210,14 @@ int main(int argc, char** argv)
             if (m.salon->uid != dersli.salonlar[cokDersli].uid)
                 continue;
             long long sayfalar[2] = {0, 0};
+            double duzenMs[2] = {0, 0};
             for (bool altBilgi : {false, true}) {
                 DokumanData d("Page", 0, 0, font, false, 1, std::nullopt, TemaSabitleri::koyuTema());
                 OturmaPlaniPdf tek(d, {m}, KartAyarlari{}, altBilgi);
+                QElapsedTimer t;
+                t.start();
                 const auto belge = tek.getDokuman();
+                duzenMs[altBilgi] = t.nsecsElapsed() / 1e6;
                 sayfalar[altBilgi] = belge ? static_cast<long long>(belge->sayfalar.size()) : 0LL;
                 if (belge)
                     if (const auto baytlar = belge->yaz())
@@ -222,9 +226,11 @@ int main(int argc, char** argv)
                                                                              altBilgi ? "altbilgi" : "sade"),
                                *baytlar);
             }
-            std::printf("  %-15s the 28-course hall (%lld legend lines): %lld page(s), %lld with the page footer\n",
+            std::printf("  %-15s the 28-course hall (%lld legend lines): %lld page(s), layout %.1f ms; "
+                        "%lld with the page footer, layout %.1f ms\n",
                         ogretmen ? "teacher's view" : "students' view",
-                        static_cast<long long>(m.getDersSatirlari().size()), sayfalar[0], sayfalar[1]);
+                        static_cast<long long>(m.getDersSatirlari().size()), sayfalar[0], duzenMs[0], sayfalar[1],
+                        duzenMs[1]);
         }
     }
 
