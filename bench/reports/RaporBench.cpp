@@ -41,18 +41,22 @@ const QStringList& uzunAdlar()
 // Halls of `blok` blocks, filled row by row with `salonBasinaOgrenci`
 // students each, 12 courses, a student at every teacher's desk and a proctor
 // per hall. Every `uzunDarAraligi`-th hall (none when 0) is instead two
-// blocks of 20 desks whose students have long names.
-Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6, int uzunDarAraligi = 0)
+// blocks of 20 desks whose students have long names. Hall `cokDersli` (none
+// when negative) is two blocks of 20 desks mixing 28 courses, whose legend
+// is as tall as a third of the page.
+Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6, int uzunDarAraligi = 0, int cokDersli = -1)
 {
     Okul o;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 28; ++i) {
         DersEntity d;
         d.uid = 10 + i;
         d.ad = QStringLiteral("Course %1").arg(i + 1);
         d.sinif = 9 + i % 4;
         o.dersler << d;
     }
-    auto uzunDarMi = [uzunDarAraligi](int h) { return uzunDarAraligi > 0 && h % uzunDarAraligi == uzunDarAraligi / 2; };
+    auto uzunDarMi = [uzunDarAraligi, cokDersli](int h) {
+        return h == cokDersli || (uzunDarAraligi > 0 && h % uzunDarAraligi == uzunDarAraligi / 2);
+    };
     int toplam = 0;
     for (int h = 0; h < salonSayisi; ++h)
         toplam += (uzunDarMi(h) ? 40 : salonBasinaOgrenci) + 1;
@@ -89,14 +93,15 @@ Okul okulYap(int salonSayisi, int salonBasinaOgrenci, int blok = 6, int uzunDarA
         const int bloklar = uzunDar ? 2 : blok;
         const int adet = uzunDar ? 40 : salonBasinaOgrenci;
         for (int k = 0; k <= adet; ++k) {
-            if (uzunDar)
+            if (uzunDar && h != cokDersli)
                 o.ogrenciler[ogrenci].adSoyad = uzunAdlar()[ogrenci % uzunAdlar().size()];
             PlanDagilimEntity d;
             d.salonUid = salon.uid;
             d.sira = k < adet ? k / bloklar : -1; // the last one at the teacher's desk
             d.blok = k < adet ? k % bloklar : -1;
             d.ogrenciUid = 100000 + ogrenci;
-            d.dersUid = k < adet ? 10 + (ogrenci + k / bloklar) % 12 : 10;
+            const int dersSayisi = h == cokDersli ? 28 : 12;
+            d.dersUid = k < adet ? 10 + (ogrenci + k / bloklar) % dersSayisi : 10;
             o.plan.dagilimlar << d;
             ++ogrenci;
         }
@@ -188,6 +193,45 @@ int main(int argc, char** argv)
         std::printf("  %-15s halls printed on more than one page: %d of %lld (%d with the page footer)\n",
                     ogretmen ? "teacher's view" : "students' view", birdenCok[0],
                     static_cast<long long>(modeller.size()), birdenCok[1]);
+    }
+
+    // The same school with one 2 x 20 hall mixing 28 courses: its legend is
+    // three narrow columns of about ten lines.
+    const int cokDersli = 25;
+    const Okul dersli = okulYap(salonSayisi, salonBasina, 6, 20, cokDersli);
+    std::printf("seating plan: %lld students in %d halls, 3 of them 2 x 20 desks with long names, "
+                "one 2 x 20 with 28 courses\n",
+                static_cast<long long>(dersli.ogrenciler.size()), salonSayisi);
+    for (bool ogretmen : {true, false}) {
+        olc(dersli, ogretmen, ogretmen ? "dersli_ogretmen.pdf" : "dersli_ogrenci.pdf");
+        const auto modeller = OturmaPlani::olustur(dersli.plan, ogretmen, dersli.salonlar, dersli.ogrenciler,
+                                                   dersli.dersler, dersli.ogretmenler);
+        for (const OturmaPlani& m : modeller) {
+            if (m.salon->uid != dersli.salonlar[cokDersli].uid)
+                continue;
+            long long sayfalar[2] = {0, 0};
+            double duzenMs[2] = {0, 0};
+            for (bool altBilgi : {false, true}) {
+                DokumanData d("Page", 0, 0, font, false, 1, std::nullopt, TemaSabitleri::koyuTema());
+                OturmaPlaniPdf tek(d, {m}, KartAyarlari{}, altBilgi);
+                QElapsedTimer t;
+                t.start();
+                const auto belge = tek.getDokuman();
+                duzenMs[altBilgi] = t.nsecsElapsed() / 1e6;
+                sayfalar[altBilgi] = belge ? static_cast<long long>(belge->sayfalar.size()) : 0LL;
+                if (belge)
+                    if (const auto baytlar = belge->yaz())
+                        kaydet(cikti,
+                               QStringLiteral("dersli_salon_%1_%2.pdf").arg(ogretmen ? "ogretmen" : "ogrenci",
+                                                                             altBilgi ? "altbilgi" : "sade"),
+                               *baytlar);
+            }
+            std::printf("  %-15s the 28-course hall (%lld legend lines): %lld page(s), layout %.1f ms; "
+                        "%lld with the page footer, layout %.1f ms\n",
+                        ogretmen ? "teacher's view" : "students' view",
+                        static_cast<long long>(m.getDersSatirlari().size()), sayfalar[0], duzenMs[0], sayfalar[1],
+                        duzenMs[1]);
+        }
     }
 
     // One very large hall: 40 blocks by 40 desks.

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr double kIcBosluk = 4;
+// The text of the blackboard and desk boxes: the page theme's default size, whatever the size setting.
+constexpr double kKutuYazisi = 12;
 constexpr double kCerceve = 1;
 constexpr double kResimGenisligi = 35;
 constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
@@ -25,6 +27,11 @@ constexpr double kYarimCm = 0.5 * PdfOlusturucuBase::kNoktaCm;
 constexpr double kPay = 0.5;
 // The least space above and below a card of a hall whose cards were made lower.
 constexpr double kEnAzDikeyBosluk = 1;
+// The closest line pitch of a card's text, as a share of the text size; the
+// report font's own line height is about 1.3 times it.
+constexpr double kEnSikSatir = 1.15;
+// A legend in more columns than this wraps its entries into more lines than it saves.
+constexpr int kEnCokLejantSutunu = 5;
 
 QImage resimOku(const QByteArray& baytlar)
 {
@@ -49,6 +56,7 @@ struct IzgaraOlcusu
         double x = 0;
         double h = 0;
         double boyut = 0; // text size: smaller where a word would not fit
+        double satirAdimi = -1; // from one text line to the next: closer on a lowered card
         QString metin;
         QImage resim;
         double resimH = 0;
@@ -173,7 +181,11 @@ IzgaraOlcusu izgaraOlc(const OturmaPlaniPdf& pdf, const QList<QList<OturmaPlaniI
                     }
                 }
                 const auto metinOlcusu = kartMetniOlc(kart, ortam, yaziBoyutu, olcu.w - 2 * ic);
-                icerikH += metinOlcusu.satirYuksekligi * metinOlcusu.satirlar.size();
+                // A lowered card sets its lines closer, down to the closest lines whose
+                // accents and descenders stay clear of each other.
+                const double enSik = std::min(metinOlcusu.satirYuksekligi, kEnSikSatir * kart.boyut);
+                kart.satirAdimi = enSik + (metinOlcusu.satirYuksekligi - enSik) * dikey;
+                icerikH += kart.satirAdimi * metinOlcusu.satirlar.size();
                 kart.h = std::max(H, icerikH + 2 * olcu.icDikey);
             }
             enYuksek = std::max(enYuksek, kart.h);
@@ -220,6 +232,7 @@ public:
             QImage resim;
             double resimH;
             double boyut;
+            double satirAdimi;
         };
         QList<Cizim> cizimler;
         double y = 0;
@@ -229,7 +242,7 @@ public:
                     continue;
                 const std::optional<quint32> dolgu = renkli ? _pdf->getRenk(kart.ders) : std::nullopt;
                 cizimler.append({QRectF(kart.x, y + _olcu.sDikey, _olcu.w, kart.h), dolgu, kart.metin, kart.resim,
-                                 kart.resimH, kart.boyut});
+                                 kart.resimH, kart.boyut, kart.satirAdimi});
             }
             y += satir.h;
         }
@@ -260,7 +273,7 @@ public:
                     icY += c.resimH;
                 }
                 PdfParagraf::satirlariCiz(hedef, c.metin, ortam, c.boyut, 0xFF000000, PdfHiza::orta,
-                                          QPointF(kutu.x() + ic, icY), w - 2 * ic);
+                                          QPointF(kutu.x() + ic, icY), w - 2 * ic, c.satirAdimi);
             }
         };
         PdfDuzen duzen;
@@ -275,39 +288,54 @@ private:
     QList<QList<OturmaPlaniItem>> _renkSirasi;
 };
 
-// The legend under the grid: one entry per course. A few stay one per line
-// at the title size; more go into columns in smaller type, each entry
-// wrapped in its column, so that a hall mixing many courses still gets its
-// grid on one page. The warning line runs across the whole width.
+// The legend under the grid: one entry per course, one per line or in
+// columns, each entry wrapped in its column, read down the columns. The
+// warning line runs across the whole width.
 class Lejant : public PdfEleman
 {
 public:
-    Lejant(QStringList girdiler, const QString& uyari, double baslikBoyutu, double govdeBoyutu)
+    // How the entries are set: in how many columns, at what size.
+    struct Bicim
+    {
+        int sutun = 1;
+        double boyut = 10;
+    };
+
+    static constexpr qsizetype kTekSutunSiniri = 4;
+
+    // As a hall's legend is set while its page has room: a few entries one
+    // per line at the title size, more in two or three columns at the body size.
+    static Bicim olagan(qsizetype girdiSayisi, double baslikBoyutu, double govdeBoyutu)
+    {
+        if (girdiSayisi <= kTekSutunSiniri)
+            return {1, baslikBoyutu};
+        return {girdiSayisi <= 12 ? 2 : 3, govdeBoyutu};
+    }
+
+    Lejant(QStringList girdiler, const QString& uyari, Bicim bicim)
         : _girdiler(std::move(girdiler))
-        , _govdeBoyutu(govdeBoyutu)
+        , _bicim(bicim)
     {
         // The paragraphs live as long as the legend: their slices draw through them.
-        if (_girdiler.size() <= kTekSutunSiniri) {
+        if (_bicim.sutun <= 1) {
             QStringList satirlar = _girdiler;
             if (!uyari.isEmpty())
                 satirlar << uyari;
-            _tekSutun = std::make_shared<PdfParagraf>(satirlar.join(QLatin1Char('\n')), baslikBoyutu, PdfHiza::iki,
+            _tekSutun = std::make_shared<PdfParagraf>(satirlar.join(QLatin1Char('\n')), _bicim.boyut, PdfHiza::iki,
                                                       QMarginsF(0, 0, 0, kYarimCm));
         } else if (!uyari.isEmpty()) {
-            _uyari = std::make_shared<PdfParagraf>(uyari, govdeBoyutu, PdfHiza::iki, QMarginsF(0, 4, 0, kYarimCm));
+            _uyari = std::make_shared<PdfParagraf>(uyari, _bicim.boyut, PdfHiza::iki, QMarginsF(0, 4, 0, kYarimCm));
         }
     }
-
-    static constexpr qsizetype kTekSutunSiniri = 4;
 
     PdfDuzen yerlestir(double W, const PdfOrtam& ortam) const override
     {
         if (_tekSutun)
             return _tekSutun->yerlestir(W, ortam);
         const qsizetype n = _girdiler.size();
-        const int sutun = n <= 12 ? 2 : 3;
+        const int sutun = _bicim.sutun;
         const double aralik = 12;
-        const double boyut = _govdeBoyutu;
+        const double boyut = _bicim.boyut;
         const double sw = (W - (sutun - 1) * aralik) / sutun;
         const qsizetype satirSayisi = (n + sutun - 1) / sutun;
         PdfDuzen duzen;
@@ -347,7 +375,7 @@ public:
 
 private:
     QStringList _girdiler;
-    double _govdeBoyutu;
+    Bicim _bicim;
     std::shared_ptr<PdfParagraf> _tekSutun;
     std::shared_ptr<PdfParagraf> _uyari;
 };
@@ -394,6 +422,14 @@ struct SalonParcalari
     PdfElemanPtr altBilgi;
     PdfElemanPtr bosluk;
     PdfElemanPtr imza;
+    // What the legend shows, to set it again in another form.
+    QStringList dersSatirlari;
+    QString uyariSatiri;
+
+    PdfElemanPtr lejant(Lejant::Bicim bicim) const
+    {
+        return std::make_shared<TekrarEleman>(std::make_shared<Lejant>(dersSatirlari, uyariSatiri, bicim));
+    }
 
     // One page of the hall in the order of the view; the desk box only where asked.
     QList<PdfElemanPtr> sayfa(const PdfElemanPtr& baslik, const PdfElemanPtr& izgara, bool masaIle) const
@@ -538,7 +574,6 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             }
     }
     const double enDar = enDarKart(salon, pdf->kart(), sayfa.ortam, B);
-    const double enKucukOlcek = std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / B);
 
     // As many whole desk pairs across a page as the least card width allows.
     int sutunBirimi = n;
@@ -577,36 +612,81 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     };
     olc(1);
 
-    // Rows per page at the least scale, counted from the board's side; the
-    // first page there also holds the desk box. Every page keeps one row.
+    // Rows per page at the least scale. Every page keeps one row.
     const qsizetype enCok = R * seritListesi.size();
     const QString enUzunNo = QString::number(enCok) + QLatin1Char('/') + QString::number(enCok);
     const double baslikH = std::max(yukseklik(baslikElemani(*pdf, salon, QString(), sayfa.T), W, sayfa.ortam),
                                     yukseklik(baslikElemani(*pdf, salon, enUzunNo, sayfa.T), W, sayfa.ortam));
-    const double kenarlarH = baslikH + parcalar.kenarlarYuksekligi(W, sayfa.ortam);
+    // Everything but the legend, the desk box and the grid.
+    const double sabitH = baslikH + parcalar.kenarlarYuksekligi(W, sayfa.ortam) - yukseklik(parcalar.altBilgi, W, sayfa.ortam);
     const double masaH = yukseklik(parcalar.masa, W, sayfa.ortam);
-    const double oda = (sayfa.H - kPay) / enKucukOlcek - kenarlarH;
+
+    // The legend as a hall with room sets it, then, as it is asked for, in
+    // ever lower forms: more columns, then smaller type. A legend in smaller
+    // type than the cards raises the least scale, so that it stays readable.
+    struct LejantSecenegi
+    {
+        Lejant::Bicim bicim;
+        PdfElemanPtr eleman;
+        double h = 0;
+    };
+    const qsizetype girdiSayisi = parcalar.dersSatirlari.size();
+    const Lejant::Bicim olaganBicim = Lejant::olagan(girdiSayisi, sayfa.T, sayfa.B);
+    QList<LejantSecenegi> lejantlar{{olaganBicim, parcalar.altBilgi, yukseklik(parcalar.altBilgi, W, sayfa.ortam)}};
+    double sonrakiBoyut = olaganBicim.boyut;
+    auto sonrakiLejant = [&]() -> bool {
+        while (girdiSayisi > 0 && sonrakiBoyut >= OturmaPlaniPdf::kEnKucukYazi - 1e-9) {
+            const double boyut = sonrakiBoyut;
+            sonrakiBoyut -= 0.5;
+            std::optional<LejantSecenegi> enAlcak;
+            for (int sutun = 1; sutun <= std::min<qsizetype>(kEnCokLejantSutunu, girdiSayisi); ++sutun) {
+                LejantSecenegi secenek{{sutun, boyut}, parcalar.lejant({sutun, boyut}), 0};
+                secenek.h = yukseklik(secenek.eleman, W, sayfa.ortam);
+                if (!enAlcak || secenek.h < enAlcak->h - 0.01)
+                    enAlcak = secenek;
+            }
+            if (enAlcak && enAlcak->h < lejantlar.last().h - kPay) {
+                lejantlar.append(*enAlcak);
+                return true;
+            }
+        }
+        return false;
+    };
+    qsizetype lejantNo = 0;
+    auto kenarlarH = [&] { return sabitH + lejantlar[lejantNo].h; };
+    // The page is drawn no smaller than its smallest text allows: the cards,
+    // the legend, or the board and desk boxes (title and signature are larger).
+    auto enKucukOlcek = [&] {
+        const double enKucuk = std::min({B, lejantlar[lejantNo].bicim.boyut, kKutuYazisi, sayfa.T});
+        return std::min(1.0, OturmaPlaniPdf::kEnKucukYazi / enKucuk);
+    };
+    auto oda = [&] { return (sayfa.H - kPay) / enKucukOlcek() - kenarlarH(); };
     // Rows in groups no taller than `sinir`, each group's height with it.
     struct Gruplama
     {
         QList<QList<qsizetype>> gruplar;
         QList<double> yukseklikler;
+        double olcek = 1;
     };
+    // In print order, so that each page is filled before the next begins;
+    // the desk box goes with the front row, on the first page of the
+    // students' view and the last of the teacher's.
+    const qsizetype masaSatiri = salon.isOgretmenBakisi ? R - 1 : 0;
     auto grupla = [&](double sinir) {
         Gruplama g;
-        for (qsizetype k = 0; k < R; ++k) {
-            const qsizetype r = salon.isOgretmenBakisi ? R - 1 - k : k;
-            if (g.gruplar.isEmpty() || (!g.gruplar.last().isEmpty() && g.yukseklikler.last() + satirH[r] > sinir)) {
-                g.yukseklikler.append(g.gruplar.isEmpty() ? masaH : 0.0);
+        for (qsizetype r = 0; r < R; ++r) {
+            const double h = satirH[r] + (r == masaSatiri ? masaH : 0.0);
+            if (g.gruplar.isEmpty() || (!g.gruplar.last().isEmpty() && g.yukseklikler.last() + h > sinir)) {
+                g.yukseklikler.append(0.0);
                 g.gruplar.append(QList<qsizetype>());
             }
             g.gruplar.last().append(r);
-            g.yukseklikler.last() += satirH[r];
+            g.yukseklikler.last() += h;
         }
         return g;
     };
     auto izgaraH = [&] { return std::accumulate(satirH.cbegin(), satirH.cend(), 0.0); };
-    auto sigar = [&] { return grupla(oda).gruplar.size() == 1; };
+    auto sigar = [&] { return grupla(oda()).gruplar.size() == 1; };
     // Widens the cards up to `enGenis` of the width: to the narrowest cards
     // that are as low as the widest (long names on fewer lines). When wider
     // cards make the hall no lower, the cards stay as they were.
@@ -614,6 +694,8 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         const double onceki = pay;
         if (enGenis <= onceki)
             return;
+        // Compared at full height: a lowered hall is measured again.
+        olc(1);
         const double darH = izgaraH();
         double alt = onceki;
         pay = enGenis;
@@ -638,18 +720,17 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
     // A long, narrow hall is made lower before it goes on over pages, as a
     // wide one is made narrower: its cards and the spaces between their rows
     // lose height, never below their text (whose size stays at or above the
-    // least), as little as one page needs.
-    // A hall cut into strips goes on over pages anyway; rows that would not
-    // fit even as one line of text each are not measured again.
+    // least), as little as one page needs. A hall that does not fit on one
+    // page even so keeps them at their lowest, so that each of its pages
+    // holds as many rows as it can.
+    // Rows that would not fit even as one line of text each are not measured again.
     const double enAzSatir = 2 * kEnAzDikeyBosluk + 2 * kCerceve + B;
     auto alcalt = [&] {
-        if (R * enAzSatir >= oda || sigar())
+        if (R * enAzSatir >= oda() || sigar())
             return;
         olc(0);
-        if (!sigar()) {
-            olc(1);
+        if (!sigar())
             return;
-        }
         double alt = 0;
         double ust = 1;
         for (int adim = 0; adim < 20 && ust - alt > 0.01; ++adim) {
@@ -662,10 +743,40 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
         }
         olc(alt);
     };
+    // As few pages as the least scale allows, at the largest common scale
+    // that as many pages allow (found with their rows shared out evenly);
+    // then each page is filled in turn.
+    auto bol = [&] {
+        Gruplama gruplama = grupla(oda());
+        if (gruplama.gruplar.size() > 1) {
+            double alt = 0;
+            double ust = oda();
+            for (int adim = 0; adim < 40 && ust - alt > 0.5; ++adim) {
+                const double orta = (alt + ust) / 2;
+                if (grupla(orta).gruplar.size() <= gruplama.gruplar.size())
+                    ust = orta;
+                else
+                    alt = orta;
+            }
+            gruplama = grupla(ust);
+        }
+        double olcek = 1;
+        for (double h : gruplama.yukseklikler)
+            olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH() + h));
+        // At that scale each page takes as many rows as it holds before the
+        // next begins (no more pages: the even groups fit under that limit).
+        if (gruplama.gruplar.size() > 1)
+            gruplama = grupla((sayfa.H - kPay) / olcek - kenarlarH() + 1e-6);
+        gruplama.olcek = olcek;
+        return gruplama;
+    };
     // Before a hall goes on over pages: one desk pair widens its cards into
     // the share of the gaps it has none of, then its cards are made lower;
     // a hall of two or three pairs then narrows its gaps to those of a wide
-    // hall for wider cards and is made lower again.
+    // hall for wider cards and is made lower again; then a tall legend is
+    // set in more columns or smaller type. A hall that still needs more than
+    // one page keeps its cards at their lowest and takes the legend that
+    // leaves it the fewest pages, then the largest smallest text.
     if (seritListesi.size() == 1 && !sigar()) {
         genislet(serbestKartPayi(sutunBirimi));
         alcalt();
@@ -673,31 +784,34 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             genislet(enGenisKartPayi(sutunBirimi));
             alcalt();
         }
-    }
-    // As few pages as the least scale allows, their rows shared out evenly so
-    // that the common scale is as large as it can be.
-    Gruplama gruplama = grupla(oda);
-    if (gruplama.gruplar.size() > 1) {
-        double alt = 0;
-        double ust = oda;
-        for (int adim = 0; adim < 40 && ust - alt > 0.5; ++adim) {
-            const double orta = (alt + ust) / 2;
-            if (grupla(orta).gruplar.size() <= gruplama.gruplar.size())
-                ust = orta;
-            else
-                alt = orta;
+        while (!sigar() && sonrakiLejant()) {
+            lejantNo = lejantlar.size() - 1;
+            alcalt();
         }
-        gruplama = grupla(ust);
+        if (!sigar()) {
+            olc(0);
+            // The fewest pages, then the largest smallest text.
+            qsizetype enIyi = 0;
+            qsizetype enAzSayfa = 0;
+            double enBuyukYazi = 0;
+            for (lejantNo = 0; lejantNo < lejantlar.size(); ++lejantNo) {
+                const Gruplama bolum = bol();
+                const qsizetype sayfaSayisi = bolum.gruplar.size();
+                const double yazi = bolum.olcek * std::min({B, lejantlar[lejantNo].bicim.boyut, kKutuYazisi, sayfa.T});
+                if (lejantNo == 0 || sayfaSayisi < enAzSayfa || (sayfaSayisi == enAzSayfa && yazi > enBuyukYazi + 1e-6)) {
+                    enIyi = lejantNo;
+                    enAzSayfa = sayfaSayisi;
+                    enBuyukYazi = yazi;
+                }
+            }
+            lejantNo = enIyi;
+        }
     }
-    QList<QList<qsizetype>> gruplar = gruplama.gruplar;
-    double olcek = 1;
-    for (double h : gruplama.yukseklikler)
-        olcek = std::min(olcek, (sayfa.H - kPay) / (kenarlarH + h));
-    if (salon.isOgretmenBakisi) {
-        std::reverse(gruplar.begin(), gruplar.end());
-        for (auto& grup : gruplar)
-            std::reverse(grup.begin(), grup.end());
-    }
+    const Gruplama gruplama = bol();
+    const QList<QList<qsizetype>>& gruplar = gruplama.gruplar;
+    const double olcek = gruplama.olcek;
+    SalonParcalari sayfaParcalari = parcalar;
+    sayfaParcalari.altBilgi = lejantlar[lejantNo].eleman;
     const qsizetype onGrup = salon.isOgretmenBakisi ? gruplar.size() - 1 : 0;
 
     QList<PdfElemanPtr> elemanlar;
@@ -721,7 +835,7 @@ QList<PdfElemanPtr> salonSayfalari(OturmaPlaniPdf* pdf, const OturmaPlani& salon
             if (no > 1)
                 elemanlar << std::make_shared<PdfSayfaSonu>();
             elemanlar << std::make_shared<OlcekliBlok>(
-                parcalar.sayfa(baslikElemani(*pdf, salon, parcaNo, sayfa.T), izgara, g == onGrup), olcek);
+                sayfaParcalari.sayfa(baslikElemani(*pdf, salon, parcaNo, sayfa.T), izgara, g == onGrup), olcek);
         }
     return elemanlar;
 }
@@ -805,7 +919,7 @@ QString OturmaPlaniPdf::baslik(const OturmaPlani& salon, const QString& parcaNo)
 
 PdfElemanPtr OturmaPlaniPdf::_getYaziTahtasi(QMarginsF disKenar) const
 {
-    return std::make_shared<PdfKutu>(Dil::inst().yaziTahtasi(), 12, kIcBosluk, kCerceve, std::nullopt, disKenar);
+    return std::make_shared<PdfKutu>(Dil::inst().yaziTahtasi(), kKutuYazisi, kIcBosluk, kCerceve, std::nullopt, disKenar);
 }
 
 PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<OturmaPlaniItem>& item,
@@ -818,7 +932,7 @@ PdfElemanPtr OturmaPlaniPdf::_getOgretmenMasasindakiOgrenci(const std::optional<
         + StringExtension::kelimelerinIlkHarfiniBuyut(o.numaraAdSoyad()) + QStringLiteral(" (")
         + QString::number(o.sinif) + o.sube + QStringLiteral(")");
     const std::optional<quint32> dolgu = _kart.isDerseGoreRenklendir ? getRenk(item->ders) : std::nullopt;
-    return std::make_shared<PdfKutu>(metin, 12, kIcBosluk, kCerceve, dolgu, disKenar);
+    return std::make_shared<PdfKutu>(metin, kKutuYazisi, kIcBosluk, kCerceve, dolgu, disKenar);
 }
 
 QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
@@ -842,7 +956,9 @@ QList<PdfElemanPtr> OturmaPlaniPdf::icerik()
             parcalar.tahta = tekrar(_getYaziTahtasi(QMarginsF(8, 8, 8, 8)));
             parcalar.masa = tekrar(_getOgretmenMasasindakiOgrenci(salon.ogretmenMasasi, QMarginsF(8, 8, 8, 16)));
         }
-        parcalar.altBilgi = tekrar(std::make_shared<Lejant>(salon.getDersSatirlari(), salon.getUyariSatiri(), T, sayfa.B));
+        parcalar.dersSatirlari = salon.getDersSatirlari();
+        parcalar.uyariSatiri = salon.getUyariSatiri();
+        parcalar.altBilgi = parcalar.lejant(Lejant::olagan(parcalar.dersSatirlari.size(), T, sayfa.B));
         parcalar.bosluk = std::make_shared<PdfBosluk>(20);
         const QString ogretmen = salon.ogretmen ? StringExtension::buyukHarf(salon.ogretmen->adSoyad) : QString();
         const QString tarihSaat = ZamanHelper::getTarihKisaFromTimeSpan(salon.plan->tarih) + QLatin1Char(' ')

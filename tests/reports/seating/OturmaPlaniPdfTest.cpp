@@ -742,3 +742,190 @@ TEST_F(OturmaPlaniPdfTest, TurkceBuyukKucukHarf)
     EXPECT_TRUE(metin.contains(QStringLiteral("DENİZ IŞIK"))) << metin.toStdString();
     EXPECT_FALSE(metin.contains(QChar(0x0307)));
 }
+
+namespace {
+
+// Hall 9A as 2 blocks of `sira` desks mixing 28 courses, each named by a word
+// of its own, a student at the teacher's desk and one with a warning note:
+// a legend of 28 entries and a warning line.
+struct DersliSalon
+{
+    SeatingFixture f;
+    QStringList dersAdlari;
+    QStringList numaralar;   // every seated student's number, the desk's too
+    QString uyarili;         // the number the warning line repeats
+
+    explicit DersliSalon(int sira)
+    {
+        f.ogrenciler.clear();
+        f.dersler.clear();
+        for (int d = 1; d <= 28; ++d) {
+            DersEntity ders;
+            ders.uid = d;
+            ders.ad = QStringLiteral("Ders%1").arg(d, 2, 10, QLatin1Char('0'));
+            ders.sinif = 9 + d % 4;
+            f.dersler << ders;
+            dersAdlari << ders.ad;
+        }
+        const int adet = 2 * sira;
+        for (int i = 0; i <= adet; ++i) {
+            OgrenciEntity o;
+            o.uid = 8000 + i;
+            o.numara = 60001 + i;
+            o.sinif = 9 + i % 4;
+            o.sube = QString(QChar('A' + i % 3));
+            o.adSoyad = QStringLiteral("Student Name %1 Surname").arg(i);
+            o.isUyariNotuEkleInt = i == 7 ? 1 : 0;
+            f.ogrenciler << o;
+            numaralar << QString::number(o.numara);
+            if (i < adet)
+                f.koltuk(SeatingFixture::salon9A, i / 2, i % 2, o.uid, 1 + i % 28);
+            else
+                f.koltuk(SeatingFixture::salon9A, -1, -1, o.uid, 1);
+        }
+        uyarili = numaralar[7];
+    }
+};
+
+// What a page of a hall shows, read back from the PDF: where its content
+// ends (the signature line), the pitch of its card rows, and words drawn
+// over each other or outside the content area.
+struct SayfaOkumasi
+{
+    double icerikSonu = 0;     // bottom of the signature line
+    double satirAdimi = 0;     // between two card rows, as printed
+    QStringList sorunlar;
+};
+
+SayfaOkumasi sayfaOku(const QList<Kelime>& kelimeler, const QSet<QString>& numaralar, double sayfaGenisligi,
+                      double altSinir)
+{
+    SayfaOkumasi o;
+    const double kenar = 56.6929;
+    QList<const Kelime*> icerik;
+    for (const Kelime& k : kelimeler) {
+        if (k.yMin >= altSinir)
+            continue; // the page footer
+        icerik << &k;
+        if (k.metin == "SIGNATURE")
+            o.icerikSonu = k.yMax;
+        if (k.xMin < kenar - 1 || k.xMax > sayfaGenisligi - kenar + 1 || k.yMin < kenar - 1)
+            o.sorunlar << "outside the margins: " + k.metin;
+    }
+    for (const Kelime* k : icerik)
+        if (k->yMax > o.icerikSonu + 1)
+            o.sorunlar << "below the signature: " + k->metin;
+    // Lines set closely share a sliver of their boxes; text drawn over text shares far more.
+    for (qsizetype i = 0; i < icerik.size(); ++i)
+        for (qsizetype j = i + 1; j < icerik.size(); ++j) {
+            const Kelime& a = *icerik[i];
+            const Kelime& b = *icerik[j];
+            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            const double h = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+            if (dx > 0.5 && dy > 0.25 * h)
+                o.sorunlar << "overlap: " + a.metin + " / " + b.metin;
+        }
+    // The card rows' pitch: from one number to the next below it in its column.
+    QList<const Kelime*> kartlar;
+    for (const Kelime* k : icerik)
+        if (numaralar.contains(k->metin))
+            kartlar << k;
+    o.satirAdimi = 1e9;
+    for (const Kelime* a : kartlar)
+        for (const Kelime* b : kartlar)
+            if (std::abs(merkez(a) - merkez(b)) < 2 && b->yMin > a->yMin + 1)
+                o.satirAdimi = std::min(o.satirAdimi, b->yMin - a->yMin);
+    return o;
+}
+
+} // namespace
+
+// A 2 x 20 hall mixing 28 courses: its legend is as tall as a third of the
+// page. Its cards and their row gaps are made lower and its legend set in
+// more columns or smaller type, so that it prints on one page in both
+// views; with the page footer it must go on, and so must a 2 x 40 hall:
+// then each page is filled before the next begins. Every student, every
+// legend line and the signature on each page, nothing drawn over anything
+// else or past the margins, and no text under the least size.
+TEST_F(OturmaPlaniPdfTest, UzunLejantliSalonTekSayfadaSigmazsaSayfalariDoldurur)
+{
+    struct Durum
+    {
+        int sira;
+        bool altBilgi;
+        int sayfa;
+        int boyut = 0; // font-size type
+        int yon = 0;   // orientation type
+    };
+    // Very small type (cards no more than 1/7 larger than the least text), very
+    // large type (board and desk boxes smaller than the cards) and a low
+    // landscape page leave the hall too little room at the least text size.
+    const Durum durumlar[] = {{20, false, 1}, {20, true, 2}, {40, false, 3}, {40, true, 3},
+                              {20, false, 2, 3}, {20, false, 2, 4}, {20, false, 2, 0, 1}};
+    const QString aile = PdfYazi::fontYukle(raporFontu());
+    const QString cikti = QString::fromLocal8Bit(qgetenv("VIRELSA_SHOT_DIR"));
+    for (const Durum& d : durumlar) {
+        DersliSalon salon(d.sira);
+        const QSet<QString> numaralar(salon.numaralar.cbegin(), salon.numaralar.cend());
+        for (bool ogretmenBakisi : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("2 x %1, %2, %3, size type %4, orientation %5")
+                             .arg(d.sira)
+                             .arg(d.altBilgi ? "footer" : "no footer", ogretmenBakisi ? "teacher's view" : "students' view")
+                             .arg(d.boyut)
+                             .arg(d.yon)
+                             .toStdString());
+            SeatingFixture& f = salon.f;
+            auto modeller = OturmaPlani::olustur(f.plan, ogretmenBakisi, f.salonlar, f.ogrenciler, f.dersler,
+                                                 f.ogretmenler);
+            ASSERT_EQ(modeller.first().getDersSatirlari().size(), 28);
+            OturmaPlaniPdf pdf(dokuman(d.yon, 1, d.boyut), modeller, KartAyarlari{}, d.altBilgi);
+            const auto belge = pdf.getDokuman();
+            ASSERT_TRUE(belge.has_value());
+            EXPECT_GE(enKucukYazi(*belge), OturmaPlaniPdf::kEnKucukYazi - 1e-6);
+            const QString yol = pdfYaz(pdf, "uzun_lejant.pdf");
+            const int sayfaSayisi = RaporTestAraclari::pdfBilgi(yol, "Pages").toInt();
+            EXPECT_EQ(sayfaSayisi, d.sayfa);
+            if (!cikti.isEmpty())
+                QFile::copy(yol, QDir(cikti).filePath(QStringLiteral("uzun_lejant_%1_%2_%3_%4_%5.pdf")
+                                                          .arg(d.sira)
+                                                          .arg(d.altBilgi)
+                                                          .arg(d.boyut)
+                                                          .arg(d.yon)
+                                                          .arg(ogretmenBakisi)));
+
+            const auto sayfalar = RaporTestAraclari::pdfKelimeler(yol);
+            ASSERT_EQ(sayfalar.size(), sayfaSayisi);
+            const QSizeF sayfaBoyutu = d.yon ? PdfOlusturucuBase::kA4.transposed() : PdfOlusturucuBase::kA4;
+            const double altBilgiH = PdfOlusturucuBase::kNoktaCm
+                + PdfYazi::olc("0", aile, PdfOlusturucuBase::boyutlar(d.boyut).govde, -1, false).satirYuksekligi;
+            const double altSinir = sayfaBoyutu.height() - 56.6929 - (d.altBilgi ? altBilgiH : 0.0);
+            QHash<QString, int> basilan;
+            for (int p = 0; p < sayfalar.size(); ++p) {
+                SCOPED_TRACE(p + 1);
+                QHash<QString, int> sayfada;
+                for (const Kelime& k : sayfalar[p])
+                    ++sayfada[k.metin];
+                // The whole legend on every page, each course once, and the warning line.
+                for (const QString& ders : std::as_const(salon.dersAdlari))
+                    EXPECT_EQ(sayfada.value(ders), 1) << ders.toStdString();
+                EXPECT_EQ(sayfada.value("WARNING"), 1);
+                EXPECT_EQ(sayfada.value("SIGNATURE"), 1);
+                for (const QString& numara : std::as_const(salon.numaralar))
+                    basilan[numara] += sayfada.value(numara);
+                const SayfaOkumasi okuma = sayfaOku(sayfalar[p], numaralar, sayfaBoyutu.width(), altSinir);
+                EXPECT_TRUE(okuma.sorunlar.isEmpty()) << okuma.sorunlar.mid(0, 5).join("; ").toStdString();
+                // A page that is followed by another holds as many rows as it can:
+                // not even one more row would have fitted under its signature
+                // (which keeps half a centimetre below it, drawn no larger).
+                if (p + 1 < sayfalar.size()) {
+                    EXPECT_LT(altSinir - okuma.icerikSonu, okuma.satirAdimi + 0.5 * PdfOlusturucuBase::kNoktaCm)
+                        << "page ends at " << okuma.icerikSonu << ", rows " << okuma.satirAdimi << " apart";
+                }
+            }
+            // Every student once; the warned one again in the warning line of each page.
+            for (const QString& numara : std::as_const(salon.numaralar))
+                EXPECT_EQ(basilan.value(numara), numara == salon.uyarili ? 1 + sayfaSayisi : 1) << numara.toStdString();
+        }
+    }
+}

@@ -70,17 +70,18 @@ PdfParagraf::PdfParagraf(QString metin, double boyut, PdfHiza hiza, QMarginsF ke
 }
 
 void PdfParagraf::satirlariCiz(QList<PdfKomut>& hedef, const QString& metin, const PdfOrtam& ortam,
-                               double boyut, quint32 renk, PdfHiza hiza, QPointF konum, double genislik)
+                               double boyut, quint32 renk, PdfHiza hiza, QPointF konum, double genislik,
+                               double satirYuksekligi)
 {
     const PdfYazi::Olcu olcu = PdfYazi::olc(metin, ortam.fontAilesi, boyut, genislik, ortam.rtl);
+    const double adim = satirYuksekligi < 0 ? olcu.satirYuksekligi : satirYuksekligi;
     double y = konum.y();
     for (const auto& satir : olcu.satirlar) {
         if (!satir.metin.isEmpty()) {
             const double x = satirX(hiza, ortam.rtl, konum.x(), genislik, satir.genislik);
-            hedef.append(metinKomutu(satir.metin, ortam, boyut, renk,
-                                     QRectF(x, y, satir.genislik, olcu.satirYuksekligi), olcu.ascent));
+            hedef.append(metinKomutu(satir.metin, ortam, boyut, renk, QRectF(x, y, satir.genislik, adim), olcu.ascent));
         }
-        y += olcu.satirYuksekligi;
+        y += adim;
     }
 }
 

@@ -57,9 +57,10 @@ public:
                 quint32 renk = 0xFF000000);
     PdfDuzen yerlestir(double genislik, const PdfOrtam& ortam) const override;
 
-    // The lines of a text as draw steps inside a box of the given width.
+    // The lines of a text as draw steps inside a box of the given width,
+    // `satirYuksekligi` apart (the font's line height when negative).
     static void satirlariCiz(QList<PdfKomut>& hedef, const QString& metin, const PdfOrtam& ortam, double boyut,
-                             quint32 renk, PdfHiza hiza, QPointF konum, double genislik);
+                             quint32 renk, PdfHiza hiza, QPointF konum, double genislik, double satirYuksekligi = -1);
 
 private:
     QString _metin;
