@@ -18,6 +18,7 @@
 #include "shell/main/AnaController.h"
 #include "shell/main/AnaEkran.h"
 #include "shell/main/SolMenu.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
 #include "support/TestGezgin.h"
@@ -139,6 +140,53 @@ TEST_F(AnaEkranTest, YanMenudenAyarlar)
     ayarlar->click();
     EXPECT_FALSE(e->solMenu()->isAcik());
     EXPECT_TRUE(qobject_cast<AyarlarEkran*>(gezgin->ust()) != nullptr);
+}
+
+// Closing the side menu gives the focus back to the menu button, with its
+// ring when the menu was opened by keys, whatever inside it had the focus.
+TEST_F(AnaEkranTest, YanMenuKapanincaOdakMenuDugmesineDoner)
+{
+    OdakCercevesi::kur();
+    AnaEkran* e = ac();
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    QPushButton* menu = e->menuDugmesi();
+    // Stands for the assistant's edge tab, a control over the window that
+    // follows the screen's controls.
+    auto* kenar = new QPushButton(QStringLiteral("kenar"), gezgin);
+    kenar->show();
+    const struct
+    {
+        const char* ad;
+        bool klavyeIle;
+        int ictekiTab; // Tabs inside the open menu before Escape
+    } durumlar[] = {{"opened by keys, closed at once", true, 0},
+                    {"opened by keys, closed from an entry", true, 2},
+                    {"opened by keys, Tab round the menu", true, 40},
+                    {"opened by a click", false, 1}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        menu->clearFocus();
+        if (d.klavyeIle) {
+            menu->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(menu, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton);
+        }
+        ASSERT_TRUE(e->solMenu()->isAcik());
+        // It opens on its first entry, ringed when opened by keys.
+        ASSERT_TRUE(e->solMenu()->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(OdakCercevesi::hedef() == QApplication::focusWidget(), d.klavyeIle);
+        for (int i = 0; i < d.ictekiTab; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(e->solMenu()->isAncestorOf(QApplication::focusWidget())) << "Tab " << i + 1 << " left the menu";
+        }
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak, Qt::Key_Escape);
+        EXPECT_FALSE(e->solMenu()->isAcik());
+        EXPECT_EQ(QApplication::focusWidget(), menu);
+        EXPECT_EQ(OdakCercevesi::hedef() == menu, d.klavyeIle);
+    }
 }
 
 TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)

@@ -413,6 +413,52 @@ TEST_F(WidgetDialogTest, ClosingGivesTheFocusBackToTheOpener)
     EXPECT_EQ(QApplication::focusWidget(), acan);
 }
 
+// A window that places its page itself as it is resized, as the program's
+// main window places the engine's view.
+class YerlestirenPencere : public QWidget
+{
+public:
+    QWidget* sayfa = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (sayfa)
+            sayfa->setGeometry(rect());
+    }
+};
+
+// A window resized while a dialog is open shows the page under the dialog
+// at its new width at once, not the old page beside a blank strip.
+TEST_F(WidgetDialogTest, AResizedWindowShowsThePageUnderTheDialogAtItsNewWidth)
+{
+    YerlestirenPencere ana;
+    ana.sayfa = new QWidget(&ana);
+    ana.sayfa->setAutoFillBackground(true);
+    QPalette renk = ana.sayfa->palette();
+    renk.setColor(QPalette::Window, QColor(0, 160, 0));
+    ana.sayfa->setPalette(renk);
+    ana.resize(800, 600);
+    ana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ana));
+    WidgetDialogSunucu::setBaglam(&ana);
+    acilinca([&](QWidget* d) {
+        ana.resize(1000, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ana.width() == 1000; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ana.sayfa->width(), 1000);
+        EXPECT_EQ(d->geometry(), ana.rect());
+        // Beside the card at both ends the dialog shows the same (dimmed) page.
+        const QImage resim = d->grab().toImage();
+        EXPECT_EQ(resim.pixelColor(QPoint(970, 300) * resim.devicePixelRatio()),
+                  resim.pixelColor(QPoint(30, 300) * resim.devicePixelRatio()));
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Bilgi"), .olumluYazi = QStringLiteral("Tamam")}));
+    WidgetDialogSunucu::setBaglam(&pencere);
+}
+
 // A one-choice dialog opens with the focus on the current choice, or on
 // the first without one; the arrows move it and Enter chooses.
 TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
