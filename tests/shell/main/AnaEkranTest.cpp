@@ -189,6 +189,48 @@ TEST_F(AnaEkranTest, YanMenuKapanincaOdakMenuDugmesineDoner)
     }
 }
 
+// The how-to prompt is a statement: its one button is OK, in English and
+// Turkish.
+TEST_F(AnaEkranTest, NasilKullanilirIstemiTamamIleKapanir)
+{
+    struct Kaydeden : SenaryoSunucu
+    {
+        QList<MesajDialogIstegi> istekler;
+        std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+        {
+            istekler << istek;
+            return SenaryoSunucu::mesajGoster(istek);
+        }
+    };
+    const struct
+    {
+        const char* dil;
+        const char* tamam;
+    } diller[] = {{"en", "OK"}, {"tr", "Tamam"}};
+    for (const auto& d : diller) {
+        SCOPED_TRACE(d.dil);
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        Kaydeden kaydeden;
+        DialogSunucu::kur(&kaydeden);
+        UygulamaAyar().setAyarInt(3, 0); // the prompt not shown yet
+        auto* e = new AnaEkran;
+        gezgin->replaceAll(e);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kaydeden.istekler.isEmpty(); }, 3000));
+        const MesajDialogIstegi& istem = kaydeden.istekler.first();
+        EXPECT_EQ(istem.baslik, DilGenel::inst().nasilKullanilir());
+        EXPECT_EQ(istem.olumluYazi.value_or(QString()), QString::fromUtf8(d.tamam));
+        EXPECT_FALSE(istem.olumsuzYazi.has_value());
+        // The how-to screen follows; closing it ends the first-run steps.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 3000));
+        gezgin->pop();
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        DialogSunucu::kur(&sunucu);
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
+}
+
 TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)
 {
     AnaEkran* e = ac();
