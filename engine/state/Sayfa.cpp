@@ -87,6 +87,10 @@ void Sayfa::ilkAlanaGit()
     // sends no focus event to the control that has it.
     if (_ilkAlanIsaretli && _ilkAlan->hasFocus() && !_ilkAlan->property(OdakDonusu::isaretOzelligi).toBool())
         _ilkAlan->clearFocus();
+    // Behind another window the focus event waits for the window to come
+    // to the front: the mark is asked for now.
+    if (_ilkAlanIsaretli && !_ilkAlan->isActiveWindow())
+        _ilkAlan->setProperty(OdakDonusu::isaretOzelligi, true);
     _ilkAlan->setFocus(_ilkAlanIsaretli ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 

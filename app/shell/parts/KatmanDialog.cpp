@@ -308,10 +308,14 @@ bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
             _arkaBekliyor = true;
             QMetaObject::invokeMethod(this, [this] {
                 _arkaBekliyor = false;
-                if (isVisible()) {
-                    _arkaPlaniAl();
-                    update();
-                }
+                if (!isVisible())
+                    return;
+                // Parts sized from the new width lay out through posted
+                // requests, each of which may post the next level's.
+                for (int i = 0; i < 8; ++i)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                _arkaPlaniAl();
+                update();
             }, Qt::QueuedConnection);
         }
     }

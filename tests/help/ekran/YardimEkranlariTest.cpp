@@ -107,6 +107,22 @@ TEST_F(YardimEkranlariTest, KurulumIlkSecenekteHalkaylaAcilir)
     QTest::keyClick(ilk, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ekran->secenekler().at(1));
     gezgin->pop();
+
+    // Pushed while another window is in front, it shows the ring once its
+    // window comes to the front.
+    QWidget onde;
+    onde.resize(200, 200);
+    onde.show();
+    onde.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&onde));
+    ekran = new KurulumEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    EXPECT_EQ(QApplication::focusWidget(), ekran->secenekler().first());
+    EXPECT_EQ(OdakCercevesi::hedef(), ekran->secenekler().first());
+    gezgin->pop();
 }
 
 // The answer's dialog opens in the middle of the window: the other answers
