@@ -2,6 +2,7 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/KareIzleyici.h"
+#include "engine/state/OdakDonusu.h"
 
 #include <QAbstractButton>
 
@@ -72,15 +73,25 @@ bool Sayfa::enterVarsayilaninMi(const QWidget* w)
     return false;
 }
 
-void Sayfa::setIlkAlan(QWidget* alan)
+void Sayfa::setIlkAlan(QWidget* alan, bool isaretli)
 {
     _ilkAlan = alan;
+    _ilkAlanIsaretli = isaretli;
 }
 
 void Sayfa::ilkAlanaGit()
 {
-    if (_ilkAlan && _ilkAlan->isEnabled())
-        _ilkAlan->setFocus(Qt::OtherFocusReason);
+    if (!_ilkAlan || !_ilkAlan->isEnabled())
+        return;
+    // The stack may have given it the focus already, without its mark; Qt
+    // sends no focus event to the control that has it.
+    if (_ilkAlanIsaretli && _ilkAlan->hasFocus() && !_ilkAlan->property(OdakDonusu::isaretOzelligi).toBool())
+        _ilkAlan->clearFocus();
+    // Behind another window the focus event waits for the window to come
+    // to the front: the mark is asked for now.
+    if (_ilkAlanIsaretli && !_ilkAlan->isActiveWindow())
+        _ilkAlan->setProperty(OdakDonusu::isaretOzelligi, true);
+    _ilkAlan->setFocus(_ilkAlanIsaretli ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
 QString Sayfa::ad() const

@@ -84,8 +84,10 @@ public:
     static bool enterVarsayilaninMi(const QWidget* w);
     // The field the user types into first: it takes the focus when the
     // page comes on the stack, and again through ilkAlanaGit (a form
-    // emptied for the next record).
-    void setIlkAlan(QWidget* alan);
+    // emptied for the next record). A first row to choose from (no field to
+    // type into) opens `isaretli`, with its focus mark, so that the user
+    // sees where the keys act.
+    void setIlkAlan(QWidget* alan, bool isaretli = false);
     QWidget* ilkAlan() const { return _ilkAlan.data(); }
     void ilkAlanaGit();
 
@@ -112,6 +114,7 @@ private:
     QPointer<Gezgin> _gezgin;
     QPointer<QAbstractButton> _varsayilanButon;
     QPointer<QWidget> _ilkAlan;
+    bool _ilkAlanIsaretli = false;
     bool _bekliyor = false;
     bool _ilkKare = false;
     bool _kapatildi = false;

@@ -463,8 +463,15 @@ void ebeveynAyarla(PencereTutamaci cocuk, PencereTutamaci ebeveyn)
 
 void odakVer(PencereTutamaci pencere)
 {
-    if (pencere)
-        pencere->setFocus(Qt::ActiveWindowFocusReason);
+    if (!pencere)
+        return;
+    // The content keeps the control inside it that had the focus, as a
+    // child window keeps its own: the window coming back to the front does
+    // not throw away where the user was.
+    const QWidget* odak = pencere->window()->focusWidget();
+    if (odak && pencere->isAncestorOf(odak) && odak->isVisible())
+        return;
+    pencere->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool cerceveDpiOlceklemesiniAc(PencereTutamaci)

@@ -174,6 +174,23 @@ TEST_F(PencereTest, ActivationGivesTheKeyboardFocusToTheContent)
     EXPECT_EQ(p.GetHandle()->focusWidget(), icerik);
 }
 
+// A control inside the content that had the focus keeps it when the window
+// comes back to the front: the content's own place is not lost.
+TEST_F(PencereTest, ActivationKeepsTheFocusInsideTheContent)
+{
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(400, 300)));
+    p.Show();
+    auto* icerik = new QWidget;
+    auto* alan = new QLineEdit(icerik);
+    p.SetChildContent(icerik);
+    alan->show();
+    alan->setFocus();
+    ASSERT_EQ(p.GetHandle()->focusWidget(), alan);
+    Platform::mesajGonder(p.GetHandle(), PencereMesaji(MesajTuru::Etkinlestirildi));
+    EXPECT_EQ(p.GetHandle()->focusWidget(), alan);
+}
+
 TEST_F(PencereTest, TitleBarFollowsTheDesktopThemeAndAnUnreadableValueChangesNothing)
 {
     {

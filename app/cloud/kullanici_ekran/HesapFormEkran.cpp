@@ -25,6 +25,8 @@ HesapFormEkran::HesapFormEkran(const QString& ad, const QString& baslik, const Q
     auto* alan = new QScrollArea(this);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     auto* govde = new QWidget;
     auto* gy = new QVBoxLayout(govde);
     gy->setContentsMargins(8, 8, 8, 8);

@@ -95,6 +95,8 @@ KurulumEkran::KurulumEkran()
     }
     govde->addStretch();
     y->addLayout(govde, 1);
+    // Keys choose from the first answer on (else the first Tab leaves the screen).
+    setIlkAlan(_secenekler.first(), true);
 }
 
 void KurulumEkran::ogretmen()

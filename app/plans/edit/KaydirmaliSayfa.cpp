@@ -19,6 +19,8 @@ QVBoxLayout* KaydirmaliSayfa::_yeniGovde()
     auto* alan = new QScrollArea(this);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     _icerik = alan;
     auto* govde = new QWidget;
     auto* y = new QVBoxLayout(govde);

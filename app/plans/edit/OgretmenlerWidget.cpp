@@ -154,6 +154,8 @@ void OgretmenlerWidget::yenile()
         item->setSizeHint(w->sizeHint());
         _liste->setItemWidget(item, w);
     }
+    // Without rows the list has nothing to show the focus on: Tab passes it by.
+    _liste->setFocusPolicy(_c->gozetmenler.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     _yeniden = false;
 }
 

@@ -19,10 +19,12 @@
 #include "shell/parts/Tema.h"
 #include "shell/parts/EkranParcalari.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,6 +131,17 @@ PlanEditEkran::PlanEditEkran()
     y->addWidget(_sayfalar, 1);
     connect(_c, &PlanEditController::sayfaSinyali, this, [this] { _sayfayaGec(_c->sayfaController.sessizDeger()); });
     connect(_c, &PlanEditController::yeniPlanHazir, this, &Sayfa::ilkAlanaGit);
+    // The page keys of desktop tabbed forms: Ctrl+Tab and Ctrl+PgDn to the
+    // next page, Ctrl+Shift+Tab and Ctrl+PgUp to the previous, round the four.
+    const struct { QKeySequence tus; int adim; } sayfaTuslari[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& t : sayfaTuslari)
+        new QShortcut(t.tus, this, this, [this, adim = t.adim] { _sayfaAdimi(adim); }, Qt::WidgetWithChildrenShortcut);
 
     _loader = new Loader(this);
     _loader->setGorunur(false);
@@ -157,6 +170,20 @@ void PlanEditEkran::resizeEvent(QResizeEvent* e)
     Sayfa::resizeEvent(e);
     if (_loader)
         _loader->setGeometry(rect());
+}
+
+void PlanEditEkran::_sayfaAdimi(int adim)
+{
+    if (_c->isYukleniyor.sessizDeger())
+        return;
+    const int adet = _sayfalar->count();
+    _c->sayfayaGit((_c->sayfaController.sessizDeger() + adim + adet) % adet);
+    // The focus the stack moved onto the new page shows its ring: the keys
+    // brought it there.
+    if (QWidget* odak = QApplication::focusWidget(); odak && _sayfalar->isAncestorOf(odak)) {
+        odak->clearFocus();
+        odak->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 // The new page slides in from the side it lies on.

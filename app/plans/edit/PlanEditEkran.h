@@ -32,6 +32,8 @@ protected:
 
 private:
     void _sayfayaGec(int sayfa);
+    // The next (1) or previous (-1) page, from the keyboard.
+    void _sayfaAdimi(int adim);
 
     PlanEditController* _c;
     QStackedWidget* _sayfalar = nullptr;

@@ -220,6 +220,8 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
             auto* alan = new QScrollArea;
             alan->setWidgetResizable(true);
             alan->setMinimumSize(360, 320);
+            // Its buttons take the focus; the frame itself would show none.
+            alan->setFocusPolicy(Qt::NoFocus);
             auto* govde = new QWidget;
             auto* y = new QVBoxLayout(govde);
             auto* ekle = new QPushButton(g.itemEkle(g.ogrenci()), govde);

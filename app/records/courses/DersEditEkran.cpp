@@ -2,7 +2,6 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
-#include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
@@ -51,7 +50,8 @@ DersEditEkran::DersEditEkran()
     iy->addStretch();
 
     new Gozlemci(this, [this, adet] {
-        adet->setText(ListeExtension::toDizDil({QString::number(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
+        // The same form as every selection count ("1 selected", "3 selected").
+        adet->setText(DilGenel::inst().adetSecili(_c->secilenAdet.deger()));
     });
     new Gozlemci(this, [this] {
         _c->grupSurumu.deger();

@@ -100,6 +100,8 @@ OgretmenExcelAyarEkran::OgretmenExcelAyarEkran()
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the frame itself would show none.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidget(sayfa);
     y->addWidget(kaydirma, 1);
 }

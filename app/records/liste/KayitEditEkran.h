@@ -50,6 +50,8 @@ protected:
         auto* alan = new QScrollArea(this);
         alan->setWidgetResizable(true);
         alan->setFrameShape(QFrame::NoFrame);
+        // Its controls take the focus; the frame itself would show none.
+        alan->setFocusPolicy(Qt::NoFocus);
         auto* ic = new QWidget;
         auto* sutun = new QVBoxLayout(ic);
         alan->setWidget(ic);

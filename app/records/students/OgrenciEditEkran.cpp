@@ -2,7 +2,6 @@
 
 #include "engine/state/Gezgin.h"
 #include "engine/state/Gozlemci.h"
-#include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
@@ -53,7 +52,7 @@ OgrenciEditEkran::OgrenciEditEkran()
     fy->addLayout(_sinifSubeSatiri(_c, form, _sinif, _sube));
     FormAlani::Secenekler rakam;
     rakam.rakam = true;
-    _numara = new FormAlani(g.ogrenciKimligi(), _c->numaraAlani, AlanKurallari::bos,
+    _numara = new FormAlani(g.ogrenciNumara(), _c->numaraAlani, AlanKurallari::bos,
                             [this](const QString& t) { _c->numaraDegisti(t); }, rakam, form);
     _ad = new FormAlani(g.adSoyad(), _c->adAlani, AlanKurallari::bos, [this](const QString& t) { _c->adDegisti(t); }, form);
     auto* satir2 = new QHBoxLayout;
@@ -107,7 +106,8 @@ OgrenciEditEkran::OgrenciEditEkran()
 
 
     new Gozlemci(this, [this, adet] {
-        adet->setText(ListeExtension::toDizDil({QString::number(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
+        // The same form as every selection count ("1 selected", "3 selected").
+        adet->setText(DilGenel::inst().adetSecili(_c->secilenAdet.deger()));
     });
     new Gozlemci(this, [this] {
         _c->grupSurumu.deger();

@@ -144,6 +144,8 @@ std::optional<QHash<QString, QString>> OgrenciListeEkran::sinifDialogu(const QSt
     y->addWidget(baslik);
     auto* alan = new QScrollArea(&d);
     alan->setWidgetResizable(true);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     auto* ic = new QWidget;
     auto* form = new QFormLayout(ic);
     QHash<QString, QString> yeniAdlar;

@@ -1,7 +1,6 @@
 #include "reports/papers_ekran/DersOzelEditEkran.h"
 
 #include "engine/state/Gozlemci.h"
-#include "foundation/util/ListeExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/AlanKurallari.h"
@@ -57,7 +56,8 @@ DersOzelEditEkran::DersOzelEditEkran()
 
     _formBagla(_c, {_ad});
     new Gozlemci(this, [this, adet] {
-        adet->setText(ListeExtension::toDizDil({Tema::sayi(_c->secilenAdet.deger()), DilGenel::inst().secildi()}));
+        // The same form as every selection count ("1 selected", "3 selected").
+        adet->setText(DilGenel::inst().adetSecili(_c->secilenAdet.deger()));
     });
     connect(_c, &DersOzelEditController::yenilendi, this, [this, tur] {
         const Dil& d = Dil::inst();

@@ -32,6 +32,7 @@ void DosyaController::yuklendi()
     for (const DosyaData& d : arguman->dosyalar)
         tumDosyalar.append(std::make_shared<DosyaData>(d));
     adetYazi.set(sayiYaz(tumDosyalar.size()));
+    isDosyaVar.set(!tumDosyalar.isEmpty());
     ekleToplu(tumDosyalar);
     if (arguman->baslik)
         baslik.set(*arguman->baslik);
@@ -56,6 +57,12 @@ QList<std::shared_ptr<DosyaData>> DosyaController::ara(const QList<std::shared_p
 void DosyaController::onTextDegisti(const QString& metin)
 {
     filtrele(ara(tumDosyalar, metin));
+}
+
+QString DosyaController::bosListeMetni() const
+{
+    const DilGenel& g = DilGenel::inst();
+    return isDosyaVar.deger() ? g.aramayaUyanItemYok(g.dosya()) : g.itemBulunmuyor(g.dosya());
 }
 
 void DosyaController::_secimiSay()

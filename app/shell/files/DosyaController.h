@@ -29,6 +29,9 @@ public:
     Gozlenebilir<QString> baslik;
     Gozlenebilir<QString> adetYazi;
     QList<std::shared_ptr<DosyaData>> tumDosyalar;
+    // Whether the screen was given any file: an empty list then means that
+    // none matches the search.
+    Gozlenebilir<bool> isDosyaVar{false};
 
     DosyaController();
 
@@ -39,6 +42,8 @@ public:
     void onItemUzunTiklandi(const std::shared_ptr<DosyaData>& dosya);
     void itemDialog(const std::shared_ptr<DosyaData>& dosya);
     void onTextDegisti(const QString& metin);
+    // What the empty list says: no file at all, or none matching the search.
+    QString bosListeMetni() const;
     void paylas();
     // `bitti` runs when the packing and saving ended (or stopped).
     void sikistirVePaylas(std::function<void()> bitti = {});

@@ -13,6 +13,7 @@
 #include "shell/parts/AppBarArama.h"
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Item.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/Tema.h"
 
 #include <QFile>
@@ -84,6 +85,9 @@ DosyaEkran::DosyaEkran()
 
     _liste = new AnimasyonluListe(_c->listeKey, [this](const KayitPtr& k) { return _satir(k); }, g.dosya(), nullptr, this);
     y->addWidget(_liste, 1);
+    // The empty list says whether there is no file or none matches the search.
+    if (auto* bos = qobject_cast<KayitBulunmuyor*>(_liste->bosParca()))
+        new Gozlemci(this, [this, bos] { bos->setMetin(_c->bosListeMetni()); });
 
     new Gozlemci(this, [this, bas] {
         const bool secim = _c->isSecimModu.deger();

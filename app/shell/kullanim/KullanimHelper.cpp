@@ -80,9 +80,11 @@ QList<KullanimData> KullanimHelper::getListe()
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
     const bool turkce = ortamNesnesi().isTurkce && ortamNesnesi().isTurkce();
-    const QString eokul = QStringLiteral("E-Okuldan Ekle");
-    const QString excel = kelimelerinIlkHarfiniBuyut(g.exceldenEkle());
-    const QString manuel = kelimelerinIlkHarfiniBuyut(g.manuelEkle());
+    // Every step and way in sentence case, as the rest of the program; the
+    // ways keep the tables' own letters ("Excel" stays a name).
+    const QString eokul = QStringLiteral("E-Okuldan ekle");
+    const QString excel = g.exceldenEkle();
+    const QString manuel = g.manuelEkle();
 
     QList<KullanimData> liste;
     auto ekle = [&](int sira, const QString& ad, GerceklesmeDurumType durum, int ogreticiId, const char* videoAnahtari,
@@ -100,13 +102,13 @@ QList<KullanimData> KullanimHelper::getListe()
         liste.append(veri);
     };
 
-    ekle(1, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.salon())), tabloDurumu(SalonDbTablo::tablo), 170, "salon", {});
+    ekle(1, cumleninIlkHarfiniBuyut(g.itemOlustur(d.salon())), tabloDurumu(SalonDbTablo::tablo), 170, "salon", {});
 
     QList<KullanimData> ogrenciAlt;
     if (turkce)
         ogrenciAlt << alt(eokul, 199);
     ogrenciAlt << alt(excel, 191) << alt(manuel, 190);
-    ekle(2, kelimelerinIlkHarfiniBuyut(g.itemEkle(d.ogrenci())), tabloDurumu(OgrenciDbTablo::tablo), 0, nullptr, ogrenciAlt);
+    ekle(2, cumleninIlkHarfiniBuyut(g.itemEkle(d.ogrenci())), tabloDurumu(OgrenciDbTablo::tablo), 0, nullptr, ogrenciAlt);
 
     QList<KullanimData> dersAlt;
     if (turkce)
@@ -116,7 +118,7 @@ QList<KullanimData> KullanimHelper::getListe()
 
     ekle(4, cumleninIlkHarfiniBuyut(g.itemEkle(d.ogretmen())), GerceklesmeDurumType::bilinmiyor, 0, nullptr,
          {alt(excel, 197), alt(manuel, 195)});
-    ekle(5, kelimelerinIlkHarfiniBuyut(g.itemOlustur(d.plan())), tabloDurumu(PlanDbTablo::tablo), 194, "plan", {});
+    ekle(5, cumleninIlkHarfiniBuyut(g.itemOlustur(d.plan())), tabloDurumu(PlanDbTablo::tablo), 194, "plan", {});
     ekle(6, g.raporlariGoruntule(), GerceklesmeDurumType::bilinmiyor, 200, "rapor", {});
     return liste;
 }

@@ -35,7 +35,8 @@ void AnaController::yuklendi()
         DialogArgumanlari a;
         a.baslik = g.nasilKullanilir();
         a.mesaj = g.nasilKullanilirAciklama();
-        a.olumluYazi = g.evet();
+        // A statement, not a question: its one button is OK.
+        a.olumluYazi = g.tamam();
         a.barrierDismissible = false;
         Dialoglar::goster(a);
         if (kullanimEkrani)

@@ -24,7 +24,7 @@
 #include "shell/parts/Tema.h"
 #include "shell/tours/OgreticiTurlari.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -37,6 +37,8 @@
 #include <QUrl>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 SolMenu::SolMenu(OgreticiSol& tur, QWidget* ust)
@@ -79,6 +81,8 @@ void SolMenu::_kur()
     auto* alan = new QScrollArea(_panel);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
+    // Its entries take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     auto* liste = new QWidget;
     auto* ly = new QVBoxLayout(liste);
     ly->setContentsMargins(0, 0, 0, 0);
@@ -298,6 +302,8 @@ void SolMenu::_hesapBlogunuKur()
 
 void SolMenu::ac()
 {
+    if (!isVisible())
+        _acan = OdakDonusu::simdiki();
     if (_panel)
         _hesapBlogunuKur();
     else
@@ -305,12 +311,63 @@ void SolMenu::ac()
     _yerlestir();
     show();
     raise();
-    // Keys go to the menu while it is open.
-    setFocus(Qt::OtherFocusReason);
+    // Keys go to the menu while it is open: to its first entry, with its
+    // ring when the menu was opened by keys.
+    const QList<QWidget*> duraklar = _duraklar();
+    if (duraklar.isEmpty())
+        setFocus(Qt::OtherFocusReason);
+    else
+        duraklar.first()->setFocus(_acan.isIsaretli() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+QList<QWidget*> SolMenu::_duraklar() const
+{
+    QList<QWidget*> liste;
+    if (!_panel)
+        return liste;
+    for (QWidget* w : _panel->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(_panel) && w->isEnabled())
+            liste.append(w);
+    }
+    // In the order they show, top to bottom: the account block is built
+    // anew at every opening, so its place in Qt's focus chain is not its
+    // place on screen.
+    std::stable_sort(liste.begin(), liste.end(), [this](QWidget* a, QWidget* b) {
+        return a->mapTo(_panel, QPoint(0, 0)).y() < b->mapTo(_panel, QPoint(0, 0)).y();
+    });
+    return liste;
+}
+
+bool SolMenu::focusNextPrevChild(bool ileri)
+{
+    // Tab and Shift+Tab go round the menu's entries and never reach the
+    // controls under it.
+    const QList<QWidget*> duraklar = _duraklar();
+    if (duraklar.isEmpty())
+        return true;
+    const qsizetype i = duraklar.indexOf(QApplication::focusWidget());
+    const qsizetype n = duraklar.size();
+    const qsizetype j = i < 0 ? (ileri ? 0 : n - 1) : (i + (ileri ? 1 : n - 1)) % n;
+    QWidget* hedef = duraklar.at(j);
+    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* w = hedef->parentWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+            alan->ensureWidgetVisible(hedef);
+            break;
+        }
+    }
+    return true;
 }
 
 void SolMenu::kapat()
 {
+    // Before hiding, which would pass the focus on to the next control of
+    // the window: it goes back to the control that opened the menu (the
+    // menu button), unless an entry has moved it elsewhere meanwhile.
+    QWidget* odak = QApplication::focusWidget();
+    if (isVisible() && (!odak || odak == this || isAncestorOf(odak)))
+        _acan.ver();
+    _acan = {};
     hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/state/OdakDonusu.h"
 #include "shell/parts/Ikonlar.h"
 
 #include <QPointer>
@@ -42,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     // One entry of a block: its icon (none for a bare text), text and action.
@@ -58,6 +60,8 @@ private:
     // (Re)builds the account block for the current account.
     void _hesapBlogunuKur();
     void _once(std::function<void()> eylem);
+    // The controls of the open menu that Tab stops on, top to bottom.
+    QList<QWidget*> _duraklar() const;
 
     QFrame* _panel = nullptr;
     OgreticiSol* _tur = nullptr;
@@ -65,6 +69,7 @@ private:
     QWidget* _yardim = nullptr;
     YeniBildirimAdedWidget* _yardimRozet = nullptr;
     YeniBildirimAdedWidget* _hakkindaRozet = nullptr;
+    OdakDonusu _acan; // had the focus when the menu opened
     int _mesajAdedi = 0;
     int _yenilikAdedi = 0;
 };

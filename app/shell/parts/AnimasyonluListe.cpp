@@ -911,6 +911,8 @@ void AnimasyonluListe::_bosGuncelle()
 {
     const bool bos = _state->adet() == 0;
     _bos->setVisible(bos);
+    // A list without rows has nothing to mark: Tab passes it by.
+    _alan->setFocusPolicy(bos ? Qt::NoFocus : Qt::StrongFocus);
     if (bos)
         _bos->raise();
     else

@@ -6,6 +6,7 @@
 #include "shell/parts/Ikonlar.h"
 #include "shell/parts/Tema.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -144,6 +146,38 @@ AppBarArama::AppBarArama(Gozlenebilir<bool>& isAramaAcik, const Secenekler& s, Q
 
     _acik.dinle(this, [this](const bool&) { _ciz(); });
     _ciz();
+}
+
+void AppBarArama::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (_bulKisayolu)
+        return;
+    // Ctrl+F anywhere on the screen, not only in the bar; the screen is
+    // known once the bar shows on it.
+    QWidget* ekran = window();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<Sayfa*>(w)) {
+            ekran = w;
+            break;
+        }
+    }
+    _bulKisayolu = new QShortcut(QKeySequence::Find, ekran, this, [this] { aramayaGit(); }, Qt::WidgetWithChildrenShortcut);
+}
+
+bool AppBarArama::aramayaGit()
+{
+    if (isAramaGorunur()) {
+        _alan->setFocus(Qt::ShortcutFocusReason);
+        _alan->selectAll();
+        return true;
+    }
+    // What the screen's search button does: a screen without one has no search.
+    auto* ara = _normal->findChild<QAbstractButton*>(QStringLiteral("araDugmesi"));
+    if (!ara || !ara->isVisibleTo(_normal) || !ara->isEnabled())
+        return false;
+    ara->click();
+    return true;
 }
 
 bool AppBarArama::isAramaGorunur() const

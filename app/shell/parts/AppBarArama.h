@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLineEdit;
+class QShortcut;
 class QStackedLayout;
 
 // The top bar of list screens with a search field. While the screen's
@@ -39,8 +40,15 @@ public:
     bool isAramaGorunur() const;
     // The back arrow's work (also Escape in the field).
     void kapat();
+    // Ctrl+F on the bar's screen: opens the search as the screen's search
+    // button does, or puts the focus back in the open field; false when the
+    // screen has no search.
+    bool aramayaGit();
 
     QSize sizeHint() const override { return {QWidget::sizeHint().width(), 56}; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void _ciz();
@@ -56,4 +64,5 @@ private:
     QString _sonBildirilen;
     OdakDonusu _acan; // had the focus before the search opened
     bool _kurulu = false; // armed
+    QShortcut* _bulKisayolu = nullptr;
 };

@@ -215,6 +215,8 @@ void BottomDialog::goster(const std::optional<QString>& baslik, const QList<Parc
     auto* alan = new QScrollArea;
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sutun = new QWidget;
     auto* l = new QVBoxLayout(sutun);

@@ -114,6 +114,8 @@ QVBoxLayout* kaydirmaliAlan(QVBoxLayout* y, QWidget* sahibi, std::optional<int> 
     auto* alan = new QScrollArea(sahibi);
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     auto* ic = new QWidget;
     auto* icY = new QVBoxLayout(ic);
     icY->setContentsMargins(12, 12, 12, 12);

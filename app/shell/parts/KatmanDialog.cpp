@@ -238,10 +238,13 @@ void KatmanDialog::yerlestir()
 void KatmanDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Until the new picture is taken, what the old one does not cover is dimmed.
+    if (_arka.isNull() || !QRect(QPoint(0, 0), _arka.deviceIndependentSize().toSize()).contains(rect())) {
+        p.fillRect(rect(), palette().window());
+        p.fillRect(rect(), QColor(0, 0, 0, 138));
+    }
     if (!_arka.isNull())
         p.drawPixmap(0, 0, _arka);
-    else
-        p.fillRect(rect(), QColor(0, 0, 0, 138));
     const qreal r = _tur == Tur::alt ? 15 : (Tema::modern() ? 24 : 4);
     Tema::golgeCiz(p, _kart->geometry(), r, 10, QColor(0, 0, 0, 70), QPointF(0, 4));
 }
@@ -298,7 +301,23 @@ bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
 {
     if (o == _pencere && e->type() == QEvent::Resize && isVisible()) {
         yerlestir();
-        _arkaPlaniAl();
+        // The filter sees the resize before the window's layout (or the
+        // window itself) has placed the page at its new size: its picture
+        // is taken once that is done, else it keeps the old width.
+        if (!_arkaBekliyor) {
+            _arkaBekliyor = true;
+            QMetaObject::invokeMethod(this, [this] {
+                _arkaBekliyor = false;
+                if (!isVisible())
+                    return;
+                // Parts sized from the new width lay out through posted
+                // requests, each of which may post the next level's.
+                for (int i = 0; i < 8; ++i)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                _arkaPlaniAl();
+                update();
+            }, Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(o, e);
 }

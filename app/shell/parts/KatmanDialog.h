@@ -86,6 +86,7 @@ private:
 
     QPointer<QWidget> _pencere;
     QPixmap _arka; // the window under the dialog, dimmed
+    bool _arkaBekliyor = false; // a new picture is due after a resize
     QFrame* _kart = nullptr;
     QVBoxLayout* _icerik = nullptr;
     bool _dismissible = true;

@@ -90,6 +90,8 @@ QWidget* ListeDialog::icerikYap(ListeDialogModel& model, const std::function<voi
     alan->setWidgetResizable(true);
     alan->setFrameShape(QFrame::NoFrame);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its controls take the focus; the frame itself would show none.
+    alan->setFocusPolicy(Qt::NoFocus);
     auto* sutun = new QWidget;
     auto* l = new QVBoxLayout(sutun);
     l->setContentsMargins(8, 0, 8, 0);

@@ -111,7 +111,11 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         auto* w = qobject_cast<QWidget*>(nesne);
         if (!w || !nesne->isWidgetType())
             break;
-        const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        // The window back at the front: a control whose mark showed (or was
+        // given the focus by keys while the window was behind) shows it again.
+        if (neden == Qt::ActiveWindowFocusReason && w->property(OdakDonusu::isaretOzelligi).toBool())
+            neden = Qt::ShortcutFocusReason;
         const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
         if (klavyeden(neden) && isaretlenebilir(w))
             _isaretle(w);

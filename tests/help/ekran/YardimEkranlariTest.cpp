@@ -23,6 +23,7 @@
 #include "help/servis/KullanimServis.h"
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/ListeDialog.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/WidgetDialogSunucu.h"
 
@@ -88,6 +89,40 @@ TEST_F(YardimEkranlariTest, OgretmenCevabiEkraniTrueIleKapatir)
     ASSERT_TRUE(sonuc.has_value());
     EXPECT_EQ(sonuc->toBool(), true);
     EXPECT_EQ(sunucu.dialoglar.size(), 1);
+}
+
+// The profession screen opens on its first answer with the focus ring, so
+// that the first keys choose an answer instead of leaving the screen.
+TEST_F(YardimEkranlariTest, KurulumIlkSecenekteHalkaylaAcilir)
+{
+    OdakCercevesi::kur();
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    auto* ekran = new KurulumEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    QPushButton* ilk = ekran->secenekler().first();
+    EXPECT_EQ(QApplication::focusWidget(), ilk);
+    EXPECT_EQ(OdakCercevesi::hedef(), ilk);
+    QTest::keyClick(ilk, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->secenekler().at(1));
+    gezgin->pop();
+
+    // Pushed while another window is in front, it shows the ring once its
+    // window comes to the front.
+    QWidget onde;
+    onde.resize(200, 200);
+    onde.show();
+    onde.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&onde));
+    ekran = new KurulumEkran;
+    gezgin->push(ekran);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    EXPECT_EQ(QApplication::focusWidget(), ekran->secenekler().first());
+    EXPECT_EQ(OdakCercevesi::hedef(), ekran->secenekler().first());
+    gezgin->pop();
 }
 
 // The answer's dialog opens in the middle of the window: the other answers

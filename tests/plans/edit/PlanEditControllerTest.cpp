@@ -672,6 +672,43 @@ TEST_F(PlanEdit, degisiklikVarsaKapatmadanOnceSorar)
 // The plan form by keyboard: the date field opens the date picker on Space,
 // Enter, Alt+Down and F4, and the picked date is shown; Enter in a one-line
 // field does what the save button does; Escape asks before typed work goes.
+// Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp
+// to the previous one, round the four pages, from wherever the focus is on
+// the form.
+TEST_F(PlanEdit, sayfalarCtrlTabVeCtrlPgDnIleDegisir)
+{
+    salonEkle(9, "A", {3, 3});
+    dersEkle("Maths", 9, sinif(9, "A", 4, 100));
+    EkranOrtami o;
+    ASSERT_NO_FATAL_FAILURE(o.ac());
+    PlanEditEkran* e = o.ekran;
+    PlanEditController* c = e->controller();
+    const struct
+    {
+        const char* ad;
+        int tus;
+        Qt::KeyboardModifiers kip;
+        int beklenen; // page after the key
+    } adimlar[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 3},
+        {"Ctrl+Tab round to the first", Qt::Key_Tab, Qt::ControlModifier, 0},
+        {"Ctrl+Shift+Tab round to the last", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {"Ctrl+Shift+Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto& a : adimlar) {
+        SCOPED_TRACE(a.ad);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak && e->isAncestorOf(odak));
+        QTest::keyClick(odak, Qt::Key(a.tus), a.kip);
+        EXPECT_EQ(c->sayfaController.sessizDeger(), a.beklenen);
+        EXPECT_EQ(e->sayfalar()->currentIndex(), a.beklenen);
+    }
+}
+
 TEST_F(PlanEdit, planFormuKlavyeyleDoldurulurVeKaydedilir)
 {
     salonEkle(9, "A", {3, 3});

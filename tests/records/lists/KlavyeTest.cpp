@@ -2,6 +2,9 @@
 // keys, and the forms' cursor at their first field and after "save and next".
 #include "records/KayitTestOrtam.h"
 
+#include "languages/Dil.h"
+#include "languages/DilBase.h"
+#include "languages/DilGenel.h"
 #include "records/courses/DersEditEkran.h"
 #include "records/courses/DersListeEkran.h"
 #include "records/halls/SalonEditEkran.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -398,6 +402,74 @@ TEST_F(KlavyeTest, KayitliFormDegismedikceSormaz)
     QTest::keyClick(grup->baslikSatiri(), Qt::Key_Return);
     EXPECT_NE(gezgin->ust(), e);
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b")), QStringList{"3"}) << "the course-student links";
+}
+
+// Ctrl+F on a record list opens its search, from wherever the focus is on
+// the screen, as the search button does.
+TEST_F(KlavyeTest, CtrlFListeninAramasiniAcar)
+{
+    ASSERT_NO_FATAL_FAILURE(ogrenciler(2));
+    ASSERT_NO_FATAL_FAILURE(etkinAc());
+    auto* e = new OgrenciListeEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 2; }, 5000));
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak && e->isAncestorOf(odak));
+    QTest::keyClick(odak, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(e->baslikCubugu()->isAramaGorunur());
+    EXPECT_EQ(QApplication::focusWidget(), e->baslikCubugu()->aramaAlani());
+    QTest::keyClicks(e->baslikCubugu()->aramaAlani(), QStringLiteral("zzz"));
+    EXPECT_TRUE(QTest::qWaitFor([e] { return e->liste()->isBosGorunur(); }, 5000));
+}
+
+// The forms' texts in English and Turkish: the student's number has one
+// name everywhere, and a count of chosen students reads as every selection
+// count does.
+TEST_F(KlavyeTest, FormMetinleriTekBicimde)
+{
+    ASSERT_NO_FATAL_FAILURE(etkinAc());
+    auto ders = std::make_shared<DersEntity>();
+    ders->ad = QStringLiteral("Maths");
+    ders->sinif = 9;
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(*ders));
+    const struct
+    {
+        const char* dil;
+        const char* numara;
+        const char* birSecili;
+        const char* ucSecili;
+    } diller[] = {
+        {"en", "Student number", "1 selected", "3 selected"},
+        {"tr", "Öğrenci numarası", "1 seçili", "3 seçili"},
+    };
+    for (const auto& d : diller) {
+        SCOPED_TRACE(d.dil);
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        auto* o = new OgrenciEditEkran;
+        gezgin->push(o);
+        ASSERT_TRUE(QTest::qWaitFor([o] { return o->isIlkKareCizildi(); }, 3000));
+        auto* etiket = o->numaraAlani()->findChild<QLabel*>(QStringLiteral("etiket"));
+        ASSERT_NE(etiket, nullptr);
+        EXPECT_EQ(etiket->text(), QString::fromUtf8(d.numara));
+        EXPECT_EQ(DilGenel::inst().ogrenciNumara(), QString::fromUtf8(d.numara)) << "the lists, workbooks and reports";
+        gezgin->pop();
+        bekle();
+
+        auto* e = new DersEditEkran;
+        gezgin->push(e, QVariant::fromValue(DersEditControllerArgument{ders}));
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+        auto* adet = e->findChild<QLabel*>(QStringLiteral("secilenAdet"));
+        ASSERT_NE(adet, nullptr);
+        for (const auto& [sayi, metin] : {std::pair{1, d.birSecili}, std::pair{3, d.ucSecili}}) {
+            e->controller()->secilenAdet.set(sayi);
+            EXPECT_EQ(adet->text(), QString::fromUtf8(metin));
+        }
+        gezgin->pop();
+        bekle();
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
 }
 
 } // namespace

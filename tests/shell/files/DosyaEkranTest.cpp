@@ -1,10 +1,12 @@
 #include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/BottomDialog.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,41 @@ TEST_F(DosyaEkranTest, AramaHarfBuyuklugundenBagimsizUzantiAranmaz)
             << d.metin << " -> " << gosterilen(c).toStdString();
     }
     EXPECT_EQ(ekran->baslikMetni(), DilGenel::inst().dosyalar() + QStringLiteral(" (3)")) << "the count stays";
+}
+
+// The empty list tells a search without a match from a screen without
+// files, in English and Turkish, as the record lists do.
+TEST_F(DosyaEkranTest, EslesmeyenAramaDosyaYokDemez)
+{
+    const struct
+    {
+        const char* dil;
+        const char* eslesmeYok;
+        const char* dosyaYok;
+    } diller[] = {
+        {"en", "No file matches the search.", "There is no file."},
+        {"tr", "Aramayla eşleşen dosya yok.", "Dosya bulunmuyor."},
+    };
+    const auto bosMetni = [](DosyaEkran* e) {
+        auto* bos = e->findChild<KayitBulunmuyor*>();
+        return bos && bos->isVisible() ? bos->metin() : QString();
+    };
+    for (const auto& d : diller) {
+        SCOPED_TRACE(d.dil);
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        DosyaEkran* ekran = ac(std::nullopt);
+        ekran->controller()->onTextDegisti(QStringLiteral("zzz"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->listeKey.state()->liste().isEmpty(); }, 3000));
+        EXPECT_EQ(bosMetni(ekran), QString::fromUtf8(d.eslesmeYok));
+        gezgin->pop();
+
+        auto* bos = new DosyaEkran;
+        gezgin->push(bos, QVariant::fromValue(DosyaControllerArguments{}));
+        ASSERT_TRUE(QTest::qWaitFor([bos] { return bos->isIlkKareCizildi(); }, 3000));
+        EXPECT_EQ(bosMetni(bos), QString::fromUtf8(d.dosyaYok));
+        gezgin->pop();
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
 }
 
 TEST_F(DosyaEkranTest, DokunmaSecimDisindaSayfaAcarSecimdeIsaretler)

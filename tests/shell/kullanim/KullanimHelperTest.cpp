@@ -1,5 +1,7 @@
 #include "shell/kullanim/KullanimHelper.h"
 
+#include "languages/Dil.h"
+#include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ TEST(KullanimHelperTest, TurkceArayuzdeEokulSecenegiEklenir)
     ortamKur({QStringLiteral("k"), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("g")}, true);
     const QList<KullanimData> liste = KullanimHelper::getListe();
     EXPECT_EQ(ozet(liste), QStringLiteral("1) + 0\n2) + 3\n3) + 2\n4) ? 2\n5) + 0\n6) ? 0"));
-    EXPECT_EQ(liste[1].altGruplar[0].ad, QStringLiteral("E-Okuldan Ekle"));
+    EXPECT_EQ(liste[1].altGruplar[0].ad, QStringLiteral("E-Okuldan ekle"));
     EXPECT_EQ(liste[1].altGruplar[0].ogreticiId, 199);
     EXPECT_EQ(liste[2].altGruplar[1].ogreticiId, 189);
     for (const KullanimData& k : liste) {
@@ -62,6 +64,41 @@ TEST(KullanimHelperTest, TurkceArayuzdeEokulSecenegiEklenir)
     EXPECT_EQ(liste[0].ogreticiId, 170);
     EXPECT_EQ(liste[4].ogreticiId, 194);
     EXPECT_EQ(liste[5].ogreticiId, 200);
+}
+
+// The steps and their ways are written in one case style, sentence case,
+// in the delivered English and Turkish tables.
+TEST(KullanimHelperTest, AdimlarCumleBicimindeYazilir)
+{
+    const struct
+    {
+        const char* dil;
+        const char* adimlar;
+        const char* ogrenciYollari;
+    } diller[] = {
+        {"en", "Create hall|Add student|Add course|Add teacher|Create plan|View the reports", "Add from Excel|Add by hand"},
+        {"tr", "Salon oluştur|Öğrenci ekle|Ders ekle|Öğretmen ekle|Plan oluştur|Raporları görüntüle",
+         "E-Okuldan ekle|Excel'den ekle|Elle ekle"},
+    };
+    for (const auto& d : diller) {
+        SCOPED_TRACE(d.dil);
+        const QString kod = QString::fromLatin1(d.dil);
+        const std::optional<DilHaritasi> genel = DilBase::getDosyaIcerik(kod, DilType::genel);
+        const std::optional<DilHaritasi> uygulama = DilBase::getDosyaIcerik(kod, DilType::uygulama);
+        ASSERT_TRUE(genel && uygulama);
+        DilGenel::inst().setDilFromJson(*genel);
+        Dil::inst().setDilFromJson(*uygulama);
+        ortamKur({}, kod == QStringLiteral("tr"));
+        const QList<KullanimData> liste = KullanimHelper::getListe();
+        QStringList adimlar;
+        for (const KullanimData& k : liste)
+            adimlar << k.ad;
+        EXPECT_EQ(adimlar.join(u'|'), QString::fromUtf8(d.adimlar));
+        QStringList yollar;
+        for (const KullanimData& a : liste.at(1).altGruplar)
+            yollar << a.ad;
+        EXPECT_EQ(yollar.join(u'|'), QString::fromUtf8(d.ogrenciYollari));
+    }
 }
 
 TEST(KullanimHelperTest, PlanKoltuguVarsaAfisGizlenir)

@@ -18,6 +18,7 @@
 #include "shell/main/AnaController.h"
 #include "shell/main/AnaEkran.h"
 #include "shell/main/SolMenu.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
 #include "support/TestGezgin.h"
@@ -139,6 +140,95 @@ TEST_F(AnaEkranTest, YanMenudenAyarlar)
     ayarlar->click();
     EXPECT_FALSE(e->solMenu()->isAcik());
     EXPECT_TRUE(qobject_cast<AyarlarEkran*>(gezgin->ust()) != nullptr);
+}
+
+// Closing the side menu gives the focus back to the menu button, with its
+// ring when the menu was opened by keys, whatever inside it had the focus.
+TEST_F(AnaEkranTest, YanMenuKapanincaOdakMenuDugmesineDoner)
+{
+    OdakCercevesi::kur();
+    AnaEkran* e = ac();
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    QPushButton* menu = e->menuDugmesi();
+    // Stands for the assistant's edge tab, a control over the window that
+    // follows the screen's controls.
+    auto* kenar = new QPushButton(QStringLiteral("kenar"), gezgin);
+    kenar->show();
+    const struct
+    {
+        const char* ad;
+        bool klavyeIle;
+        int ictekiTab; // Tabs inside the open menu before Escape
+    } durumlar[] = {{"opened by keys, closed at once", true, 0},
+                    {"opened by keys, closed from an entry", true, 2},
+                    {"opened by keys, Tab round the menu", true, 40},
+                    {"opened by a click", false, 1}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        menu->clearFocus();
+        if (d.klavyeIle) {
+            menu->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(menu, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton);
+        }
+        ASSERT_TRUE(e->solMenu()->isAcik());
+        // It opens on its first entry, ringed when opened by keys.
+        ASSERT_TRUE(e->solMenu()->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(OdakCercevesi::hedef() == QApplication::focusWidget(), d.klavyeIle);
+        for (int i = 0; i < d.ictekiTab; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(e->solMenu()->isAncestorOf(QApplication::focusWidget())) << "Tab " << i + 1 << " left the menu";
+        }
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak, Qt::Key_Escape);
+        EXPECT_FALSE(e->solMenu()->isAcik());
+        EXPECT_EQ(QApplication::focusWidget(), menu);
+        EXPECT_EQ(OdakCercevesi::hedef() == menu, d.klavyeIle);
+    }
+}
+
+// The how-to prompt is a statement: its one button is OK, in English and
+// Turkish.
+TEST_F(AnaEkranTest, NasilKullanilirIstemiTamamIleKapanir)
+{
+    struct Kaydeden : SenaryoSunucu
+    {
+        QList<MesajDialogIstegi> istekler;
+        std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+        {
+            istekler << istek;
+            return SenaryoSunucu::mesajGoster(istek);
+        }
+    };
+    const struct
+    {
+        const char* dil;
+        const char* tamam;
+    } diller[] = {{"en", "OK"}, {"tr", "Tamam"}};
+    for (const auto& d : diller) {
+        SCOPED_TRACE(d.dil);
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        Kaydeden kaydeden;
+        DialogSunucu::kur(&kaydeden);
+        UygulamaAyar().setAyarInt(3, 0); // the prompt not shown yet
+        auto* e = new AnaEkran;
+        gezgin->replaceAll(e);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kaydeden.istekler.isEmpty(); }, 3000));
+        const MesajDialogIstegi& istem = kaydeden.istekler.first();
+        EXPECT_EQ(istem.baslik, DilGenel::inst().nasilKullanilir());
+        EXPECT_EQ(istem.olumluYazi.value_or(QString()), QString::fromUtf8(d.tamam));
+        EXPECT_FALSE(istem.olumsuzYazi.has_value());
+        // The how-to screen follows; closing it ends the first-run steps.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 3000));
+        gezgin->pop();
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        DialogSunucu::kur(&sunucu);
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
 }
 
 TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)

@@ -1,5 +1,7 @@
 #include "shell/parts/AnimasyonluListe.h"
+#include "engine/state/Sayfa.h"
 #include "shell/parts/AppBarArama.h"
+#include "shell/parts/EkranParcalari.h"
 #include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/ListeControllerBase.h"
 
@@ -7,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QLabel>
 #include <QMap>
@@ -156,6 +161,38 @@ TEST(AnimasyonluListeTest, ScreenPartShowsRowsAndTheEmptyNotice)
     EXPECT_EQ(anahtar.state(), nullptr); // the key outlives the list but answers no state
 }
 
+// Tab stops only where the focus shows: a list without rows and a scroll
+// frame around controls are passed by; a list with rows is a stop again.
+TEST(AnimasyonluListeTest, TabPassesByAnEmptyListAndAScrollFrame)
+{
+    ListeAnahtari anahtar;
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    auto* once = new QPushButton(QStringLiteral("once"));
+    y->addWidget(once);
+    auto* liste = new AnimasyonluListe(anahtar, [](const KayitPtr& k) { return new QLabel(static_cast<TestKayit*>(k.get())->ad); });
+    y->addWidget(liste, 1);
+    QVBoxLayout* ic = EkranParcalari::kaydirmaliAlan(y, &pencere);
+    auto* icteki = new QPushButton(QStringLiteral("icteki"));
+    ic->addWidget(icteki);
+    pencere.resize(300, 500);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+
+    once->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(once, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), icteki);
+    QTest::keyClick(icteki, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), once);
+
+    bekle([&](Bitti b) { anahtar.state()->ekleToplu(kayitlar({{1, "A"}}), b); });
+    QTest::keyClick(once, Qt::Key_Tab);
+    EXPECT_TRUE(liste->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), icteki);
+}
+
 TEST(AnimasyonluListeTest, NounGoesIntoTheEmptyText)
 {
     ListeAnahtari anahtar;
@@ -233,6 +270,46 @@ TEST(ListeControllerBaseTest, ClosingCancelsTheSubscription)
     c.kapat();
     kaynak.setObjectName(QStringLiteral("b"));
     EXPECT_EQ(gelen, 1);
+}
+
+// Ctrl+F anywhere on the screen opens the search as its search button does
+// and, once open, takes the focus back to the field; a screen without a
+// search button has no search to open.
+TEST(AppBarAramaTest, CtrlFOpensTheSearchOfTheScreen)
+{
+    for (const bool dugmeli : {true, false}) {
+        SCOPED_TRACE(dugmeli ? "with a search button" : "without one");
+        Gozlenebilir<bool> acik(false);
+        Sayfa ekran;
+        auto* y = new QVBoxLayout(&ekran);
+        AppBarArama::Secenekler s;
+        s.baslik = AppBarOzel::baslikYazisi(QStringLiteral("Ogrenciler"));
+        if (dugmeli) {
+            auto* ara = AppBarOzel::ikonDugmesi(QIcon(), QStringLiteral("Ara"));
+            ara->setObjectName(QStringLiteral("araDugmesi"));
+            QObject::connect(qobject_cast<QAbstractButton*>(ara), &QAbstractButton::clicked, [&acik] { acik.set(true); });
+            s.eylemler << ara;
+        }
+        auto* bar = new AppBarArama(acik, s);
+        y->addWidget(bar);
+        auto* satir = new QPushButton(QStringLiteral("satir"));
+        y->addWidget(satir);
+        ekran.resize(400, 300);
+        ekran.show();
+        ekran.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ekran));
+        satir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(satir, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(acik.sessizDeger(), dugmeli);
+        EXPECT_EQ(QApplication::focusWidget() == bar->aramaAlani(), dugmeli);
+        if (!dugmeli)
+            continue;
+        QTest::keyClicks(bar->aramaAlani(), QStringLiteral("ali"));
+        satir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(satir, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), bar->aramaAlani());
+        EXPECT_EQ(bar->aramaAlani()->selectedText(), QStringLiteral("ali"));
+    }
 }
 
 TEST(AppBarAramaTest, ReportsEachChangeOnceAndEmptiesOnBack)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -411,6 +412,83 @@ TEST_F(WidgetDialogTest, ClosingGivesTheFocusBackToTheOpener)
     ListeDialog::radioDialog(QStringLiteral("Sec"), e);
     QObject::disconnect(c);
     EXPECT_EQ(QApplication::focusWidget(), acan);
+}
+
+// A page that sizes a part of it from its own width as it is resized, as
+// the main screen sizes its record buttons; its layout places it in the
+// middle.
+class OlcenSayfa : public QWidget
+{
+public:
+    QWidget* serit = nullptr;
+
+    OlcenSayfa()
+    {
+        auto* y = new QVBoxLayout(this);
+        y->setContentsMargins(0, 0, 0, 0);
+        serit = new QWidget;
+        serit->setAutoFillBackground(true);
+        QPalette renk = serit->palette();
+        renk.setColor(QPalette::Window, QColor(0, 160, 0));
+        serit->setPalette(renk);
+        y->addWidget(serit, 0, Qt::AlignHCenter);
+        y->addStretch();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        serit->setFixedSize(width() / 2, height() * 2 / 3);
+    }
+};
+
+// A window that places its page itself as it is resized, as the program's
+// main window places the engine's view.
+class YerlestirenPencere : public QWidget
+{
+public:
+    OlcenSayfa* sayfa = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (sayfa)
+            sayfa->setGeometry(rect());
+    }
+};
+
+// A window resized while a dialog is open shows the page under the dialog
+// at its new width at once, not the old page beside a blank strip.
+TEST_F(WidgetDialogTest, AResizedWindowShowsThePageUnderTheDialogAtItsNewWidth)
+{
+    YerlestirenPencere ana;
+    ana.sayfa = new OlcenSayfa;
+    ana.sayfa->setParent(&ana);
+    ana.resize(800, 600);
+    ana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ana));
+    WidgetDialogSunucu::setBaglam(&ana);
+    acilinca([&](QWidget* d) {
+        QCoreApplication::sendPostedEvents(); // nothing left over from the opening
+        ana.resize(1000, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ana.width() == 1000; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ana.sayfa->width(), 1000);
+        EXPECT_EQ(ana.sayfa->serit->geometry(), QRect(250, 0, 500, 400));
+        EXPECT_EQ(d->geometry(), ana.rect());
+        // Beside the card at both ends the dialog shows the same (dimmed) page
+        // as the page now is: the whole width, its part in the new middle.
+        const QImage resim = d->grab().toImage();
+        const auto renk = [&resim](int x, int y) { return resim.pixelColor(QPoint(x, y) * resim.devicePixelRatio()); };
+        EXPECT_EQ(renk(970, 500), renk(30, 500));
+        EXPECT_EQ(renk(740, 60), renk(500, 60));
+        EXPECT_NE(renk(240, 60), renk(500, 60));
+        QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Bilgi"), .olumluYazi = QStringLiteral("Tamam")}));
+    WidgetDialogSunucu::setBaglam(&pencere);
 }
 
 // A one-choice dialog opens with the focus on the current choice, or on
