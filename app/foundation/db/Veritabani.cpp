@@ -6,12 +6,69 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringList>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 const char* dosyaAdi = "virelsa1.db";
+
+// The SQL functions that answer a stored name's written form, or NULL when
+// it is in that form already.
+constexpr auto adFonksiyonu = "virelsa_ad";
+constexpr auto buyukAdFonksiyonu = "virelsa_ad_buyuk";
+
+// Whether UTF-8 bytes are a name in its written form without decoding them:
+// printable ASCII (capitals only for a branch) and, for a name, the letters
+// below U+0300 apart from the few that change. Names typed on a Latin
+// keyboard so cost a glance when the data base opens.
+bool zatenYazildigiGibi(QByteArrayView b, bool buyuk)
+{
+    if (b.isEmpty())
+        return true;
+    if (b.front() == ' ' || b.back() == ' ')
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            if (buyuk && c >= 'a' && c <= 'z')
+                return false;
+            continue;
+        }
+        // U+00A1..U+02FF but U+00AD: a lead byte C2..CB and one continuation byte.
+        if (buyuk || c < 0xC2 || c > 0xCB || i + 1 >= b.size())
+            return false;
+        const auto d = static_cast<unsigned char>(b[++i]);
+        if ((d & 0xC0) != 0x80 || (c == 0xC2 && (d <= 0xA0 || d == 0xAD)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> yazilanAd(QByteArrayView baytlar, bool buyuk)
+{
+    if (zatenYazildigiGibi(baytlar, buyuk))
+        return std::nullopt;
+    const QString ad = QString::fromUtf8(baytlar);
+    QString yazilan = buyuk ? UniqEntity::adKirpBuyuk(ad) : UniqEntity::adKirp(ad);
+    // Compared as bytes: a stored text that is no valid UTF-8 is written anew.
+    if (yazilan.toUtf8() == baytlar)
+        return std::nullopt;
+    return yazilan;
+}
+
+// A column that holds a name, with the key of the table's rows that must
+// not share one (empty where they may).
+struct AdKolonu
+{
+    SabitAd tablo;
+    SabitAd kolon;
+    bool buyuk;
+    QList<SabitAd> anahtar;
+};
 }
 
 Veritabani& Veritabani::inst()
@@ -177,6 +234,86 @@ void Veritabani::_initSqllite(const QString& yol)
     const QString dosya = yol.isEmpty() ? getSqlliteVeritabaniYol() : yol;
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     _baglanti = SqlBaglanti::ac(dosya, surum, &Veritabani::_onCreate);
+    // The data base is usable even when this fails: reading a record puts
+    // its names into the written form, only a look-up by name may miss it.
+    try {
+        _adFonksiyonlari(*_baglanti);
+        adlariDuzelt();
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("Veritabani->adlariDuzelt"));
+    }
+}
+
+void Veritabani::_adFonksiyonlari(SqlBaglanti& baglanti)
+{
+    baglanti.metinFonksiyonuTanimla(QString::fromLatin1(adFonksiyonu),
+                                    [](QByteArrayView b) { return yazilanAd(b, false); });
+    baglanti.metinFonksiyonuTanimla(QString::fromLatin1(buyukAdFonksiyonu),
+                                    [](QByteArrayView b) { return yazilanAd(b, true); });
+}
+
+int Veritabani::adlariDuzelt()
+{
+    SqlBaglanti& b = *_acikBaglanti();
+    using D = DersDbTablo::Kolon;
+    using O = OgrenciDbTablo::Kolon;
+    using T = OgretmenDbTablo::Kolon;
+    using S = SalonDbTablo::Kolon;
+    // The columns that the tables write through UniqEntity::adKirp.
+    const AdKolonu kolonlar[] = {
+        {DersDbTablo::tablo, D::ad, false, {D::sinif, D::ad}},
+        {OgrenciDbTablo::tablo, O::adSoyad, false, {}},
+        {OgrenciDbTablo::tablo, O::sube, true, {}},
+        {OgretmenDbTablo::tablo, T::adSoyad, false, {T::adSoyad}},
+        {SalonDbTablo::tablo, S::sube, true, {S::sinif, S::sube}},
+    };
+    struct Degisen
+    {
+        const AdKolonu* kolon;
+        qint64 uid;
+        QString ad;
+    };
+    QList<Degisen> degisenler;
+    for (const AdKolonu& k : kolonlar) {
+        const QString fonksiyon = QString::fromLatin1(k.buyuk ? buyukAdFonksiyonu : adFonksiyonu);
+        const QString sql = QStringLiteral("SELECT `%1`, %2(`%3`) FROM `%4` WHERE %2(`%3`) IS NOT NULL")
+                                .arg(UniqKolon::uid.gorunum(), fonksiyon, k.kolon.gorunum(), k.tablo.gorunum());
+        b.hamSorguHer(sql, {}, [&](const SqlSatir& s) {
+            degisenler.append({&k, s.at(0).toLongLong(), s.at(1).toString()});
+        });
+    }
+    if (degisenler.isEmpty())
+        return 0;
+    {
+        IslemKapsami islem(b);
+        for (const Degisen& d : degisenler)
+            b.guncelle(d.kolon->tablo, {{d.kolon->kolon, d.ad}}, SqlMetni::esit(UniqKolon::uid), {d.uid});
+        islem.tamam();
+    }
+    LogHelper::inst().ekle(QStringLiteral("%1 stored names put into the written form").arg(degisenler.size()),
+                           QStringLiteral("Veritabani->adlariDuzelt"));
+    // Rows that differed only by what the written form leaves out now carry
+    // the same name. Merging them would move or drop links (a duty, a
+    // course's students) on a guess: both stay, for the user to see in the
+    // list and delete one, and the log says which.
+    QHash<QString, bool> bildirilen;
+    for (const Degisen& d : degisenler) {
+        const AdKolonu& k = *d.kolon;
+        if (k.anahtar.isEmpty())
+            continue;
+        QStringList kolonAdlari;
+        for (const SabitAd& a : k.anahtar)
+            kolonAdlari << QLatin1Char('`') + a.gorunum().toString() + QLatin1Char('`');
+        const QString sql = QStringLiteral("SELECT `%1` FROM `%2` WHERE (%3) IN (SELECT %3 FROM `%2` WHERE `%1`=?)")
+                                .arg(UniqKolon::uid.gorunum(), k.tablo.gorunum(), kolonAdlari.join(QLatin1Char(',')));
+        QStringList uidler;
+        b.hamSorguHer(sql, {d.uid}, [&uidler](const SqlSatir& s) { uidler << QString::number(s.at(0).toLongLong()); });
+        if (uidler.size() > 1 && !std::exchange(bildirilen[k.tablo.gorunum().toString() + uidler.join(u',')], true))
+            LogHelper::inst().ekle(QStringLiteral("Rows %1 of table %2 now share the name \"%3\"; all are kept")
+                                       .arg(uidler.join(QStringLiteral(", ")), k.tablo.gorunum(), d.ad),
+                                   QStringLiteral("Veritabani->adlariDuzelt"));
+    }
+    return int(degisenler.size());
 }
 
 void Veritabani::_onCreate(SqlBaglanti& baglanti)
