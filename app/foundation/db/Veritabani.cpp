@@ -60,13 +60,12 @@ std::optional<QString> yazilanAd(QByteArrayView baytlar, bool buyuk)
     return yazilan;
 }
 
-// A column that holds a name, with the key of the table's rows that must
-// not share one (empty where they may).
-struct AdKolonu
+// A table with columns that hold names (true: upper-cased, as a branch) and
+// the key that its rows must not share (empty where they may).
+struct AdTablosu
 {
     SabitAd tablo;
-    SabitAd kolon;
-    bool buyuk;
+    QList<std::pair<SabitAd, bool>> kolonlar;
     QList<SabitAd> anahtar;
 };
 }
@@ -259,27 +258,40 @@ int Veritabani::adlariDuzelt()
     using O = OgrenciDbTablo::Kolon;
     using T = OgretmenDbTablo::Kolon;
     using S = SalonDbTablo::Kolon;
-    // The columns that the tables write through UniqEntity::adKirp.
-    const AdKolonu kolonlar[] = {
-        {DersDbTablo::tablo, D::ad, false, {D::sinif, D::ad}},
-        {OgrenciDbTablo::tablo, O::adSoyad, false, {}},
-        {OgrenciDbTablo::tablo, O::sube, true, {}},
-        {OgretmenDbTablo::tablo, T::adSoyad, false, {T::adSoyad}},
-        {SalonDbTablo::tablo, S::sube, true, {S::sinif, S::sube}},
+    // The columns that the tables write through UniqEntity::adKirp, and the
+    // key that the rows of a table must not share (none where they may).
+    const AdTablosu tablolar[] = {
+        {DersDbTablo::tablo, {{D::ad, false}}, {D::sinif, D::ad}},
+        {OgrenciDbTablo::tablo, {{O::adSoyad, false}, {O::sube, true}}, {}},
+        {OgretmenDbTablo::tablo, {{T::adSoyad, false}}, {T::adSoyad}},
+        {SalonDbTablo::tablo, {{S::sube, true}}, {S::sinif, S::sube}},
     };
     struct Degisen
     {
-        const AdKolonu* kolon;
+        const AdTablosu* tablo;
         qint64 uid;
-        QString ad;
+        QVariantMap degerler;
     };
     QList<Degisen> degisenler;
-    for (const AdKolonu& k : kolonlar) {
-        const QString fonksiyon = QString::fromLatin1(k.buyuk ? buyukAdFonksiyonu : adFonksiyonu);
-        const QString sql = QStringLiteral("SELECT `%1`, %2(`%3`) FROM `%4` WHERE %2(`%3`) IS NOT NULL")
-                                .arg(UniqKolon::uid.gorunum(), fonksiyon, k.kolon.gorunum(), k.tablo.gorunum());
+    for (const AdTablosu& t : tablolar) {
+        // One look at each row, however many of its columns hold names.
+        QStringList secilen{QLatin1Char('`') + UniqKolon::uid.gorunum().toString() + QLatin1Char('`')};
+        QStringList kosul;
+        for (const auto& [kolon, buyuk] : t.kolonlar) {
+            const QString ifade = QStringLiteral("%1(`%2`)").arg(QLatin1String(buyuk ? buyukAdFonksiyonu : adFonksiyonu),
+                                                                 kolon.gorunum());
+            secilen << ifade;
+            kosul << ifade + QStringLiteral(" IS NOT NULL");
+        }
+        const QString sql = QStringLiteral("SELECT %1 FROM `%2` WHERE %3")
+                                .arg(secilen.join(u','), t.tablo.gorunum(), kosul.join(QStringLiteral(" OR ")));
         b.hamSorguHer(sql, {}, [&](const SqlSatir& s) {
-            degisenler.append({&k, s.at(0).toLongLong(), s.at(1).toString()});
+            Degisen d{&t, s.at(0).toLongLong(), {}};
+            for (qsizetype i = 0; i < t.kolonlar.size(); ++i) {
+                if (!s.at(i + 1).isNull())
+                    d.degerler.insert(t.kolonlar.at(i).first.gorunum().toString(), s.at(i + 1));
+            }
+            degisenler.append(std::move(d));
         });
     }
     if (degisenler.isEmpty())
@@ -287,30 +299,30 @@ int Veritabani::adlariDuzelt()
     {
         IslemKapsami islem(b);
         for (const Degisen& d : degisenler)
-            b.guncelle(d.kolon->tablo, {{d.kolon->kolon, d.ad}}, SqlMetni::esit(UniqKolon::uid), {d.uid});
+            b.guncelle(d.tablo->tablo, d.degerler, SqlMetni::esit(UniqKolon::uid), {d.uid});
         islem.tamam();
     }
-    LogHelper::inst().ekle(QStringLiteral("%1 stored names put into the written form").arg(degisenler.size()),
+    LogHelper::inst().ekle(QStringLiteral("%1 rows had their stored names put into the written form").arg(degisenler.size()),
                            QStringLiteral("Veritabani->adlariDuzelt"));
     // Rows that differed only by what the written form leaves out now carry
     // the same name. Merging them would move or drop links (a duty, a
-    // course's students) on a guess: both stay, for the user to see in the
-    // list and delete one, and the log says which.
+    // course's students) on a guess: all stay, for the user to see in the
+    // list and delete what is too many, and the log says which.
     QHash<QString, bool> bildirilen;
     for (const Degisen& d : degisenler) {
-        const AdKolonu& k = *d.kolon;
-        if (k.anahtar.isEmpty())
+        const AdTablosu& t = *d.tablo;
+        if (t.anahtar.isEmpty())
             continue;
         QStringList kolonAdlari;
-        for (const SabitAd& a : k.anahtar)
+        for (const SabitAd& a : t.anahtar)
             kolonAdlari << QLatin1Char('`') + a.gorunum().toString() + QLatin1Char('`');
         const QString sql = QStringLiteral("SELECT `%1` FROM `%2` WHERE (%3) IN (SELECT %3 FROM `%2` WHERE `%1`=?)")
-                                .arg(UniqKolon::uid.gorunum(), k.tablo.gorunum(), kolonAdlari.join(QLatin1Char(',')));
+                                .arg(UniqKolon::uid.gorunum(), t.tablo.gorunum(), kolonAdlari.join(QLatin1Char(',')));
         QStringList uidler;
         b.hamSorguHer(sql, {d.uid}, [&uidler](const SqlSatir& s) { uidler << QString::number(s.at(0).toLongLong()); });
-        if (uidler.size() > 1 && !std::exchange(bildirilen[k.tablo.gorunum().toString() + uidler.join(u',')], true))
-            LogHelper::inst().ekle(QStringLiteral("Rows %1 of table %2 now share the name \"%3\"; all are kept")
-                                       .arg(uidler.join(QStringLiteral(", ")), k.tablo.gorunum(), d.ad),
+        if (uidler.size() > 1 && !std::exchange(bildirilen[t.tablo.gorunum().toString() + uidler.join(u',')], true))
+            LogHelper::inst().ekle(QStringLiteral("Rows %1 of table %2 now share their name; all are kept")
+                                       .arg(uidler.join(QStringLiteral(", ")), t.tablo.gorunum()),
                                    QStringLiteral("Veritabani->adlariDuzelt"));
     }
     return int(degisenler.size());
