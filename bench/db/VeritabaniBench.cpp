@@ -5,7 +5,9 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -310,11 +312,13 @@ void okulYaz(const QString& yol, int adet, const std::function<QString(int)>& ad
     vt.kapat();
 }
 
-// The names pass when the data base opens, at `adet` students: the pass
-// alone on names already in form (what every later start pays), a later
-// opening with it, the bare opening for reference (sqlite3_open and the
-// version read, as SqlBaglanti does), and the first opening after an older
-// program stored every student's name with a no-break space (all rewritten).
+// The names pass when the data base opens, at `adet` students: the whole
+// pass on names already in form (what a start would pay looking at every
+// student), a later opening (which looks at the students added since the
+// last look: none here), the bare opening for reference (sqlite3_open and
+// the version read, as SqlBaglanti does), and the first opening after an
+// older program stored every student's name with a no-break space (all
+// rewritten).
 void adGecisiOlc(const QString& yol, const char* ne, int adet, const std::function<QString(int)>& ad, bool foto)
 {
     okulYaz(yol, adet, ad, foto);
@@ -326,16 +330,24 @@ void adGecisiOlc(const QString& yol, const char* ne, int adet, const std::functi
         sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         hamCalistir(db, "UPDATE c SET f = replace(f, ' ', char(160))");
         sqlite3_close(db);
+        // As on the first start after an older program: no look noted yet.
+        QFile::remove(QFileInfo(yol).dir().filePath(QStringLiteral("tercihler.ini")));
         QElapsedTimer t;
         t.start();
         vt.init(yol);
         ilkAcilis.push_back(t.nsecsElapsed() / 1e6);
         vt.kapat();
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* kalan = hazirla(db, "SELECT count(*) FROM c WHERE instr(f, char(160)) > 0");
+        if (sqlite3_step(kalan) == SQLITE_ROW && sqlite3_column_int(kalan, 0) != 0)
+            std::printf("the first opening left %d names as they were\n", sqlite3_column_int(kalan, 0));
+        sqlite3_finalize(kalan);
+        sqlite3_close(db);
         t.restart();
         vt.init(yol);
         acilis.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        yazilan = vt.adlariDuzelt();
+        yazilan = vt.adlariDuzelt(0);
         gecis.push_back(t.nsecsElapsed() / 1e6);
         vt.kapat();
         t.restart();
@@ -348,7 +360,7 @@ void adGecisiOlc(const QString& yol, const char* ne, int adet, const std::functi
     }
     if (yazilan != 0)
         std::printf("the pass rewrote %d rows of names already in form\n", yazilan);
-    std::printf("%-40s pass %6.2f ms | later open %6.2f ms, bare open %5.2f ms | first open, %d rewritten %7.2f ms\n",
+    std::printf("%-36s whole pass %6.2f ms | later open %6.2f ms, bare open %5.2f ms | first open, %d rewritten %7.2f ms\n",
                 ne, enIyi(gecis), enIyi(acilis), enIyi(ham), adet, enIyi(ilkAcilis));
 }
 

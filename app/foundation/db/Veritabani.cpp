@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <optional>
@@ -58,6 +59,13 @@ std::optional<QString> yazilanAd(QByteArrayView baytlar, bool buyuk)
     if (yazilan.toUtf8() == baytlar)
         return std::nullopt;
     return yazilan;
+}
+
+qint64 sonOgrenciUid(SqlBaglanti& b)
+{
+    const auto satirlar = b.hamSorgu(QStringLiteral("SELECT max(`%1`) FROM `%2`")
+                                         .arg(UniqKolon::uid.gorunum(), OgrenciDbTablo::tablo.gorunum()));
+    return satirlar.isEmpty() || satirlar.first().isEmpty() ? 0 : satirlar.first().at(0).toLongLong();
 }
 
 // A table with columns that hold names (true: upper-cased, as a branch) and
@@ -237,7 +245,18 @@ void Veritabani::_initSqllite(const QString& yol)
     // its names into the written form, only a look-up by name may miss it.
     try {
         _adFonksiyonlari(*_baglanti);
-        adlariDuzelt();
+        // Students are the one large table (with photos, reading every row
+        // would cost a start more than it takes without), and their names
+        // are never looked up by SQL: a later start looks only at the
+        // students added since the last look. A file whose students end
+        // below that mark was replaced (a backup put back): all again.
+        QSettings iz(QFileInfo(dosya).dir().filePath(QStringLiteral("tercihler.ini")), QSettings::IniFormat);
+        const QString anahtar = QStringLiteral("ogrenci_adlari_bakilan_uid/") + QFileInfo(dosya).fileName();
+        const qint64 bakilan = iz.value(anahtar, 0).toLongLong();
+        const qint64 son = sonOgrenciUid(*_baglanti);
+        adlariDuzelt(son >= bakilan ? bakilan : 0);
+        if (son != bakilan)
+            iz.setValue(anahtar, son);
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("Veritabani->adlariDuzelt"));
     }
@@ -251,7 +270,7 @@ void Veritabani::_adFonksiyonlari(SqlBaglanti& baglanti)
                                     [](QByteArrayView b) { return yazilanAd(b, true); });
 }
 
-int Veritabani::adlariDuzelt()
+int Veritabani::adlariDuzelt(qint64 ogrenciUidSonrasi)
 {
     SqlBaglanti& b = *_acikBaglanti();
     using D = DersDbTablo::Kolon;
@@ -283,9 +302,14 @@ int Veritabani::adlariDuzelt()
             secilen << ifade;
             kosul << ifade + QStringLiteral(" IS NOT NULL");
         }
-        const QString sql = QStringLiteral("SELECT %1 FROM `%2` WHERE %3")
-                                .arg(secilen.join(u','), t.tablo.gorunum(), kosul.join(QStringLiteral(" OR ")));
-        b.hamSorguHer(sql, {}, [&](const SqlSatir& s) {
+        QString sql = QStringLiteral("SELECT %1 FROM `%2` WHERE (%3)")
+                          .arg(secilen.join(u','), t.tablo.gorunum(), kosul.join(QStringLiteral(" OR ")));
+        QVariantList argumanlar;
+        if (t.tablo.gorunum() == OgrenciDbTablo::tablo.gorunum() && ogrenciUidSonrasi > 0) {
+            sql += QStringLiteral(" AND `%1` > ?").arg(UniqKolon::uid.gorunum());
+            argumanlar << ogrenciUidSonrasi;
+        }
+        b.hamSorguHer(sql, argumanlar, [&](const SqlSatir& s) {
             Degisen d{&t, s.at(0).toLongLong(), {}};
             for (qsizetype i = 0; i < t.kolonlar.size(); ++i) {
                 if (!s.at(i + 1).isNull())

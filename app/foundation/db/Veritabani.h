@@ -43,10 +43,12 @@ public:
     // Brings the names of students, teachers, courses and halls stored in
     // another form (an older program's decomposed letters, no-break spaces,
     // invisible characters) into the form they are written in, in one
-    // transaction; the number of rows changed. init runs it: rows already in
-    // that form cost a look at their name and are not written. Two rows that
-    // then carry the same name both stay, with their links, and are logged.
-    int adlariDuzelt();
+    // transaction; the number of rows changed. Rows already in that form cost
+    // a look at their name and are not written; students only from the uid
+    // after `ogrenciUidSonrasi` on (0: all). Two rows that then carry the
+    // same name all stay, with their links, and are logged. init runs it,
+    // on the students added since the previous start's look.
+    int adlariDuzelt(qint64 ogrenciUidSonrasi = 0);
     // Empties the ten tables, without deleted-record entries.
     bool tumVerileriSil();
     // "<application-support folder>/virelsa1.db"

@@ -255,4 +255,34 @@ TEST_F(AdBicimiTest, EskiBicimdekiAdlarAcilistaYazildigiBicimeGetirilir)
     EXPECT_EQ(vt().adlariDuzelt(), 0);
 }
 
+
+// A later start looks at the students added since the last look, and at
+// every student again when the file was replaced by one whose students end
+// below that mark (a backup put back).
+TEST_F(AdBicimiTest, SonrakiAcilisYeniOgrencilereVeGeriYuklenenDosyayaBakar)
+{
+    const auto yaz = [this](int uid) {
+        sqlite3(QStringLiteral("INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (%1, 5, %1, 9, 'a', 'Ay' || char(160) || 'Kaya', 2, 0, 0)")
+                    .arg(uid));
+    };
+    const auto bicimli = [this] { return sqlite3(QStringLiteral("SELECT a FROM c WHERE e = 'A' AND f = 'Ay Kaya' ORDER BY a")); };
+    vt().kapat();
+    yaz(41);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), QStringList{"41"});
+
+    vt().kapat();
+    yaz(42);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), (QStringList{"41", "42"})) << "a student added since";
+
+    // The file put back from before: its students end below the mark.
+    vt().kapat();
+    sqlite3(QStringLiteral("DELETE FROM c; "));
+    yaz(30);
+    yaz(31);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), (QStringList{"30", "31"}));
+}
+
 } // namespace
