@@ -5,7 +5,9 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -262,6 +264,106 @@ void hamPlanKaydet(sqlite3* db, qint64& uid, bool guncelle, qint64 planUid)
     sqlite3_finalize(h);
 }
 
+// A school of `adet` students (names from `ad`, with photos: of 5 to 15 KB,
+// as a school's are), 40 courses, 100 teachers and 60 halls, written through the layer;
+// the file is closed afterwards.
+void okulYaz(const QString& yol, int adet, const std::function<QString(int)>& ad, bool foto)
+{
+    QFile::remove(yol);
+    auto& vt = Veritabani::inst();
+    vt.init(yol);
+    QList<OgrenciEntity> ogrenciler;
+    ogrenciler.reserve(adet);
+    for (int i = 0; i < adet; ++i) {
+        OgrenciEntity o;
+        o.numara = i + 1;
+        o.sinif = 9 + i % 4;
+        o.sube = QString(QChar(u'A' + i % 6));
+        o.adSoyad = ad(i);
+        if (foto)
+            o.fotograf = QByteArray(5000 + (i * 7919) % 10000, char(i % 251));
+        ogrenciler.append(std::move(o));
+    }
+    vt.ogrenci().ekleToplu(ogrenciler);
+    QList<DersEntity> dersler;
+    for (int i = 0; i < 40; ++i) {
+        DersEntity d;
+        d.ad = QStringLiteral("Ders %1").arg(i);
+        d.sinif = 9 + i % 4;
+        dersler.append(d);
+    }
+    vt.ders().ekleToplu(dersler);
+    QList<OgretmenEntity> ogretmenler;
+    for (int i = 0; i < 100; ++i) {
+        OgretmenEntity t;
+        t.adSoyad = QStringLiteral("Öğretmen %1").arg(i);
+        ogretmenler.append(t);
+    }
+    vt.ogretmen().ekleToplu(ogretmenler);
+    QList<SalonEntity> salonlar;
+    for (int i = 0; i < 60; ++i) {
+        SalonEntity h;
+        h.sinif = 9 + i % 4;
+        h.sube = QString(QChar(u'A' + i % 15));
+        h.konum = QStringLiteral("Kat %1").arg(i % 3);
+        salonlar.append(h);
+    }
+    vt.salon().ekleToplu(salonlar);
+    vt.kapat();
+}
+
+// The names pass when the data base opens, at `adet` students: the whole
+// pass on names already in form (what a start would pay looking at every
+// student), a later opening (which looks at the students added since the
+// last look: none here), the bare opening for reference (sqlite3_open and
+// the version read, as SqlBaglanti does), and the first opening after an
+// older program stored every student's name with a no-break space (all
+// rewritten).
+void adGecisiOlc(const QString& yol, const char* ne, int adet, const std::function<QString(int)>& ad, bool foto)
+{
+    okulYaz(yol, adet, ad, foto);
+    auto& vt = Veritabani::inst();
+    std::vector<double> ilkAcilis, acilis, gecis, ham;
+    int yazilan = 0;
+    for (int r = 0; r < tekrar; ++r) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        hamCalistir(db, "UPDATE c SET f = replace(f, ' ', char(160))");
+        sqlite3_close(db);
+        // As on the first start after an older program: no look noted yet.
+        QFile::remove(QFileInfo(yol).dir().filePath(QStringLiteral("tercihler.ini")));
+        QElapsedTimer t;
+        t.start();
+        vt.init(yol);
+        ilkAcilis.push_back(t.nsecsElapsed() / 1e6);
+        vt.kapat();
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* kalan = hazirla(db, "SELECT count(*) FROM c WHERE instr(f, char(160)) > 0");
+        if (sqlite3_step(kalan) == SQLITE_ROW && sqlite3_column_int(kalan, 0) != 0)
+            std::printf("the first opening left %d names as they were\n", sqlite3_column_int(kalan, 0));
+        sqlite3_finalize(kalan);
+        sqlite3_close(db);
+        t.restart();
+        vt.init(yol);
+        acilis.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        yazilan = vt.adlariDuzelt(0);
+        gecis.push_back(t.nsecsElapsed() / 1e6);
+        vt.kapat();
+        t.restart();
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* s = hazirla(db, "PRAGMA user_version");
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        ham.push_back(t.nsecsElapsed() / 1e6);
+    }
+    if (yazilan != 0)
+        std::printf("the pass rewrote %d rows of names already in form\n", yazilan);
+    std::printf("%-36s whole pass %6.2f ms | later open %6.2f ms, bare open %5.2f ms | first open, %d rewritten %7.2f ms\n",
+                ne, enIyi(gecis), enIyi(acilis), enIyi(ham), adet, enIyi(ilkAcilis));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -361,5 +463,19 @@ int main(int argc, char** argv)
     yazdir("list 10000 students with courses (fast list)", liste);
     yazdir("save new plan: 3240 seats + 60 duties", planEkle);
     yazdir("re-save plan: replace 3240 seats + 60 duties", planGuncelle);
+
+    // 4. Opening a data base of 30,000 students: the pass that brings stored
+    // names into their written form. "names pass" is the pass alone with
+    // every name already in form (what each later start pays); "first open"
+    // rewrites the names an older program stored in another form.
+    constexpr int adGecisiOgrenci = 30000;
+    const QString adYolu = klasor.filePath(QStringLiteral("adlar.db"));
+    std::printf("\nnames pass at %d students, 40 courses, 100 teachers, 60 halls\n", adGecisiOgrenci);
+    adGecisiOlc(adYolu, "Turkish names, in form", adGecisiOgrenci,
+                [](int i) { return QStringLiteral("Öğrenci Adı Soyadı %1").arg(i); }, false);
+    adGecisiOlc(adYolu, "Turkish names, in form, photos", adGecisiOgrenci,
+                [](int i) { return QStringLiteral("Öğrenci Adı Soyadı %1").arg(i); }, true);
+    adGecisiOlc(adYolu, "Persian names with ZWNJ, in form", adGecisiOgrenci,
+                [](int i) { return QStringLiteral("فاطمه\u200Cزهرا رضایی %1").arg(i); }, false);
     return 0;
 }

@@ -341,6 +341,38 @@ QList<SqlSatir> SqlBaglanti::sorgula(const QString& tablo, const QString& where,
     return hamSorgu(sql, whereArgs);
 }
 
+void SqlBaglanti::metinFonksiyonuTanimla(const QString& ad,
+                                         std::function<std::optional<QString>(QByteArrayView)> donustur)
+{
+    using Donustur = std::function<std::optional<QString>(QByteArrayView)>;
+    auto* veri = new Donustur(std::move(donustur));
+    const auto cagir = [](sqlite3_context* baglam, int, sqlite3_value** argumanlar) {
+        if (sqlite3_value_type(argumanlar[0]) != SQLITE_TEXT) {
+            sqlite3_result_null(baglam);
+            return;
+        }
+        const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(argumanlar[0]));
+        const QByteArrayView baytlar(metin, sqlite3_value_bytes(argumanlar[0]));
+        try {
+            const std::optional<QString> sonuc = (*static_cast<Donustur*>(sqlite3_user_data(baglam)))(baytlar);
+            if (!sonuc) {
+                sqlite3_result_null(baglam);
+                return;
+            }
+            const QByteArray utf8 = sonuc->toUtf8();
+            sqlite3_result_text64(baglam, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } catch (const std::exception& e) {
+            sqlite3_result_error(baglam, e.what(), -1);
+        }
+    };
+    const auto birak = [](void* v) { delete static_cast<Donustur*>(v); };
+    // On failure SQLite has already released `veri` through `birak`.
+    if (sqlite3_create_function_v2(_db, ad.toUtf8().constData(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, veri, cagir,
+                                   nullptr, nullptr, birak)
+        != SQLITE_OK)
+        _hata(QStringLiteral("The SQL function %1 could not be made").arg(ad));
+}
+
 void SqlBaglanti::islemBaslat()
 {
     if (_islemDerinligi == 0) {

@@ -8,8 +8,10 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QByteArrayView>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -106,6 +108,12 @@ public:
     // SELECT * with an optional clause, order and limit.
     QList<SqlSatir> sorgula(const QString& tablo, const QString& where = {}, const QVariantList& whereArgs = {},
                             const QString& orderBy = {}, int limit = -1);
+
+    // Makes `ad(x)` an SQL function of this connection: a text argument
+    // reaches `donustur` as its UTF-8 bytes and the function answers the
+    // text it gives back, or NULL when it gives none; any other argument
+    // answers NULL. `donustur` must answer the same for the same bytes.
+    void metinFonksiyonuTanimla(const QString& ad, std::function<std::optional<QString>(QByteArrayView)> donustur);
 
     // Transactions, nested by depth: only the outermost one begins and commits.
     void islemBaslat();

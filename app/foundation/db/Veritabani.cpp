@@ -6,12 +6,76 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 const char* dosyaAdi = "virelsa1.db";
+
+// The SQL functions that answer a stored name's written form, or NULL when
+// it is in that form already.
+constexpr auto adFonksiyonu = "virelsa_ad";
+constexpr auto buyukAdFonksiyonu = "virelsa_ad_buyuk";
+
+// Whether UTF-8 bytes are a name in its written form without decoding them:
+// printable ASCII (capitals only for a branch) and, for a name, the letters
+// below U+0300 apart from the few that change. Names typed on a Latin
+// keyboard so cost a glance when the data base opens.
+bool zatenYazildigiGibi(QByteArrayView b, bool buyuk)
+{
+    if (b.isEmpty())
+        return true;
+    if (b.front() == ' ' || b.back() == ' ')
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            if (buyuk && c >= 'a' && c <= 'z')
+                return false;
+            continue;
+        }
+        // U+00A1..U+02FF but U+00AD: a lead byte C2..CB and one continuation byte.
+        if (buyuk || c < 0xC2 || c > 0xCB || i + 1 >= b.size())
+            return false;
+        const auto d = static_cast<unsigned char>(b[++i]);
+        if ((d & 0xC0) != 0x80 || (c == 0xC2 && (d <= 0xA0 || d == 0xAD)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> yazilanAd(QByteArrayView baytlar, bool buyuk)
+{
+    if (zatenYazildigiGibi(baytlar, buyuk))
+        return std::nullopt;
+    const QString ad = QString::fromUtf8(baytlar);
+    QString yazilan = buyuk ? UniqEntity::adKirpBuyuk(ad) : UniqEntity::adKirp(ad);
+    // Compared as bytes: a stored text that is no valid UTF-8 is written anew.
+    if (yazilan.toUtf8() == baytlar)
+        return std::nullopt;
+    return yazilan;
+}
+
+qint64 sonOgrenciUid(SqlBaglanti& b)
+{
+    const auto satirlar = b.hamSorgu(QStringLiteral("SELECT max(`%1`) FROM `%2`")
+                                         .arg(UniqKolon::uid.gorunum(), OgrenciDbTablo::tablo.gorunum()));
+    return satirlar.isEmpty() || satirlar.first().isEmpty() ? 0 : satirlar.first().at(0).toLongLong();
+}
+
+// A table with columns that hold names (true: upper-cased, as a branch) and
+// the key that its rows must not share (empty where they may).
+struct AdTablosu
+{
+    SabitAd tablo;
+    QList<std::pair<SabitAd, bool>> kolonlar;
+    QList<SabitAd> anahtar;
+};
 }
 
 Veritabani& Veritabani::inst()
@@ -177,6 +241,115 @@ void Veritabani::_initSqllite(const QString& yol)
     const QString dosya = yol.isEmpty() ? getSqlliteVeritabaniYol() : yol;
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     _baglanti = SqlBaglanti::ac(dosya, surum, &Veritabani::_onCreate);
+    // The data base is usable even when this fails: reading a record puts
+    // its names into the written form, only a look-up by name may miss it.
+    try {
+        _adFonksiyonlari(*_baglanti);
+        // Students are the one large table (with photos, reading every row
+        // would cost a start more than it takes without), and their names
+        // are never looked up by SQL: a later start looks only at the
+        // students added since the last look. A file whose students end
+        // below that mark was replaced (a backup put back): all again.
+        QSettings iz(QFileInfo(dosya).dir().filePath(QStringLiteral("tercihler.ini")), QSettings::IniFormat);
+        const QString anahtar = QStringLiteral("ogrenci_adlari_bakilan_uid/") + QFileInfo(dosya).fileName();
+        const qint64 bakilan = iz.value(anahtar, 0).toLongLong();
+        const qint64 son = sonOgrenciUid(*_baglanti);
+        adlariDuzelt(son >= bakilan ? bakilan : 0);
+        if (son != bakilan)
+            iz.setValue(anahtar, son);
+    } catch (const std::exception& e) {
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("Veritabani->adlariDuzelt"));
+    }
+}
+
+void Veritabani::_adFonksiyonlari(SqlBaglanti& baglanti)
+{
+    baglanti.metinFonksiyonuTanimla(QString::fromLatin1(adFonksiyonu),
+                                    [](QByteArrayView b) { return yazilanAd(b, false); });
+    baglanti.metinFonksiyonuTanimla(QString::fromLatin1(buyukAdFonksiyonu),
+                                    [](QByteArrayView b) { return yazilanAd(b, true); });
+}
+
+int Veritabani::adlariDuzelt(qint64 ogrenciUidSonrasi)
+{
+    SqlBaglanti& b = *_acikBaglanti();
+    using D = DersDbTablo::Kolon;
+    using O = OgrenciDbTablo::Kolon;
+    using T = OgretmenDbTablo::Kolon;
+    using S = SalonDbTablo::Kolon;
+    // The columns that the tables write through UniqEntity::adKirp, and the
+    // key that the rows of a table must not share (none where they may).
+    const AdTablosu tablolar[] = {
+        {DersDbTablo::tablo, {{D::ad, false}}, {D::sinif, D::ad}},
+        {OgrenciDbTablo::tablo, {{O::adSoyad, false}, {O::sube, true}}, {}},
+        {OgretmenDbTablo::tablo, {{T::adSoyad, false}}, {T::adSoyad}},
+        {SalonDbTablo::tablo, {{S::sube, true}}, {S::sinif, S::sube}},
+    };
+    struct Degisen
+    {
+        const AdTablosu* tablo;
+        qint64 uid;
+        QVariantMap degerler;
+    };
+    QList<Degisen> degisenler;
+    for (const AdTablosu& t : tablolar) {
+        // One look at each row, however many of its columns hold names.
+        QStringList secilen{QLatin1Char('`') + UniqKolon::uid.gorunum().toString() + QLatin1Char('`')};
+        QStringList kosul;
+        for (const auto& [kolon, buyuk] : t.kolonlar) {
+            const QString ifade = QStringLiteral("%1(`%2`)").arg(QLatin1String(buyuk ? buyukAdFonksiyonu : adFonksiyonu),
+                                                                 kolon.gorunum());
+            secilen << ifade;
+            kosul << ifade + QStringLiteral(" IS NOT NULL");
+        }
+        QString sql = QStringLiteral("SELECT %1 FROM `%2` WHERE (%3)")
+                          .arg(secilen.join(u','), t.tablo.gorunum(), kosul.join(QStringLiteral(" OR ")));
+        QVariantList argumanlar;
+        if (t.tablo.gorunum() == OgrenciDbTablo::tablo.gorunum() && ogrenciUidSonrasi > 0) {
+            sql += QStringLiteral(" AND `%1` > ?").arg(UniqKolon::uid.gorunum());
+            argumanlar << ogrenciUidSonrasi;
+        }
+        b.hamSorguHer(sql, argumanlar, [&](const SqlSatir& s) {
+            Degisen d{&t, s.at(0).toLongLong(), {}};
+            for (qsizetype i = 0; i < t.kolonlar.size(); ++i) {
+                if (!s.at(i + 1).isNull())
+                    d.degerler.insert(t.kolonlar.at(i).first.gorunum().toString(), s.at(i + 1));
+            }
+            degisenler.append(std::move(d));
+        });
+    }
+    if (degisenler.isEmpty())
+        return 0;
+    {
+        IslemKapsami islem(b);
+        for (const Degisen& d : degisenler)
+            b.guncelle(d.tablo->tablo, d.degerler, SqlMetni::esit(UniqKolon::uid), {d.uid});
+        islem.tamam();
+    }
+    LogHelper::inst().ekle(QStringLiteral("%1 rows had their stored names put into the written form").arg(degisenler.size()),
+                           QStringLiteral("Veritabani->adlariDuzelt"));
+    // Rows that differed only by what the written form leaves out now carry
+    // the same name. Merging them would move or drop links (a duty, a
+    // course's students) on a guess: all stay, for the user to see in the
+    // list and delete what is too many, and the log says which.
+    QHash<QString, bool> bildirilen;
+    for (const Degisen& d : degisenler) {
+        const AdTablosu& t = *d.tablo;
+        if (t.anahtar.isEmpty())
+            continue;
+        QStringList kolonAdlari;
+        for (const SabitAd& a : t.anahtar)
+            kolonAdlari << QLatin1Char('`') + a.gorunum().toString() + QLatin1Char('`');
+        const QString sql = QStringLiteral("SELECT `%1` FROM `%2` WHERE (%3) IN (SELECT %3 FROM `%2` WHERE `%1`=?)")
+                                .arg(UniqKolon::uid.gorunum(), t.tablo.gorunum(), kolonAdlari.join(QLatin1Char(',')));
+        QStringList uidler;
+        b.hamSorguHer(sql, {d.uid}, [&uidler](const SqlSatir& s) { uidler << QString::number(s.at(0).toLongLong()); });
+        if (uidler.size() > 1 && !std::exchange(bildirilen[t.tablo.gorunum().toString() + uidler.join(u',')], true))
+            LogHelper::inst().ekle(QStringLiteral("Rows %1 of table %2 now share their name; all are kept")
+                                       .arg(uidler.join(QStringLiteral(", ")), t.tablo.gorunum()),
+                                   QStringLiteral("Veritabani->adlariDuzelt"));
+    }
+    return int(degisenler.size());
 }
 
 void Veritabani::_onCreate(SqlBaglanti& baglanti)

@@ -40,6 +40,15 @@ public:
     bool isAcik() const { return _baglanti != nullptr; }
     // Raises the id maker's last time value to the time part of the largest stored uid.
     void sonUidBul();
+    // Brings the names of students, teachers, courses and halls stored in
+    // another form (an older program's decomposed letters, no-break spaces,
+    // invisible characters) into the form they are written in, in one
+    // transaction; the number of rows changed. Rows already in that form cost
+    // a look at their name and are not written; students only from the uid
+    // after `ogrenciUidSonrasi` on (0: all). Two rows that then carry the
+    // same name all stay, with their links, and are logged. init runs it,
+    // on the students added since the previous start's look.
+    int adlariDuzelt(qint64 ogrenciUidSonrasi = 0);
     // Empties the ten tables, without deleted-record entries.
     bool tumVerileriSil();
     // "<application-support folder>/virelsa1.db"
@@ -70,6 +79,7 @@ private:
     Veritabani() = default;
     void _initSqllite(const QString& yol);
     static void _onCreate(SqlBaglanti& baglanti);
+    static void _adFonksiyonlari(SqlBaglanti& baglanti);
     std::shared_ptr<SqlBaglanti> _acikBaglanti();
 
     template <class Tablo>

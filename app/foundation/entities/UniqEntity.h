@@ -35,10 +35,14 @@ public:
     static QString kirp(const QString& metin) { return metin.trimmed(); }
     static QString kirpBuyuk(const QString& metin) { return metin.trimmed().toUpper(); }
     // Names of students, teachers, courses and halls, however they came in
-    // (typed, pasted, imported): Unicode NFC, every line break or tab with
-    // the blanks around it made one blank, trimmed. Another system's
-    // decomposed letters or a pasted line ending then neither split a name
-    // over two lines nor keep it from matching the same name typed here.
+    // (typed, pasted, imported): Unicode NFC; every line break, tab or space
+    // other than the plain one (no-break, narrow, ideographic) with the
+    // blanks around it made one blank; control characters, zero-width space,
+    // soft hyphen, byte-order mark, word joiner, non-characters and halves of
+    // surrogate pairs dropped (the zero-width joiner and non-joiner stay);
+    // trimmed. Another system's decomposed letters, a pasted line ending or a
+    // name copied from a web page then neither split a name over two lines
+    // nor keep it from matching the same name typed here.
     static QString adKirp(const QString& metin);
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 

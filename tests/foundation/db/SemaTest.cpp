@@ -194,3 +194,95 @@ TEST(SqlOnceOlusturma, CreatedOnceAheadAndFailuresMetByTheOpen)
 }
 
 } // namespace
+
+namespace {
+
+using AdBicimiTest = VeritabaniOrtam;
+
+// A data base an older program wrote keeps its names as they came in: with
+// decomposed letters, no-break spaces, invisible characters. Opening it puts
+// them into the form every name is written and looked up in, so that the
+// forms' duplicate checks find them; links, times and the file's version
+// stay. Two teachers that differed only by such a character are both kept
+// with their duties.
+TEST_F(AdBicimiTest, EskiBicimdekiAdlarAcilistaYazildigiBicimeGetirilir)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO d VALUES (11, 5, 'S' || char(807) || 'u' || char(776) || 'kran' || char(160) || 'C' || char(807) || 'elik');"
+        "INSERT INTO d VALUES (12, 5, 'Ali Veli');"
+        "INSERT INTO d VALUES (13, 5, 'Ali' || char(8239) || 'Veli' || char(8203));"
+        "INSERT INTO d VALUES (14, 5, 'Can  Er');"
+        "INSERT INTO e VALUES (21, 5, 11, 7, 3);"
+        "INSERT INTO e VALUES (22, 5, 12, 7, 4);"
+        "INSERT INTO e VALUES (23, 5, 13, 8, 5);"
+        "INSERT INTO f VALUES (24, 5, 13, 1, 2, '9A');"
+        "INSERT INTO a VALUES (31, 5, 'Tu' || char(776) || 'rkc' || char(807) || 'e', 9);"
+        "INSERT INTO a VALUES (32, 5, 'Fizik', 9);"
+        "INSERT INTO b VALUES (33, 5, 31, 41);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'c' || char(807),"
+        " char(65279) || 'Ay' || char(173) || 'şe' || char(12288) || 'Kaya ', 2, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', 'Can Öz', 1, 0, 0);"
+        "INSERT INTO k VALUES (51, 5, 9, 'b' || char(160), 'Zemin');"));
+    vt().init(yol());
+
+    // Compared by SQLite byte for byte.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c = 'Şükran Çelik'")), QStringList{"11"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c = 'Ali Veli' ORDER BY a")), (QStringList{"12", "13"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c = 'Can  Er'")), QStringList{"14"}) << "typed blanks stay";
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM a WHERE c = 'Türkçe' AND d = 9")), QStringList{"31"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT e || '|' || f FROM c ORDER BY a")),
+              (QStringList{QStringLiteral("Ç|Ayşe Kaya"), QStringLiteral("A|Can Öz")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d FROM k")), QStringList{"B"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e ORDER BY a")), (QStringList{"21:11", "22:12", "23:13"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || f FROM f")), QStringList{"13:9A"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || d FROM b")), QStringList{"31:41"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT group_concat(DISTINCT b) FROM (SELECT b FROM a UNION ALL SELECT b FROM c "
+                                     "UNION ALL SELECT b FROM d UNION ALL SELECT b FROM k)")),
+              QStringList{"5"})
+        << "a change of form is no edit";
+    EXPECT_EQ(sqlite3(QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+
+    // The look-ups of the forms' duplicate checks find the stored rows.
+    ASSERT_TRUE(vt().ogretmen().getirFromAd(QStringLiteral("Şükran Çelik")).has_value());
+    EXPECT_EQ(vt().ogretmen().getirFromAd(QStringLiteral("Şükran Çelik"))->uid, 11);
+    ASSERT_TRUE(vt().ders().getirFromAdSinif(QStringLiteral("Türkçe"), 9).has_value());
+    EXPECT_EQ(vt().ders().getirFromAdSinif(QStringLiteral("Türkçe"), 9)->uid, 31);
+    ASSERT_TRUE(vt().salon().getirFromSinifSube(9, QStringLiteral("B")).has_value());
+    EXPECT_EQ(vt().salon().getirFromSinifSube(9, QStringLiteral("B"))->uid, 51);
+
+    // Every name is in its form now: the next opening writes nothing.
+    EXPECT_EQ(vt().adlariDuzelt(), 0);
+}
+
+
+// A later start looks at the students added since the last look, and at
+// every student again when the file was replaced by one whose students end
+// below that mark (a backup put back).
+TEST_F(AdBicimiTest, SonrakiAcilisYeniOgrencilereVeGeriYuklenenDosyayaBakar)
+{
+    const auto yaz = [this](int uid) {
+        sqlite3(QStringLiteral("INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (%1, 5, %1, 9, 'a', 'Ay' || char(160) || 'Kaya', 2, 0, 0)")
+                    .arg(uid));
+    };
+    const auto bicimli = [this] { return sqlite3(QStringLiteral("SELECT a FROM c WHERE e = 'A' AND f = 'Ay Kaya' ORDER BY a")); };
+    vt().kapat();
+    yaz(41);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), QStringList{"41"});
+
+    vt().kapat();
+    yaz(42);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), (QStringList{"41", "42"})) << "a student added since";
+
+    // The file put back from before: its students end below the mark.
+    vt().kapat();
+    sqlite3(QStringLiteral("DELETE FROM c; "));
+    yaz(30);
+    yaz(31);
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), (QStringList{"30", "31"}));
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 TEST(EntityTest, DersKopyasiBaglantilariKendiKopyasiniTutar)
 {
     DersEntity ders;
@@ -203,4 +205,61 @@ TEST(EntityTest, AdlarBirlesikVeTekSatirSaklanir)
     s.sube = QStringLiteral("c\u0327");
     s.adlariDuzelt();
     EXPECT_EQ(s.sube, QStringLiteral("\u00C7"));
+}
+
+// A name copied from a web page or a word processor carries spaces of other
+// widths and invisible characters; stored with them it looks like the same
+// name and matches none. What has no place in a name goes, the joiners that
+// some scripts need stay.
+TEST(EntityTest, AdlardaGorunmeyenKarakterlerKalmaz)
+{
+    using namespace std::string_view_literals;
+    const struct
+    {
+        const char* ad;
+        std::u16string_view girdi;
+        std::u16string_view beklenen;
+    } durumlar[] = {
+        {"a no-break space", u"\u015E\u00FCkran\u00A0\u00C7elik"sv, u"\u015E\u00FCkran \u00C7elik"sv},
+        {"a figure space", u"Ali\u2007Veli"sv, u"Ali Veli"sv},
+        {"a narrow no-break space", u"Ali\u202FVeli"sv, u"Ali Veli"sv},
+        {"an ideographic space", u"\u5C71\u7530\u3000\u592A\u90CE"sv, u"\u5C71\u7530 \u592A\u90CE"sv},
+        {"an em space and an ogham space mark", u"Ali\u2003Veli\u1680Can"sv, u"Ali Veli Can"sv},
+        {"a run of spaces of several kinds", u"Ali \u00A0 \u2007\u205FVeli"sv, u"Ali Veli"sv},
+        {"spaces of other kinds at the ends", u"\u00A0\u2009Ada\u3000\u202F"sv, u"Ada"sv},
+        {"a zero-width space", u"\u015E\u00FCk\u200Bran\u200B \u00C7elik"sv, u"\u015E\u00FCkran \u00C7elik"sv},
+        {"a soft hyphen", u"\u00C7e\u00ADlik"sv, u"\u00C7elik"sv},
+        {"a byte-order mark", u"\uFEFFAda Kaya\uFEFF"sv, u"Ada Kaya"sv},
+        {"a word joiner", u"Ay\u2060\u015Fe"sv, u"Ay\u015Fe"sv},
+        {"a NUL", u"Ada\x0000" u" Kaya\x0000"sv, u"Ada Kaya"sv},
+        {"C0 and C1 control characters", u"A\x0001" u"da\x001B Ka\x007Fya\x0085\x009B"sv, u"Ada Kaya"sv},
+        {"non-characters", u"\uFFFFAda\uFFFE \uFDD0Ka\uFDEFya\U0001FFFE\U0010FFFF"sv, u"Ada Kaya"sv},
+        {"a lone high surrogate", u"Ada\xD83D Kaya"sv, u"Ada Kaya"sv},
+        {"a lone low surrogate", u"\xDE00" u"Ada Kaya"sv, u"Ada Kaya"sv},
+        {"an invisible character between a letter and its mark", u"C\u200B\u0327elik"sv, u"\u00C7elik"sv},
+        {"a letter beyond the first plane stays", u"\U00020BB7\u91CE"sv, u"\U00020BB7\u91CE"sv},
+        {"a Persian zero-width non-joiner stays",
+         u"\u0641\u0627\u0637\u0645\u0647\u200C\u0632\u0647\u0631\u0627"sv,
+         u"\u0641\u0627\u0637\u0645\u0647\u200C\u0632\u0647\u0631\u0627"sv},
+        {"a Devanagari zero-width joiner stays", u"\u0915\u094D\u200D\u0937\u093F\u0924\u093F\u091C"sv,
+         u"\u0915\u094D\u200D\u0937\u093F\u0924\u093F\u091C"sv},
+        {"a Malayalam name with both joiners stays", u"\u0D38\u0D4D\u200D\u0D30\u200C\u0D28"sv,
+         u"\u0D38\u0D4D\u200D\u0D30\u200C\u0D28"sv},
+        {"two plain blanks stay as typed", u"\u00C7a\u011Flar  \u00D6z"sv, u"\u00C7a\u011Flar  \u00D6z"sv},
+        {"nothing but invisible characters", u"\u00A0\u200B\u00AD\uFEFF"sv, u""sv},
+    };
+    for (const auto& d : durumlar) {
+        const QString girdi = QString::fromUtf16(d.girdi.data(), d.girdi.size());
+        const QString beklenen = QString::fromUtf16(d.beklenen.data(), d.beklenen.size());
+        EXPECT_EQ(UniqEntity::adKirp(girdi), beklenen) << d.ad;
+        EXPECT_EQ(UniqEntity::adKirp(beklenen), beklenen) << d.ad << ": a stored name stays as it is";
+    }
+    OgretmenEntity t;
+    t.adSoyad = QStringLiteral("\u015E\u00FCkran\u00A0\u00C7elik\u200B");
+    t.adlariDuzelt();
+    EXPECT_EQ(t.adSoyad, QStringLiteral("\u015E\u00FCkran \u00C7elik"));
+    SalonEntity s;
+    s.sube = QStringLiteral("\u00ADb\u00A0");
+    s.adlariDuzelt();
+    EXPECT_EQ(s.sube, QStringLiteral("B"));
 }

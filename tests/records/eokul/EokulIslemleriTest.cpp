@@ -165,6 +165,8 @@ TEST_F(EokulIslemleriTest, FoldedCourseKeys)
         // Decomposed letters and a pasted line break.
         {"DI\u0307N KU\u0308LTU\u0308RU\u0308", "Din Kültürü"}, {"Matematik\r\n", "Matematik"},
         {"Yabanc\u0131\nDil", "Yabancı Dil"},
+        // Invisible characters and spaces of other kinds.
+        {"D\u0130N\u00A0K\u00DCLT\u00DCR\u00DC", "Din Kültürü"}, {"Mate\u00ADmatik\u200B", "Matematik"},
     };
     for (const auto& [x, y] : ayni)
         EXPECT_EQ(EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(x)), EokulIslemleri::dersAdiAnahtari(QString::fromUtf8(y))) << x;
@@ -184,6 +186,25 @@ TEST_F(EokulIslemleriTest, DecomposedNamesAreStoredComposedAndMatch)
     EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
     EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the stored course is not missing";
     // sqlite3 counts characters: the composed forms.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) FROM c")), QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM a")),
+              QStringList{QStringLiteral("%1:T\u00DCRK\u00C7E:6").arg(turkce.uid)});
+}
+
+// Names e-Okul sends with a no-break space, a zero-width space or a soft
+// hyphen are stored with one plain space and without them, and such a
+// course name is the stored course.
+TEST_F(EokulIslemleriTest, NamesWithInvisibleCharactersAreStoredWithoutAndMatch)
+{
+    const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"));
+    const DersEntity turkce = dersEkle(QStringLiteral("T\u00FCrk\u00E7e"), 9, {a.uid});
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto oa = eokulOgrenci(1, QStringLiteral("\u015E\u00FCkran\u00A0"), QStringLiteral("\u00C7e\u00ADlik\u200B"), 9,
+                                 QStringLiteral("A"));
+    okul->ekleOgrenci(oa);
+    okul->getDersDataYoksaEkle(QStringLiteral("T\u00DCRK\u00ADÇE\u00A0"), 9, QStringLiteral("A"))->ekle(oa);
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the stored course is not missing";
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) FROM c")), QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12")});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM a")),
               QStringList{QStringLiteral("%1:T\u00DCRK\u00C7E:6").arg(turkce.uid)});

@@ -478,3 +478,29 @@ TEST_F(OgrenciExcelTest, OdsFileIsRefusedInTheInterfaceLanguage)
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
     }
 }
+
+// A class list laid out as schools do, saved by LibreOffice
+// (libreoffice_ogrenciler_birlesik.fods beside the workbook): the grade and
+// branch merged down the rows of 9A, only the branch merged down 10B (whose
+// covered cell keeps a hidden value of its own), and one number merged over
+// two rows of 11C. Every row gets what the spreadsheet shows, and two rows
+// with one number that is not stored are two students with that number.
+TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
+{
+    for (const char* dosya : {"libreoffice_ogrenciler_birlesik.xlsx", "gnumeric_ogrenciler_birlesik.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        sunucu.dialoglar.clear();
+        cevapla(sunucu, {true});
+        ASSERT_TRUE(OgrenciExcel::iceAktar());
+        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c||' '||d||' '||e||' '||f FROM c ORDER BY c, f")),
+                  (QStringList{QStringLiteral("101 9 A Ali Kaya"), QStringLiteral("102 9 A Ay\u015Fe Demir"),
+                               QStringLiteral("103 9 A Cem Ak"), QStringLiteral("104 9 A Deniz Su"),
+                               QStringLiteral("201 10 B Ece Tan"), QStringLiteral("202 10 B Efe Tan"),
+                               QStringLiteral("203 10 B G\u00FCl Er"), QStringLiteral("301 11 C Hale Ok"),
+                               QStringLiteral("301 11 C \u0130pek Ok")}));
+    }
+}

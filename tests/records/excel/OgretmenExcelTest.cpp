@@ -369,6 +369,48 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
     }
 }
 
+// Timetables saved by LibreOffice whose names were copied from a web page or
+// a word processor (libreoffice_ogretmen_gorunmez.fods beside the workbook):
+// a no-break space, a zero-width space and a soft hyphen make no new
+// teacher. The stored teachers are not offered for deletion, keep their
+// uids and proctor duties and take the lessons; the new ones are stored with
+// a plain space, the Persian name with its zero-width non-joiner.
+TEST_F(OgretmenExcelTest, LibreOfficeNamesWithInvisibleCharactersAreTheStoredTeachers)
+{
+    OgretmenEntity sukran = ogretmen(QStringLiteral("Şükran Çelik"), {ders(4, 1, "8B")});
+    OgretmenGorevEntity gorev;
+    gorev.planUid = 77;
+    gorev.salonUid = 5;
+    sukran.gorevler = {gorev};
+    OgretmenEntity mehmet = ogretmen(QStringLiteral("Mehmet Yılmaz"));
+    gorev.salonUid = 6;
+    mehmet.gorevler = {gorev};
+    for (OgretmenEntity* o : {&sukran, &mehmet})
+        ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(*o));
+
+    const QString fatemeh = QStringLiteral("فاطمه‌زهرا رضایی");
+    for (const char* dosya : {"libreoffice_ogretmen_gorunmez.xlsx", "gnumeric_ogretmen_gorunmez.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        ASSERT_TRUE(f.result());
+        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty()) << "no deletion question: " << adetSunucu.mesajlar.join(u'|').toStdString();
+        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:"), QStringLiteral("Mehmet Yılmaz:0/2=10B"),
+                                           QStringLiteral("Şükran Çelik:0/1=9A"), fatemeh + u':'}));
+        // Read back byte for byte by sqlite3: the stored names, one plain
+        // space each, the duties where they were.
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c IN ('Şükran Çelik', 'Mehmet Yılmaz') ORDER BY a")),
+                  (QStringList{QString::number(sukran.uid), QString::number(mehmet.uid)}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c||':'||d||':'||e FROM e ORDER BY e")),
+                  (QStringList{QStringLiteral("%1:77:5").arg(sukran.uid), QStringLiteral("%1:77:6").arg(mehmet.uid)}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM d WHERE c = 'Ayla Demir' OR c = '%1'").arg(fatemeh)),
+                  QStringList{QStringLiteral("2")});
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM d")), QStringList{QStringLiteral("4")});
+    }
+}
+
 // Lesson cells saved by LibreOffice that hold no class (a formula's error, a
 // typed TRUE, a formula's false, #N/A): every one listed with its day and
 // lesson in one dialog that stays until closed, and nothing stored changes.

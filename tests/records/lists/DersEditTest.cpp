@@ -132,3 +132,24 @@ TEST_F(DersEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM a ORDER BY c")),
               (QStringList{QStringLiteral("Din K\u00FClt\u00FCr\u00FC:11"), QStringLiteral("T\u00FCrk\u00E7e:6")}));
 }
+
+// A data base an older program wrote keeps a course name decomposed and one
+// with a no-break space (written here by sqlite3 before it opens): opening
+// it puts both into the stored form, so that the form refuses the same names
+// typed again.
+TEST_F(DersEditTest, EskiBicimdeSaklananAdlarAcilinciBulunur)
+{
+    Veritabani::inst().kapat();
+    sqlite3(QStringLiteral("INSERT INTO a VALUES (31, 5, 'Tu' || char(776) || 'rkc' || char(807) || 'e', 9);"
+                           "INSERT INTO a VALUES (32, 5, 'Din' || char(160) || 'K\u00FClt\u00FCr\u00FC', 9);"));
+    Veritabani::inst().init(yol());
+    auto c = controller();
+    for (const QString& ad : {QStringLiteral("T\u00FCrk\u00E7e"), QStringLiteral("Din K\u00FClt\u00FCr\u00FC")}) {
+        c->adDegisti(ad);
+        c->sinifDegisti(QStringLiteral("9"));
+        c->onEkle();
+        EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + u' ' + ad));
+    }
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM a WHERE c IN ('T\u00FCrk\u00E7e', 'Din K\u00FClt\u00FCr\u00FC') ORDER BY a")),
+              (QStringList{QStringLiteral("31"), QStringLiteral("32")}));
+}

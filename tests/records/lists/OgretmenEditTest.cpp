@@ -226,3 +226,26 @@ TEST_F(OgretmenEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM d ORDER BY c")),
               (QStringList{QStringLiteral("Ay\u015Fe Kaya:9"), QStringLiteral("\u015E\u00FCkran \u00C7elik:12")}));
 }
+
+// A data base an older program wrote keeps a teacher's name decomposed and
+// another's with a no-break space (written here by sqlite3 before it
+// opens): opening it puts both into the stored form, so that the form
+// refuses the same names typed again, and their duties stay.
+TEST_F(OgretmenEditTest, EskiBicimdeSaklananAdlarAcilinciBulunur)
+{
+    Veritabani::inst().kapat();
+    sqlite3(QStringLiteral("INSERT INTO d VALUES (11, 5, 'S' || char(807) || 'u' || char(776) || 'kran C' || char(807) || 'elik');"
+                           "INSERT INTO d VALUES (12, 5, 'Mehmet' || char(160) || 'Y\u0131lmaz');"
+                           "INSERT INTO e VALUES (21, 5, 12, 7, 3);"));
+    Veritabani::inst().init(yol());
+    auto c = controller();
+    for (const QString& ad : {QStringLiteral("\u015E\u00FCkran \u00C7elik"), QStringLiteral("Mehmet Y\u0131lmaz")}) {
+        c->adDegisti(ad);
+        c->onEkle();
+        EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, ad));
+    }
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 2);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c IN ('\u015E\u00FCkran \u00C7elik', 'Mehmet Y\u0131lmaz') ORDER BY a")),
+              (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM e")), QStringList{QStringLiteral("12")});
+}

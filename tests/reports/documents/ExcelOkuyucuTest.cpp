@@ -492,6 +492,24 @@ TEST(ExcelOkuyucu, KacisliKarakterlerCozulur)
                                                        QStringLiteral("a_x000D_b _x41_ _xZZZZ_")}}));
 }
 
+// An escape can name what no text holds: a NUL, U+FFFF, or one half of a
+// pair. Those go (a lone half would reach the data base as a "?"); a
+// character beyond the first plane, written as its two halves, stays.
+TEST(ExcelOkuyucu, KacisliBozukKarakterlerAtilir)
+{
+    const QString veri = QStringLiteral(
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Ada_x0000_ Kaya_xFFFF__xFFFE_</t></is></c>)"
+        R"(<c r="B1" t="inlineStr"><is><t>Ela_xD83D_ Su_xDE00_</t></is></c>)"
+        R"(<c r="C1" t="inlineStr"><is><t>_xD842__xDFB7_&#37326;</t></is></c>)"
+        R"(<c r="D1" t="inlineStr"><is><t>Cem_x0009_Can</t></is></c></row>)");
+    const QByteArray kitap = pythonKitabi(kElYapimi, QStringLiteral("kacis2.xlsx"), {QString(), veri});
+    const auto sonuc = ExcelOkuyucu::oku(kitap, 0);
+    ASSERT_FALSE(sonuc.isEmpty());
+    EXPECT_EQ(sonuc[0].satirlar, QList<QStringList>({{QStringLiteral("Ada Kaya"), QStringLiteral("Ela Su"),
+                                                       QStringLiteral("\U00020BB7\u91CE"),
+                                                       QStringLiteral("Cem\tCan")}}));
+}
+
 namespace {
 
 // A workbook whose sheet is an unpacking bomb: the sheet unpacks to 1 GiB of

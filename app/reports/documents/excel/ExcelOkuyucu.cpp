@@ -133,6 +133,7 @@ QString parcaYolu(const QString& hedef)
 // A cell's text as the spreadsheet shows it. Office Open XML writes a
 // character XML cannot carry as _xHHHH_ (Excel so writes the carriage return
 // of a pasted line ending), and a typed "_x" before four hex digits as _x005F_x.
+// A character beyond the first plane comes as two escapes, one per half.
 QString kacislariCoz(const QString& metin)
 {
     if (!metin.contains(QLatin1String("_x")))
@@ -140,14 +141,32 @@ QString kacislariCoz(const QString& metin)
     static const QRegularExpression kacis(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
     QString sonuc;
     qsizetype son = 0;
+    bool kacisVar = false;
     for (auto it = kacis.globalMatch(metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         sonuc += QStringView(metin).mid(son, m.capturedStart() - son);
         sonuc += QChar(char16_t(m.capturedView(1).toUShort(nullptr, 16)));
         son = m.capturedEnd();
+        kacisVar = true;
     }
     sonuc += QStringView(metin).mid(son);
-    return sonuc;
+    if (!kacisVar)
+        return sonuc;
+    // What no text holds goes: a NUL, U+FFFE and U+FFFF, and half of a pair
+    // whose other half is missing, which would otherwise reach the data base
+    // as a "?".
+    QString temiz;
+    temiz.reserve(sonuc.size());
+    for (qsizetype i = 0; i < sonuc.size(); ++i) {
+        const QChar c = sonuc.at(i);
+        if (c.isHighSurrogate() && i + 1 < sonuc.size() && sonuc.at(i + 1).isLowSurrogate()) {
+            temiz += c;
+            temiz += sonuc.at(++i);
+        } else if (!c.isSurrogate() && !c.isNull() && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF) {
+            temiz += c;
+        }
+    }
+    return temiz;
 }
 
 QStringList paylasilanMetinler(ZipArsiv& zip)
