@@ -54,7 +54,9 @@ void OgreticiBase::goster()
         // focus chain; with nothing to go back to, on the screen itself.
         if (!std::exchange(odakDonusu, OdakDonusu()).ver()) {
             Gezgin* gezgin = Gezgin::aktif();
-            QWidget* ust = gezgin && gezgin->ust() ? gezgin->ust() : sayfa.data();
+            QWidget* ust = sayfa.data();
+            if (gezgin && gezgin->ust() && ust && gezgin->ust()->window() == ust->window())
+                ust = gezgin->ust();
             if (ust && ust->isVisible())
                 ust->setFocus(Qt::OtherFocusReason);
         }
