@@ -50,8 +50,15 @@ void DilAramaSayfasi::yenidenKur()
     if (yuklu && _arama.degisti)
         _arama.degisti(QString());
     _kur();
+    // Once the new parts are shown (on the layout's next turn).
     if (const QList<DilListesi*> yeni = findChildren<DilListesi*>(); listeSirasi >= 0 && listeSirasi < yeni.size())
-        yeni.at(listeSirasi)->odakla(dil, isaretli);
+        QMetaObject::invokeMethod(
+            yeni.at(listeSirasi),
+            [liste = QPointer<DilListesi>(yeni.at(listeSirasi)), dil, isaretli] {
+                if (liste)
+                    liste->odakla(dil, isaretli);
+            },
+            Qt::QueuedConnection);
 }
 
 void DilAramaSayfasi::_kur()
