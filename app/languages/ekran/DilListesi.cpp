@@ -138,11 +138,9 @@ void DilListesi::keyPressEvent(QKeyEvent* e)
     QList<QWidget*> liste;
     for (DilSatiri* s : satirlar())
         liste << s;
-    if (auto* hedef = qobject_cast<DilSatiri*>(SatirGezintisi::hedef(liste, simdiki, e))) {
+    // The row becomes the Tab stop before it takes the focus: its ring needs that.
+    if (auto* hedef = qobject_cast<DilSatiri*>(SatirGezintisi::hedef(liste, simdiki, e)))
         _guncelYap(hedef);
-        SatirGezintisi::tus(liste, simdiki, e);
-        return;
-    }
     if (SatirGezintisi::tus(liste, simdiki, e))
         return;
     const auto kip = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
