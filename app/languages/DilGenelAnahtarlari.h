@@ -249,6 +249,7 @@
     METIN(silindi) \
     METIN(silinemedi) \
     METIN(sagaSolaKaydirin) \
+    METIN(okTuslariVeyaSurukleyin) \
     METIN(uygulamayiGuncellemekIstermisiniz) \
     METIN(guncellemeBulunuyor) \
     METIN(uygulamayiPaylasmakIstermisiniz) \

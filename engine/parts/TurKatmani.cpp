@@ -1,11 +1,104 @@
 #include "engine/parts/TurKatmani.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// Keeps a tour's keys: see TurKatmani::tuslariTut.
+class TurTusKapani : public QObject
+{
+public:
+    TurTusKapani(QWidget* katman, std::function<void(QKeyEvent*)> isleyici)
+        : QObject(katman), _katman(katman), _isleyici(std::move(isleyici))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        const QEvent::Type tur = olay->type();
+        if (tur != QEvent::KeyPress && tur != QEvent::KeyRelease && tur != QEvent::ShortcutOverride
+            && tur != QEvent::FocusIn)
+            return false;
+        if (!nesne->isWidgetType() || !_katman->isVisible())
+            return false;
+        auto* w = static_cast<QWidget*>(nesne);
+        if (w->window() != _katman->window() || _ustte(w))
+            return false;
+        if (tur == QEvent::FocusIn) {
+            // A control under the tour that takes the focus (a screen that
+            // focuses its field once loaded) hands it back.
+            if (w != _katman && !_katman->isAncestorOf(w) && w != _katman->window())
+                QMetaObject::invokeMethod(
+                    _katman,
+                    [k = _katman] {
+                        if (k && k->isVisible())
+                            k->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        // No shortcut of the window fires, and Tab moves no focus.
+        olay->accept();
+        if (tur == QEvent::KeyPress && _isleyici)
+            _isleyici(static_cast<QKeyEvent*>(olay));
+        return true;
+    }
+
+private:
+    // Whether `w` lies in a part raised above the tour (a dialog opened over it).
+    bool _ustte(QWidget* w) const
+    {
+        QWidget* ust = _katman->parentWidget();
+        if (!ust || w == _katman || _katman->isAncestorOf(w))
+            return false;
+        QWidget* dal = w;
+        while (dal && dal->parentWidget() != ust)
+            dal = dal->parentWidget();
+        if (!dal)
+            return false;
+        const QObjectList& kardesler = ust->children();
+        return kardesler.indexOf(dal) > kardesler.indexOf(_katman);
+    }
+
+    QPointer<QWidget> _katman;
+    std::function<void(QKeyEvent*)> _isleyici;
+};
+
+} // namespace
+
+TurKatmani::TusEtkisi TurKatmani::tusEtkisi(const QKeyEvent* e, Qt::LayoutDirection yon)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return TusEtkisi::yok;
+    const bool rtl = yon == Qt::RightToLeft;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        return TusEtkisi::atla;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return TusEtkisi::ileri;
+    case Qt::Key_Right:
+        return rtl ? TusEtkisi::geri : TusEtkisi::ileri;
+    case Qt::Key_Left:
+        return rtl ? TusEtkisi::ileri : TusEtkisi::geri;
+    default:
+        return TusEtkisi::yok;
+    }
+}
+
+void TurKatmani::tuslariTut(QWidget* katman, std::function<void(QKeyEvent*)> isleyici)
+{
+    new TurTusKapani(katman, std::move(isleyici));
+}
 
 TurKatmani::TurKatmani(QWidget* pencere, QList<Adim> adimlar, QString ileriYazi, QString atlaYazi, QString bitirYazi)
     : QWidget(pencere), _adimlar(std::move(adimlar)), _ileri(std::move(ileriYazi)), _atla(std::move(atlaYazi)),
@@ -14,6 +107,7 @@ TurKatmani::TurKatmani(QWidget* pencere, QList<Adim> adimlar, QString ileriYazi,
     setFocusPolicy(Qt::StrongFocus);
     hide();
     pencere->installEventFilter(this);
+    tuslariTut(this, [this](QKeyEvent* e) { _tus(e); });
 }
 
 void TurKatmani::baslat()
@@ -22,11 +116,16 @@ void TurKatmani::baslat()
     _goster();
 }
 
-void TurKatmani::_goster()
+void TurKatmani::_goster(int yon)
 {
     // Steps whose target is gone or hidden are passed over.
-    while (_adim < _adimlar.size() && (!_adimlar[_adim].hedef || !_adimlar[_adim].hedef->isVisible()))
-        ++_adim;
+    while (_adim >= 0 && _adim < _adimlar.size() && (!_adimlar[_adim].hedef || !_adimlar[_adim].hedef->isVisible()))
+        _adim += yon;
+    if (_adim < 0) {
+        _adim = 0;
+        _goster();
+        return;
+    }
     if (_adim >= _adimlar.size()) {
         _bitir(true);
         return;
@@ -42,6 +141,15 @@ void TurKatmani::ileri()
 {
     ++_adim;
     _goster();
+}
+
+void TurKatmani::geri()
+{
+    if (_adim <= 0)
+        return;
+    // With no earlier step to show, the first one shown stays.
+    --_adim;
+    _goster(-1);
 }
 
 void TurKatmani::atla()
@@ -149,10 +257,25 @@ void TurKatmani::mouseReleaseEvent(QMouseEvent* e)
 
 void TurKatmani::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape)
+    _tus(e);
+}
+
+void TurKatmani::_tus(QKeyEvent* e)
+{
+    e->accept();
+    switch (tusEtkisi(e, layoutDirection())) {
+    case TusEtkisi::atla:
         atla();
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Right)
+        break;
+    case TusEtkisi::ileri:
         ileri();
+        break;
+    case TusEtkisi::geri:
+        geri();
+        break;
+    case TusEtkisi::yok:
+        break;
+    }
 }
 
 bool TurKatmani::eventFilter(QObject* o, QEvent* e)

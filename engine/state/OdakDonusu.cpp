@@ -10,19 +10,40 @@ OdakDonusu OdakDonusu::simdiki(const QWidget* icinde)
         return d;
     d._hedef = w;
     d._isaretli = w->property(isaretOzelligi).toBool();
+    d._kok = icinde;
+    d._ad = w->objectName();
+    d._sinif = w->metaObject()->className();
     return d;
+}
+
+QWidget* OdakDonusu::_bul() const
+{
+    if (_hedef || !_kok || _ad.isEmpty())
+        return _hedef.data();
+    // Only one of that name: a row among rows of one name is not told apart.
+    QWidget* bulunan = nullptr;
+    for (QWidget* w : _kok->findChildren<QWidget*>(_ad)) {
+        if (qstrcmp(w->metaObject()->className(), _sinif) != 0 || !w->isVisible())
+            continue;
+        if (bulunan)
+            return nullptr;
+        bulunan = w;
+    }
+    return bulunan;
 }
 
 OdakDonusu OdakDonusu::yerine(QWidget* hedef) const
 {
     OdakDonusu d = *this;
     d._hedef = hedef;
+    d._ad = hedef ? hedef->objectName() : QString();
+    d._sinif = hedef ? hedef->metaObject()->className() : nullptr;
     return d;
 }
 
 bool OdakDonusu::isVerilebilir() const
 {
-    const QWidget* w = _hedef.data();
+    const QWidget* w = _bul();
     return w && w->isVisible() && w->isEnabled() && w->window()->isVisible();
 }
 
@@ -30,7 +51,7 @@ bool OdakDonusu::ver() const
 {
     if (!isVerilebilir())
         return false;
-    QWidget* w = _hedef.data();
+    QWidget* w = _bul();
     // A keyboard reason is what makes the mark show again.
     const Qt::FocusReason neden = _isaretli ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
     if (w->hasFocus()) {

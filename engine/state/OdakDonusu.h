@@ -20,13 +20,15 @@ public:
 
     OdakDonusu() = default;
     // The control that has the focus now, when `icinde` is null or holds it.
+    // A control with a name that is made anew in `icinde` (a page built
+    // again in another language) is found again by its name and class.
     static OdakDonusu simdiki(const QWidget* icinde = nullptr);
 
     // The same return to another control (one made anew in place of the
     // one that opened it).
     OdakDonusu yerine(QWidget* hedef) const;
 
-    QWidget* hedef() const { return _hedef.data(); }
+    QWidget* hedef() const { return _bul(); }
     bool isIsaretli() const { return _isaretli; }
     // The control is still there and can take the focus.
     bool isVerilebilir() const;
@@ -35,6 +37,11 @@ public:
     bool ver() const;
 
 private:
+    QWidget* _bul() const;
+
     QPointer<QWidget> _hedef;
+    QPointer<const QWidget> _kok;
+    QString _ad;
+    const char* _sinif = nullptr;
     bool _isaretli = false;
 };

@@ -52,7 +52,7 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "epostaProgramiAcilamadi", "itemSinavKagidiYuklenmemisTekDers",
                                      "sinavKagidiYuklenmemisPlanlar", "siralar", "itemSifirdanKucuk",
                                      "itemFormulHatasi", "itemDogruYanlisDegeri", "hataliHucreler", "veAdetDahaFazla",
-                                     "hucreleriDuzeltipYenidenAktarin"};
+                                     "hucreleriDuzeltipYenidenAktarin", "okTuslariVeyaSurukleyin"};
     return liste;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/state/Sayfa.h"
 
+#include "engine/state/OdakDonusu.h"
 #include "languages/DilGenel.h"
+#include "languages/ekran/DilListesi.h"
 #include "shell/parts/AppBarArama.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/EkranParcalari.h"
@@ -11,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,19 @@ void DilAramaSayfasi::kur(Arama arama)
 
 void DilAramaSayfasi::yenidenKur()
 {
+    // The row with the focus (a language just chosen by keys) has it again
+    // in the page built anew.
+    qsizetype listeSirasi = -1;
+    std::optional<DilData> dil;
+    bool isaretli = false;
+    const QList<DilListesi*> listeler = findChildren<DilListesi*>();
+    for (qsizetype i = 0; i < listeler.size() && listeSirasi < 0; ++i) {
+        if (DilSatiri* s = listeler.at(i)->odaktakiSatir()) {
+            listeSirasi = i;
+            dil = s->dil();
+            isaretli = OdakDonusu::simdiki().isIsaretli();
+        }
+    }
     EkranParcalari::sayfayiTemizle(this);
     // The search is made anew, empty: show every row again.
     if (_arama.isAramaAcik)
@@ -34,6 +50,15 @@ void DilAramaSayfasi::yenidenKur()
     if (yuklu && _arama.degisti)
         _arama.degisti(QString());
     _kur();
+    // Once the new parts are shown (on the layout's next turn).
+    if (const QList<DilListesi*> yeni = findChildren<DilListesi*>(); listeSirasi >= 0 && listeSirasi < yeni.size())
+        QMetaObject::invokeMethod(
+            yeni.at(listeSirasi),
+            [liste = QPointer<DilListesi>(yeni.at(listeSirasi)), dil, isaretli] {
+                if (liste)
+                    liste->odakla(dil, isaretli);
+            },
+            Qt::QueuedConnection);
 }
 
 void DilAramaSayfasi::_kur()
@@ -83,6 +108,59 @@ void DilAramaSayfasi::_kur()
         y->addWidget(kutu);
     }
     govdeKur(y);
+
+    for (DilListesi* liste : findChildren<DilListesi*>())
+        connect(liste, &DilListesi::yazildi, this, [this, liste](const QString& metin) { _aramayaYaz(liste, metin); });
+    if (QLineEdit* alan = _aramaAlani())
+        alan->installEventFilter(this);
+    if (Gozlenebilir<bool>* acik = _arama.isAramaAcik) {
+        // A search opened by typing on a row gives the focus back to that
+        // list when it closes (the row it came from was built anew).
+        acik->dinle(_cubuk, [this](const bool& a) {
+            if (!a && _yazilanListe)
+                _yazilanListe->odakla();
+            if (!a)
+                _yazilanListe = nullptr;
+        });
+    }
+}
+
+QLineEdit* DilAramaSayfasi::_aramaAlani() const
+{
+    return _alan ? _alan : (_cubuk ? _cubuk->aramaAlani() : nullptr);
+}
+
+DilListesi* DilAramaSayfasi::aramaListesi() const
+{
+    return findChild<DilListesi*>();
+}
+
+void DilAramaSayfasi::_aramayaYaz(DilListesi* liste, const QString& metin)
+{
+    if (_arama.isAramaAcik && !_arama.isAramaAcik->sessizDeger()) {
+        _yazilanListe = liste;
+        _arama.isAramaAcik->set(true);
+    }
+    QLineEdit* alan = _aramaAlani();
+    if (!alan)
+        return;
+    alan->setFocus(Qt::ShortcutFocusReason);
+    alan->insert(metin);
+}
+
+bool DilAramaSayfasi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress && nesne == _aramaAlani()) {
+        const auto* e = static_cast<QKeyEvent*>(olay);
+        if (e->key() == Qt::Key_Down && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            DilListesi* liste = aramaListesi();
+            const QList<DilSatiri*> satirlar = liste ? liste->satirlar() : QList<DilSatiri*>();
+            if (!satirlar.isEmpty())
+                liste->odakla(satirlar.first()->dil());
+            return true;
+        }
+    }
+    return Sayfa::eventFilter(nesne, olay);
 }
 
 QVBoxLayout* DilAramaSayfasi::kaydirmaliAlan(QVBoxLayout* y)

@@ -4,11 +4,13 @@
 #include "engine/state/Sayfa.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class AppBarArama;
+class DilListesi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,9 @@ class QVBoxLayout;
 // actions, and a search whose every change goes to the screen's controller,
 // over the screen's body. The search opens in the bar from a search icon, or
 // stands as a field under the bar. After a redraw of the app the page builds
-// itself again in the texts and direction in use, with the search emptied.
+// itself again in the texts and direction in use, with the search emptied,
+// and a language row that had the focus has it again. A character typed on
+// a row goes to the search; Down in the search goes to the first row.
 class DilAramaSayfasi : public Sayfa
 {
     Q_OBJECT
@@ -53,13 +57,21 @@ protected:
     // A scrolling column that fills the rest of `y`; the body's frames go in
     // the layout answered.
     QVBoxLayout* kaydirmaliAlan(QVBoxLayout* y);
+    // The list the search filters (Down in the search goes to it): by
+    // default the first one.
+    virtual DilListesi* aramaListesi() const;
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void _kur();
+    void _aramayaYaz(DilListesi* liste, const QString& metin);
+    QLineEdit* _aramaAlani() const;
 
     Arama _arama;
     Gozlenebilir<bool> _barKapali{false};
     AppBarArama* _cubuk = nullptr;
     QLabel* _baslik = nullptr;
     QLineEdit* _alan = nullptr;
+    QPointer<DilListesi> _yazilanListe; // the search was opened by typing on it
 };

@@ -21,6 +21,7 @@ public:
 protected:
     QString baslikMetni() const override;
     void govdeKur(QVBoxLayout* y) override;
+    DilListesi* aramaListesi() const override { return _standart; }
 
 private:
     DilSatiri* _duzenlenmisSatir(const DilData& dil, QWidget* ust);

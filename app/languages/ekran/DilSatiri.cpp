@@ -5,6 +5,7 @@
 #include "shell/parts/Tema.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ DilSatiri::DilSatiri(const DilData& dil, bool isSecili, QWidget* parent)
     : QWidget(parent), _dil(dil), _secili(isSecili)
 {
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(dil.yerelAd);
     auto* y = new QHBoxLayout(this);
     y->setContentsMargins(16, 8, 16, 8);
     auto* metinler = new QVBoxLayout;
@@ -65,6 +67,18 @@ void DilSatiri::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit tiklandi();
+}
+
+void DilSatiri::keyPressEvent(QKeyEvent* e)
+{
+    // Only on the row itself: Enter on its edit or delete text presses that.
+    const bool duz = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && hasFocus();
+    if (duz && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        e->accept();
+        emit tiklandi();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void DilSatiri::paintEvent(QPaintEvent*)

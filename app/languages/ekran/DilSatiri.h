@@ -8,7 +8,8 @@ class QHBoxLayout;
 class QLabel;
 
 // One language in a list: native name over English name, the in-use mark at
-// the end (green check, highlight, green large titles); the row is clickable.
+// the end (green check, highlight, green large titles); the row is clickable,
+// and Enter or Space on it is its click.
 class DilSatiri : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

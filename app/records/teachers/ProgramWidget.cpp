@@ -1,6 +1,7 @@
 #include "records/teachers/ProgramWidget.h"
 
 #include "engine/state/Gozlemci.h"
+#include "engine/state/OdakDonusu.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/ZamanHelper.h"
@@ -14,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,7 +85,13 @@ QPushButton* ProgramWidget::hucre(int gun, int saat) const
 
 void ProgramWidget::ciz()
 {
-    // A cell's click redraws the grid while the cell is inside its signal.
+    // The cell with the focus is made anew: the new one takes it, ring and all.
+    const OdakDonusu donus = _izgara ? OdakDonusu::simdiki(_izgara) : OdakDonusu();
+    // A cell's click or key redraws the grid while the cell is inside its
+    // signal or event: the old grid goes later, and out of the scroll area
+    // first, which would delete it at once.
+    if (auto* alan = _kap->findChild<QScrollArea*>(); alan && alan->widget() == _izgara)
+        alan->takeWidget();
     WidgetSilici::sonraSil(_izgara);
     _izgara = new QWidget;
     _duzen = new QGridLayout(_izgara);
@@ -131,6 +139,8 @@ void ProgramWidget::ciz()
                                  kenarStili(gun + 1, s))
                              + uzerinde);
             connect(h, &QPushButton::clicked, this, [this, gun, s] { sinifSecimDialog(gun, s); });
+            h->setAccessibleName(ZamanHelper::getGunAd(gun + 1) + QLatin1Char(' ') + QString::number(s));
+            h->installEventFilter(this);
             _duzen->addWidget(h, gun + 1, s);
         }
     }
@@ -143,6 +153,94 @@ void ProgramWidget::ciz()
         _kap->layout()->addWidget(alan);
     }
     alan->setWidget(_izgara);
+    // Shown now, so that its current cell can take the focus at once.
+    _izgara->show();
+    _guncelYap(_gun, _saat);
+    if (donus.hedef())
+        if (QPushButton* h = hucre(_gun, _saat))
+            donus.yerine(h).ver();
+}
+
+void ProgramWidget::_guncelYap(int gun, int saat)
+{
+    const int n = std::max(0, _c->gosterilenDersSayisi());
+    _gun = std::clamp(gun, 0, 6);
+    _saat = std::clamp(saat, 1, std::max(1, n));
+    // One Tab stop: only the current cell takes the focus from Tab.
+    if (_izgara)
+        for (QPushButton* h : _izgara->findChildren<QPushButton*>())
+            h->setFocusPolicy(h->objectName() == QStringLiteral("h%1_%2").arg(_gun).arg(_saat) ? Qt::StrongFocus
+                                                                                                 : Qt::ClickFocus);
+}
+
+bool ProgramWidget::eventFilter(QObject* nesne, QEvent* olay)
+{
+    auto* h = qobject_cast<QPushButton*>(nesne);
+    if (!h || !_izgara || h->parentWidget() != _izgara)
+        return QWidget::eventFilter(nesne, olay);
+    if (olay->type() == QEvent::FocusIn) {
+        // A cell clicked, or reached otherwise, becomes the current one.
+        const QStringList yer = h->objectName().mid(1).split(QLatin1Char('_'));
+        if (yer.size() == 2)
+            _guncelYap(yer.at(0).toInt(), yer.at(1).toInt());
+    } else if (olay->type() == QEvent::KeyPress && h->hasFocus()) {
+        if (_tus(static_cast<QKeyEvent*>(olay)))
+            return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+bool ProgramWidget::_tus(QKeyEvent* e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int n = _c->gosterilenDersSayisi();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int gun = _gun;
+    int saat = _saat;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        --gun;
+        break;
+    case Qt::Key_Down:
+        ++gun;
+        break;
+    case Qt::Key_Left:
+        saat += rtl ? 1 : -1;
+        break;
+    case Qt::Key_Right:
+        saat += rtl ? -1 : 1;
+        break;
+    case Qt::Key_Home:
+        saat = 1;
+        break;
+    case Qt::Key_End:
+        saat = n;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The cell's choice, not the form's save.
+        sinifSecimDialog(_gun, _saat);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (_c->kayit.getOgretmenProgram(_gun, _saat))
+            _c->programKaldir(_gun, _saat);
+        return true;
+    default:
+        return false;
+    }
+    if (gun < 0 || gun > 6 || saat < 1 || saat > n)
+        return true;
+    _guncelYap(gun, saat);
+    if (QPushButton* h = hucre(gun, saat)) {
+        // A keyboard reason: the ring shows on the cell.
+        h->setFocus(Qt::TabFocusReason);
+        if (auto* alan = _kap->findChild<QScrollArea*>())
+            alan->ensureWidgetVisible(h, 0, 0);
+    }
+    return true;
 }
 
 void ProgramWidget::sinifSecimDialog(int gun, int saat)
@@ -166,6 +264,9 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
         if (p && p->sinifSube == s)
             secili = secenekler.last();
     }
+    // The cell that opened the choice is made anew by a change: the new one
+    // takes the focus back.
+    const OdakDonusu donus = OdakDonusu::simdiki(_izgara);
     MenuElemanPtr secilen;
     try {
         secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili);
@@ -181,6 +282,8 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
         _c->programKaldir(gun, saat);
     else
         _c->programSecildi(gun, saat, sinif);
+    if (QPushButton* h = hucre(gun, saat); h && donus.hedef())
+        donus.yerine(h).ver();
 }
 
 #include "moc_ProgramWidget.cpp"

@@ -4,11 +4,16 @@
 
 class OgretmenEditController;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
 // The weekly timetable card: seven days by the lessons of a day; a click on
-// a lesson cell opens the class choice for that day and lesson.
+// a lesson cell opens the class choice for that day and lesson. By keyboard
+// the grid is one Tab stop, its current cell: the arrows move between days
+// and lessons (mirrored right to left), Home and End go to a day's first and
+// last lesson, Enter or Space opens the cell's choice and Delete clears it.
+// The current cell keeps the focus, with its ring, across every redraw.
 class ProgramWidget : public QWidget
 {
     Q_OBJECT
@@ -21,9 +26,20 @@ public:
     void ciz();
     // The class dialog of one cell, drawn inside the window.
     void sinifSecimDialog(int gun, int saat);
+    // The current cell's day and lesson.
+    int guncelGun() const { return _gun; }
+    int guncelSaat() const { return _saat; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    void _guncelYap(int gun, int saat);
+    bool _tus(QKeyEvent* e);
+
     OgretmenEditController* _c;
+    int _gun = 0;
+    int _saat = 1;
     QLabel* _baslik;
     QLabel* _adet;
     QWidget* _izgara = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/main/AnaController.h"
 
+#include "engine/state/OdakDonusu.h"
+
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/settings/GenelAyar.h"
@@ -62,6 +64,9 @@ void AnaController::yuklendi()
         ogreticiAna.goster();
     };
     sira->solTurBaslat = [this, ben] {
+        // The menu opens for the tour: when it ends, the focus goes back
+        // to where it was before the menu.
+        ogreticiSol.odakDonusu = OdakDonusu::simdiki();
         if (solMenuyuAc)
             solMenuyuAc();
         QTimer::singleShot(25, this, [ben] {

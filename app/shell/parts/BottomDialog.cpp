@@ -1,6 +1,7 @@
 #include "shell/parts/BottomDialog.h"
 
 #include "shell/parts/KatmanDialog.h"
+#include "shell/parts/SatirGezintisi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/WidgetDialogSunucu.h"
 
@@ -77,31 +78,19 @@ protected:
             if (_eylem)
                 _eylem();
             return;
-        case Qt::Key_Up:
-            _git(-1, false);
-            return;
-        case Qt::Key_Down:
-            _git(1, false);
-            return;
-        case Qt::Key_Home:
-            _git(1, true);
-            return;
-        case Qt::Key_End:
-            _git(-1, true);
-            return;
-        default:
-            QWidget::keyPressEvent(e);
+        default: {
+            QList<QWidget*> satirlar;
+            for (SatirWidget* s : satirlari(parentWidget()))
+                satirlar << s;
+            if (!SatirGezintisi::tus(satirlar, this, e))
+                QWidget::keyPressEvent(e);
+        }
         }
     }
     void focusInEvent(QFocusEvent* e) override
     {
         QWidget::focusInEvent(e);
-        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-            if (auto* alan = qobject_cast<QScrollArea*>(w)) {
-                alan->ensureWidgetVisible(this, 0, 0);
-                break;
-            }
-        }
+        SatirGezintisi::gorunurYap(this);
         update();
     }
     void focusOutEvent(QFocusEvent* e) override
@@ -116,17 +105,6 @@ protected:
             return;
         QPainter p(this);
         p.fillRect(rect(), Tema::koyu() ? QColor(255, 255, 255, 18) : QColor(0x43, 0x43, 0x97, 16));
-    }
-
-private:
-    // One row on (`adim` -1 or 1), or with `uca` the first or the last row;
-    // dividers are passed over.
-    void _git(int adim, bool uca)
-    {
-        const QList<SatirWidget*> satirlar = satirlari(parentWidget());
-        qsizetype i = uca ? (adim > 0 ? 0 : satirlar.size() - 1) : satirlar.indexOf(this) + adim;
-        if (i >= 0 && i < satirlar.size())
-            satirlar.at(i)->setFocus(Qt::TabFocusReason);
     }
 
 public:

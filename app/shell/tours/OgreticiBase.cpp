@@ -1,5 +1,7 @@
 #include "shell/tours/OgreticiBase.h"
 
+#include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -43,9 +45,23 @@ void OgreticiBase::goster()
     if (hedefler.isEmpty())
         return;
     QWidget* pencere = baglam->window();
+    if (!odakDonusu.hedef())
+        odakDonusu = OdakDonusu::simdiki(pencere);
     auto* katman = new OgreticiKatmani(pencere, hedefler, renk, StringExtension::buyukHarf(DilGenel::inst().atla()));
     _katman = katman;
-    QObject::connect(katman, &OgreticiKatmani::bitti, katman, [this] { bitti(); });
+    QObject::connect(katman, &OgreticiKatmani::bitti, katman, [this, sayfa = QPointer<QWidget>(baglam)] {
+        // Back where the user was, not on whatever follows the tour in the
+        // focus chain; with nothing to go back to, on the screen itself.
+        if (!std::exchange(odakDonusu, OdakDonusu()).ver()) {
+            Gezgin* gezgin = Gezgin::aktif();
+            QWidget* ust = sayfa.data();
+            if (gezgin && gezgin->ust() && ust && gezgin->ust()->window() == ust->window())
+                ust = gezgin->ust();
+            if (ust && ust->isVisible())
+                ust->setFocus(Qt::OtherFocusReason);
+        }
+        bitti();
+    });
     katman->show();
     katman->setFocus();
     setGosterildi(anahtar());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/state/OdakDonusu.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -29,6 +31,8 @@ struct OgreticiHedef
 // The base of the show-once guided tours. A subclass names its shown-key and
 // fills the targets; `goster` shows the tour over the screen it was given and
 // records the key at once, so it is never shown again, also when left half-way.
+// When it ends the focus goes back before the end action runs (which may
+// open a panel that takes it).
 class OgreticiBase
 {
 public:
@@ -38,6 +42,10 @@ public:
     QList<OgreticiHedef> hedefler;
     QPointer<QWidget> baglam;
     std::function<void()> bitisEylemi;
+    // Where the focus goes back, with its ring, when the tour ends: the
+    // control that had it as the tour showed, unless set before (by what
+    // opened a menu for the tour).
+    OdakDonusu odakDonusu;
 
     // The key under which the showing is recorded.
     virtual QString anahtar() const = 0;

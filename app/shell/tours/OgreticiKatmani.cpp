@@ -1,5 +1,7 @@
 #include "shell/tours/OgreticiKatmani.h"
 
+#include "engine/parts/TurKatmani.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -41,11 +43,14 @@ OgreticiKatmani::OgreticiKatmani(QWidget* pencere, QList<OgreticiHedef> hedefler
     _atla = new QPushButton(atlaYazi, this);
     _atla->setObjectName(QStringLiteral("atla"));
     _atla->setCursor(Qt::PointingHandCursor);
+    // The keys are the tour's own: the button is for the mouse.
+    _atla->setFocusPolicy(Qt::NoFocus);
     _atla->setStyleSheet(QStringLiteral("QPushButton{color:white;background:transparent;border:1px solid white;border-radius:14px;padding:4px 14px;font-weight:600;}"));
     _atla->adjustSize();
     connect(_atla, &QPushButton::clicked, this, &OgreticiKatmani::atla);
     _atlayiYerlestir();
     setFocusPolicy(Qt::StrongFocus);
+    TurKatmani::tuslariTut(this, [this](QKeyEvent* e) { _tus(e); });
     raise();
 }
 
@@ -194,12 +199,34 @@ void OgreticiKatmani::mouseReleaseEvent(QMouseEvent*)
 
 void OgreticiKatmani::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape)
+    _tus(e);
+}
+
+void OgreticiKatmani::_tus(QKeyEvent* e)
+{
+    e->accept();
+    switch (TurKatmani::tusEtkisi(e, layoutDirection())) {
+    case TurKatmani::TusEtkisi::atla:
         atla();
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)
+        break;
+    case TurKatmani::TusEtkisi::ileri:
         ilerle();
-    else
-        QWidget::keyPressEvent(e);
+        break;
+    case TurKatmani::TusEtkisi::geri:
+        geri();
+        break;
+    case TurKatmani::TusEtkisi::yok:
+        break;
+    }
+}
+
+void OgreticiKatmani::geri()
+{
+    if (_sira <= 0 || _sira >= _hedefler.size())
+        return;
+    --_sira;
+    _atlayiYerlestir();
+    update();
 }
 
 void OgreticiKatmani::ilerle()
@@ -220,6 +247,9 @@ void OgreticiKatmani::atla()
 
 void OgreticiKatmani::_kapat()
 {
+    if (_kapandi)
+        return;
+    _kapandi = true;
     hide();
     emit bitti();
     close();

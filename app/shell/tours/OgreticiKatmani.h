@@ -8,7 +8,9 @@ class QPushButton;
 
 // The tour's drawing: the window dimmed but for the current target, its
 // explanation beside it and, under the explanation, a skip button. A click
-// goes to the next target.
+// goes to the next target. Its keys are those of every tour (Escape skips,
+// Enter, Space or the arrow to the reading end goes on, the other arrow
+// back); no key reaches a control under it.
 class OgreticiKatmani : public QWidget
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
 
     int siradaki() const { return _sira; }
     void ilerle();
+    // One target back; nothing on the first.
+    void geri();
     void atla();
 
     // The highlighted area of the current target (the circle's bounding square).
@@ -45,9 +49,11 @@ private:
     Yerlesim _yerlesim() const;
     void _atlayiYerlestir();
     void _kapat();
+    void _tus(QKeyEvent* e);
 
     QList<OgreticiHedef> _hedefler;
     QColor _renk;
     int _sira = 0;
+    bool _kapandi = false;
     QPushButton* _atla;
 };

@@ -34,7 +34,8 @@ void DosyaOgretici::initTargets()
     h.daire = false;
     h.koseYaricapi = 5;
     h.resim = QStringLiteral("assets/_standart/images/saga_sola_kaydir.png");
-    h.baslik = DilGenel::inst().sagaSolaKaydirin();
+    // On a desktop the arrow keys and Enter do what a drag does.
+    h.baslik = DilGenel::inst().okTuslariVeyaSurukleyin();
     h.ustte = false;
     hedefler.append(h);
 }

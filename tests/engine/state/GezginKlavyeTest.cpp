@@ -212,3 +212,39 @@ TEST_F(GezginKlavye, GeriDonuncaAcanKontrolIsaretiyleOdaklanir)
         gezgin->pop();
     }
 }
+
+// A page built anew while a page over it was open (the interface redrawn in
+// another language) gives the focus back to the control of the same name
+// and class that took the place of the one that opened it; with two of
+// that name it picks neither.
+TEST_F(GezginKlavye, YenidenKurulanSayfadaAyniAdliKontrolOdaklanir)
+{
+    for (const int ayniAdli : {1, 2}) {
+        SCOPED_TRACE(ayniAdli);
+        FormSayfasi* alt = ac(false);
+        alt->baska->setObjectName(QStringLiteral("acan"));
+        alt->baska->setFocus(Qt::TabFocusReason);
+        alt->baska->setProperty(OdakDonusu::isaretOzelligi, true);
+        ac(false)->alan->setFocus();
+        // The page below builds itself again: the opener goes, a namesake comes.
+        delete alt->baska;
+        QList<QToolButton*> yeniler;
+        for (int i = 0; i < ayniAdli; ++i) {
+            yeniler << new QToolButton(alt);
+            yeniler.last()->setObjectName(QStringLiteral("acan"));
+            alt->layout()->addWidget(yeniler.last());
+        }
+        OdakNedenleri izci;
+        yeniler.first()->installEventFilter(&izci);
+        bas(Qt::Key_Escape);
+        ASSERT_EQ(gezgin->ust(), alt);
+        if (ayniAdli == 1) {
+            EXPECT_EQ(QApplication::focusWidget(), yeniler.first());
+            ASSERT_FALSE(izci.nedenler.isEmpty());
+            EXPECT_EQ(izci.nedenler.last(), Qt::ShortcutFocusReason) << "with its mark";
+        } else {
+            EXPECT_FALSE(izci.nedenler.contains(Qt::ShortcutFocusReason)) << "not told apart: no mark";
+        }
+        gezgin->pop();
+    }
+}

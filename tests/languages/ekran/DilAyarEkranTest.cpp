@@ -19,6 +19,7 @@
 #include "languages/ekran/DilSecimEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/AppBarArama.h"
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/root/AnaUygulama.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,112 @@ TEST_F(DilAyarEkranTest, InUseMarkFollowsScriptAndCountry)
     for (DilSatiri* s : e->standartListe()->satirlar())
         isaretli += s->isSecili() ? 1 : 0;
     EXPECT_EQ(isaretli, 1);
+}
+
+// The language list by keys: one Tab stop on the language in use; the
+// arrows, Home and End move the current row with its ring; a typed letter
+// opens the search with it, Down goes to the first match, Enter chooses it;
+// the row chosen keeps the focus, ring and all, through the redraw of the
+// whole program that the switch starts.
+TEST_F(DilAyarEkranTest, LanguagesAreChosenByKeys)
+{
+    OdakCercevesi::kur();
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    auto* e = ac<DilAyarEkrani>();
+    const auto odak = [] { return QApplication::focusWidget(); };
+    const auto odaktaki = [&]() -> DilSatiri* {
+        auto* s = qobject_cast<DilSatiri*>(odak());
+        return s && s->isVisible() && OdakCercevesi::hedef() == s ? s : nullptr;
+    };
+    const auto kod = [&]() { return odaktaki() ? odaktaki()->dil().languageCode : QStringLiteral("-"); };
+    // Each letter on whatever has the focus then, as a user types.
+    const auto yaz = [&](const QString& metin) {
+        for (const QChar c : metin)
+            QTest::keyClick(odak(), c.toLatin1());
+    };
+
+    // Tab from the back button reaches the language in use (no edited
+    // language: the standard list); the next Tab leaves the list.
+    e->findChild<QWidget*>(QLatin1String(Sayfa::geriDugmesiAdi))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10 && !qobject_cast<DilSatiri*>(odak()); ++i) {
+        QTest::keyClick(odak(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(kod(), QStringLiteral("en"));
+    QTest::keyClick(odak(), Qt::Key_Tab);
+    EXPECT_FALSE(qobject_cast<DilSatiri*>(odak())) << "one Tab stop";
+    QTest::keyClick(odak(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(kod(), QStringLiteral("en"));
+
+    const QList<DilSatiri*> satirlar = e->standartListe()->satirlar();
+    const qsizetype en = satirlar.indexOf(odaktaki());
+    struct Adim
+    {
+        Qt::Key tus;
+        qsizetype sira;
+    };
+    for (const Adim& a : {Adim{Qt::Key_Down, en + 1}, Adim{Qt::Key_Up, en}, Adim{Qt::Key_Up, en - 1},
+                          Adim{Qt::Key_Home, 0}, Adim{Qt::Key_Up, 0}, Adim{Qt::Key_End, satirlar.size() - 1},
+                          Adim{Qt::Key_Down, satirlar.size() - 1}, Adim{Qt::Key_Home, 0}}) {
+        QTest::keyClick(odak(), a.tus);
+        SCOPED_TRACE(QTest::toString(a.tus));
+        ASSERT_NE(odaktaki(), nullptr);
+        EXPECT_EQ(satirlar.indexOf(odaktaki()), a.sira);
+    }
+
+    // Typing on a row searches; Down, then Enter, chooses the match.
+    yaz(QStringLiteral("deu"));
+    QLineEdit* arama = e->baslikCubugu()->aramaAlani();
+    EXPECT_EQ(odak(), arama);
+    EXPECT_EQ(arama->text(), QStringLiteral("deu"));
+    EXPECT_EQ(basliklar(e->standartListe()), QStringList{"Deutsch"});
+    QTest::keyClick(odak(), Qt::Key_Down);
+    ASSERT_EQ(kod(), QStringLiteral("de"));
+    QTest::keyClick(odak(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return DilGenel::inst().basarili() == teslimMetni(QStringLiteral("de"), "basarili"); }));
+    EXPECT_EQ(getKullanimdakiDilData().languageCode, QStringLiteral("de"));
+    // The screen is built again in German, the search closed; the chosen
+    // row has the focus and its ring.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->baslikYazisi()->text() == DilGenel::inst().dilAyarlari(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kod() == QStringLiteral("de"); })) << odak()->metaObject()->className();
+    EXPECT_TRUE(odaktaki() && odaktaki()->isSecili());
+
+    // Back to English the same way; Escape in the search gives the focus back to the list.
+    yaz(QStringLiteral("xq"));
+    EXPECT_EQ(odak(), e->baslikCubugu()->aramaAlani());
+    QTest::keyClick(odak(), Qt::Key_Escape);
+    EXPECT_EQ(kod(), QStringLiteral("de"));
+    yaz(QStringLiteral("english"));
+    EXPECT_EQ(basliklar(e->standartListe()), QStringList{"English"});
+    QTest::keyClick(odak(), Qt::Key_Down);
+    QTest::keyClick(odak(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([] { return getKullanimdakiDilData().languageCode == QStringLiteral("en"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kod() == QStringLiteral("en") && odaktaki()->isSecili(); }));
+}
+
+// The picker by keys: Enter on a row answers it.
+TEST_F(DilAyarEkranTest, PickerAnswersTheRowChosenByKeys)
+{
+    OdakCercevesi::kur();
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    gezgin->push(new Sayfa);
+    std::optional<DilData> cevap;
+    bool cevaplandi = false;
+    DilSecimEkran::sec(gezgin->ust(), [&](const std::optional<DilData>& d) {
+        cevap = d;
+        cevaplandi = true;
+    });
+    auto* secim = qobject_cast<DilSecimEkran*>(gezgin->ust());
+    ASSERT_NE(secim, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([secim] { return secim->controller()->isYuklendi(); }));
+    ASSERT_TRUE(secim->liste()->odakla());
+    EXPECT_EQ(OdakCercevesi::hedef(), secim->liste()->satirlar().first());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevaplandi; }));
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(cevap->languageCode, dilDataListe().at(1).languageCode);
 }
 
 TEST_F(DilAyarEkranTest, SearchFiltersOnlyTheStandardList)

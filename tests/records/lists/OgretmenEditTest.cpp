@@ -10,6 +10,7 @@
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
+#include "shell/parts/OdakCercevesi.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -203,6 +204,118 @@ TEST_F(OgretmenEditTest, ProgramKartiPencereIcindeSinifSectirir)
     sec(1, 2, DilGenel::inst().kaldir());
     EXPECT_TRUE(p->hucre(1, 2)->text().isEmpty());
     EXPECT_TRUE(e->controller()->kayit.programlar.isEmpty());
+}
+
+// The grid by keys: one Tab stop; the arrows move the current cell between
+// days and lessons (mirrored right to left), with the ring on it; Enter or
+// Space opens that cell's choice (never the form's save), Delete clears it,
+// and the form counts both as changes.
+TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
+{
+    for (const char* sube : {"A", "B"}) {
+        OgrenciEntity o;
+        o.adSoyad = QStringLiteral("Ali %1").arg(QLatin1String(sube));
+        o.sinif = 9;
+        o.sube = QString::fromLatin1(sube);
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+    }
+    OdakCercevesi::kur();
+    gezginAc({900, 760});
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    gezgin->push(new Sayfa);
+    auto* e = new OgretmenEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ProgramWidget* p = e->program();
+    const auto odak = [] { return QApplication::focusWidget(); };
+
+    // From the lessons-a-day field Tab reaches the first cell, and no other
+    // cell; the next Tab leaves the grid.
+    e->gunlukDersAlani()->alan()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5 && odak() && odak()->parentWidget() != p->hucre(0, 1)->parentWidget(); ++i)
+        QTest::keyClick(odak(), Qt::Key_Tab);
+    ASSERT_EQ(odak(), p->hucre(0, 1)) << (odak() ? odak()->metaObject()->className() : "none");
+    EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(0, 1)) << "its ring shows";
+    QTest::keyClick(odak(), Qt::Key_Tab);
+    EXPECT_FALSE(odak() && odak()->parentWidget() == p->hucre(0, 1)->parentWidget()) << "one Tab stop";
+    QTest::keyClick(odak(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(odak(), p->hucre(0, 1));
+
+    struct Adim
+    {
+        Qt::Key tus;
+        int gun, saat;
+    };
+    const auto yuru = [&](const QList<Adim>& adimlar) {
+        for (const Adim& a : adimlar) {
+            QTest::keyClick(odak(), a.tus);
+            SCOPED_TRACE(QTest::toString(a.tus));
+            EXPECT_EQ(odak(), p->hucre(a.gun, a.saat));
+            EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(a.gun, a.saat));
+            EXPECT_EQ(std::pair(p->guncelGun(), p->guncelSaat()), std::pair(a.gun, a.saat));
+        }
+    };
+    yuru({{Qt::Key_Right, 0, 2}, {Qt::Key_Down, 1, 2}, {Qt::Key_Left, 1, 1}, {Qt::Key_Left, 1, 1},
+          {Qt::Key_Up, 0, 1}, {Qt::Key_Up, 0, 1}, {Qt::Key_End, 0, 8}, {Qt::Key_Right, 0, 8},
+          {Qt::Key_Home, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 2, 1}, {Qt::Key_Down, 3, 1},
+          {Qt::Key_Down, 4, 1}, {Qt::Key_Down, 5, 1}, {Qt::Key_Down, 6, 1}, {Qt::Key_Down, 6, 1},
+          {Qt::Key_Up, 5, 1}, {Qt::Key_Up, 4, 1}, {Qt::Key_Up, 3, 1}, {Qt::Key_Up, 2, 1}, {Qt::Key_Up, 1, 1},
+          {Qt::Key_Right, 1, 2}});
+
+    // Enter opens the cell's choice on its first class; Enter takes it.
+    int acilan = 0;
+    Qt::Key cevap = Qt::Key_Return;
+    QStringList secenekler;
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        ++acilan;
+        secenekler.clear();
+        for (IsaretSatiri* s : d->findChildren<IsaretSatiri*>(QStringLiteral("secenek")))
+            secenekler << s->baslik();
+        QMetaObject::invokeMethod(
+            d,
+            [d = QPointer<QWidget>(d), cevap] {
+                QWidget* w = QApplication::focusWidget();
+                if (d)
+                    QTest::keyClick(w && d->isAncestorOf(w) ? w : d.data(), cevap);
+            },
+            Qt::QueuedConnection);
+    });
+    QTest::keyClick(odak(), Qt::Key_Return);
+    EXPECT_EQ(acilan, 1);
+    EXPECT_EQ(secenekler, (QStringList{"9A", "9B"}));
+    EXPECT_EQ(p->hucre(1, 2)->text(), QStringLiteral("9A"));
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 0) << "Enter on a cell saves nothing";
+    EXPECT_EQ(gezgin->ust(), e);
+    EXPECT_TRUE(e->controller()->degisiklik.isDegisti());
+    EXPECT_EQ(odak(), p->hucre(1, 2)) << "the cell made anew has the focus";
+    EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(1, 2));
+
+    // Space opens it too, Remove first now; Escape leaves the class.
+    cevap = Qt::Key_Escape;
+    QTest::keyClick(odak(), Qt::Key_Space);
+    EXPECT_EQ(acilan, 2);
+    EXPECT_EQ(secenekler.value(0), DilGenel::inst().kaldir());
+    QObject::disconnect(c);
+    EXPECT_EQ(p->hucre(1, 2)->text(), QStringLiteral("9A"));
+    EXPECT_EQ(odak(), p->hucre(1, 2));
+    EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(1, 2));
+
+    // Delete clears a cell; the form sees the change, and its undoing.
+    e->controller()->programSecildi(1, 2, QStringLiteral("9B"));
+    e->controller()->degisiklik.kaydedildi();
+    ASSERT_EQ(odak(), p->hucre(1, 2));
+    QTest::keyClick(odak(), Qt::Key_Delete);
+    EXPECT_TRUE(p->hucre(1, 2)->text().isEmpty());
+    EXPECT_EQ(e->controller()->hucreSayisi.sessizDeger(), 0);
+    EXPECT_TRUE(e->controller()->degisiklik.isDegisti());
+    EXPECT_EQ(odak(), p->hucre(1, 2));
+    EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(1, 2));
+
+    // Right to left, Left goes on to the next lesson.
+    e->setLayoutDirection(Qt::RightToLeft);
+    yuru({{Qt::Key_Left, 1, 3}, {Qt::Key_Right, 1, 2}});
+    e->setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace

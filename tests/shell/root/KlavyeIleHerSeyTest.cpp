@@ -21,12 +21,21 @@
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/KullanimWidget.h"
 #include "languages/Dil.h"
+#include "languages/DilData.h"
 #include "languages/DilGenel.h"
+#include "languages/ekran/DilAyarEkrani.h"
+#include "languages/ekran/DilAyarWidget.h"
+#include "languages/ekran/DilSatiri.h"
+#include "records/teachers/OgretmenEditEkran.h"
+#include "records/teachers/OgretmenListeEkran.h"
+#include "records/teachers/ProgramWidget.h"
+#include "shell/settings/AyarlarEkran.h"
 #include "plans/edit/PlanEditEkran.h"
 #include "plans/edit/PlanWidget.h"
 #include "plans/list/PlanListeEkran.h"
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/AppBarArama.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/OdakCercevesi.h"
@@ -359,6 +368,142 @@ TEST(KlavyeIleHerSeyTest, IlkTurBitinceAsistanPaneliOdagiAlirVeEscapeKapatir)
     program.kapat();
 }
 
+// After a tour left by Escape the focus is on the screen it lay over, not
+// on the assistant's tab that follows the tour in the focus chain.
+void turdanSonraOdakYerinde(KlavyeSurucusu& k, Sayfa* sayfa)
+{
+    QWidget* w = k.odak();
+    EXPECT_TRUE(w && (w == sayfa || sayfa->isAncestorOf(w))) << odakAdi().toStdString();
+    EXPECT_NE(w, Asistan::keyAsistan.data());
+}
+
+// The focused language row, with its ring showing, or nullptr.
+DilSatiri* odaktakiDilSatiri()
+{
+    auto* s = qobject_cast<DilSatiri*>(QApplication::focusWidget());
+    return s && s->isVisible() && OdakCercevesi::hedef() == s ? s : nullptr;
+}
+
+// From the main screen, by keys: the side menu, its settings, the language
+// row; German by typing on the list, Down and Enter, then English the same
+// way. The chosen row keeps the focus and its ring through the redraw of
+// the whole program, and Escape leaves the language screen with them on
+// the language row of the settings.
+void dilSecipGeriDon(KlavyeSurucusu& k, Sayfa* ana)
+{
+    const QString planlar = Dil::inst().planlar();
+    ASSERT_TRUE(k.tablaBul([](QWidget* w) { return w->objectName() == QLatin1String("menuDugmesi"); }));
+    k.tus(Qt::Key_Space);
+    ASSERT_TRUE(k.tablaBul([](QWidget* w) { return w->objectName() == QLatin1String("ayarlar") && w->isVisible(); }, 40))
+        << "Tab reaches the side menu's settings";
+    k.tus(Qt::Key_Space);
+    auto* ayarlar = k.ustteBekle<AyarlarEkran>();
+    ASSERT_NE(ayarlar, nullptr);
+    ASSERT_TRUE(k.tablaBul([](QWidget* w) { return qobject_cast<DilAyarWidget*>(w) != nullptr; }, 30));
+    k.tus(Qt::Key_Space);
+    auto* ekran = k.ustteBekle<DilAyarEkrani>();
+    ASSERT_NE(ekran, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->controller()->isYuklendi(); }, SINIR));
+    ASSERT_TRUE(k.tablaBul([](QWidget* w) { return qobject_cast<DilSatiri*>(w) != nullptr; }, 20));
+    ASSERT_NE(odaktakiDilSatiri(), nullptr) << "the row shows its ring";
+    EXPECT_EQ(odaktakiDilSatiri()->dil().languageCode, QStringLiteral("en")) << "on the language in use";
+    k.resim(QStringLiteral("dil_listesi"));
+
+    const auto sec = [&](const QString& arama, const QString& kod) {
+        k.yaz(arama);
+        ASSERT_EQ(k.odak(), ekran->baslikCubugu()->aramaAlani()) << "typing goes to the search";
+        k.tus(Qt::Key_Down);
+        ASSERT_TRUE(odaktakiDilSatiri() && odaktakiDilSatiri()->dil().languageCode == kod) << odakAdi().toStdString();
+        k.tus(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getKullanimdakiDilData().languageCode == kod; }, SINIR));
+        // The whole program is drawn again; the chosen row has the focus and its ring.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                DilSatiri* s = odaktakiDilSatiri();
+                return s && s->dil().languageCode == kod && s->isSecili() && k.ust() == ekran;
+            },
+            SINIR))
+            << odakAdi().toStdString();
+        k.resim(QStringLiteral("dil_") + kod);
+    };
+    ASSERT_NO_FATAL_FAILURE(sec(QStringLiteral("deu"), QStringLiteral("de")));
+    EXPECT_NE(Dil::inst().planlar(), planlar) << "the program speaks German";
+    ASSERT_NO_FATAL_FAILURE(sec(QStringLiteral("english"), QStringLiteral("en")));
+    EXPECT_EQ(Dil::inst().planlar(), planlar);
+
+    // Escape: the settings, with the ring on the language row made anew in English.
+    k.tus(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k.ust() == ayarlar; }, SINIR));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DilAyarWidget*>(k.odak()) && OdakCercevesi::hedef() == k.odak(); },
+                                SINIR))
+        << odakAdi().toStdString();
+    k.tus(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k.ust() == ana; }, SINIR));
+    EXPECT_NE(k.odak(), Asistan::keyAsistan.data()) << odakAdi().toStdString();
+}
+
+// From the main screen, by keys: the teachers, the first teacher's sheet
+// and its update; in the timetable Tab reaches the grid, Right the next
+// lesson, Enter its class choice, Down and Enter a class; the cell made anew
+// keeps the focus and its ring; Enter in the name field saves, and the list
+// has the focus back.
+void ogretmeneDersEkle(KlavyeSurucusu& k, Sayfa* ana)
+{
+    const Dil& d = Dil::inst();
+    ASSERT_TRUE(k.tablaBul([&](QWidget* w) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        return b && b->text() == d.ogretmenler() && ana->isAncestorOf(b);
+    }));
+    k.tus(Qt::Key_Space);
+    auto* liste = k.ustteBekle<OgretmenListeEkran>();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(listeBekle(liste), nullptr);
+    ASSERT_TRUE(k.tablaBul([](QWidget* w) { return w->objectName() == QLatin1String("animasyonluListeAlani"); }, 30));
+    QWidget* alan = k.odak();
+    k.tus(Qt::Key_Home);
+    const auto* ogretmen = static_cast<const OgretmenEntity*>(liste->liste()->state()->kayit(0).get());
+    const qint64 uid = ogretmen->uid;
+    k.dialogda([](QWidget* dialog) { dialogdaBas(dialog, Qt::Key_Return); }); // its first action: update
+    k.tus(Qt::Key_Return);
+    auto* editor = k.ustteBekle<OgretmenEditEkran>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->controller()->isYuklendi() && k.odak() == editor->adAlani()->alan(); }, SINIR));
+    ProgramWidget* program = editor->program();
+    ASSERT_TRUE(k.tablaBul(program->hucre(0, 1), 20)) << "Tab reaches the grid";
+    EXPECT_EQ(OdakCercevesi::hedef(), program->hucre(0, 1));
+    k.tus(Qt::Key_Right);
+    ASSERT_EQ(k.odak(), program->hucre(0, 2));
+    QStringList siniflar;
+    k.dialogda([&siniflar](QWidget* dialog) {
+        for (IsaretSatiri* s : dialog->findChildren<IsaretSatiri*>())
+            siniflar << s->baslik();
+        dialogdaBas(dialog, Qt::Key_Down);
+        dialogdaBas(dialog, Qt::Key_Return);
+    });
+    k.tus(Qt::Key_Return);
+    EXPECT_EQ(siniflar, (QStringList{"9A", "10B"}));
+    EXPECT_EQ(program->hucre(0, 2)->text(), QStringLiteral("10B"));
+    EXPECT_EQ(k.odak(), program->hucre(0, 2)) << odakAdi().toStdString();
+    EXPECT_EQ(OdakCercevesi::hedef(), program->hucre(0, 2));
+    EXPECT_EQ(k.ust(), editor) << "Enter on a cell saves nothing";
+    k.resim(QStringLiteral("ogretmen_programi"));
+
+    ASSERT_TRUE(k.tablaBul(editor->adAlani()->alan()));
+    k.tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k.ust() == liste; }, SINIR)) << "saved and closed";
+    EXPECT_EQ(k.odak(), alan) << odakAdi().toStdString();
+    EXPECT_TRUE(liste->liste()->odakIsareti()->isVisible()) << "the current row shows its mark";
+    const auto kayit = Veritabani::inst().ogretmen().getirFromUid(uid);
+    ASSERT_TRUE(kayit);
+    QStringList hucreler;
+    for (const OgretmenProgramEntity& p : kayit->programlar)
+        hucreler << QStringLiteral("%1:%2:%3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
+    hucreler.sort();
+    EXPECT_EQ(hucreler, (QStringList{"0:1:9A", "0:2:10B"}));
+    k.tus(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k.ust() == ana; }, SINIR));
+}
+
 // A plan from the plan list to a saved report with keys alone: the plan's
 // name, its date from the date picker, its lesson hour, a whole course
 // ticked by Space on its header, a hall, Enter to save, yes to the reports,
@@ -480,6 +625,7 @@ TEST(KlavyeIleHerSeyTest, PlanListedenRaporaKlavyeyleYapilir)
     for (int i = 0; i < 5 && program.katmanVar(); ++i)
         k.tus(Qt::Key_Escape);
     ASSERT_FALSE(program.katmanVar());
+    turdanSonraOdakYerinde(k, dosyalar);
     AnimasyonluListe* belgeler = listeBekle(dosyalar);
     ASSERT_NE(belgeler, nullptr);
     // Every document is in its place before the arrows count rows.
@@ -577,6 +723,11 @@ TEST(KlavyeIleHerSeyTest, PlanListedenRaporaKlavyeyleYapilir)
 
     // What the keys made is in the data base.
     EXPECT_EQ(Veritabani::inst().plan().kayitSayisi(), 2);
+
+    // On from the saved report: a language chosen and back, a lesson in a
+    // teacher's timetable.
+    ASSERT_NO_FATAL_FAILURE(dilSecipGeriDon(k, ana));
+    ASSERT_NO_FATAL_FAILURE(ogretmeneDersEkle(k, ana));
     EXPECT_FALSE(k.adimKaldi());
     EXPECT_TRUE(k.hatalar.isEmpty()) << k.hatalar.join(QLatin1Char('\n')).toStdString();
     program.kapat();

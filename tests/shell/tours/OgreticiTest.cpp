@@ -1,16 +1,41 @@
 #include "foundation/settings/GenelAyar.h"
+#include "foundation/store/DilAyar.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "shell/tours/OgreticiKatmani.h"
 #include "shell/tours/OgreticiTurlari.h"
+#include "engine/parts/TurKatmani.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+#include "shell/parts/OdakCercevesi.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
+
+// A tour of two steps over two parts of a window.
+class IkiAdimliTur : public OgreticiBase
+{
+public:
+    QPointer<QWidget> bir, iki;
+    QString anahtar() const override { return QStringLiteral("ogretici_test"); }
+    void initTargets() override
+    {
+        for (QWidget* w : {bir.data(), iki.data()}) {
+            OgreticiHedef h;
+            h.parca = w;
+            h.baslik = w->objectName();
+            hedefler.append(h);
+        }
+    }
+};
 
 class OgreticiTest : public ::testing::Test
 {
@@ -194,6 +219,160 @@ TEST_F(OgreticiTest, DosyaTuruGercekIlkSatiraOturur)
     tur.initTargets();
     ASSERT_EQ(tur.hedefler.size(), 1);
     EXPECT_EQ(tur.hedefler[0].sabitAlan(), QRect(8, 94, 384, 72));
+}
+
+// What each key does to a tour, in both reading directions.
+TEST(TurTuslariTest, HerTusunEtkisi)
+{
+    using E = TurKatmani::TusEtkisi;
+    struct Durum
+    {
+        Qt::Key tus;
+        Qt::KeyboardModifiers kip;
+        E soldan, sagdan;
+    };
+    const QList<Durum> durumlar{
+        {Qt::Key_Escape, {}, E::atla, E::atla},          {Qt::Key_Return, {}, E::ileri, E::ileri},
+        {Qt::Key_Enter, Qt::KeypadModifier, E::ileri, E::ileri}, {Qt::Key_Space, {}, E::ileri, E::ileri},
+        {Qt::Key_Right, {}, E::ileri, E::geri},           {Qt::Key_Left, {}, E::geri, E::ileri},
+        {Qt::Key_Tab, {}, E::yok, E::yok},                {Qt::Key_Backtab, Qt::ShiftModifier, E::yok, E::yok},
+        {Qt::Key_A, {}, E::yok, E::yok},                  {Qt::Key_Right, Qt::AltModifier, E::yok, E::yok},
+        {Qt::Key_Return, Qt::ControlModifier, E::yok, E::yok},
+    };
+    for (const Durum& d : durumlar) {
+        const QKeyEvent e(QEvent::KeyPress, d.tus, d.kip);
+        SCOPED_TRACE(QTest::toString(d.tus));
+        EXPECT_EQ(TurKatmani::tusEtkisi(&e, Qt::LeftToRight), d.soldan);
+        EXPECT_EQ(TurKatmani::tusEtkisi(&e, Qt::RightToLeft), d.sagdan);
+    }
+}
+
+// While the tour shows, no key reaches a control under it: not Tab then
+// Space (which would press the control Tab reached), not a key aimed at
+// that control, not a shortcut of the window. The arrows walk the steps;
+// Escape skips, and the focus goes back, ring and all, to the control that
+// had it before the end action runs.
+TEST_F(OgreticiTest, TurTuslariAlttakiDenetimlereUlasmazVeOdagiGeriVerir)
+{
+    OdakCercevesi::kur();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    auto* alt = new QPushButton(QStringLiteral("under"), &pencere);
+    alt->setGeometry(10, 10, 100, 30);
+    alt->show();
+    int basildi = 0;
+    QObject::connect(alt, &QPushButton::clicked, [&] { ++basildi; });
+    auto* kisayol = new QAction(&pencere);
+    kisayol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    pencere.addAction(kisayol);
+    int kisayolCalisti = 0;
+    QObject::connect(kisayol, &QAction::triggered, [&] { ++kisayolCalisti; });
+    // The keys work before the tour.
+    alt->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(alt, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(kisayolCalisti, 1);
+    ASSERT_EQ(OdakCercevesi::hedef(), alt);
+
+    for (const Qt::LayoutDirection yon : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(yon));
+        GenelKutuServis::inst().gosterim.temizle();
+        pencere.setLayoutDirection(yon);
+        alt->setFocus(Qt::TabFocusReason);
+        kisayolCalisti = 0;
+        IkiAdimliTur tur;
+        tur.bir = hedef;
+        tur.iki = alt;
+        tur.baglam = &pencere;
+        QList<QWidget*> bitisteOdak;
+        tur.bitisEylemi = [&] { bitisteOdak << QApplication::focusWidget(); };
+        tur.goster();
+        QPointer<OgreticiKatmani> katman = static_cast<OgreticiKatmani*>(tur.katman());
+        ASSERT_TRUE(katman);
+        ASSERT_EQ(QApplication::focusWidget(), katman.data());
+        const Qt::Key ileri = yon == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left;
+        const Qt::Key geri = yon == Qt::LeftToRight ? Qt::Key_Left : Qt::Key_Right;
+        struct Adim
+        {
+            QWidget* alici; // where the key is aimed (nullptr: the focused control)
+            Qt::Key tus;
+            Qt::KeyboardModifiers kip;
+            int sira;
+        };
+        const QList<Adim> adimlar{
+            {nullptr, Qt::Key_Tab, {}, 0},          {nullptr, Qt::Key_Space, {}, 1},
+            {nullptr, geri, {}, 0},                 {nullptr, geri, {}, 0},
+            {nullptr, Qt::Key_Tab, Qt::ShiftModifier, 0}, {nullptr, Qt::Key_F, Qt::ControlModifier, 0},
+            {alt, Qt::Key_Space, {}, 1},            {alt, geri, {}, 0},
+            {nullptr, ileri, {}, 1},                {nullptr, Qt::Key_A, {}, 1},
+        };
+        for (const Adim& a : adimlar) {
+            QWidget* alici = a.alici ? a.alici : QApplication::focusWidget();
+            ASSERT_TRUE(alici);
+            QTest::keyClick(alici, a.tus, a.kip);
+            SCOPED_TRACE(QTest::toString(a.tus));
+            ASSERT_TRUE(katman && katman->isVisible());
+            EXPECT_EQ(katman->siradaki(), a.sira);
+            EXPECT_EQ(QApplication::focusWidget(), katman.data()) << "the tour keeps the focus";
+        }
+        EXPECT_EQ(basildi, 0) << "no key pressed the control under the tour";
+        EXPECT_EQ(kisayolCalisti, 0) << "no shortcut fired under the tour";
+        QTest::keyClick(katman.data(), Qt::Key_Escape);
+        EXPECT_TRUE(!katman || !katman->isVisible());
+        ASSERT_EQ(bitisteOdak.size(), 1);
+        EXPECT_EQ(bitisteOdak.first(), alt) << "the focus is back before the end action runs";
+        EXPECT_EQ(QApplication::focusWidget(), alt);
+        EXPECT_EQ(OdakCercevesi::hedef(), alt) << "with its ring";
+    }
+    pencere.setLayoutDirection(Qt::LeftToRight);
+}
+
+// Enter walks the tour to its end: the end action runs once.
+TEST_F(OgreticiTest, EnterTuruSonunaKadarYurutur)
+{
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    auto* iki = new QPushButton(QStringLiteral("2"), &pencere);
+    iki->setGeometry(10, 10, 100, 30);
+    iki->show();
+    IkiAdimliTur tur;
+    tur.bir = hedef;
+    tur.iki = iki;
+    tur.baglam = &pencere;
+    int bitti = 0;
+    tur.bitisEylemi = [&] { ++bitti; };
+    tur.goster();
+    QPointer<OgreticiKatmani> katman = static_cast<OgreticiKatmani*>(tur.katman());
+    ASSERT_TRUE(katman);
+    QTest::keyClick(katman.data(), Qt::Key_Return);
+    EXPECT_EQ(katman->siradaki(), 1);
+    QTest::keyClick(katman.data(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(!katman || !katman->isVisible());
+    EXPECT_EQ(bitti, 1);
+}
+
+// The file screen's tour says what works on a desktop, in English and in Turkish.
+TEST_F(OgreticiTest, DosyaTuruMasaustundeTuslariVeSuruklemeyiSoyler)
+{
+    struct Durum
+    {
+        const char* dil;
+        QString metin;
+    };
+    for (const Durum& d : {Durum{"en", QStringLiteral("Choose a file with the arrow keys and press Enter, or drag it left or right.")},
+                           Durum{"tr", QStringLiteral("Dosyayı ok tuşlarıyla seçip Enter'a basın ya da sağa veya sola sürükleyin.")}}) {
+        GenelAyar::inst().dilCevirileriniYukle(DilAyar(QString::fromLatin1(d.dil)), false);
+        GenelKutuServis::inst().gosterim.temizle();
+        DosyaOgretici tur;
+        tur.baglam = &pencere;
+        tur.goster();
+        auto* katman = static_cast<OgreticiKatmani*>(tur.katman());
+        ASSERT_NE(katman, nullptr);
+        ASSERT_EQ(tur.hedefler.size(), 1);
+        EXPECT_EQ(tur.hedefler[0].baslik, d.metin);
+        EXPECT_TRUE(pencere.rect().contains(katman->metinAlani())) << "the whole text on the window";
+        katman->atla();
+    }
+    GenelAyar::inst().dilCevirileriniYukle(std::nullopt, false);
 }
 
 } // namespace
