@@ -103,9 +103,26 @@ QWidget* OdakCercevesi::hedef()
     return o && o->_halka && o->_halka->isVisible() ? o->_hedef.data() : nullptr;
 }
 
+bool OdakCercevesi::tusIsleniyor()
+{
+    OdakCercevesi* o = tekil();
+    return o && o->_tusIsleniyor;
+}
+
 bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
 {
     switch (olay->type()) {
+    case QEvent::KeyPress:
+        // Until the key is let go or the event loop turns, whichever comes
+        // first: what the press opens meanwhile was opened by keys.
+        if (!_tusIsleniyor) {
+            _tusIsleniyor = true;
+            QMetaObject::invokeMethod(this, [this] { _tusIsleniyor = false; }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::KeyRelease:
+        _tusIsleniyor = false;
+        break;
     case QEvent::FocusIn: {
         // Windows get focus events of their own; only widgets count.
         auto* w = qobject_cast<QWidget*>(nesne);
