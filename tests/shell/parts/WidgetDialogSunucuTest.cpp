@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +318,73 @@ TEST_F(WidgetDialogTest, EnterAndEscapeAnswerAsOnADesktop)
         EXPECT_EQ(Dialoglar::goster(a), d.beklenen);
         EXPECT_EQ(olumsuz, d.olumsuzVar && !d.beklenen ? 1 : 0); // Escape pressed the cancel button
         EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+    }
+}
+
+// A question whose yes throws work away has its safe answer as default:
+// the focus starts there and a reflex Enter answers no. Opened by a key,
+// the focused button shows its ring and Tab and Shift+Tab go round the
+// card's buttons with it; opened by the program, no ring shows.
+TEST_F(WidgetDialogTest, ASafeDefaultTakesEnterAndShowsItsRingWhenOpenedByKeys)
+{
+    OdakCercevesi::kur();
+    // Asks on a key, as Escape on a form with typed work does; its own
+    // focus shows no mark, as a text field's does not.
+    class Acan : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        std::function<void()> sor;
+
+    protected:
+        void keyPressEvent(QKeyEvent* e) override
+        {
+            if (e->key() == Qt::Key_F2)
+                sor();
+            else
+                QWidget::keyPressEvent(e);
+        }
+    };
+    auto* acan = new Acan(&pencere);
+    acan->setFocusPolicy(Qt::ClickFocus);
+    acan->show();
+    etkinlestir(pencere);
+    const DialogArgumanlari soru{.mesaj = QStringLiteral("Discard?"), .olumluYazi = QStringLiteral("Discard"),
+                                 .olumsuzYazi = QStringLiteral("Cancel"), .olumsuzVarsayilan = true};
+    std::optional<bool> cevap;
+    acan->sor = [&] { cevap = Dialoglar::goster(soru); };
+    for (const bool tusla : {true, false}) {
+        SCOPED_TRACE(tusla ? "opened by a key" : "opened by the program");
+        acan->setFocus(Qt::OtherFocusReason);
+        QStringList yol;
+        acilinca([&](QWidget* d) {
+            QPushButton* hayir = buton(d, "olumsuzButon");
+            QPushButton* evet = buton(d, "olumluButon");
+            const auto nerede = [&] {
+                QWidget* odak = QApplication::focusWidget();
+                QString ad = odak == hayir ? QStringLiteral("cancel") : odak == evet ? QStringLiteral("discard") : QStringLiteral("?");
+                if (OdakCercevesi::hedef() == odak)
+                    ad += QStringLiteral("(ring)");
+                return ad;
+            };
+            yol << nerede();
+            if (tusla) {
+                for (const int tus : {int(Qt::Key_Tab), int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Backtab)}) {
+                    tusaBas(d, tus);
+                    yol << nerede();
+                }
+            }
+            tusaBas(d, Qt::Key_Return);
+            kapanmadiysaKapat(d);
+        });
+        cevap.reset();
+        if (tusla)
+            QTest::keyClick(acan, Qt::Key_F2);
+        else
+            acan->sor();
+        EXPECT_EQ(cevap, std::optional<bool>(false)) << "Enter kept the work";
+        EXPECT_EQ(yol.join(u' '), tusla ? QStringLiteral("cancel(ring) discard(ring) cancel(ring) discard(ring) cancel(ring)")
+                                        : QStringLiteral("cancel"));
     }
 }
 
