@@ -8,8 +8,16 @@ OdakDonusu OdakDonusu::simdiki(const QWidget* icinde)
     QWidget* w = QApplication::focusWidget();
     if (!w || (icinde && w != icinde && !icinde->isAncestorOf(w)))
         return d;
-    d._hedef = w;
-    d._isaretli = w->property(isaretOzelligi).toBool();
+    return kontrole(w);
+}
+
+OdakDonusu OdakDonusu::kontrole(QWidget* hedef)
+{
+    OdakDonusu d;
+    if (!hedef)
+        return d;
+    d._hedef = hedef;
+    d._isaretli = hedef->property(isaretOzelligi).toBool();
     return d;
 }
 

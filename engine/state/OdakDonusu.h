@@ -22,6 +22,9 @@ public:
     // The control that has the focus now, when `icinde` is null or holds it.
     static OdakDonusu simdiki(const QWidget* icinde = nullptr);
 
+    // A return to this control, with its mark when it shows one now.
+    static OdakDonusu kontrole(QWidget* hedef);
+
     // The same return to another control (one made anew in place of the
     // one that opened it).
     OdakDonusu yerine(QWidget* hedef) const;

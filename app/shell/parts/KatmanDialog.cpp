@@ -151,8 +151,13 @@ void KatmanDialog::_arkaPlaniAl()
 void KatmanDialog::goster()
 {
     odakKapaniKur();
-    if (QWidget* odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak))
-        _acan = OdakDonusu::simdiki();
+    QWidget* acan = QApplication::focusWidget();
+    // Right after another window (the file picker) closed, ours may not be
+    // active again yet: the control it gives the focus back to is its own.
+    if (_pencere && (!acan || acan->window() != _pencere))
+        acan = _pencere->focusWidget();
+    if (acan && acan != this && !isAncestorOf(acan))
+        _acan = OdakDonusu::kontrole(acan);
     _klavyeIle = OdakCercevesi::tusIsleniyor();
     g_acik.append(this);
     // Buttons move the focus by the arrows: on a card with a long text the

@@ -130,11 +130,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
             break;
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
         const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
-        if (klavyeden(neden) && isaretlenebilir(w))
-            _isaretle(w);
+        // Back in its window (after a file picker) with its mark: the ring too.
+        const bool isaretiyleDondu = gecici && isaretlenebilir(w) && w->property(OdakDonusu::isaretOzelligi).toBool();
+        if ((klavyeden(neden) || isaretiyleDondu) && isaretlenebilir(w))
+            _isaretle(w, w);
         else if (w != _isaretli && !gecici)
-            _isaretle(nullptr);
-        if (klavyeden(neden) && uygun(w))
+            _isaretle(nullptr, w);
+        if ((klavyeden(neden) || isaretiyleDondu) && uygun(w))
             _goster(w);
         else if (w != _hedef && !gecici)
             _gizle();
@@ -143,8 +145,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
     case QEvent::FocusOut: {
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
         const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
-        if (nesne == _isaretli && !gecici)
-            _isaretle(nullptr);
+        // A control that really loses the focus loses its mark, also one
+        // that kept it while another window had the keyboard.
+        if (!gecici && nesne->property(OdakDonusu::isaretOzelligi).toBool()) {
+            nesne->setProperty(OdakDonusu::isaretOzelligi, false);
+            if (nesne == _isaretli)
+                _isaretli = nullptr;
+        }
         if (nesne == _hedef && !gecici)
             _gizle();
         break;
@@ -155,7 +162,7 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         break;
     case QEvent::Hide:
         if (nesne == _isaretli)
-            _isaretle(nullptr);
+            _isaretle(nullptr, nullptr);
         if (nesne == _hedef)
             _gizle();
         break;
@@ -167,11 +174,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
 
 // What gives the focus back to a control later gives its mark back too: it
 // reads this property.
-void OdakCercevesi::_isaretle(QWidget* w)
+void OdakCercevesi::_isaretle(QWidget* w, const QWidget* odak)
 {
     if (_isaretli == w)
         return;
-    if (_isaretli)
+    // A control of another window (the one under a file picker) keeps its
+    // mark for when its window has the keyboard again.
+    if (_isaretli && (!odak || _isaretli->window() == odak->window()))
         _isaretli->setProperty(OdakDonusu::isaretOzelligi, false);
     _isaretli = w;
     if (w)

@@ -39,7 +39,8 @@ protected:
 
 private:
     explicit OdakCercevesi(QObject* parent);
-    void _isaretle(QWidget* w);
+    // Marks `w` (none: nullptr) as the focus moves to `odak`.
+    void _isaretle(QWidget* w, const QWidget* odak);
     void _goster(QWidget* w);
     void _gizle();
 

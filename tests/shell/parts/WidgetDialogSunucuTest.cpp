@@ -481,6 +481,46 @@ TEST_F(WidgetDialogTest, ClosingGivesTheFocusBackToTheOpener)
     EXPECT_EQ(QApplication::focusWidget(), acan);
 }
 
+// An import's list of wrong cells opens right after the file picker (a
+// window of its own, used by keys) closed, before the main window has the
+// keyboard again: OK gives the focus, with its ring, back to the menu
+// button that started the import, not to the next control of the window.
+TEST_F(WidgetDialogTest, AfterTheFilePickerTheFocusGoesBackToTheOpenerWithItsRing)
+{
+    OdakCercevesi::kur();
+    auto* menu = new QPushButton(QStringLiteral("..."), &pencere);
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki"), &pencere);
+    sonraki->move(0, 60);
+    menu->show();
+    sonraki->show();
+    etkinlestir(pencere);
+    menu->clearFocus();
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(OdakCercevesi::hedef(), menu);
+
+    QWidget secici;
+    auto* yol = new QLineEdit(&secici);
+    auto* ac = new QPushButton(QStringLiteral("Open"), &secici);
+    ac->move(0, 40);
+    secici.show();
+    etkinlestir(secici);
+    yol->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(yol, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ac) << "the picker is used by keys";
+    secici.hide();
+
+    acilinca([&](QWidget* d) {
+        tusaBas(d, Qt::Key_Return);
+        kapanmadiysaKapat(d);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Cells"), .mesaj = QStringLiteral("9A, Row 3"),
+                                   .olumluYazi = QStringLiteral("OK"), .barrierDismissible = false}));
+    etkinlestir(pencere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == menu; }, 3000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    EXPECT_EQ(OdakCercevesi::hedef(), menu) << "with its ring";
+}
+
 // A one-choice dialog opens with the focus on the current choice, or on
 // the first without one; the arrows move it and Enter chooses.
 TEST_F(WidgetDialogTest, RadioDialogStartsOnTheCurrentChoice)
