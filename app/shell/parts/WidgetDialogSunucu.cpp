@@ -111,10 +111,9 @@ public:
 
     QSize sizeHint() const override
     {
-        // The text's height at the width the card gives it.
-        int en = viewport()->width();
-        if (parentWidget())
-            en = std::max(en, parentWidget()->width() - _kenarPayi);
+        // The text's height at the width the card gives it (the view's own
+        // width means nothing before the card is laid out).
+        const int en = parentWidget() ? parentWidget()->width() - _kenarPayi : viewport()->width();
         const int boy = widget()->hasHeightForWidth() ? widget()->heightForWidth(en) : widget()->sizeHint().height();
         return {en, boy};
     }
