@@ -25,6 +25,10 @@ public:
     // registry. Later calls do nothing.
     void kapat();
 
+    // Whether the program may close while this screen is open: a screen
+    // holding typed work asks the user first; false keeps the window open.
+    virtual bool programKapanabilir() { return true; }
+
     bool isYuklendi() const { return _yuklendi; }
     bool isKapatildi() const { return _kapatildi; }
 

@@ -87,6 +87,25 @@ QList<Sayfa*> Gezgin::sayfalar() const
     return liste;
 }
 
+bool Gezgin::kapanabilir()
+{
+    // The pages are read first: a question may let the stack change.
+    const QList<Sayfa*> liste = sayfalar();
+    for (auto it = liste.crbegin(); it != liste.crend(); ++it) {
+        const QPointer<Sayfa> sayfa = *it;
+        if (!sayfa || sayfa->isKapatildi())
+            continue;
+        for (const QPointer<Controller>& c : sayfa->controllerlar()) {
+            bool kapanir = true;
+            // A question that cannot be shown keeps no one from closing.
+            HataSiniri::koru(QStringLiteral("Gezgin->kapanabilir"), [&] { kapanir = !c || c->programKapanabilir(); });
+            if (!kapanir)
+                return false;
+        }
+    }
+    return true;
+}
+
 void Gezgin::_ekle(Sayfa* sayfa, const QVariant& arguman, SonucGeriCagir geriCagir)
 {
     sayfa->setArguman(arguman);

@@ -63,6 +63,11 @@ public:
     void replace(Sayfa* sayfa, const QVariant& arguman = {}, const QVariant& sonuc = {});
     void replaceAll(Sayfa* sayfa, const QVariant& arguman = {});
 
+    // Asks the controllers of every page, the top one first, whether the
+    // program may close (see Controller::programKapanabilir); the first
+    // that keeps it open ends the round with false.
+    bool kapanabilir();
+
     bool canPop() const { return _kayitlar.size() > 1; }
     int derinlik() const { return int(_kayitlar.size()); }
     Sayfa* ust() const;

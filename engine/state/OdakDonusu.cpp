@@ -8,11 +8,20 @@ OdakDonusu OdakDonusu::simdiki(const QWidget* icinde)
     QWidget* w = QApplication::focusWidget();
     if (!w || (icinde && w != icinde && !icinde->isAncestorOf(w)))
         return d;
-    d._hedef = w;
-    d._isaretli = w->property(isaretOzelligi).toBool();
-    d._kok = icinde;
-    d._ad = w->objectName();
-    d._sinif = w->metaObject()->className();
+    OdakDonusu k = kontrole(w);
+    k._kok = icinde;
+    return k;
+}
+
+OdakDonusu OdakDonusu::kontrole(QWidget* hedef)
+{
+    OdakDonusu d;
+    if (!hedef)
+        return d;
+    d._hedef = hedef;
+    d._isaretli = hedef->property(isaretOzelligi).toBool();
+    d._ad = hedef->objectName();
+    d._sinif = hedef->metaObject()->className();
     return d;
 }
 

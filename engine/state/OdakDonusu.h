@@ -24,6 +24,9 @@ public:
     // again in another language) is found again by its name and class.
     static OdakDonusu simdiki(const QWidget* icinde = nullptr);
 
+    // A return to this control, with its mark when it shows one now.
+    static OdakDonusu kontrole(QWidget* hedef);
+
     // The same return to another control (one made anew in place of the
     // one that opened it).
     OdakDonusu yerine(QWidget* hedef) const;

@@ -1,6 +1,7 @@
 #include "engine/view/GorunumKontrolcu.h"
 
 #include "engine/view/Motor.h"
+#include "engine/state/Gezgin.h"
 #include "engine/view/MotorGorunum.h"
 
 #include <QGuiApplication>
@@ -39,10 +40,20 @@ MotorGorunum* GorunumKontrolcu::gorunum() const
 
 std::optional<MesajSonucu> GorunumKontrolcu::mesajIsle(PencereTutamaci pencere, const PencereMesaji& mesaj)
 {
-    // The view draws and takes input through Qt itself; no top-level message
-    // needs the engine first.
+    // The view draws and takes input through Qt itself; only the close asks
+    // the application first, so that typed work is not lost unasked.
     Q_UNUSED(pencere);
-    Q_UNUSED(mesaj);
+    if (mesaj.tur != MesajTuru::Kapat || !_gorunum || !_gorunum->gezgin())
+        return std::nullopt;
+    // A second close while the question is open waits for its answer.
+    if (_kapanisSoruluyor)
+        return 0;
+    _kapanisSoruluyor = true;
+    const QPointer<MotorGorunum> gorunum = _gorunum;
+    const bool kapanir = gorunum->gezgin()->kapanabilir();
+    _kapanisSoruluyor = false;
+    if (!kapanir)
+        return 0;
     return std::nullopt;
 }
 

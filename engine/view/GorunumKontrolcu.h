@@ -31,7 +31,8 @@ public:
     const QString& hata() const { return _hata; }
 
     // Lets the engine handle a message of the top-level window first; a value
-    // means it was handled and is the answer.
+    // means it was handled and is the answer. A close is handled (the window
+    // stays) when a screen of the application keeps it open.
     std::optional<MesajSonucu> mesajIsle(PencereTutamaci pencere, const PencereMesaji& mesaj);
 
     // The DPI of the monitor nearest to a point in the desktop's logical
@@ -43,4 +44,5 @@ private:
     // Owned, but parented into the host's window, which may delete it first.
     QPointer<MotorGorunum> _gorunum;
     QString _hata;
+    bool _kapanisSoruluyor = false;
 };

@@ -5,7 +5,9 @@
 // new plan with the course ticked, a date and the hall, save (which seats the
 // students), and one report opened as a file. The program must live through
 // it all; the records, the seating and the report are checked from outside
-// (the exam data base with SQLite, the report with pdftotext).
+// (the exam data base with SQLite, the report with pdftotext). Last, a new
+// plan typed and ticked is not lost to the window's close: the question
+// comes, Enter keeps it, and only "discard" ends the program.
 //
 // Every other test links the libraries into a program of its own, in an
 // order of its own: none of them runs the app.so that users get.
@@ -385,10 +387,12 @@ public:
             (void)_resimKaydet(QStringLiteral("%1-once").arg(ad));
     }
 
-    // Closes the window as a window manager would; the process must end with 0.
-    void kapat()
+    // Asks the window to close as a window manager would.
+    void pencereyiKapat() { _x.kapat(_pencere); }
+
+    // The process must end with 0 once its window was closed.
+    void bitmesiniBekle()
     {
-        _x.kapat(_pencere);
         ASSERT_TRUE(_surec.waitForFinished(60000)) << "the program did not end after its window was closed";
         EXPECT_EQ(_surec.exitStatus(), QProcess::NormalExit) << _sonDurum();
         EXPECT_EQ(_surec.exitCode(), 0) << _sonDurum();
@@ -615,6 +619,29 @@ const std::vector<Adim>& yol()
          ekranda([](const QImage& r) { return kayitFormu(r) && !dosyaListesi(r); })},
         {"Escape", klavye({"Escape"}), "the plan list", ekranda(kayitListesi)},
         {"Escape", klavye({"Escape"}), "the main screen", ekranda(anaEkran)},
+
+        // Typed work is not lost to the window's close: it asks, and Enter
+        // (the safe answer) keeps the form with what was typed.
+        {"click Plans", tikla(yer::planlarDugmesi), "the plan list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new plan form", ekranda(kayitFormu)},
+        {"type the name Final, click the Course tab",
+         [](Surucu& s) {
+             klavye({"\"Final\""})(s);
+             s.tikla(yer::dersSekmesi);
+         },
+         "the course page",
+         ekranda([](const QImage& r) { return sekmeSecili(r, yer::dersSekmesi) && isaretKutusu(r, yer::planDersKutusu); })},
+        {"tick the course", tikla(yer::planDersKutusu), "the course ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::planDersKutusu); })},
+        {"close the window", [](Surucu& s) { s.pencereyiKapat(); }, "the question whether to discard the changes",
+         [](Surucu& s) { return s.degisti() && soru(s.ekran()); }},
+        {"Enter (keep editing)", klavye({"Return"}), "the plan form with its course ticked, the program alive",
+         [](Surucu& s) {
+             return s.degisti() && kayitFormu(s.ekran()) && sekmeSecili(s.ekran(), yer::dersSekmesi) &&
+                    isaretli(s.ekran(), yer::planDersKutusu);
+         }},
+        {"close the window again", [](Surucu& s) { s.pencereyiKapat(); }, "the question again",
+         [](Surucu& s) { return s.degisti() && soru(s.ekran()); }},
     };
     return adimlar;
 }
@@ -657,6 +684,8 @@ TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
     for (const char* beklenen : {"Ada Lovelace", "101", "Maths", "9A"})
         EXPECT_TRUE(metin.contains(QLatin1String(beklenen))) << beklenen << " is not in the report:\n" << metin.toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(s.kapat());
+    // The question of the last step: Tab to "discard", Enter; the program ends.
+    s.tus({QStringLiteral("Tab"), QStringLiteral("Return")});
+    ASSERT_NO_FATAL_FAILURE(s.bitmesiniBekle());
     std::printf("the whole road: %lld ms\n", static_cast<long long>(s.gecen()));
 }

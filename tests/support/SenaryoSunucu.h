@@ -14,6 +14,7 @@ public:
     QQueue<std::optional<bool>> cevaplar; // empty: every dialog is confirmed
     QStringList dialoglar;                // titles in order
     QStringList mesajlar;                 // their messages
+    QStringList notlar;                   // the notes under them, empty for none
     QStringList toastlar;                 // "title: message"
     QQueue<std::optional<QDate>> tarihler; // answers of the date picker; empty: cancelled
     int tarihSorulari = 0;                // how often the date picker opened
@@ -23,6 +24,7 @@ public:
     {
         dialoglar << istek.baslik;
         mesajlar << istek.mesaj;
+        notlar << istek.detayNotu;
         return cevaplar.isEmpty() ? std::optional<bool>(true) : cevaplar.dequeue();
     }
     void mesajKapat(std::optional<bool>) override {}

@@ -25,6 +25,8 @@ bool DegisiklikIzi::birakilabilir() const
 bool DegisiklikIzi::atilsinMi()
 {
     const DilGenel& g = DilGenel::inst();
+    // Keeping the work is the default: a reflex Enter never throws it away.
     return Dialoglar::goster({.baslik = g.uyari(), .mesaj = g.degisikliklerAtilsinMi(),
-                              .olumluYazi = g.degisiklikleriAt(), .olumsuzYazi = g.iptal()});
+                              .olumluYazi = g.degisiklikleriAt(), .olumsuzYazi = g.iptal(),
+                              .olumsuzVarsayilan = true});
 }

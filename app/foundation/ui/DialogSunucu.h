@@ -32,12 +32,15 @@ struct MesajDialogIstegi
     // Parts shown under the message, in order (the caller's detail, then the
     // notice of an extra confirmation).
     QList<ParcaFabrikasi> detaylar;
-    QString detayNotu; // a text under the details, empty for none
+    // A text under the details, empty for none; it stays in view while a
+    // long message scrolls.
+    QString detayNotu;
     std::optional<QString> olumluYazi;
     std::optional<QString> olumsuzYazi;
     std::function<void()> olumluEylem; // set: the button runs it and the dialog stays open
     std::function<void()> olumsuzEylem;
     bool barrierDismissible = true;
+    bool olumsuzVarsayilan = false; // Enter and the first focus go to the negative button
 };
 
 enum class ToastTuru { hata, uyari, olumlu, bilgi };

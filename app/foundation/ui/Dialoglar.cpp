@@ -34,7 +34,9 @@ bool Dialoglar::goster(const DialogArgumanlari& a)
     ilk.olumsuzYazi = a.olumsuzYazi;
     ilk.olumluEylem = a.olumluEylem;
     ilk.olumsuzEylem = a.olumsuzEylem;
+    ilk.detayNotu = a.sonNot;
     ilk.barrierDismissible = a.barrierDismissible;
+    ilk.olumsuzVarsayilan = a.olumsuzVarsayilan;
     if (s.mesajGoster(ilk) != std::optional<bool>(true))
         return false;
 
@@ -46,10 +48,12 @@ bool Dialoglar::goster(const DialogArgumanlari& a)
         ek.olumluYazi = a.olumluYazi;
         ek.olumsuzYazi = DilGenel::inst().iptal();
         ek.barrierDismissible = a.barrierDismissible;
-        if (a.mesajDetay) {
+        ek.olumsuzVarsayilan = a.olumsuzVarsayilan;
+        if (a.mesajDetay || !a.sonNot.isEmpty()) {
             ek.mesaj = a.mesaj;
-            ek.detaylar.append(a.mesajDetay);
-            ek.detayNotu = QStringLiteral("\n\n") + not_;
+            if (a.mesajDetay)
+                ek.detaylar.append(a.mesajDetay);
+            ek.detayNotu = a.sonNot.isEmpty() ? QStringLiteral("\n\n") + not_ : a.sonNot + QStringLiteral("\n\n") + not_;
         } else {
             ek.mesaj = a.mesaj.isEmpty() ? QStringLiteral("\n\n") + not_ : a.mesaj + QStringLiteral("\n\n") + not_;
         }

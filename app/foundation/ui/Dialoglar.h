@@ -14,12 +14,16 @@ struct DialogArgumanlari
     QString baslik{};
     QString mesaj{};
     ParcaFabrikasi mesajDetay{};
+    QString sonNot{}; // under the message, in view while a long message scrolls
     std::optional<QString> olumluYazi{};  // the button exists only when given
     std::optional<QString> olumsuzYazi{};
     std::function<void()> olumluEylem{};  // given: the button runs it and the dialog stays open
     std::function<void()> olumsuzEylem{};
     bool barrierDismissible = true;
     int ekOnaySayisi = 0;               // extra confirmations after a "yes"
+    // The negative answer is the default (Enter, the first focus): for a
+    // question whose "yes" throws work away.
+    bool olumsuzVarsayilan = false;
 };
 
 // The standard modal dialogs, opened on the current navigation context.

@@ -549,6 +549,11 @@ void PlanEditController::onKapat()
         _kapatSorusuz();
 }
 
+bool PlanEditController::programKapanabilir()
+{
+    return degisiklik.birakilabilir();
+}
+
 void PlanEditController::_kapatSorusuz()
 {
     const QVariant sonuc = isGuncelleme.sessizDeger() ? QVariant(isGuncellendi) : QVariant::fromValue(eklenenPlanlar);

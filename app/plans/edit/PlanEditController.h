@@ -139,6 +139,9 @@ public:
     // The close button, Escape and Back: asks first when the plan on screen
     // holds unsaved changes, and stays when the user keeps them.
     void onKapat();
+    // The window's close asks the same question; keeping the plan keeps
+    // the window open with the form.
+    bool programKapanabilir() override;
 
     static QString sinifMetni(const OgrenciEntity& ogrenci);
     OgrenciEntity* ogrenciBul(qint64 uid) const;

@@ -59,7 +59,7 @@ QString SatirHatasi::hucreMetni(const QString& metin)
     return kisa;
 }
 
-QString SatirHatasi::mesaj(const QList<std::pair<QString, SatirHatasi>>& dosyalar)
+QString SatirHatasi::liste(const QList<std::pair<QString, SatirHatasi>>& dosyalar)
 {
     const DilGenel& g = DilGenel::inst();
     QStringList satirlar;
@@ -79,7 +79,12 @@ QString SatirHatasi::mesaj(const QList<std::pair<QString, SatirHatasi>>& dosyala
     }
     if (toplam > gosterilen)
         satirlar << g.veAdetDahaFazla(toplam - gosterilen);
-    return satirlar.join(u'\n') + QStringLiteral("\n\n") + g.hucreleriDuzeltipYenidenAktarin();
+    return satirlar.join(u'\n');
+}
+
+QString SatirHatasi::mesaj(const QList<std::pair<QString, SatirHatasi>>& dosyalar)
+{
+    return liste(dosyalar) + QStringLiteral("\n\n") + DilGenel::inst().hucreleriDuzeltipYenidenAktarin();
 }
 
 bool SatirHatasi::dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::function<void(qsizetype)>& oku,
@@ -99,9 +104,10 @@ bool SatirHatasi::dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::f
     LogHelper::inst().ekle(metin, yer);
     const DilGenel& g = DilGenel::inst();
     // Read at leisure, closed only by its button: a list of cells to mend
-    // outlasts any toast.
+    // outlasts any toast. The list scrolls; what to do stays in view under it.
     try {
-        Dialoglar::goster({.baslik = g.hataliHucreler(), .mesaj = metin, .olumluYazi = g.tamam(),
+        Dialoglar::goster({.baslik = g.hataliHucreler(), .mesaj = liste(hatalar),
+                           .sonNot = g.hucreleriDuzeltipYenidenAktarin(), .olumluYazi = g.tamam(),
                            .barrierDismissible = false});
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer);

@@ -57,9 +57,11 @@ public:
     // A cell's text in a message: cut when long, so one odd cell cannot fill the screen.
     static QString hucreMetni(const QString& metin);
 
-    // The text of the dialog for the files with wrong cells (the file's name
-    // and its cells, in the order read): the cells under their file's name, up
-    // to enFazlaGosterilen in all, the number of the others, what to do.
+    // The list for the files with wrong cells (the file's name and its
+    // cells, in the order read): the cells under their file's name, up to
+    // enFazlaGosterilen in all, and the number of the others.
+    static QString liste(const QList<std::pair<QString, SatirHatasi>>& dosyalar);
+    // The list and what to do, as one text (the log, a toast).
     static QString mesaj(const QList<std::pair<QString, SatirHatasi>>& dosyalar);
 
     // Runs `oku` for each file's index in turn, every file even after one

@@ -64,6 +64,9 @@ public:
         if (degisiklik.birakilabilir())
             _kapatSorusuz();
     }
+    // The window's close asks the same question; keeping the changes keeps
+    // the window open with the form.
+    bool programKapanabilir() override { return degisiklik.birakilabilir(); }
 
     void onEkle()
     {

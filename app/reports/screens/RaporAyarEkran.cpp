@@ -119,6 +119,8 @@ void RaporAyarEkran::_kur()
     kalin.setBold(true);
     tamam->setFont(kalin);
     connect(tamam, &QToolButton::clicked, this, [this] { _c->onKapat(true); });
+    // Enter confirms the screen, also on a switch row; Space turns the switch.
+    setVarsayilanButon(tamam);
     AppBarOzel::Secenekler s;
     s.bas = kapat;
     s.baslik = AppBarOzel::baslikYazisi(g.ayarlar());

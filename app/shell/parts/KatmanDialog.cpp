@@ -1,5 +1,6 @@
 #include "shell/parts/KatmanDialog.h"
 
+#include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
@@ -9,6 +10,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -147,9 +151,19 @@ void KatmanDialog::_arkaPlaniAl()
 void KatmanDialog::goster()
 {
     odakKapaniKur();
-    if (QWidget* odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak))
-        _acan = OdakDonusu::simdiki();
+    QWidget* acan = QApplication::focusWidget();
+    // Right after another window (the file picker) closed, ours may not be
+    // active again yet: the control it gives the focus back to is its own.
+    if (_pencere && (!acan || acan->window() != _pencere))
+        acan = _pencere->focusWidget();
+    if (acan && acan != this && !isAncestorOf(acan))
+        _acan = OdakDonusu::kontrole(acan);
+    _klavyeIle = OdakCercevesi::tusIsleniyor();
     g_acik.append(this);
+    // Buttons move the focus by the arrows: on a card with a long text the
+    // scroll keys read the text instead.
+    for (QPushButton* b : _kart->findChildren<QPushButton*>())
+        b->installEventFilter(this);
     yerlestir();
     _arkaPlaniAl();
     show();
@@ -215,7 +229,23 @@ void KatmanDialog::_odagiVer()
 
 Qt::FocusReason KatmanDialog::odakNedeni() const
 {
-    return _acan.isIsaretli() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
+    return isKlavyeIleAcildi() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
+}
+
+bool KatmanDialog::focusNextPrevChild(bool ileri)
+{
+    QList<QWidget*> duraklar;
+    for (QWidget* w = _kart->nextInFocusChain(); w && w != _kart; w = w->nextInFocusChain()) {
+        if (_kart->isAncestorOf(w) && w->isVisibleTo(_kart) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            duraklar.append(w);
+    }
+    if (duraklar.isEmpty())
+        return true;
+    const qsizetype simdi = duraklar.indexOf(QApplication::focusWidget());
+    const qsizetype n = duraklar.size();
+    const qsizetype sonraki = simdi < 0 ? (ileri ? 0 : n - 1) : (simdi + (ileri ? 1 : n - 1)) % n;
+    duraklar.at(sonraki)->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void KatmanDialog::yerlestir()
@@ -228,7 +258,12 @@ void KatmanDialog::yerlestir()
     const int enFazlaBoy = static_cast<int>(alan.height() * (_tur == Tur::alt ? 0.85 : 0.9));
     _kart->setMaximumHeight(enFazlaBoy);
     _kart->adjustSize();
-    const int boy = std::min(_kart->sizeHint().height(), enFazlaBoy);
+    // Wrapped texts need their height at the card's width, which the plain
+    // size hint does not know.
+    int gereken = _kart->sizeHint().height();
+    if (_kart->hasHeightForWidth())
+        gereken = std::max(gereken, _kart->heightForWidth(en));
+    const int boy = std::min(gereken, enFazlaBoy);
     _kart->resize(en, boy);
     const int x = alan.x() + (alan.width() - en) / 2;
     const int y = _tur == Tur::alt ? alan.bottom() + 1 - boy : alan.y() + (alan.height() - boy) / 2;
@@ -294,11 +329,44 @@ void KatmanDialog::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
+    if (kip == Qt::NoModifier && _kaydir(e->key())) {
+        e->accept();
+        return;
+    }
     QWidget::keyPressEvent(e);
+}
+
+bool KatmanDialog::_kaydir(int tus)
+{
+    // Keys no part of the card took scroll a long text of the card, so it
+    // can be read from the buttons without a Tab stop of its own.
+    QScrollBar::SliderAction eylem;
+    switch (tus) {
+    case Qt::Key_Up: eylem = QScrollBar::SliderSingleStepSub; break;
+    case Qt::Key_Down: eylem = QScrollBar::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: eylem = QScrollBar::SliderPageStepSub; break;
+    case Qt::Key_PageDown: eylem = QScrollBar::SliderPageStepAdd; break;
+    case Qt::Key_Home: eylem = QScrollBar::SliderToMinimum; break;
+    case Qt::Key_End: eylem = QScrollBar::SliderToMaximum; break;
+    default: return false;
+    }
+    for (QScrollArea* alan : _kart->findChildren<QScrollArea*>()) {
+        QScrollBar* cubuk = alan->verticalScrollBar();
+        if (alan->isVisible() && cubuk->maximum() > 0) {
+            cubuk->triggerAction(eylem);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool KatmanDialog::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && o != _pencere) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && _kaydir(k->key()))
+            return true;
+    }
     if (o == _pencere && e->type() == QEvent::Resize && isVisible()) {
         yerlestir();
         // The filter sees the resize before the window's layout (or the

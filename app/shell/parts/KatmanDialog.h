@@ -30,7 +30,8 @@ signals:
 // dialog is closed, the way every awaited dialog of the program is modal.
 // A click on the barrier closes it without an answer when that is allowed.
 // Keys as on any desktop dialog: Enter presses the default button, Escape
-// the cancel button (without one, Escape closes it like the barrier).
+// the cancel button (without one, Escape closes it like the barrier); the
+// arrows, PgUp, PgDn, Home and End scroll a long text of the card.
 // Closing gives the focus back to the control that had it when it opened.
 class KatmanDialog : public QWidget
 {
@@ -60,9 +61,9 @@ public:
     void kapat(std::optional<QVariant> sonuc = std::nullopt);
 
     bool isBarrierDismissible() const { return _dismissible; }
-    // Opened from a control whose keyboard focus mark showed: the part of
-    // the dialog that takes the focus shows its mark too.
-    bool isKlavyeIleAcildi() const { return _acan.isIsaretli(); }
+    // Opened by a key, or from a control whose keyboard focus mark showed:
+    // the part of the dialog that takes the focus shows its mark too.
+    bool isKlavyeIleAcildi() const { return _klavyeIle || _acan.isIsaretli(); }
     // The reason to give the focus inside the dialog with: a keyboard one
     // when it was opened by keyboard, so the focus mark shows.
     Qt::FocusReason odakNedeni() const;
@@ -79,10 +80,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Tab and Shift+Tab go round the card's controls: what lies under the
+    // dialog is out of reach.
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     void _arkaPlaniAl();
     void _odagiVer();
+    bool _kaydir(int tus);
 
     QPointer<QWidget> _pencere;
     QPixmap _arka; // the window under the dialog, dimmed
@@ -100,4 +105,5 @@ private:
     // The control that had the focus when the dialog opened: it takes the
     // focus back when the dialog closes, with its ring if it showed one.
     OdakDonusu _acan;
+    bool _klavyeIle = false;
 };

@@ -103,9 +103,26 @@ QWidget* OdakCercevesi::hedef()
     return o && o->_halka && o->_halka->isVisible() ? o->_hedef.data() : nullptr;
 }
 
+bool OdakCercevesi::tusIsleniyor()
+{
+    OdakCercevesi* o = tekil();
+    return o && o->_tusIsleniyor;
+}
+
 bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
 {
     switch (olay->type()) {
+    case QEvent::KeyPress:
+        // Until the key is let go or the event loop turns, whichever comes
+        // first: what the press opens meanwhile was opened by keys.
+        if (!_tusIsleniyor) {
+            _tusIsleniyor = true;
+            QMetaObject::invokeMethod(this, [this] { _tusIsleniyor = false; }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::KeyRelease:
+        _tusIsleniyor = false;
+        break;
     case QEvent::FocusIn: {
         // Windows get focus events of their own; only widgets count.
         auto* w = qobject_cast<QWidget*>(nesne);
@@ -117,11 +134,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         if (neden == Qt::ActiveWindowFocusReason && w->property(OdakDonusu::isaretOzelligi).toBool())
             neden = Qt::ShortcutFocusReason;
         const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
-        if (klavyeden(neden) && isaretlenebilir(w))
-            _isaretle(w);
+        // Back in its window (after a file picker) with its mark: the ring too.
+        const bool isaretiyleDondu = gecici && isaretlenebilir(w) && w->property(OdakDonusu::isaretOzelligi).toBool();
+        if ((klavyeden(neden) || isaretiyleDondu) && isaretlenebilir(w))
+            _isaretle(w, w);
         else if (w != _isaretli && !gecici)
-            _isaretle(nullptr);
-        if (klavyeden(neden) && uygun(w))
+            _isaretle(nullptr, w);
+        if ((klavyeden(neden) || isaretiyleDondu) && uygun(w))
             _goster(w);
         else if (w != _hedef && !gecici)
             _gizle();
@@ -130,8 +149,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
     case QEvent::FocusOut: {
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
         const bool gecici = neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason;
-        if (nesne == _isaretli && !gecici)
-            _isaretle(nullptr);
+        // A control that really loses the focus loses its mark, also one
+        // that kept it while another window had the keyboard.
+        if (!gecici && nesne->property(OdakDonusu::isaretOzelligi).toBool()) {
+            nesne->setProperty(OdakDonusu::isaretOzelligi, false);
+            if (nesne == _isaretli)
+                _isaretli = nullptr;
+        }
         if (nesne == _hedef && !gecici)
             _gizle();
         break;
@@ -142,7 +166,7 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
         break;
     case QEvent::Hide:
         if (nesne == _isaretli)
-            _isaretle(nullptr);
+            _isaretle(nullptr, nullptr);
         if (nesne == _hedef)
             _gizle();
         break;
@@ -154,11 +178,13 @@ bool OdakCercevesi::eventFilter(QObject* nesne, QEvent* olay)
 
 // What gives the focus back to a control later gives its mark back too: it
 // reads this property.
-void OdakCercevesi::_isaretle(QWidget* w)
+void OdakCercevesi::_isaretle(QWidget* w, const QWidget* odak)
 {
     if (_isaretli == w)
         return;
-    if (_isaretli)
+    // A control of another window (the one under a file picker) keeps its
+    // mark for when its window has the keyboard again.
+    if (_isaretli && (!odak || _isaretli->window() == odak->window()))
         _isaretli->setProperty(OdakDonusu::isaretOzelligi, false);
     _isaretli = w;
     if (w)

@@ -23,6 +23,8 @@ public:
     static void kur();
     // The control the ring is shown on, or nullptr (tests).
     static QWidget* hedef();
+    // A key press is being handled now: what opens now was opened by keys.
+    static bool tusIsleniyor();
     // Draws the ring inside this rectangle: parts that mark a focused piece
     // of themselves (a list's current row) look the same.
     static void halkaCiz(QPainter& p, const QRectF& r, const QColor& renk = QColor());
@@ -37,11 +39,13 @@ protected:
 
 private:
     explicit OdakCercevesi(QObject* parent);
-    void _isaretle(QWidget* w);
+    // Marks `w` (none: nullptr) as the focus moves to `odak`.
+    void _isaretle(QWidget* w, const QWidget* odak);
     void _goster(QWidget* w);
     void _gizle();
 
     QPointer<QWidget> _halka;
     QPointer<QWidget> _hedef;
     QPointer<QWidget> _isaretli; // its focus mark shows (ring or its own)
+    bool _tusIsleniyor = false;
 };

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +92,45 @@ void girisButonlari(KatmanDialog& d, const GirisAlani& g, const QString& iptalMe
     });
 }
 
+// The message of a dialog: as tall as its text while the card fits the
+// window, else it scrolls there and the rest of the card stays in view.
+class MesajAlani : public QScrollArea
+{
+public:
+    MesajAlani(QLabel* metin, int kenarPayi) : _kenarPayi(kenarPayi)
+    {
+        setObjectName(QStringLiteral("mesajAlani"));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The dialog scrolls it by keys from its buttons; as a stop of its
+        // own it would take Tab and show no focus.
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(metin);
+    }
+
+    QSize sizeHint() const override
+    {
+        // The text's height at the width the card gives it (the view's own
+        // width means nothing before the card is laid out).
+        const int en = parentWidget() ? parentWidget()->width() - _kenarPayi : viewport()->width();
+        const int boy = widget()->hasHeightForWidth() ? widget()->heightForWidth(en) : widget()->sizeHint().height();
+        return {en, boy};
+    }
+    QSize minimumSizeHint() const override { return {0, std::min(sizeHint().height(), 3 * fontMetrics().height())}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QScrollArea::resizeEvent(e);
+        if (e->oldSize().width() != e->size().width())
+            updateGeometry();
+    }
+
+private:
+    int _kenarPayi;
+};
+
 } // namespace
 
 QWidget* WidgetDialogSunucu::baglam()
@@ -116,8 +157,10 @@ std::optional<bool> WidgetDialogSunucu::mesajGoster(const MesajDialogIstegi& ist
     QVBoxLayout* l = govde(&d);
     if (!istek.baslik.isEmpty())
         l->addWidget(DialogParcalari::baslik(istek.baslik));
-    if (!istek.mesaj.isEmpty())
-        l->addWidget(DialogParcalari::metin(istek.mesaj));
+    if (!istek.mesaj.isEmpty()) {
+        const QMargins m = l->contentsMargins();
+        l->addWidget(new MesajAlani(DialogParcalari::metin(istek.mesaj), m.left() + m.right()), 1);
+    }
     for (const ParcaFabrikasi& f : istek.detaylar) {
         if (auto* w = qobject_cast<QWidget*>(f ? f() : nullptr))
             l->addWidget(w);
@@ -138,6 +181,8 @@ std::optional<bool> WidgetDialogSunucu::mesajGoster(const MesajDialogIstegi& ist
         });
         butonlar->addWidget(b);
         d.setIptalButonu(b);
+        if (istek.olumsuzVarsayilan)
+            d.setVarsayilanButon(b);
     }
     if (istek.olumluYazi) {
         auto* b = DialogParcalari::metinButonu(*istek.olumluYazi);
@@ -150,7 +195,8 @@ std::optional<bool> WidgetDialogSunucu::mesajGoster(const MesajDialogIstegi& ist
                 d.kapat(true);
         });
         butonlar->addWidget(b);
-        d.setVarsayilanButon(b);
+        if (!istek.olumsuzVarsayilan || !istek.olumsuzYazi)
+            d.setVarsayilanButon(b);
     }
     d.icerik()->addLayout(butonlar);
     connect(&d, &KatmanDialog::acildi, this, [this, &d] { emit dialogAcildi(&d); });

@@ -148,3 +148,71 @@ TEST(Motor, RegistrarsAreOnePerNameInRequestOrderAndTheirChannelsGoWithTheEngine
     }
     EXPECT_FALSE(Kanallar::inst().kayitliMi(QStringLiteral("test/motor")));
 }
+
+namespace {
+
+// A screen whose controller answers the window's close from a script and
+// notes who was asked, in order.
+class KapanisController : public Controller
+{
+public:
+    KapanisController(QString ad, QStringList* sorulanlar, bool cevap) : _ad(std::move(ad)), _sorulanlar(sorulanlar), _cevap(cevap) {}
+    std::function<void()> sorarken;
+
+    bool programKapanabilir() override
+    {
+        *_sorulanlar << _ad;
+        if (sorarken)
+            sorarken();
+        return _cevap;
+    }
+
+private:
+    QString _ad;
+    QStringList* _sorulanlar;
+    bool _cevap;
+};
+
+} // namespace
+
+// The window's close asks the application's screens first, the top one
+// first: one that keeps its work keeps the window (the message is handled),
+// and a second close while it asks waits for that answer.
+TEST(Motor, TheWindowsCloseAsksTheScreensAndOneThatKeepsItsWorkKeepsTheWindow)
+{
+    GorunumKontrolcu kontrolcu(640, 480, MotorProje(sahteKlasor(0)));
+    ASSERT_NE(kontrolcu.motor(), nullptr);
+    Gezgin* gezgin = kontrolcu.gorunum()->gezgin();
+    const PencereMesaji kapat{MesajTuru::Kapat};
+    EXPECT_EQ(kontrolcu.mesajIsle(nullptr, kapat), std::nullopt) << "nothing to keep: the window closes";
+    EXPECT_EQ(kontrolcu.mesajIsle(nullptr, PencereMesaji{MesajTuru::Boyut}), std::nullopt);
+
+    const struct
+    {
+        const char* ad;
+        bool alt, ust;
+        QStringList sorulanlar;
+        bool kapanir;
+    } durumlar[] = {
+        {"both let go", true, true, {"ust", "alt"}, true},
+        {"the top form keeps its work", true, false, {"ust"}, false},
+        {"the form below keeps its work", false, true, {"ust", "alt"}, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList sorulanlar;
+        auto* alt = new Sayfa;
+        alt->controllerEkle(new KapanisController(QStringLiteral("alt"), &sorulanlar, d.alt));
+        auto* ust = new Sayfa;
+        auto* c = ust->controllerEkle(new KapanisController(QStringLiteral("ust"), &sorulanlar, d.ust));
+        gezgin->push(alt);
+        gezgin->push(ust);
+        std::optional<MesajSonucu> ikinci;
+        c->sorarken = [&] { ikinci = kontrolcu.mesajIsle(nullptr, kapat); };
+        const auto sonuc = kontrolcu.mesajIsle(nullptr, kapat);
+        EXPECT_EQ(sorulanlar, d.sorulanlar);
+        EXPECT_EQ(sonuc.has_value(), !d.kapanir);
+        EXPECT_EQ(ikinci, std::optional<MesajSonucu>(0)) << "a close while asking is held, not asked again";
+        gezgin->popUntil([](Sayfa*) { return false; });
+    }
+}

@@ -621,6 +621,7 @@ TEST_F(PlanEdit, degisiklikVarsaKapatmadanOnceSorar)
         int kapanis = 0;
         c.kapatici = [&](const QVariant&) { ++kapanis; };
         c.yuklendiCalistir();
+        EXPECT_TRUE(c.programKapanabilir()) << "nothing typed: the window closes";
         c.onKapat();
         EXPECT_EQ(kapanis, 1) << "nothing typed";
         EXPECT_TRUE(sunucu.mesajlar.isEmpty());
@@ -637,6 +638,13 @@ TEST_F(PlanEdit, degisiklikVarsaKapatmadanOnceSorar)
         c.onKapat();
         EXPECT_EQ(sunucu.mesajlar, QStringList{soru});
         EXPECT_EQ(kapanis, 0) << "kept";
+        // Closing the window asks the same; no keeps it open.
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.enqueue(false);
+        EXPECT_FALSE(c.programKapanabilir());
+        EXPECT_EQ(sunucu.mesajlar, QStringList{soru});
+        sunucu.cevaplar.enqueue(true);
+        EXPECT_TRUE(c.programKapanabilir());
         sunucu.cevaplar.enqueue(true);
         c.onKapat();
         EXPECT_EQ(kapanis, 1) << "discarded";

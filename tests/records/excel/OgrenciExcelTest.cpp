@@ -3,7 +3,16 @@
 #include "foundation/store/Locale.h"
 #include "foundation/ui/SilmeSorusu.h"
 #include "records/excel/OgrenciExcel.h"
+#include "shell/parts/KatmanDialog.h"
+#include "shell/parts/WidgetDialogSunucu.h"
 #include "support/TestOrtam.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -340,8 +349,8 @@ TEST_F(OgrenciExcelTest, WrongCellIsARowErrorAndChangesNothing)
         EXPECT_FALSE(OgrenciExcel::iceAktar());
         // The template question, then the wrong cell; no deletion question.
         EXPECT_EQ(sunucu.dialoglar, (QStringList{DilGenel::inst().uyari(), QStringLiteral("Cells that cannot be imported")}));
-        EXPECT_EQ(sunucu.mesajlar.last(), QStringLiteral("yanlis.xlsx\n") + QString::fromUtf8(d.mesaj)
-                                              + QStringLiteral("\n\nCorrect these cells and import the file again."));
+        EXPECT_EQ(sunucu.mesajlar.last(), QStringLiteral("yanlis.xlsx\n") + QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(sunucu.notlar.last(), QStringLiteral("Correct these cells and import the file again."));
         EXPECT_TRUE(sunucu.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
     }
@@ -446,8 +455,10 @@ TEST_F(OgrenciExcelTest, LibreOfficeWrongCellsAreListedInOneDialog)
         const MesajDialogIstegi& liste = istekler.istekler.last();
         EXPECT_EQ(liste.baslik, d.baslik);
         EXPECT_EQ(liste.mesaj.split(u'\n').value(1), d.ilkHucre);
-        EXPECT_TRUE(liste.mesaj.endsWith(d.son)) << liste.mesaj.toStdString();
-        EXPECT_EQ(liste.mesaj.count(u'\n'), 23) << "the file, 20 cells, the rest counted, a gap, what to do";
+        // What to do stands under the list, in view while the list scrolls.
+        const QString gorunen = liste.mesaj + QStringLiteral("\n\n") + liste.detayNotu;
+        EXPECT_TRUE(gorunen.endsWith(d.son)) << gorunen.toStdString();
+        EXPECT_EQ(liste.mesaj.count(u'\n'), 21) << "the file, 20 cells, the rest counted";
         kalanDialog(liste);
         EXPECT_TRUE(istekler.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
@@ -502,5 +513,110 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
                                QStringLiteral("201 10 B Ece Tan"), QStringLiteral("202 10 B Efe Tan"),
                                QStringLiteral("203 10 B G\u00FCl Er"), QStringLiteral("301 11 C Hale Ok"),
                                QStringLiteral("301 11 C \u0130pek Ok")}));
+    }
+}
+
+// 30 wrong rows, 60 wrong cells, in the real dialog on windows of 1024x700,
+// 1280x720 and 1920x1080: the card fits the window, what to do stays in
+// view under the list, and the list scrolls down to its last line (by the
+// keys from the OK button and by the wheel, checked on the smallest one).
+TEST_F(OgrenciExcelTest, ALongWrongCellListScrollsWithItsAdviceInView)
+{
+    dilYukle("en");
+    QStringList satirlar;
+    for (int i = 1; i <= 30; ++i)
+        satirlar << QStringLiteral("[%1, 'dokuz', 'A', %1, 'Ad %1', 'X']").arg(i);
+    const QString yol = klasor.filePath(QStringLiteral("hatali.xlsx"));
+    py(QString::fromUtf8(kSiniflar), {yol, u'[' + satirlar.join(u',') + u']'});
+    platform.dosyalar = {yol};
+
+    for (const QSize boyut : {QSize(1024, 700), QSize(1280, 720), QSize(1920, 1080)}) {
+        SCOPED_TRACE(boyut.width());
+        const bool dar = boyut == QSize(1024, 700);
+        QWidget pencere;
+        pencere.resize(boyut);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        WidgetDialogSunucu gercek;
+        WidgetDialogSunucu::setBaglam(&pencere);
+        DialogSunucu::kur(&gercek);
+        const QString tavsiye = QStringLiteral("Correct these cells and import the file again.");
+        bool goruldu = false;
+        QObject::connect(&gercek, &WidgetDialogSunucu::dialogAcildi, &gercek, [&](QWidget* d) {
+            auto* baslik = d->findChild<QLabel*>(QStringLiteral("dialogBaslik"));
+            if (!baslik || baslik->text() != QStringLiteral("Cells that cannot be imported")) {
+                d->findChild<QPushButton*>(QStringLiteral("olumluButon"))->click(); // the template question
+                return;
+            }
+            goruldu = true;
+            auto* kart = d->findChild<QFrame*>(QStringLiteral("tabaka"));
+            ASSERT_NE(kart, nullptr);
+            EXPECT_TRUE(pencere.rect().contains(QRect(kart->mapTo(&pencere, QPoint()), kart->size())))
+                << "the card fits the window";
+            const auto icinde = [kart](QWidget* w) {
+                return w->isVisible() && kart->rect().contains(QRect(w->mapTo(kart, QPoint()), w->size()));
+            };
+            QLabel* not_ = nullptr;
+            for (QLabel* l : kart->findChildren<QLabel*>())
+                if (l->text() == tavsiye)
+                    not_ = l;
+            auto* alan = kart->findChild<QScrollArea*>(QStringLiteral("mesajAlani"));
+            auto* tamam = kart->findChild<QPushButton*>(QStringLiteral("olumluButon"));
+            ASSERT_TRUE(not_ && alan && tamam);
+            EXPECT_TRUE(icinde(not_)) << "the advice is in view";
+            EXPECT_GE(not_->height(), not_->heightForWidth(not_->width())) << "and whole";
+            EXPECT_FALSE(alan->isAncestorOf(not_)) << "it does not scroll away";
+            EXPECT_TRUE(icinde(tamam));
+            EXPECT_TRUE(icinde(alan));
+            EXPECT_EQ(QApplication::focusWidget(), tamam);
+            if (!qEnvironmentVariableIsEmpty("VIRELSA_SHOT_DIR"))
+                pencere.grab().save(QDir(qEnvironmentVariable("VIRELSA_SHOT_DIR")).filePath(QStringLiteral("hatali_hucreler_%1.png").arg(boyut.width())));
+
+            // The list: 20 cells, the count of the others last.
+            auto* liste = qobject_cast<QLabel*>(alan->widget());
+            ASSERT_NE(liste, nullptr);
+            EXPECT_TRUE(liste->text().endsWith(QStringLiteral("\nand 40 more"))) << liste->text().toStdString();
+            QScrollBar* cubuk = alan->verticalScrollBar();
+            const auto sonSatirGorunur = [&] {
+                return liste->mapTo(alan->viewport(), QPoint(0, liste->height())).y() <= alan->viewport()->height();
+            };
+            if (!dar) {
+                QTest::keyClick(tamam, Qt::Key_End);
+                EXPECT_TRUE(sonSatirGorunur()) << "the last line can be read";
+                QTest::keyClick(tamam, Qt::Key_Return);
+                return;
+            }
+            ASSERT_GT(cubuk->maximum(), 0) << "the list is longer than its room";
+            EXPECT_FALSE(sonSatirGorunur());
+            QTest::keyClick(tamam, Qt::Key_Down);
+            EXPECT_GT(cubuk->value(), 0) << "Down scrolls";
+            QTest::keyClick(tamam, Qt::Key_Up);
+            EXPECT_EQ(cubuk->value(), 0) << "Up scrolls back";
+            int basis = 0;
+            while (cubuk->value() < cubuk->maximum() && basis < 20) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                ++basis;
+            }
+            EXPECT_EQ(cubuk->value(), cubuk->maximum()) << "PgDn reaches the end";
+            EXPECT_TRUE(sonSatirGorunur()) << "the last line can be read";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+            EXPECT_LT(cubuk->value(), cubuk->maximum());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            EXPECT_EQ(cubuk->value(), 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            EXPECT_EQ(cubuk->value(), cubuk->maximum());
+            const QPoint orta = alan->viewport()->rect().center();
+            QWheelEvent teker(orta, alan->viewport()->mapToGlobal(orta), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(alan->viewport(), &teker);
+            EXPECT_LT(cubuk->value(), cubuk->maximum()) << "the wheel scrolls";
+            EXPECT_EQ(QApplication::focusWidget(), tamam) << "the keys left the focus on OK";
+            QTest::keyClick(tamam, Qt::Key_Return);
+        });
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        EXPECT_TRUE(goruldu);
+        EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty()) << "Enter closed it";
+        WidgetDialogSunucu::setBaglam(nullptr);
+        DialogSunucu::kur(&sunucu);
     }
 }

@@ -187,8 +187,8 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     EXPECT_FALSE(okunan3.has_value());
     EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
     EXPECT_EQ(adetSunucu.mesajlar.last(),
-              QStringLiteral("ogretmen.xlsx\nSheet, Row 2, Column U (Name and surname): There is no name and surname."
-                             "\n\nCorrect these cells and import the file again."));
+              QStringLiteral("ogretmen.xlsx\nSheet, Row 2, Column U (Name and surname): There is no name and surname."));
+    EXPECT_EQ(adetSunucu.notlar.last(), QStringLiteral("Correct these cells and import the file again."));
 }
 
 TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
@@ -207,8 +207,8 @@ TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
     EXPECT_EQ(adetSunucu.dialoglar, QStringList{QStringLiteral("Cells that cannot be imported")});
     EXPECT_EQ(adetSunucu.mesajlar.last(),
               QStringLiteral("dar.xlsx\nSheet, Row 3, Column B (Name and surname): There is no name and surname."
-                             "\nSheet, Row 5, Column B (Name and surname): There is no name and surname."
-                             "\n\nCorrect these cells and import the file again."));
+                             "\nSheet, Row 5, Column B (Name and surname): There is no name and surname."));
+    EXPECT_EQ(adetSunucu.notlar.last(), QStringLiteral("Correct these cells and import the file again."));
     EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
 }
@@ -434,8 +434,8 @@ TEST_F(OgretmenExcelTest, LibreOfficeLessonsThatAreNoClassAreListed)
                                           "Program, Row 3, Column D (Monday, Period 1): The formula gives the error \u201C#DIV/0!\u201D.\n"
                                           "Program, Row 3, Column E (Monday, Period 2): \u201CTRUE\u201D is a true-or-false value.\n"
                                           "Program, Row 4, Column M (Tuesday, Period 2): \u201CFALSE\u201D is a true-or-false value.\n"
-                                          "Program, Row 4, Column N (Tuesday, Period 3): The formula gives the error \u201C#N/A\u201D.\n"
-                                          "\nCorrect these cells and import the file again."));
+                                          "Program, Row 4, Column N (Tuesday, Period 3): The formula gives the error \u201C#N/A\u201D."));
+        EXPECT_EQ(d.detayNotu, QStringLiteral("Correct these cells and import the file again."));
         kalanDialog(d);
         EXPECT_TRUE(istekler.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Ali Veli:0/1=9A")});

@@ -336,7 +336,8 @@ TEST_F(KlavyeTest, DegisikligiOlanFormBirakilmadanSorar)
             std::function<void()> bas;
         } yollar[] = {{"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
                       {"close button", [e] { e->baslikCubugu()->kapatDugmesi()->click(); }},
-                      {"Back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier); }}};
+                      {"Back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier); }},
+                      {"closing the window", [this] { EXPECT_FALSE(gezgin->kapanabilir()) << "the window stays"; }}};
         for (const auto& y : yollar) {
             SCOPED_TRACE(y.yol);
             sunucu.mesajlar.clear();
@@ -383,6 +384,7 @@ TEST_F(KlavyeTest, KayitliFormDegismedikceSormaz)
     QTest::keyClick(e->adAlani()->alan(), Qt::Key_End);
     QTest::keyClicks(e->adAlani()->alan(), QStringLiteral("x"));
     QTest::keyClick(e->adAlani()->alan(), Qt::Key_Backspace);
+    EXPECT_TRUE(gezgin->kapanabilir()) << "typed back: the window closes unasked";
     QTest::keyClick(e->adAlani()->alan(), Qt::Key_Escape);
     EXPECT_NE(gezgin->ust(), e) << "typed back: no change";
     EXPECT_TRUE(sunucu.mesajlar.isEmpty());

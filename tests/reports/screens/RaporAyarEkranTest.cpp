@@ -123,6 +123,28 @@ TEST_F(RaporAyarEkranTest, CloseRunsNothing)
     EXPECT_EQ(gezgin->derinlik(), 1);
 }
 
+// By keys: Space turns the focused switch; Enter on a switch row confirms
+// the screen as OK does, leaving the switch as it was.
+TEST_F(RaporAyarEkranTest, EnterOnASwitchRowConfirmsAndSpaceToggles)
+{
+    RaporAyarEkran* ekran = ac({f.plan, f.plan});
+    ASSERT_TRUE(RaporAyar().isOturmaPlaniOgretmen());
+    AyarSatiri* ilk = ekran->satir("ayar1");
+    ASSERT_TRUE(ilk);
+    ilk->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([ilk] { return ilk->hasFocus(); }, 2000));
+    QTest::keyClick(ilk, Qt::Key_Space);
+    EXPECT_FALSE(RaporAyar().isOturmaPlaniOgretmen());
+    QTest::keyClick(ilk, Qt::Key_Space);
+    EXPECT_TRUE(RaporAyar().isOturmaPlaniOgretmen());
+    EXPECT_FALSE(sonuc.has_value());
+
+    QTest::keyClick(ilk, Qt::Key_Return);
+    EXPECT_TRUE(RaporAyar().isOturmaPlaniOgretmen()) << "Enter turned the document off";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 20000)) << "Enter did not confirm the screen";
+    EXPECT_EQ(sonuc, std::optional<bool>(true));
+}
+
 // Several plans: no plan in the screen; OK saves one archive, named
 // "Plans" when the name dialog is skipped, into the chosen folder.
 TEST_F(RaporAyarEkranTest, SeveralPlansSaveOneArchive)

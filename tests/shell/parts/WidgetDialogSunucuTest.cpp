@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,6 +322,73 @@ TEST_F(WidgetDialogTest, EnterAndEscapeAnswerAsOnADesktop)
     }
 }
 
+// A question whose yes throws work away has its safe answer as default:
+// the focus starts there and a reflex Enter answers no. Opened by a key,
+// the focused button shows its ring and Tab and Shift+Tab go round the
+// card's buttons with it; opened by the program, no ring shows.
+TEST_F(WidgetDialogTest, ASafeDefaultTakesEnterAndShowsItsRingWhenOpenedByKeys)
+{
+    OdakCercevesi::kur();
+    // Asks on a key, as Escape on a form with typed work does; its own
+    // focus shows no mark, as a text field's does not.
+    class Acan : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        std::function<void()> sor;
+
+    protected:
+        void keyPressEvent(QKeyEvent* e) override
+        {
+            if (e->key() == Qt::Key_F2)
+                sor();
+            else
+                QWidget::keyPressEvent(e);
+        }
+    };
+    auto* acan = new Acan(&pencere);
+    acan->setFocusPolicy(Qt::ClickFocus);
+    acan->show();
+    etkinlestir(pencere);
+    const DialogArgumanlari soru{.mesaj = QStringLiteral("Discard?"), .olumluYazi = QStringLiteral("Discard"),
+                                 .olumsuzYazi = QStringLiteral("Cancel"), .olumsuzVarsayilan = true};
+    std::optional<bool> cevap;
+    acan->sor = [&] { cevap = Dialoglar::goster(soru); };
+    for (const bool tusla : {true, false}) {
+        SCOPED_TRACE(tusla ? "opened by a key" : "opened by the program");
+        acan->setFocus(Qt::OtherFocusReason);
+        QStringList yol;
+        acilinca([&](QWidget* d) {
+            QPushButton* hayir = buton(d, "olumsuzButon");
+            QPushButton* evet = buton(d, "olumluButon");
+            const auto nerede = [&] {
+                QWidget* odak = QApplication::focusWidget();
+                QString ad = odak == hayir ? QStringLiteral("cancel") : odak == evet ? QStringLiteral("discard") : QStringLiteral("?");
+                if (OdakCercevesi::hedef() == odak)
+                    ad += QStringLiteral("(ring)");
+                return ad;
+            };
+            yol << nerede();
+            if (tusla) {
+                for (const int tus : {int(Qt::Key_Tab), int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Backtab)}) {
+                    tusaBas(d, tus);
+                    yol << nerede();
+                }
+            }
+            tusaBas(d, Qt::Key_Return);
+            kapanmadiysaKapat(d);
+        });
+        cevap.reset();
+        if (tusla)
+            QTest::keyClick(acan, Qt::Key_F2);
+        else
+            acan->sor();
+        EXPECT_EQ(cevap, std::optional<bool>(false)) << "Enter kept the work";
+        EXPECT_EQ(yol.join(u' '), tusla ? QStringLiteral("cancel(ring) discard(ring) cancel(ring) discard(ring) cancel(ring)")
+                                        : QStringLiteral("cancel"));
+    }
+}
+
 // A button the user moved the focus to is the one Enter presses.
 TEST_F(WidgetDialogTest, EnterPressesTheFocusedButton)
 {
@@ -489,6 +557,46 @@ TEST_F(WidgetDialogTest, AResizedWindowShowsThePageUnderTheDialogAtItsNewWidth)
     });
     EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Bilgi"), .olumluYazi = QStringLiteral("Tamam")}));
     WidgetDialogSunucu::setBaglam(&pencere);
+}
+
+// An import's list of wrong cells opens right after the file picker (a
+// window of its own, used by keys) closed, before the main window has the
+// keyboard again: OK gives the focus, with its ring, back to the menu
+// button that started the import, not to the next control of the window.
+TEST_F(WidgetDialogTest, AfterTheFilePickerTheFocusGoesBackToTheOpenerWithItsRing)
+{
+    OdakCercevesi::kur();
+    auto* menu = new QPushButton(QStringLiteral("..."), &pencere);
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki"), &pencere);
+    sonraki->move(0, 60);
+    menu->show();
+    sonraki->show();
+    etkinlestir(pencere);
+    menu->clearFocus();
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(OdakCercevesi::hedef(), menu);
+
+    QWidget secici;
+    auto* yol = new QLineEdit(&secici);
+    auto* ac = new QPushButton(QStringLiteral("Open"), &secici);
+    ac->move(0, 40);
+    secici.show();
+    etkinlestir(secici);
+    yol->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(yol, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ac) << "the picker is used by keys";
+    secici.hide();
+
+    acilinca([&](QWidget* d) {
+        tusaBas(d, Qt::Key_Return);
+        kapanmadiysaKapat(d);
+    });
+    EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Cells"), .mesaj = QStringLiteral("9A, Row 3"),
+                                   .olumluYazi = QStringLiteral("OK"), .barrierDismissible = false}));
+    etkinlestir(pencere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == menu; }, 3000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    EXPECT_EQ(OdakCercevesi::hedef(), menu) << "with its ring";
 }
 
 // A one-choice dialog opens with the focus on the current choice, or on

@@ -446,6 +446,12 @@ private:
                     return;
                 }
             }
+            // Leaving a screen answers yes, also where the safe answer is
+            // the default (discarding typed work).
+            if (auto* evet = d->findChild<QAbstractButton*>(QStringLiteral("olumluButon")); _kabul && evet && evet->isVisible()) {
+                QTest::mouseClick(evet, Qt::LeftButton);
+                return;
+            }
             QTest::keyClick(d, _kabul ? Qt::Key_Return : Qt::Key_Escape);
             return;
         }
