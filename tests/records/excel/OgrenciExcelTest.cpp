@@ -53,6 +53,18 @@ protected:
     {
         return sqlite3(QStringLiteral("SELECT c||' '||f||' '||d||e||' '||g FROM c ORDER BY c, f"));
     }
+    // Imports a fixture workbook that has no wrong cell, answering its
+    // template question: no other question, no message.
+    bool fiksturuAktar(const char* dosya)
+    {
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        sunucu.dialoglar.clear();
+        cevapla(sunucu, {true});
+        const bool aktarildi = OgrenciExcel::iceAktar();
+        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        return aktarildi;
+    }
 };
 
 TEST_F(OgrenciExcelTest, SheetsPerClassInNaturalOrderSortedByNumber)
@@ -398,12 +410,7 @@ TEST_F(OgrenciExcelTest, LibreOfficeNamesAreStoredComposedOnOneLine)
     // Saved again by gnumeric: the same students, nothing more.
     for (const char* dosya : {"libreoffice_ogrenciler_adlar.xlsx", "gnumeric_ogrenciler_adlar.xlsx"}) {
         SCOPED_TRACE(dosya);
-        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
-        sunucu.dialoglar.clear();
-        cevapla(sunucu, {true});
-        ASSERT_TRUE(OgrenciExcel::iceAktar());
-        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
-        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        ASSERT_TRUE(fiksturuAktar(dosya));
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT c||' '||f||' '||length(f)||' '||d||e||' '||length(e)||' '||g FROM c ORDER BY c")),
                   (QStringList{QStringLiteral("101 \u015E\u00FCkran \u00C7elik 12 9A 1 2"), QStringLiteral("102 Ay\u015Fe Kaya 9 9A 1 2"),
                                QStringLiteral("103 Deniz Ak 8 9B 1 1"), QStringLiteral("104 Cem I\u015F\u0131k 8 9B 1 1"),
@@ -501,12 +508,7 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
     for (const char* dosya : {"libreoffice_ogrenciler_birlesik.xlsx", "gnumeric_ogrenciler_birlesik.xlsx"}) {
         SCOPED_TRACE(dosya);
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
-        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
-        sunucu.dialoglar.clear();
-        cevapla(sunucu, {true});
-        ASSERT_TRUE(OgrenciExcel::iceAktar());
-        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
-        EXPECT_TRUE(sunucu.toastlar.isEmpty());
+        ASSERT_TRUE(fiksturuAktar(dosya));
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT c||' '||d||' '||e||' '||f FROM c ORDER BY c, f")),
                   (QStringList{QStringLiteral("101 9 A Ali Kaya"), QStringLiteral("102 9 A Ay\u015Fe Demir"),
                                QStringLiteral("103 9 A Cem Ak"), QStringLiteral("104 9 A Deniz Su"),

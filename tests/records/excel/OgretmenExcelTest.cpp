@@ -70,6 +70,18 @@ protected:
         return f.result();
     }
 
+    // Imports a fixture workbook whose teachers are all stored or new: no
+    // deletion question, no message.
+    bool fiksturuAktar(const char* dosya)
+    {
+        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
+        auto f = OgretmenExcel::iceAktar(baglanti());
+        bitir(f);
+        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty()) << "no deletion question: " << adetSunucu.mesajlar.join(u'|').toStdString();
+        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        return f.result();
+    }
+
     static QString metin(const QList<OgretmenEntity>& liste)
     {
         QStringList s;
@@ -351,12 +363,7 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
     // Saved again by gnumeric: the same teachers and lessons, nothing more.
     for (const char* dosya : {"libreoffice_ogretmenler.xlsx", "gnumeric_ogretmenler.xlsx"}) {
         SCOPED_TRACE(dosya);
-        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
-        auto f = OgretmenExcel::iceAktar(baglanti());
-        bitir(f);
-        ASSERT_TRUE(f.result());
-        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty()) << "no deletion question: " << adetSunucu.mesajlar.join(u'|').toStdString();
-        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        ASSERT_TRUE(fiksturuAktar(dosya));
         EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:0/1=9\u00C7"), QStringLiteral("Mehmet Y\u0131lmaz:0/5=12C"),
                                            QStringLiteral("\u015E\u00FCkran \u00C7elik:0/1=9A 0/2=9A 0/3=10B 0/5=12C 1/1=11C")}));
         // The stored teachers kept their uids, the names their composed form
@@ -391,12 +398,7 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesWithInvisibleCharactersAreTheStoredTea
     const QString fatemeh = QStringLiteral("فاطمه‌زهرا رضایی");
     for (const char* dosya : {"libreoffice_ogretmen_gorunmez.xlsx", "gnumeric_ogretmen_gorunmez.xlsx"}) {
         SCOPED_TRACE(dosya);
-        platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + QLatin1String(dosya))};
-        auto f = OgretmenExcel::iceAktar(baglanti());
-        bitir(f);
-        ASSERT_TRUE(f.result());
-        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty()) << "no deletion question: " << adetSunucu.mesajlar.join(u'|').toStdString();
-        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        ASSERT_TRUE(fiksturuAktar(dosya));
         EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:"), QStringLiteral("Mehmet Yılmaz:0/2=10B"),
                                            QStringLiteral("Şükran Çelik:0/1=9A"), fatemeh + u':'}));
         // Read back byte for byte by sqlite3: the stored names, one plain
