@@ -233,6 +233,28 @@ void Veritabani::init(const QString& yol)
     }
 }
 
+namespace {
+
+// Where a later start finds how far the student names were looked at.
+QString adIziDosyasi(const QString& dosya)
+{
+    return QFileInfo(dosya).dir().filePath(QStringLiteral("tercihler.ini"));
+}
+
+QString adIziAnahtari(const QString& dosya)
+{
+    return QStringLiteral("ogrenci_adlari_bakilan_uid/") + QFileInfo(dosya).fileName();
+}
+
+} // namespace
+
+void Veritabani::adIziniUnut(const QString& yol)
+{
+    QSettings iz(adIziDosyasi(yol), QSettings::IniFormat);
+    iz.remove(adIziAnahtari(yol));
+    iz.sync();
+}
+
 void Veritabani::_initSqllite(const QString& yol)
 {
     tur = VeritabaniType::sqllite;
@@ -250,8 +272,8 @@ void Veritabani::_initSqllite(const QString& yol)
         // are never looked up by SQL: a later start looks only at the
         // students added since the last look. A file whose students end
         // below that mark was replaced (a backup put back): all again.
-        QSettings iz(QFileInfo(dosya).dir().filePath(QStringLiteral("tercihler.ini")), QSettings::IniFormat);
-        const QString anahtar = QStringLiteral("ogrenci_adlari_bakilan_uid/") + QFileInfo(dosya).fileName();
+        QSettings iz(adIziDosyasi(dosya), QSettings::IniFormat);
+        const QString anahtar = adIziAnahtari(dosya);
         const qint64 bakilan = iz.value(anahtar, 0).toLongLong();
         const qint64 son = sonOgrenciUid(*_baglanti);
         adlariDuzelt(son >= bakilan ? bakilan : 0);

@@ -49,6 +49,11 @@ public:
     // same name all stay, with their links, and are logged. init runs it,
     // on the students added since the previous start's look.
     int adlariDuzelt(qint64 ogrenciUidSonrasi = 0);
+    // Forgets how far the student names of the file at `yol` were looked
+    // at, so that its next init looks at all of them: for a file put in its
+    // place (a backup restored), whose students may stand on either side of
+    // the mark.
+    static void adIziniUnut(const QString& yol);
     // Empties the ten tables, without deleted-record entries.
     bool tumVerileriSil();
     // "<application-support folder>/virelsa1.db"

@@ -241,7 +241,8 @@ void OgreticiAsistanKatmani::paintEvent(QPaintEvent*)
 
 bool OgreticiAsistanKatmani::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == _gezgin && olay->type() == QEvent::Resize)
+    // The type first: a Gezgin being destroyed is no Gezgin any more.
+    if (olay->type() == QEvent::Resize && nesne == _gezgin)
         _yerlestir();
     return QWidget::eventFilter(nesne, olay);
 }

@@ -64,7 +64,12 @@ public:
         return acik.isEmpty() ? Veritabani::getSqlliteVeritabaniYol() : acik;
     }
     void kapat() override { Veritabani::inst().kapat(); }
-    void ac() override { Veritabani::inst().init(); }
+    void ac() override
+    {
+        // The file may have been replaced: its names are all looked at.
+        Veritabani::adIziniUnut(yol());
+        Veritabani::inst().init();
+    }
     bool tumVerileriSil() override { return Veritabani::inst().tumVerileriSil(); }
 };
 

@@ -283,6 +283,16 @@ TEST_F(AdBicimiTest, SonrakiAcilisYeniOgrencilereVeGeriYuklenenDosyayaBakar)
     yaz(31);
     vt().init(yol());
     EXPECT_EQ(bicimli(), (QStringList{"30", "31"}));
+
+    // A file put back from another school's later backup: its students end
+    // above the mark, but those below it were never looked at here.
+    vt().kapat();
+    sqlite3(QStringLiteral("DELETE FROM c; "));
+    yaz(20);
+    yaz(50);
+    Veritabani::adIziniUnut(yol());
+    vt().init(yol());
+    EXPECT_EQ(bicimli(), (QStringList{"20", "50"}));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -331,7 +332,7 @@ TEST_F(DilAyarEkranTest, LanguagesAreChosenByKeys)
                           Adim{Qt::Key_Home, 0}, Adim{Qt::Key_Up, 0}, Adim{Qt::Key_End, satirlar.size() - 1},
                           Adim{Qt::Key_Down, satirlar.size() - 1}, Adim{Qt::Key_Home, 0}}) {
         QTest::keyClick(odak(), a.tus);
-        SCOPED_TRACE(QTest::toString(a.tus));
+        SCOPED_TRACE(QKeySequence(a.tus).toString().toStdString());
         ASSERT_NE(odaktaki(), nullptr);
         EXPECT_EQ(satirlar.indexOf(odaktaki()), a.sira);
     }

@@ -12,6 +12,7 @@
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/OdakCercevesi.h"
 
+#include <QKeySequence>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,7 +251,7 @@ TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
     const auto yuru = [&](const QList<Adim>& adimlar) {
         for (const Adim& a : adimlar) {
             QTest::keyClick(odak(), a.tus);
-            SCOPED_TRACE(QTest::toString(a.tus));
+            SCOPED_TRACE(QKeySequence(a.tus).toString().toStdString());
             EXPECT_EQ(odak(), p->hucre(a.gun, a.saat));
             EXPECT_EQ(OdakCercevesi::hedef(), p->hucre(a.gun, a.saat));
             EXPECT_EQ(std::pair(p->guncelGun(), p->guncelSaat()), std::pair(a.gun, a.saat));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -241,7 +242,7 @@ TEST(TurTuslariTest, HerTusunEtkisi)
     };
     for (const Durum& d : durumlar) {
         const QKeyEvent e(QEvent::KeyPress, d.tus, d.kip);
-        SCOPED_TRACE(QTest::toString(d.tus));
+        SCOPED_TRACE(QKeySequence(d.tus).toString().toStdString());
         EXPECT_EQ(TurKatmani::tusEtkisi(&e, Qt::LeftToRight), d.soldan);
         EXPECT_EQ(TurKatmani::tusEtkisi(&e, Qt::RightToLeft), d.sagdan);
     }
@@ -309,7 +310,7 @@ TEST_F(OgreticiTest, TurTuslariAlttakiDenetimlereUlasmazVeOdagiGeriVerir)
             QWidget* alici = a.alici ? a.alici : QApplication::focusWidget();
             ASSERT_TRUE(alici);
             QTest::keyClick(alici, a.tus, a.kip);
-            SCOPED_TRACE(QTest::toString(a.tus));
+            SCOPED_TRACE(QKeySequence(a.tus).toString().toStdString());
             ASSERT_TRUE(katman && katman->isVisible());
             EXPECT_EQ(katman->siradaki(), a.sira);
             EXPECT_EQ(QApplication::focusWidget(), katman.data()) << "the tour keeps the focus";
