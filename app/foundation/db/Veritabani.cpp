@@ -22,37 +22,8 @@ const char* dosyaAdi = "virelsa1.db";
 constexpr auto adFonksiyonu = "virelsa_ad";
 constexpr auto buyukAdFonksiyonu = "virelsa_ad_buyuk";
 
-// Whether UTF-8 bytes are a name in its written form without decoding them:
-// printable ASCII (capitals only for a branch) and, for a name, the letters
-// below U+0300 apart from the few that change. Names typed on a Latin
-// keyboard so cost a glance when the data base opens.
-bool zatenYazildigiGibi(QByteArrayView b, bool buyuk)
-{
-    if (b.isEmpty())
-        return true;
-    if (b.front() == ' ' || b.back() == ' ')
-        return false;
-    for (qsizetype i = 0; i < b.size(); ++i) {
-        const auto c = static_cast<unsigned char>(b[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            if (buyuk && c >= 'a' && c <= 'z')
-                return false;
-            continue;
-        }
-        // U+00A1..U+02FF but U+00AD: a lead byte C2..CB and one continuation byte.
-        if (buyuk || c < 0xC2 || c > 0xCB || i + 1 >= b.size())
-            return false;
-        const auto d = static_cast<unsigned char>(b[++i]);
-        if ((d & 0xC0) != 0x80 || (c == 0xC2 && (d <= 0xA0 || d == 0xAD)))
-            return false;
-    }
-    return true;
-}
-
 std::optional<QString> yazilanAd(QByteArrayView baytlar, bool buyuk)
 {
-    if (zatenYazildigiGibi(baytlar, buyuk))
-        return std::nullopt;
     const QString ad = QString::fromUtf8(baytlar);
     QString yazilan = buyuk ? UniqEntity::adKirpBuyuk(ad) : UniqEntity::adKirp(ad);
     // Compared as bytes: a stored text that is no valid UTF-8 is written anew.

@@ -40,37 +40,6 @@ bool isRtl()
     return GenelAyar::inst().textDirection() == Qt::RightToLeft;
 }
 
-// The sheet as the spreadsheet shows it: a merged range gives its text to
-// every cell it covers, so a grade and a branch merged down the rows of a
-// class belong to each of its students. Only the first `sutunSayisi`
-// columns are read.
-ExcelOkuyucu::Sayfa birlesimleriYay(ExcelOkuyucu::Sayfa sayfa, int sutunSayisi)
-{
-    const qsizetype satirSayisi = sayfa.satirlar.size();
-    // The ranges of a sound workbook do not overlap and so cover each cell
-    // at most once; overlapping ones are damage, where the walk ends.
-    qint64 kalan = qint64(satirSayisi) * sutunSayisi;
-    for (const ExcelOkuyucu::Birlesim& b : std::as_const(sayfa.birlesimler)) {
-        const int c1 = std::max(b.ilkSutun, 0);
-        const int c2 = std::min(b.sonSutun, sutunSayisi - 1);
-        for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1) && kalan > 0; ++r) {
-            for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan) {
-                if (r == b.ilkSatir && c == b.ilkSutun)
-                    continue;
-                QStringList& satir = sayfa.satirlar[r];
-                while (satir.size() <= c)
-                    satir.append(QString());
-                satir[c] = b.metin;
-                if (b.tur == ExcelOkuyucu::Tur::deger)
-                    sayfa.turler.remove({r, c});
-                else
-                    sayfa.turler.insert({r, c}, b.tur);
-            }
-        }
-    }
-    return sayfa;
-}
-
 } // namespace
 
 const DokumanTema& OgrenciExcel::tema()
@@ -241,7 +210,9 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
     SatirHatasi::Toplayici hatalar;
     QList<OgrenciEntity> sonuc;
     for (const ExcelOkuyucu::Sayfa& okunan : sayfalar) {
-        const ExcelOkuyucu::Sayfa sayfa = birlesimleriYay(okunan, int(basliklar.size()));
+        // A grade and a branch merged down the rows of a class belong to
+        // each of its students.
+        const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(0, int(basliklar.size()));
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int i) { return i < satir.size() ? satir.at(i) : QString(); };

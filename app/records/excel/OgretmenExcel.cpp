@@ -23,52 +23,6 @@ namespace {
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
 
-// The lesson cells of a sheet as the spreadsheet shows them: a merged range
-// gives its text to every lesson it covers, so a double lesson typed once
-// over two columns is two lessons.
-class DersHucreleri
-{
-public:
-    DersHucreleri(const ExcelOkuyucu::Sayfa& sayfa, int ilkSutun, int sutunSayisi)
-        : _sayfa(sayfa)
-    {
-        const qsizetype satirSayisi = sayfa.satirlar.size();
-        const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
-        // The ranges of a sound workbook do not overlap and so cover the
-        // lesson cells at most once; overlapping ones are damage, where the
-        // first ranges hold and the walk ends.
-        qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
-        for (qsizetype i = 0; i < sayfa.birlesimler.size() && kalan > 0; ++i) {
-            const ExcelOkuyucu::Birlesim& b = sayfa.birlesimler.at(i);
-            const int c1 = std::max(b.ilkSutun, ilkSutun);
-            const int c2 = std::min(b.sonSutun, sonSutun);
-            for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1); ++r) {
-                for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan)
-                    _kapsanan.insert({r, c}, i);
-            }
-        }
-    }
-
-    QString metin(qsizetype satir, int sutun) const
-    {
-        if (const auto it = _kapsanan.constFind({satir, sutun}); it != _kapsanan.cend())
-            return _sayfa.birlesimler.at(*it).metin;
-        const QStringList& hucreler = _sayfa.satirlar.at(satir);
-        return sutun < hucreler.size() ? hucreler.at(sutun) : QString();
-    }
-
-    ExcelOkuyucu::Tur tur(qsizetype satir, int sutun) const
-    {
-        if (const auto it = _kapsanan.constFind({satir, sutun}); it != _kapsanan.cend())
-            return _sayfa.birlesimler.at(*it).tur;
-        return _sayfa.tur(satir, sutun);
-    }
-
-private:
-    const ExcelOkuyucu::Sayfa& _sayfa;
-    QHash<std::pair<qsizetype, int>, qsizetype> _kapsanan; // covered cell -> its range
-};
-
 } // namespace
 
 QList<OgretmenEntity> OgretmenExcel::sablonOgretmenleri(int gunlukDersSayisi)
@@ -210,7 +164,9 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
     const int dersHucresi = gunSayisi * sonuc.gunlukDersSayisi;
     SatirHatasi::Toplayici hatalar;
     for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
-        const DersHucreleri dersler(sayfa, ilkSutun, dersHucresi);
+        // The lesson cells as the spreadsheet shows them: a double lesson
+        // typed once over two merged columns is two lessons.
+        const ExcelOkuyucu::Sayfa dersler = sayfa.birlesimleriYayilmis(ilkSutun, dersHucresi);
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const bool bos = std::all_of(satir.cbegin(), satir.cend(), [](const QString& h) { return h.trimmed().isEmpty(); });
@@ -246,7 +202,8 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 const int sutun = ilkSutun + i;
                 const int gun = i / sonuc.gunlukDersSayisi;
                 const int saat = i % sonuc.gunlukDersSayisi + 1;
-                const QString hucre = dersler.metin(r, sutun);
+                const QStringList& dersSatiri = dersler.satirlar.at(r);
+                const QString hucre = sutun < dersSatiri.size() ? dersSatiri.at(sutun) : QString();
                 const QString baslik = ZamanHelper::getGunAd(gun + 1) + QStringLiteral(", ") + g.adetinciSaat(saat);
                 if (degerDegil(sutun, dersler.tur(r, sutun), hucre, baslik))
                     continue;

@@ -599,6 +599,33 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
 
 } // namespace
 
+ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const
+{
+    Sayfa gorunen = *this;
+    const qsizetype satirSayisi = satirlar.size();
+    const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
+    // The ranges of a sound workbook do not overlap and so cover each cell
+    // at most once; overlapping ones are damage, where the walk ends.
+    qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
+    for (const Birlesim& b : birlesimler) {
+        const int c1 = std::max(b.ilkSutun, ilkSutun);
+        const int c2 = std::min(b.sonSutun, sonSutun);
+        for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1) && kalan > 0; ++r) {
+            for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan) {
+                QStringList& satir = gorunen.satirlar[r];
+                while (satir.size() <= c)
+                    satir.append(QString());
+                satir[c] = b.metin;
+                if (b.tur == Tur::deger)
+                    gorunen.turler.remove({r, c});
+                else
+                    gorunen.turler.insert({r, c}, b.tur);
+            }
+        }
+    }
+    return gorunen;
+}
+
 ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSatir)
 {
     ZipArsiv zip(baytlar);

@@ -45,6 +45,10 @@ public:
         QList<Birlesim> birlesimler{};
 
         Tur tur(qsizetype satir, int sutun) const { return turler.value({satir, sutun}, Tur::deger); }
+        // The sheet as the spreadsheet shows it in `sutunSayisi` columns from
+        // `ilkSutun` on: a merged range gives its text and kind to every cell
+        // it covers there. Other columns stay as read.
+        Sayfa birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const;
     };
     using Sonuc = QList<Sayfa>;
 
