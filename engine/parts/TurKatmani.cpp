@@ -95,6 +95,25 @@ TurKatmani::TusEtkisi TurKatmani::tusEtkisi(const QKeyEvent* e, Qt::LayoutDirect
     }
 }
 
+void TurKatmani::tusaUy(QKeyEvent* e, Qt::LayoutDirection yon, const std::function<void()>& ileri,
+                        const std::function<void()>& geri, const std::function<void()>& atla)
+{
+    e->accept();
+    switch (tusEtkisi(e, yon)) {
+    case TusEtkisi::atla:
+        atla();
+        break;
+    case TusEtkisi::ileri:
+        ileri();
+        break;
+    case TusEtkisi::geri:
+        geri();
+        break;
+    case TusEtkisi::yok:
+        break;
+    }
+}
+
 void TurKatmani::tuslariTut(QWidget* katman, std::function<void(QKeyEvent*)> isleyici)
 {
     new TurTusKapani(katman, std::move(isleyici));
@@ -262,20 +281,7 @@ void TurKatmani::keyPressEvent(QKeyEvent* e)
 
 void TurKatmani::_tus(QKeyEvent* e)
 {
-    e->accept();
-    switch (tusEtkisi(e, layoutDirection())) {
-    case TusEtkisi::atla:
-        atla();
-        break;
-    case TusEtkisi::ileri:
-        ileri();
-        break;
-    case TusEtkisi::geri:
-        geri();
-        break;
-    case TusEtkisi::yok:
-        break;
-    }
+    tusaUy(e, layoutDirection(), [this] { ileri(); }, [this] { geri(); }, [this] { atla(); });
 }
 
 bool TurKatmani::eventFilter(QObject* o, QEvent* e)

@@ -22,6 +22,9 @@ public:
     // key does nothing.
     enum class TusEtkisi { yok, ileri, geri, atla };
     static TusEtkisi tusEtkisi(const QKeyEvent* e, Qt::LayoutDirection yon);
+    // Takes the key and runs what it does to a tour.
+    static void tusaUy(QKeyEvent* e, Qt::LayoutDirection yon, const std::function<void()>& ileri,
+                       const std::function<void()>& geri, const std::function<void()>& atla);
     // From now on, while `katman` is shown, every key meant for a control
     // of its window under it (Tab and shortcuts included) goes to `isleyici`
     // instead, and a control under it that takes the focus gives it back.

@@ -204,20 +204,7 @@ void OgreticiKatmani::keyPressEvent(QKeyEvent* e)
 
 void OgreticiKatmani::_tus(QKeyEvent* e)
 {
-    e->accept();
-    switch (TurKatmani::tusEtkisi(e, layoutDirection())) {
-    case TurKatmani::TusEtkisi::atla:
-        atla();
-        break;
-    case TurKatmani::TusEtkisi::ileri:
-        ilerle();
-        break;
-    case TurKatmani::TusEtkisi::geri:
-        geri();
-        break;
-    case TurKatmani::TusEtkisi::yok:
-        break;
-    }
+    TurKatmani::tusaUy(e, layoutDirection(), [this] { ilerle(); }, [this] { geri(); }, [this] { atla(); });
 }
 
 void OgreticiKatmani::geri()
