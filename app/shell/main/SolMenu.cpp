@@ -15,6 +15,7 @@
 #include "shell/parts/EkranParcalari.h"
 #include "help/ekran/HakkindaEkran.h"
 #include "shell/parts/EkranYok.h"
+#include "shell/parts/SatirGezintisi.h"
 #include "help/ekran/KullanimEkran.h"
 #include "help/ekran/OgreticiEkranlari.h"
 #include "help/ekran/YeniBildirimAdedWidget.h"
@@ -342,20 +343,7 @@ bool SolMenu::focusNextPrevChild(bool ileri)
 {
     // Tab and Shift+Tab go round the menu's entries and never reach the
     // controls under it.
-    const QList<QWidget*> duraklar = _duraklar();
-    if (duraklar.isEmpty())
-        return true;
-    const qsizetype i = duraklar.indexOf(QApplication::focusWidget());
-    const qsizetype n = duraklar.size();
-    const qsizetype j = i < 0 ? (ileri ? 0 : n - 1) : (i + (ileri ? 1 : n - 1)) % n;
-    QWidget* hedef = duraklar.at(j);
-    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    for (QWidget* w = hedef->parentWidget(); w && w != this; w = w->parentWidget()) {
-        if (auto* alan = qobject_cast<QScrollArea*>(w)) {
-            alan->ensureWidgetVisible(hedef);
-            break;
-        }
-    }
+    SatirGezintisi::sirayla(_duraklar(), ileri);
     return true;
 }
 

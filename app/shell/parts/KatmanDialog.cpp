@@ -1,6 +1,7 @@
 #include "shell/parts/KatmanDialog.h"
 
 #include "shell/parts/OdakCercevesi.h"
+#include "shell/parts/SatirGezintisi.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/ToastKatmani.h"
 
@@ -239,12 +240,7 @@ bool KatmanDialog::focusNextPrevChild(bool ileri)
         if (_kart->isAncestorOf(w) && w->isVisibleTo(_kart) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
             duraklar.append(w);
     }
-    if (duraklar.isEmpty())
-        return true;
-    const qsizetype simdi = duraklar.indexOf(QApplication::focusWidget());
-    const qsizetype n = duraklar.size();
-    const qsizetype sonraki = simdi < 0 ? (ileri ? 0 : n - 1) : (simdi + (ileri ? 1 : n - 1)) % n;
-    duraklar.at(sonraki)->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    SatirGezintisi::sirayla(duraklar, ileri);
     return true;
 }
 

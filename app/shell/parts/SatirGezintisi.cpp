@@ -1,5 +1,6 @@
 #include "shell/parts/SatirGezintisi.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 
@@ -69,6 +70,18 @@ void gorunurYap(QWidget* satir)
             return;
         }
     }
+}
+
+void sirayla(const QList<QWidget*>& duraklar, bool ileri)
+{
+    if (duraklar.isEmpty())
+        return;
+    const qsizetype i = duraklar.indexOf(QApplication::focusWidget());
+    const qsizetype n = duraklar.size();
+    const qsizetype j = i < 0 ? (ileri ? 0 : n - 1) : (i + (ileri ? 1 : n - 1)) % n;
+    QWidget* hedef = duraklar.at(j);
+    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    gorunurYap(hedef);
 }
 
 } // namespace SatirGezintisi

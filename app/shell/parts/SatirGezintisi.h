@@ -20,5 +20,10 @@ QWidget* hedef(const QList<QWidget*>& satirlar, const QWidget* simdiki, const QK
 bool tus(const QList<QWidget*>& satirlar, const QWidget* simdiki, const QKeyEvent* e);
 // Scrolls the nearest scroll area around `satir` so that it is in view.
 void gorunurYap(QWidget* satir);
+// Tab (`ileri`) or Shift+Tab in a part that keeps them inside (a dialog's
+// card, the side menu): the stop after or before the focused one among
+// `duraklar`, round from the last to the first; from outside them the
+// first or the last. It takes the focus with its ring and comes into view.
+void sirayla(const QList<QWidget*>& duraklar, bool ileri);
 
 } // namespace SatirGezintisi
