@@ -236,7 +236,7 @@ bool DilDuzenlemeServis::dilSil(const DilData& dil)
     const DilGenel& g = DilGenel::inst();
     const QString mesaj = g.itemSilinecek(g.dil()) + QStringLiteral(". ") + g.devamEtmekIstediginizdenEminMisiniz();
     if (!Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal(),
-                            .ekOnaySayisi = 10}))
+                            .ekOnaySayisi = 10, .olumsuzVarsayilan = true}))
         return false;
     const std::optional<QString> localeMetni = dil.getLocaleMetni();
     if (!localeMetni)

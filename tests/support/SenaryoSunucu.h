@@ -15,6 +15,7 @@ public:
     QStringList dialoglar;                // titles in order
     QStringList mesajlar;                 // their messages
     QStringList notlar;                   // the notes under them, empty for none
+    QList<bool> guvenliVarsayilan;        // whether Enter gives their negative answer
     QStringList toastlar;                 // "title: message"
     QQueue<std::optional<QDate>> tarihler; // answers of the date picker; empty: cancelled
     int tarihSorulari = 0;                // how often the date picker opened
@@ -25,6 +26,7 @@ public:
         dialoglar << istek.baslik;
         mesajlar << istek.mesaj;
         notlar << istek.detayNotu;
+        guvenliVarsayilan << istek.olumsuzVarsayilan;
         return cevaplar.isEmpty() ? std::optional<bool>(true) : cevaplar.dequeue();
     }
     void mesajKapat(std::optional<bool>) override {}

@@ -20,6 +20,7 @@ QFuture<bool> KullaniciAyarController::hesabimiSil()
     a.olumsuzYazi = g.iptal();
     a.olumluYazi = g.sil();
     a.ekOnaySayisi = 10;
+    a.olumsuzVarsayilan = true;
     bool onay = false;
     try {
         onay = Dialoglar::goster(a);

@@ -30,5 +30,5 @@ bool SilmeSorusu::sor(qsizetype adet, const QString& item, const QStringList& ad
 {
     const DilGenel& g = DilGenel::inst();
     return Dialoglar::goster({.baslik = g.uyari(), .mesaj = metin(adet, item, adlar), .olumluYazi = g.sil(),
-                              .olumsuzYazi = g.iptal()});
+                              .olumsuzYazi = g.iptal(), .olumsuzVarsayilan = true});
 }

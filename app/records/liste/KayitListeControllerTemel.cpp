@@ -68,7 +68,8 @@ bool KayitListeControllerTemel::_silmeOnayi(int adet, const QString& ad) const
         silinecek = adliSablon([&](const QString& s) { return g.itemSilinecek(itemAdi + QLatin1Char(' ') + s); },
                                QLatin1Char('"') + ad.trimmed() + QLatin1Char('"'));
     const QString mesaj = StringExtension::cumleleriBirlestir(silinecek, g.devamEtmekIstediginizdenEminMisiniz());
-    return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal()});
+    return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal(),
+                              .olumsuzVarsayilan = true});
 }
 
 void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz)

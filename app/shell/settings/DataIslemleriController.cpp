@@ -19,6 +19,7 @@ void DataIslemleriController::tumVerileriSil()
     soru.olumluYazi = g.sil();
     soru.olumsuzYazi = g.iptal();
     soru.ekOnaySayisi = 10;
+    soru.olumsuzVarsayilan = true;
     if (!Dialoglar::goster(soru)) {
         Bildirim::uyari(g.iptalEdildi());
         return;

@@ -112,6 +112,7 @@ bool ManuelYedeklemeController::yedekGeriYukleOnay()
     soru.olumluYazi = g.devamEt();
     soru.olumsuzYazi = g.iptal();
     soru.ekOnaySayisi = 10;
+    soru.olumsuzVarsayilan = true;
     return Dialoglar::goster(soru);
 }
 

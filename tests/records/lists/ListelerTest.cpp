@@ -1,3 +1,4 @@
+#include "foundation/ui/SilmeSorusu.h"
 #include "records/KayitTestOrtam.h"
 
 #include "languages/Dil.h"
@@ -156,6 +157,21 @@ TEST_F(ListelerTest, SilmeSorusundaCiftNoktaYok)
         ASSERT_EQ(sunucu.mesajlar.size(), 1);
         EXPECT_TRUE(sunucu.mesajlar[0].endsWith(QStringLiteral(" will be deleted. Continue?"))) << sunucu.mesajlar[0].toStdString();
     }
+}
+
+// A question that deletes records keeps them on a reflex Enter: the list's
+// own delete and the deletion an import or e-Okul offers.
+TEST_F(ListelerTest, SilmeSorulariEnterIleSilmez)
+{
+    ogretmen(QStringLiteral("Ada"), 0);
+    auto c = controller<OgretmenListeController>();
+    sunucu.guvenliVarsayilan.clear();
+    sunucu.cevaplar.clear();
+    sunucu.cevaplar << false << false;
+    c->onSil(c->gosterilenler.first());
+    EXPECT_FALSE(SilmeSorusu::sor(2, Dil::inst().ogrenci(), {QStringLiteral("Ali"), QStringLiteral("Ece")}));
+    EXPECT_EQ(sunucu.guvenliVarsayilan, (QList<bool>{true, true}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM d")), QStringList{"1"});
 }
 
 // Deleting one record names it (a student by number and name, as typed);

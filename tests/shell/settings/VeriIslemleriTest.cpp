@@ -125,6 +125,7 @@ TEST_F(VeriIslemleriTest, OnBirOnayIleHepsiSilinir)
     c.mesgul.dinle(&c, [&](bool b) { mesguller << b; });
     c.tumVerileriSil();
     EXPECT_EQ(sunucu.dialoglar.size(), 11);
+    EXPECT_EQ(sunucu.guvenliVarsayilan, QList<bool>(11, true)) << "a reflex Enter deletes nothing";
     EXPECT_EQ(vt.salonAdedi(), 0);
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().silindi()});
     EXPECT_EQ(esitlemeSilme, 1);
@@ -212,6 +213,7 @@ TEST_F(VeriIslemleriTest, GeriYuklemeYenidenBaslatmaSormaz)
 
     EXPECT_EQ(vt.salonAdedi(), 1);
     EXPECT_EQ(sunucu.dialoglar.size(), 11) << "the eleven confirmations, no restart note";
+    EXPECT_EQ(sunucu.guvenliVarsayilan, QList<bool>(11, true)) << "a reflex Enter replaces nothing";
     EXPECT_FALSE(sunucu.mesajlar.contains(DilGenel::inst().uygulamayiYenidenBaslatin()));
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemTamamlandi()});
     EXPECT_EQ(silinenBosaltma, 1);
