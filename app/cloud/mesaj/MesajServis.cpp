@@ -282,6 +282,39 @@ std::shared_ptr<Mesaj> MesajServis::_getirilmisKopya(qint64 id, const Mesaj& m) 
     return orada;
 }
 
+std::shared_ptr<Mesaj> MesajServis::_getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, qint64 boyut) const
+{
+    // As with a text: a fetch during the upload may have stored the file
+    // under the answered id. The name may be the one the service gave it.
+    const auto a = Mesaj::idAnahtari(c.a);
+    if (!a || !m.isDosya())
+        return nullptr;
+    const auto orada = GenelKutuServis::inst().mesaj.getir(KutuAnahtari(*a));
+    if (!orada || orada.get() == &m || orada->id != c.a || orada->gelen != 0 || !orada->isDosya())
+        return nullptr;
+    const bool ayniAd = orada->dosyaAdi == m.dosyaAdi || (!c.c.isEmpty() && orada->dosyaAdi == c.c);
+    if (!ayniAd || orada->dosyaBoyutu != boyut)
+        return nullptr;
+    return orada;
+}
+
+std::shared_ptr<Mesaj> MesajServis::_getirilmisDosyayiBenimse(const std::shared_ptr<Mesaj>& getirilen, const Mesaj& m,
+                                                             const QByteArray& bytes)
+{
+    // The fetched record has no bytes until its download ends. They go under
+    // its id before the local copy is removed, and the local bytes last: a
+    // cut between the writes leaves the file twice or unused bytes, never a
+    // message without its file.
+    if (const auto ek = getMesajDosya(getirilen->id); !ek || !ek->veri)
+        _dosyaSakla(getirilen->id, bytes);
+    _yerelKopyayiSil(m);
+    if (m.id < 0) {
+        if (const auto yerel = Mesaj::dosyaAnahtari(m.id))
+            GenelKutuServis::inst().mesajDosya.sil(*yerel);
+    }
+    return getirilen;
+}
+
 void MesajServis::_yerelKopyayiSil(const Mesaj& m)
 {
     auto& kutu = GenelKutuServis::inst().mesaj;
@@ -328,6 +361,9 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_dosyaTekrarGonder(std::shared_ptr<
 {
     const qint64 yerelId = m->id;
     return _yukle(m, bytes).then(QtFuture::Launch::Sync, [this, m, yerelId](const std::shared_ptr<Mesaj>& sonuc) {
+        // Stored by a fetch meanwhile: that message is the file now.
+        if (sonuc && sonuc != m)
+            return sonuc;
         if (!sonuc || !Mesaj::idAnahtari(m->id))
             return m;
         // Sent: the message moves to its id's key, the bytes kept for a
@@ -394,6 +430,8 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, co
             }
             m->gelen = 0;
             m->dosyaBoyutu = boyut;
+            if (auto getirilen = _getirilmisDosya(c, *m, boyut))
+                return _getirilmisDosyayiBenimse(getirilen, *m, bytes);
             if (const auto sorun = _idSorunu(c.a, *m)) {
                 LogHelper::inst().ekle(*sorun, konum + QStringLiteral("->dosyaGonder"));
                 return _gonderilmemisSakla(m, bytes);

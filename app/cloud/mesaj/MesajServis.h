@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+struct MesajEkleCevapDto;
+
 // The support messages between this device and the maker's support team:
 // sending texts and files, fetching what arrived since the last fetch,
 // marking incoming messages read and downloading attachments with progress.
@@ -60,7 +62,9 @@ public:
     // Answered with an id that is no message id, another message's or one
     // that cannot be read (not a whole number), the file stays unsent: it is
     // stored here, its bytes kept under its local number, and the message
-    // answered as it is.
+    // answered as it is. When a fetch stored the file under the answered id
+    // first (same file name and size), that stored message is answered,
+    // given the bytes if it has none, and m's own copy is dropped.
     QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                 bool isOrjinalBoyuttaResim = false);
     // Downloads the attachment of m; true when it was downloaded and stored.
@@ -111,6 +115,13 @@ private:
     // The stored message that a fetch brought under the id answered for the
     // text m before the answer came (this device's, same text), or none.
     std::shared_ptr<Mesaj> _getirilmisKopya(qint64 id, const Mesaj& m) const;
+    // The same for the file m answered with c: this device's sent file
+    // under that id with m's file name (or the answered one) and size.
+    std::shared_ptr<Mesaj> _getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, qint64 boyut) const;
+    // Keeps the fetched copy of the file m with m's bytes when it has none,
+    // and drops m's local copy and its bytes; answers the fetched copy.
+    std::shared_ptr<Mesaj> _getirilmisDosyayiBenimse(const std::shared_ptr<Mesaj>& getirilen, const Mesaj& m,
+                                                    const QByteArray& bytes);
     // Removes m from box "ms" when it is stored there.
     static void _yerelKopyayiSil(const Mesaj& m);
     std::shared_ptr<Mesaj> _gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes);

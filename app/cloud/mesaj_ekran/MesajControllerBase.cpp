@@ -177,16 +177,8 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
         ben->_gonderilenler.remove(m.get());
         if (!sonuc)
             return;
-        if (sonuc != m) {
-            // A fetch stored this text before the answer came: the stored
-            // message takes its place, once.
-            m->guncelle(*sonuc);
-            const qsizetype i = ben->mesajlar.indexOf(m);
-            if (ben->mesajlar.contains(sonuc))
-                ben->mesajlar.removeAll(m);
-            else if (i >= 0)
-                ben->mesajlar[i] = sonuc;
-        }
+        if (sonuc != m)
+            ben->_getirilenleDegistir(m, sonuc);
         // Not accepted (offline, or no answer): no "sent" sound, and the
         // resend line shows at once rather than after a reload.
         const bool gitti = m->id >= 1;
@@ -198,6 +190,18 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
         ben->setGirdi(QString());
         emit ben->girdiTemizlendi();
     });
+}
+
+void MesajControllerBase::_getirilenleDegistir(const std::shared_ptr<Mesaj>& m, const std::shared_ptr<Mesaj>& getirilen)
+{
+    // A fetch stored the message before the send's answer came: the stored
+    // message takes its place, once.
+    m->guncelle(*getirilen);
+    const qsizetype i = mesajlar.indexOf(m);
+    if (mesajlar.contains(getirilen))
+        mesajlar.removeAll(m);
+    else if (i >= 0)
+        mesajlar[i] = getirilen;
 }
 
 QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaData, bool isOrjinalBoyuttaResim)
@@ -234,7 +238,11 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                             if (!sonuc) {
                                 ben->mesajlar.removeAll(m);
                             } else {
-                                MesajServis::inst().sakla(sonuc);
+                                // A message a fetch brought in its place is stored already.
+                                if (sonuc != m)
+                                    ben->_getirilenleDegistir(m, sonuc);
+                                else
+                                    MesajServis::inst().sakla(sonuc);
                                 // Kept unsent with its bytes: the resend line shows at once.
                                 if (sonuc->id < 1)
                                     m->isGonderiliyor = false;

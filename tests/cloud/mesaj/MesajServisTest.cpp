@@ -4,6 +4,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/Cevap.h"
 #include "foundation/device/CihazData.h"
+#include "foundation/files/DosyaData.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -80,9 +82,13 @@ protected:
         });
         sunucu.yol("POST", "/servis/DosyaYukle", [this](const SahteHttpSunucu::Istek& istek) {
             yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-            const QByteArray c = QJsonDocument(QJsonObject{{"a", yuklenenId}, {"b", 1700000900}, {"c", "sunucu_adi.png"}})
-                                     .toJson(QJsonDocument::Compact);
-            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+            if (yuklemeyiBeklet) {
+                // Answered later through yuklemeyiCevapla.
+                SahteHttpSunucu::Yanit y;
+                y.akis = [this](QTcpSocket* s) { bekleyenYukleme = s; };
+                return y;
+            }
+            return json(yuklemeCevabi());
         });
     }
     void TearDown() override
@@ -120,10 +126,27 @@ protected:
     void ekleyiCevapla()
     {
         const QByteArray c = QJsonDocument(QJsonObject{{"a", eklenenId}, {"b", 1700000501}}).toJson(QJsonDocument::Compact);
-        const QByteArray govde = QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson();
-        bekleyenEkleme->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                              + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde);
-        bekleyenEkleme->disconnectFromHost();
+        cevapYaz(bekleyenEkleme, QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+    }
+    QByteArray yuklemeCevabi() const
+    {
+        const QByteArray c = QJsonDocument(QJsonObject{{"a", yuklenenId}, {"b", 1700000900}, {"c", "sunucu_adi.png"}})
+                                 .toJson(QJsonDocument::Compact);
+        return QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson();
+    }
+    // Answers the upload that waits, as the service would have at once.
+    void yuklemeyiCevapla() { cevapYaz(bekleyenYukleme, yuklemeCevabi()); }
+    static void cevapYaz(QTcpSocket* s, const QByteArray& govde)
+    {
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                 + "\r\nConnection: close\r\n\r\n" + govde);
+        s->disconnectFromHost();
+    }
+    // The uploads the fake service received, from its own request record.
+    qsizetype yuklemeIstekleri() const
+    {
+        return std::count_if(sunucu.istekler.begin(), sunucu.istekler.end(),
+                             [](const SahteHttpSunucu::Istek& i) { return i.yol == "/servis/DosyaYukle"; });
     }
     template<typename F>
     static bool bekleKadar(F kosul)
@@ -147,6 +170,9 @@ protected:
     // A text's send waits for its answer until the test gives it.
     bool ekleyiBeklet = false;
     QPointer<QTcpSocket> bekleyenEkleme;
+    // The same for an upload.
+    bool yuklemeyiBeklet = false;
+    QPointer<QTcpSocket> bekleyenYukleme;
 };
 
 } // namespace
@@ -835,4 +861,235 @@ TEST_F(MesajServisTest, DosyaSayiOlmayanIdCevabindaBaytlariylaGonderilmemisKalir
     gonderilen.sort();
     EXPECT_EQ(kutudakiler(), gonderilen);
     EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), cevaplar.size());
+}
+
+namespace {
+
+// The bytes of a whole box file.
+QByteArray dosyaIcerigi(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The ends of the frames written from `once` on.
+QList<qint64> cerceveSonlari(const QByteArray& dosya, qint64 once)
+{
+    QList<qint64> sonlar;
+    for (qint64 o = once; o + 4 <= dosya.size();) {
+        o += qFromLittleEndian<quint32>(dosya.constData() + o);
+        sonlar << o;
+    }
+    return sonlar;
+}
+
+} // namespace
+
+// A fetch brings the file being uploaded before the upload's answer: stored
+// as sent under its id, written here, with the same file name (its own or
+// the one the service answers) and size, its bytes downloaded or not. The
+// answer then names that id: the file is there once, as sent, with the
+// user's bytes, which open as the file; a file first stored unsent loses its
+// local copy and its local bytes. Nothing is left to upload again.
+TEST_F(MesajServisTest, YuklemeninCevabindanOnceGetirilenDosyaBirKezKalir)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool oncedenKayitli;    // stored unsent before, then sent again
+        bool indirildi;         // the fetch's download brought the bytes
+        QString getirilenAd;    // the file name the fetch brings
+    };
+    const QList<Durum> durumlar = {
+        {"new, fetched without its bytes", false, false, "rapor.pdf"},
+        {"new, fetched with its bytes", false, true, "rapor.pdf"},
+        {"new, fetched under the service's name", false, false, "sunucu_adi.png"},
+        {"resent, fetched without its bytes", true, false, "rapor.pdf"},
+        {"resent, fetched with its bytes", true, true, "rapor.pdf"},
+    };
+    const QByteArray bytes = "pdf bytes of the report";
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        talepler.clear();
+        indirilenler.clear();
+        dosyalar.clear();
+        auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+        m->id = -UniqIdHelper::getUniqueInt();
+        if (d.oncedenKayitli) {
+            yuklenenId = 0;
+            ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+            ASSERT_TRUE(m->isBagli());
+            ASSERT_TRUE(m->isDosyaMevcut());
+        }
+        yuklenenId = 900;
+        const qsizetype once = yuklemeIstekleri();
+        yuklemeyiBeklet = true;
+        bekleyenYukleme = nullptr;
+        auto gonderim = d.oncedenKayitli ? servis().mesajGonder(m) : servis().dosyaGonder(m, bytes);
+        ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
+
+        gelenler = {mesajJson(900, 0, "rapor.pdf", 0, d.getirilenAd, bytes.size())};
+        if (d.indirildi)
+            dosyalar = {{900, bytes}};
+        EXPECT_TRUE(bekle(servis().esle()));
+        gelenler = {};
+        ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+        ASSERT_EQ(indirilenler, QList<qint64>{900});
+        ASSERT_EQ(kayitli(900)->isDosyaMevcut(), d.indirildi);
+
+        yuklemeyiBeklet = false;
+        yuklemeyiCevapla();
+        const auto sonuc = bekle(gonderim);
+        ASSERT_NE(sonuc, nullptr);
+        // What the message screen does with an upload's answer.
+        if (!d.oncedenKayitli)
+            servis().sakla(sonuc);
+
+        EXPECT_EQ(sonuc, kayitli(900));
+        EXPECT_NE(sonuc, m);
+        EXPECT_FALSE(m->isBagli());
+        const QString beklenen = QStringLiteral("rapor.pdf/900/900=") + QString::fromUtf8(bytes);
+        EXPECT_EQ(kutudakiler(), QStringList{beklenen});
+        EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+
+        // Whatever is left unsent goes again: nothing is.
+        for (const auto& k : servis().mesajlar())
+            if (k->id < 1)
+                bekle(servis().mesajGonder(k));
+        EXPECT_EQ(yuklemeIstekleri() - once, 1);
+        for (const QJsonObject& t : talepler)
+            EXPECT_NE(t.value("i").toInt(), MesajServis::islemMesajEkle);
+
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), QStringList{beklenen});
+        const auto dosya = kayitli(900)->getDosyaData();
+        ASSERT_TRUE(dosya);
+        EXPECT_EQ(dosya->bytes, bytes);
+        EXPECT_EQ(dosya->tamAd(), d.getirilenAd);
+    }
+    EXPECT_TRUE(loglar().filter(QStringLiteral("which another stored message holds")).isEmpty());
+}
+
+// The message under the answered id is not this upload: another file name,
+// another size, none, or a file from the support team. It stays as it is,
+// and the upload stays unsent with its bytes, to be sent again.
+TEST_F(MesajServisTest, FarkliGetirilenDosyaBenimsenmez)
+{
+    struct Durum
+    {
+        const char* ad;
+        qint64 yon;
+        QString getirilenAd;
+        std::optional<qint64> boyut;
+    };
+    const QByteArray bytes = "pdf bytes of the report";
+    const QList<Durum> durumlar = {
+        {"another name", 0, "baska.pdf", bytes.size()},
+        {"another size", 0, "rapor.pdf", bytes.size() + 1},
+        {"no size", 0, "rapor.pdf", std::nullopt},
+        {"incoming", 1, "rapor.pdf", bytes.size()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+        m->id = -UniqIdHelper::getUniqueInt();
+        yuklemeyiBeklet = true;
+        bekleyenYukleme = nullptr;
+        auto gonderim = servis().dosyaGonder(m, bytes);
+        ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
+        gelenler = {mesajJson(900, d.yon, d.getirilenAd, 0, d.getirilenAd, d.boyut)};
+        EXPECT_TRUE(bekle(servis().esle()));
+        gelenler = {};
+        ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+        yuklemeyiBeklet = false;
+        yuklemeyiCevapla();
+        ASSERT_EQ(bekle(gonderim), m);
+
+        EXPECT_LT(m->id, 0);
+        EXPECT_TRUE(m->isBagli());
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), (QStringList{d.getirilenAd + QStringLiteral("/900/900"),
+                                             QStringLiteral("rapor.pdf/unsent/local=") + QString::fromUtf8(bytes)}));
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("which another stored message holds")).size(), durumlar.size());
+}
+
+// The writes that take the fetched copy of a file sent again (its bytes
+// under the fetched id, the local message's removal, the local bytes'
+// removal) are cut at every byte, in their order. Reopened, the boxes hold
+// the file with its bytes under the fetched id or the local copy, and no
+// unsent message that lost its bytes (a resend would send its name as text).
+TEST_F(MesajServisTest, BenimsemeKesilenKutudaDosyaKaybolmaz)
+{
+    const QByteArray bytes = "pdf bytes of the report";
+    auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+    m->id = -UniqIdHelper::getUniqueInt();
+    yuklenenId = 0;
+    ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+    yuklenenId = 900;
+    yuklemeyiBeklet = true;
+    auto gonderim = servis().mesajGonder(m);
+    ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
+    gelenler = {mesajJson(900, 0, "rapor.pdf", 0, "rapor.pdf", bytes.size())};
+    EXPECT_TRUE(bekle(servis().esle()));
+    ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+    ASSERT_FALSE(kayitli(900)->isDosyaMevcut());
+
+    const Kutu& ms = GenelKutuServis::inst().mesaj.kutu();
+    const Kutu& md = GenelKutuServis::inst().mesajDosya.kutu();
+    const QString msYol = ms.dosyaYolu();
+    const QString mdYol = md.dosyaYolu();
+    const qint64 msOnce = ms.dosyaBoyu();
+    const qint64 mdOnce = md.dosyaBoyu();
+    yuklemeyiBeklet = false;
+    yuklemeyiCevapla();
+    ASSERT_EQ(bekle(gonderim), kayitli(900));
+    GenelKutuServis::inst().kapat();
+
+    const QByteArray msSon = dosyaIcerigi(msYol);
+    const QByteArray mdSon = dosyaIcerigi(mdYol);
+    const QList<qint64> msSonlar = cerceveSonlari(msSon, msOnce);
+    const QList<qint64> mdSonlar = cerceveSonlari(mdSon, mdOnce);
+    ASSERT_EQ(msSonlar, QList<qint64>{msSon.size()});   // the local message's removal
+    ASSERT_EQ(mdSonlar.size(), 2);                       // the bytes under 900, the local bytes' removal
+    ASSERT_EQ(mdSonlar.last(), mdSon.size());
+
+    // Both files at their lengths of one moment of the adoption.
+    QList<std::pair<qint64, qint64>> anlar;
+    for (qint64 o = mdOnce; o <= mdSonlar[0]; ++o)
+        anlar.append({msOnce, o});
+    for (qint64 o = msOnce + 1; o <= msSon.size(); ++o)
+        anlar.append({o, mdSonlar[0]});
+    for (qint64 o = mdSonlar[0] + 1; o <= mdSon.size(); ++o)
+        anlar.append({msSon.size(), o});
+    auto yaz = [](const QString& yol, const QByteArray& icerik) {
+        QFile::remove(yol);
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(icerik), icerik.size());
+    };
+    for (const auto& [msBoy, mdBoy] : anlar) {
+        SCOPED_TRACE(QStringLiteral("ms %1, md %2").arg(msBoy).arg(mdBoy).toStdString());
+        yaz(msYol, msSon.left(msBoy));
+        yaz(mdYol, mdSon.left(mdBoy));
+        GenelKutuServis::inst().init();
+        int dosyaIle = 0;
+        for (const auto& k : servis().mesajlar()) {
+            const auto dosya = k->getDosyaData();
+            if (dosya && dosya->bytes == bytes)
+                ++dosyaIle;
+            EXPECT_TRUE(k->id >= 1 || dosya) << "an unsent file without its bytes";
+        }
+        EXPECT_GE(dosyaIle, 1);
+        ASSERT_NE(kayitli(900), nullptr);
+        // Once the local message is gone, the file is there once.
+        EXPECT_TRUE(msBoy < msSon.size() || servis().mesajlar().size() == 1);
+        GenelKutuServis::inst().kapat();
+    }
+    GenelKutuServis::inst().init();
+    EXPECT_EQ(kutudakiler(), QStringList{QStringLiteral("rapor.pdf/900/900=") + QString::fromUtf8(bytes)});
 }

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 gun = 86400;
@@ -513,6 +515,79 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
         EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
         ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
         EXPECT_EQ(MesajServis::inst().mesajlar().first()->id, 601);
+    }
+}
+
+// A fetch brings the file being uploaded before the upload's answer, through
+// the screen's sync or elsewhere: the screen shows it once, as sent, without
+// the resend line, also after a reload; the box holds it once with the bytes
+// the user sent, and the service received one upload.
+TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
+{
+    QPointer<QTcpSocket> bekleyen;
+    QByteArray getirilen = R"({"a":[]})";
+    islem([this, &getirilen](const QJsonObject& talep) {
+        const int i = talep.value("i").toInt();
+        islemler << i;
+        if (i == MesajServis::islemEsle)
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
+        return json(R"({"m":1})");
+    });
+    sunucu.yol("POST", "/servis/DosyaYukle", [this, &bekleyen](const SahteHttpSunucu::Istek& istek) {
+        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+        SahteHttpSunucu::Yanit y;
+        y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
+        return y;
+    });
+    const auto yuklemeIstekleri = [this] {
+        return std::count_if(sunucu.istekler.begin(), sunucu.istekler.end(),
+                             [](const SahteHttpSunucu::Istek& i) { return i.yol == "/servis/DosyaYukle"; });
+    };
+    MesajEkran* e = ac();
+    for (const bool ekrandan : {true, false}) {
+        SCOPED_TRACE(ekrandan ? "screen sync" : "other fetch");
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        getirilen = R"({"a":[]})";
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+        const auto once = yuklemeIstekleri();
+
+        bekleyen = nullptr;
+        auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        getirilen = R"({"a":[{"a":905,"b":1700000905,"c":0,"d":0,"e":"rapor.pdf","g":"rapor.pdf","l":9}]})";
+        auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_NE(MesajServis::inst().bul(905), nullptr);
+        // Its download finds nothing yet.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MesajServis::inst().isAktarimVar(MesajServis::inst().bul(905).get()); }, 5000));
+
+        const QByteArray govde = R"({"m":1,"d":"{\"a\":905,\"b\":1700000905,\"c\":\"\"}"})";
+        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                        + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyen->disconnectFromHost();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+
+        for (const bool yeniden : {false, true}) {
+            SCOPED_TRACE(yeniden ? "reloaded" : "as answered");
+            if (yeniden) {
+                e->controller()->mesajlariYukle();
+                olaylariIsle();
+            }
+            ASSERT_EQ(balonlar(e).size(), 1);
+            EXPECT_EQ(balonlar(e)[0]->mesaj()->id, 905);
+            EXPECT_EQ(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+        }
+        ASSERT_EQ(MesajServis::inst().mesajlar().size(), 1);
+        const auto m = MesajServis::inst().mesajlar().first();
+        EXPECT_EQ(m->id, 905);
+        const auto dosya = m->getDosyaData();
+        ASSERT_TRUE(dosya);
+        EXPECT_EQ(dosya->bytes, QByteArray("pdf-bytes"));
+        EXPECT_EQ(GenelKutuServis::inst().mesajDosya.uzunluk(), 1);
+        EXPECT_EQ(yuklemeIstekleri() - once, 1);
     }
 }
 
