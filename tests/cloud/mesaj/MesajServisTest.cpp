@@ -1093,3 +1093,31 @@ TEST_F(MesajServisTest, BenimsemeKesilenKutudaDosyaKaybolmaz)
     GenelKutuServis::inst().init();
     EXPECT_EQ(kutudakiler(), QStringList{QStringLiteral("rapor.pdf/900/900=") + QString::fromUtf8(bytes)});
 }
+
+// The attachment box refuses the bytes for the fetched id (closed here, as a
+// full disk would refuse them): the send fails and the file sent again keeps
+// its local copy with its bytes, so nothing is lost before the bytes are safe.
+TEST_F(MesajServisTest, BaytlarYazilamazsaYerelKopyaKalir)
+{
+    const QByteArray bytes = "pdf bytes of the report";
+    auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+    m->id = -UniqIdHelper::getUniqueInt();
+    yuklenenId = 0;
+    ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+    yuklenenId = 900;
+    yuklemeyiBeklet = true;
+    auto gonderim = servis().mesajGonder(m);
+    ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
+    gelenler = {mesajJson(900, 0, "rapor.pdf", 0, "rapor.pdf", bytes.size())};
+    EXPECT_TRUE(bekle(servis().esle()));
+    ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+
+    GenelKutuServis::inst().mesajDosya.kutu().kapat();
+    yuklemeyiBeklet = false;
+    yuklemeyiCevapla();
+    EXPECT_THROW(bekle(gonderim), KutuHatasi);
+    EXPECT_TRUE(m->isBagli());
+    yenidenAc();
+    EXPECT_EQ(kutudakiler(), (QStringList{QStringLiteral("rapor.pdf/900/900"),
+                                         QStringLiteral("rapor.pdf/unsent/local=") + QString::fromUtf8(bytes)}));
+}
