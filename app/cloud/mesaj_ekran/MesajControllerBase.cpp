@@ -119,7 +119,7 @@ QFuture<void> MesajControllerBase::mesajlariYukle()
 {
     YuzenDugmeServis::inst().mesajDugmeKapat();
     yukleniyor.set(false);
-    mesajlar = MesajServis::inst().mesajlar();
+    mesajlar = _gosterilecekler();
     // Read from the box: not being sent, unless this screen is sending it.
     for (const auto& m : mesajlar)
         if (!_gonderilenler.contains(m.get()))
@@ -131,7 +131,7 @@ QFuture<void> MesajControllerBase::mesajlariYukle()
     const std::optional<double> hedef = arguman ? arguman->kaydirma : std::nullopt;
     listeyiKaydir(hedef.value_or(0));
     for (const auto& m : mesajlar) {
-        if (!m->isDosya() || m->dosyaBoyutu.value_or(0) != 0)
+        if (!m->isDosya() || m->dosyaBoyutu.value_or(0) != 0 || !m->isBagli())
             continue;
         const auto ek = MesajServis::inst().getMesajDosya(m->id);
         m->dosyaBoyutu = ek && ek->veri ? ek->veri->size() : 0;
@@ -140,12 +140,23 @@ QFuture<void> MesajControllerBase::mesajlariYukle()
     return esitle();
 }
 
+QList<std::shared_ptr<Mesaj>> MesajControllerBase::_gosterilecekler() const
+{
+    // A message on its way reaches the box with the service's answer: until
+    // then it stays on screen as it is.
+    auto liste = MesajServis::inst().mesajlar();
+    for (const auto& m : mesajlar)
+        if (_gonderilenler.contains(m.get()) && !liste.contains(m))
+            liste.append(m);
+    return liste;
+}
+
 QFuture<void> MesajControllerBase::esitle(bool isTumMesajlariGetir)
 {
     QPointer<MesajControllerBase> ben(this);
     return MesajServis::inst().esle(isTumMesajlariGetir).then(QtFuture::Launch::Sync, [ben](bool yeni) {
         if (ben && yeni) {
-            ben->mesajlar = MesajServis::inst().mesajlar();
+            ben->mesajlar = ben->_gosterilecekler();
             ben->_duyur();
         }
         MesajServis::inst().okundu();
@@ -223,6 +234,7 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
         m->isGonderiliyor = true;
         m->id = -UniqIdHelper::getUniqueInt();
         mesajlar.append(m);
+        _gonderilenler.insert(m.get());
         _duyur();
         listeyiSonaKaydir();
         SesHelper::cal(gonderSesi);
@@ -235,6 +247,7 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                 .then(QtFuture::Launch::Sync, [ben, m, bitti](const std::shared_ptr<Mesaj>& sonuc) {
                     try {
                         if (ben) {
+                            ben->_gonderilenler.remove(m.get());
                             if (!sonuc) {
                                 ben->mesajlar.removeAll(m);
                             } else {

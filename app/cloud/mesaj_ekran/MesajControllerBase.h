@@ -107,9 +107,11 @@ protected:
 private:
     void _eylemSayfasi(std::shared_ptr<Mesaj> m);
     std::optional<DosyaData> _ekVeUyari(const std::shared_ptr<Mesaj>& m);
+    // The stored messages and those this screen is sending.
+    QList<std::shared_ptr<Mesaj>> _gosterilecekler() const;
     // Shows the message a fetch stored in place of m, the one just sent.
     void _getirilenleDegistir(const std::shared_ptr<Mesaj>& m, const std::shared_ptr<Mesaj>& getirilen);
 
     QString _girdi;
-    QSet<const Mesaj*> _gonderilenler; // texts waiting for the service's answer
+    QSet<const Mesaj*> _gonderilenler; // messages waiting for the service's answer
 };

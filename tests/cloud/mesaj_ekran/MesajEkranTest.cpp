@@ -591,6 +591,77 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
     }
 }
 
+// The screen's sync, alone or after a reload (archive mode), brings the
+// support team's answer while a text or a file is on its way: the message
+// being sent stays on screen, still sending, and once the service took it,
+// it shows as sent beside the answer without a reload.
+TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
+{
+    QPointer<QTcpSocket> bekleyen;
+    QByteArray getirilen = R"({"a":[]})";
+    islem([this, &bekleyen, &getirilen](const QJsonObject& talep) {
+        const int i = talep.value("i").toInt();
+        islemler << i;
+        if (i == MesajServis::islemEsle)
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
+        if (i == MesajServis::islemMesajEkle) {
+            SahteHttpSunucu::Yanit y;
+            y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
+            return y;
+        }
+        return json(R"({"m":1})");
+    });
+    sunucu.yol("POST", "/servis/DosyaYukle", [this, &bekleyen](const SahteHttpSunucu::Istek& istek) {
+        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+        SahteHttpSunucu::Yanit y;
+        y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
+        return y;
+    });
+    MesajEkran* e = ac();
+    for (const auto& [dosya, yeniden] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(dosya ? "file" : "text");
+        SCOPED_TRACE(yeniden ? "reload" : "sync");
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        getirilen = R"({"a":[]})";
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+
+        bekleyen = nullptr;
+        QFuture<void> f;
+        if (dosya) {
+            f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        } else {
+            e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
+            f = e->controller()->mesajGonder();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        getirilen = R"({"a":[{"a":700,"b":1700000700,"c":0,"d":1,"e":"Buradayız"}]})";
+        auto getir = yeniden ? e->controller()->mesajlariYukle() : e->controller()->esitle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        olaylariIsle();
+        ASSERT_EQ(balonlar(e).size(), 2);
+        for (MesajWidget* b : balonlar(e))
+            EXPECT_EQ(b->tekrarGonderSatiri(), nullptr);
+
+        const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601,\"c\":\"\"}"})";
+        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                        + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyen->disconnectFromHost();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+
+        QList<qint64> idler;
+        for (MesajWidget* b : balonlar(e)) {
+            idler << b->mesaj()->id;
+            EXPECT_EQ(b->tekrarGonderSatiri(), nullptr);
+        }
+        std::sort(idler.begin(), idler.end());
+        EXPECT_EQ(idler, (QList<qint64>{601, 700}));
+        EXPECT_EQ(MesajServis::inst().mesajlar().size(), 2);
+    }
+}
+
 // A long conversation: only the bubbles near the view are made, the screen
 // opens on the newest message at the bottom, and the keyboard reaches the
 // first and the last row.
