@@ -200,6 +200,16 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
             SesHelper::cal(gonderSesi);
         ben->setGirdi(QString());
         emit ben->girdiTemizlendi();
+    }).onFailed([ben, m](const std::exception& e) {
+        // A write to the box failed: told, and the text shows as not sent.
+        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->mesajGonder"));
+        Bildirim::hata(QString::fromUtf8(e.what()));
+        if (!ben)
+            return;
+        ben->_gonderilenler.remove(m.get());
+        if (m->id < 1)
+            m->isGonderiliyor = false;
+        ben->_duyur();
     });
 }
 
@@ -266,6 +276,18 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                         }
                     } catch (const std::exception& e) {
                         Bildirim::hata(QString::fromUtf8(e.what()));
+                    }
+                    bitti->finish();
+                })
+                .onFailed([ben, m, bitti](const std::exception& e) {
+                    // A write to the box failed: told, and the bubble goes as
+                    // for a failed upload; a resend would lack the bytes.
+                    LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->dosyaGonder"));
+                    Bildirim::hata(QString::fromUtf8(e.what()));
+                    if (ben) {
+                        ben->_gonderilenler.remove(m.get());
+                        ben->mesajlar.removeAll(m);
+                        ben->_duyur();
                     }
                     bitti->finish();
                 });

@@ -662,6 +662,42 @@ TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
     }
 }
 
+// The box refuses the write that follows the service's answer (closed here,
+// as a full disk would refuse it): the send ends with the error shown, a
+// text stays on screen as not sent, and a file's bubble goes as for a
+// failed upload, so nothing stays "sending" for ever.
+TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
+{
+    MesajEkran* e = ac();
+    for (const bool dosya : {false, true}) {
+        SCOPED_TRACE(dosya ? "file" : "text");
+        sunum.toastlar.clear();
+        yenidenAc();
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+        QFuture<void> f;
+        if (dosya) {
+            GenelKutuServis::inst().mesajDosya.kutu().kapat();
+            f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        } else {
+            GenelKutuServis::inst().mesaj.kutu().kapat();
+            e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
+            f = e->controller()->mesajGonder();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        olaylariIsle();
+        ASSERT_EQ(sunum.toastlar.size(), 1);
+        EXPECT_TRUE(sunum.toastlar[0].contains(QStringLiteral("record box"))) << sunum.toastlar[0].toStdString();
+        if (dosya) {
+            EXPECT_TRUE(balonlar(e).isEmpty());
+        } else {
+            ASSERT_EQ(balonlar(e).size(), 1);
+            EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
+        }
+    }
+    yenidenAc();
+}
+
 // A long conversation: only the bubbles near the view are made, the screen
 // opens on the newest message at the bottom, and the keyboard reaches the
 // first and the last row.
