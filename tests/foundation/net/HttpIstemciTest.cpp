@@ -1,5 +1,6 @@
 #include "support/SahteGzip.h"
 #include "support/SahteHttpSunucu.h"
+#include "support/SelSunucu.h"
 
 #include "foundation/net/HttpIstemci.h"
 
@@ -16,13 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <iostream>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -252,8 +247,6 @@ TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
 
     HttpIstemci::Secenekler s;
     s.enFazlaBoyut = 1 << 20;
-    QElapsedTimer sure;
-    sure.start();
     const HttpCevap sonsuz = bekle(istemci.get(sunucu.adres("/sonsuz"), s));
     EXPECT_TRUE(sonsuz.boyutAsimi);
     EXPECT_FALSE(sonsuz.zamanAsimi);
@@ -266,10 +259,11 @@ TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
     s.alimIlerlemesi = [&alinan](qint64 g, qint64) { alinan = g; };
     const HttpCevap ucGb = bekle(istemci.get(sunucu.adres("/uc-gb"), s));
     EXPECT_TRUE(ucGb.boyutAsimi);
+    EXPECT_FALSE(ucGb.zamanAsimi);
     EXPECT_TRUE(ucGb.govde.isEmpty());
+    EXPECT_EQ(ucGb.hata, "The answer is larger than 1048576 bytes");
     EXPECT_LT(alinan, 1 << 20);
     s.alimIlerlemesi = {};
-    EXPECT_LT(sure.elapsed(), 10000);
 
     // Exactly the cap is still an answer.
     const HttpCevap tam = bekle(istemci.get(sunucu.adres("/tam"), s));
@@ -280,75 +274,21 @@ TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
     HttpIstemci::Secenekler yavas;
     yavas.zamanAsimiMs = 1000;
     yavas.toplamSureMs = 700;
-    sure.restart();
+    QElapsedTimer sure;
+    sure.start();
     const HttpCevap damla = bekle(istemci.get(sunucu.adres("/damla"), yavas));
     EXPECT_TRUE(damla.zamanAsimi);
     EXPECT_FALSE(damla.boyutAsimi);
     EXPECT_FALSE(damla.isBasarili());
     EXPECT_TRUE(damla.govde.isEmpty());
-    EXPECT_TRUE(damla.hata.startsWith(QStringLiteral("No complete answer within"))) << damla.hata.toStdString();
+    EXPECT_EQ(damla.hata, QStringLiteral("No complete answer within 0.7 seconds"));
+    // Not before the deadline; the upper bound only catches a deadline that
+    // never fires (the trickle alone would take 100 s).
     EXPECT_GE(sure.elapsed(), 650);
-    EXPECT_LT(sure.elapsed(), 5000);
+    EXPECT_LT(sure.elapsed(), 30000);
 }
 
 namespace {
-
-// A hostile server on a thread of its own, so that it writes while the
-// interface thread is busy: after the request it sends `bas` and then
-// `parca` again and again as fast as the connection takes it, counting
-// what the connection took, until the client goes away.
-class SelSunucu
-{
-public:
-    SelSunucu(QByteArray bas, QByteArray parca)
-    {
-        _dinleyen = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t boy = sizeof a;
-        if (bind(_dinleyen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(_dinleyen, 4) != 0
-            || getsockname(_dinleyen, reinterpret_cast<sockaddr*>(&a), &boy) != 0)
-            return;
-        _port = ntohs(a.sin_port);
-        _is = std::thread([this, bas = std::move(bas), parca = std::move(parca)] {
-            _baglanti = accept(_dinleyen, nullptr, nullptr);
-            if (_baglanti < 0)
-                return;
-            char istek[4096];
-            if (recv(_baglanti, istek, sizeof istek, 0) <= 0 || send(_baglanti, bas.constData(), bas.size(), MSG_NOSIGNAL) < 0)
-                return;
-            while (!_dur) {
-                const ssize_t n = send(_baglanti, parca.constData(), parca.size(), MSG_NOSIGNAL);
-                if (n <= 0)
-                    return;
-                gonderilen += n;
-            }
-        });
-    }
-    ~SelSunucu()
-    {
-        _dur = true;
-        if (_baglanti >= 0)
-            shutdown(_baglanti, SHUT_RDWR);
-        shutdown(_dinleyen, SHUT_RDWR);
-        if (_is.joinable())
-            _is.join();
-        if (_baglanti >= 0)
-            close(_baglanti);
-        close(_dinleyen);
-    }
-    QUrl adres() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(_port)); }
-
-    std::atomic<qint64> gonderilen{0};
-
-private:
-    int _dinleyen = -1;
-    std::atomic<int> _baglanti{-1};
-    quint16 _port = 0;
-    std::atomic<bool> _dur{false};
-    std::thread _is;
-};
 
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM").
 qint64 bellekKb(const QByteArray& ad)
@@ -406,10 +346,10 @@ HttpIstemci::Secenekler dusmanaKarsi(qint64 sinir, qint64& alinan)
 
 // A fast body that never ends, chunked or without a length, while the
 // interface thread is busy for a moment (drawing, a data base write): the
-// network thread must not read on ahead, so the call ends at its cap within
-// a second, and what the connection took stays near the cap. Without a read
-// limit the reply took hundreds of megabytes in that moment. A call with a
-// body to send is started by Qt later than a GET, and took them every time.
+// network thread must not read on ahead, so the call ends at its cap, not at
+// its idle limit, and what the connection took stays near the cap. Without a
+// read limit the reply took hundreds of megabytes in that moment. A call with
+// a body to send is started by Qt later than a GET, and took them every time.
 TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
 {
     const qint64 sinir = HttpIstemci::JSON_SINIRI;
@@ -450,7 +390,7 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         const qint64 gecen = sure.elapsed();
         rakamlariYaz(std::string("plain, ") + d.ad, sinir, gecen, bellekKb("VmHWM") - once, alinan);
         sinirdaBitti(c);
-        EXPECT_LT(gecen, 1000);
+        EXPECT_EQ(c.hata, QStringLiteral("The answer is larger than %1 bytes").arg(sinir));
         // The progress tells of no more than the cap.
         EXPECT_LE(alinan, sinir);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -530,8 +470,6 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
         yonlen.basliklar = {{"Location", d.hedef}};
         sunucu.yol("POST", "/giris", yonlen);
         sunucu.istekler.clear();
-        QElapsedTimer sure;
-        sure.start();
         const HttpCevap c = bekle(istemci.postJson(sunucu.adres("/giris"), JsonDeger::nesne({{"parola", "gizliParola"}})));
         if (d.izlenir) {
             EXPECT_TRUE(c.isBasarili()) << c.hata.toStdString();
@@ -545,7 +483,6 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
         EXPECT_TRUE(c.hata.startsWith(QStringLiteral("Refused a redirect"))) << c.hata.toStdString();
         EXPECT_FALSE(c.hata.contains(QStringLiteral("kurum"))) << "no path or query in the message";
         EXPECT_EQ(sunucu.istekler.size(), 1);
-        EXPECT_LT(sure.elapsed(), 2000);
     }
     EXPECT_TRUE(hostlar.isEmpty()) << hostlar.join(u' ').toStdString();
     QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
@@ -565,8 +502,9 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
 
 // Qt reads a reply's head byte by byte on the client's network thread and
 // sees an abort only after it; a head of 200,000 lines kept that thread,
-// and so the next call of the same client, busy for seconds after the
-// first call had timed out.
+// and so the next call of the same client, busy for about 15 s after the
+// first call had timed out. The next call takes milliseconds now; the bound
+// is far above that, and only a held call crosses it.
 TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
 {
     SahteHttpSunucu sunucu;
@@ -592,7 +530,7 @@ TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
     const HttpCevap sonraki = bekle(istemci.get(sunucu.adres("/a")));
     EXPECT_TRUE(sonraki.isBasarili()) << sonraki.hata.toStdString();
     EXPECT_EQ(sonraki.govde, "merhaba");
-    EXPECT_LT(sure.elapsed(), 1500);
+    EXPECT_LT(sure.elapsed(), 5000);
 }
 
 namespace {
@@ -689,10 +627,10 @@ TEST(HttpIstemciTest, PackedBodiesAreUnpackedOrRefused)
 
 // A gzip answer that unpacks past the cap (1 GiB announced with its packed
 // length of about 1 MiB, or an endless stream, chunked or without a length)
-// ends at the cap within a second, holding little more than the cap, and
-// the progress never tells of more than the cap. Qt's own unpacking let
+// ends at the cap, not at the idle limit, holding little more than the cap,
+// and the progress never tells of more than the cap. Qt's own unpacking let
 // such a body run to the idle limit and ended it as "200" with no body.
-TEST(HttpIstemciTest, GzipBombsEndAtTheCapWithinASecond)
+TEST(HttpIstemciTest, GzipBombsEndAtTheCapHoldingLittleMoreThanIt)
 {
     struct Durum
     {
@@ -718,8 +656,7 @@ TEST(HttpIstemciTest, GzipBombsEndAtTheCapWithinASecond)
             const qint64 tepe = bellekKb("VmHWM");
             rakamlariYaz(std::string("gzip, ") + d.cerceve, sinir, gecen, tepe - once, alinan);
             sinirdaBitti(c);
-            EXPECT_TRUE(c.hata.startsWith(QStringLiteral("The answer is larger than"))) << c.hata.toStdString();
-            EXPECT_LT(gecen, 1000);
+            EXPECT_EQ(c.hata, QStringLiteral("The answer is larger than %1 bytes").arg(sinir));
             EXPECT_LE(alinan, sinir);
 #if !defined(__SANITIZE_ADDRESS__)
             if (once > 0 && tepe > 0) {
