@@ -7,12 +7,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <functional>
 
 namespace {
 
@@ -283,14 +284,27 @@ struct AcilmaDurumu
     qint64 toplam;             // the reader's total limit
     quint32 yalanBoy;          // 0: the archive tells the truth
     const char* reddedilen;    // the first entry refused, or nullptr
+    const char* neden;         // a part of the refusal's message
 };
+
+// The message of the failure `f` throws; empty when it throws none.
+QString hataMesaji(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DosyaHatasi& e) {
+        return e.mesaj();
+    }
+    return {};
+}
 
 class AcilmaSiniriTest : public ::testing::TestWithParam<AcilmaDurumu>
 {
 };
 
-// Unpacking bombs and lying archives are refused quickly, whether read into
-// memory or extracted, and the refused entry leaves no file.
+// Unpacking bombs and lying archives are refused, whether read into memory or
+// extracted, on what they declare or as soon as they unpack past it, and the
+// refused entry leaves no file.
 TEST_P(AcilmaSiniriTest, SinirAsilincaReddedilir)
 {
     const AcilmaDurumu& d = GetParam();
@@ -306,13 +320,12 @@ TEST_P(AcilmaSiniriTest, SinirAsilincaReddedilir)
     if (!d.yalanBoy)
         unzipSaglam(zipYolu);
 
-    QElapsedTimer sure;
-    sure.start();
     ZipOkuyucu bellek(zip, AcilmaSiniri(d.toplam));
     for (const auto& [ad, bytes] : d.girdiler) {
         const QString girdi = QString::fromUtf8(ad);
         if (d.reddedilen && girdi == QString::fromUtf8(d.reddedilen)) {
-            EXPECT_THROW(bellek.oku(girdi), DosyaHatasi) << ad;
+            const QString mesaj = hataMesaji([&] { (void)bellek.oku(girdi); });
+            EXPECT_TRUE(mesaj.contains(QLatin1String(d.neden))) << ad << ": " << mesaj.toStdString();
             break;
         }
         EXPECT_EQ(bellek.oku(girdi), bytes) << ad;
@@ -321,14 +334,14 @@ TEST_P(AcilmaSiniriTest, SinirAsilincaReddedilir)
     const QString hedef = dir.filePath(QStringLiteral("hedef"));
     ZipOkuyucu dosya(zipYolu, AcilmaSiniri(d.toplam));
     if (d.reddedilen) {
-        EXPECT_THROW(dosya.hepsiniCikar(hedef), DosyaHatasi);
+        const QString mesaj = hataMesaji([&] { dosya.hepsiniCikar(hedef); });
+        EXPECT_TRUE(mesaj.contains(QLatin1String(d.neden))) << mesaj.toStdString();
         EXPECT_FALSE(QFileInfo::exists(QDir(hedef).filePath(QString::fromUtf8(d.reddedilen))));
     } else {
         dosya.hepsiniCikar(hedef);
         for (const auto& [ad, bytes] : d.girdiler)
             EXPECT_EQ(oku(QDir(hedef).filePath(QString::fromUtf8(ad))), bytes) << ad;
     }
-    EXPECT_LT(sure.elapsed(), 3000);
 }
 
 const qint64 kMiB = qint64(1) << 20;
@@ -336,15 +349,19 @@ const qint64 kMiB = qint64(1) << 20;
 INSTANTIATE_TEST_SUITE_P(Arsivler, AcilmaSiniriTest,
     ::testing::Values(
         // 3 MiB of random bytes packs to 3 MiB: no ratio to judge.
-        AcilmaDurumu{"sikismayan", {{"a.bin", rastgele(3 * kMiB)}}, 8 * kMiB, 0, nullptr},
-        // 3 MiB of zeros packs to a few KB: far beyond 100 to 1.
-        AcilmaDurumu{"oranBombasi", {{"k.txt", "kucuk"}, {"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 0, "bomba.bin"},
+        AcilmaDurumu{"sikismayan", {{"a.bin", rastgele(3 * kMiB)}}, 8 * kMiB, 0, nullptr, nullptr},
+        // 3 MiB of zeros packs to a few KB: far beyond 100 to 1, refused
+        // before a byte is unpacked.
+        AcilmaDurumu{"oranBombasi", {{"k.txt", "kucuk"}, {"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 0, "bomba.bin",
+                     "declares 3145728 bytes, more than the 1048576 allowed"},
         // Small entries are not judged by ratio.
-        AcilmaDurumu{"kucukSifirlar", {{"s.bin", QByteArray(kMiB - 1, '\0')}}, 8 * kMiB, 0, nullptr},
+        AcilmaDurumu{"kucukSifirlar", {{"s.bin", QByteArray(kMiB - 1, '\0')}}, 8 * kMiB, 0, nullptr, nullptr},
         // Each entry is fine alone; together they pass the total.
-        AcilmaDurumu{"toplam", {{"a.bin", rastgele(kMiB)}, {"b.bin", rastgele(kMiB)}}, 3 * kMiB / 2, 0, "b.bin"},
+        AcilmaDurumu{"toplam", {{"a.bin", rastgele(kMiB)}, {"b.bin", rastgele(kMiB)}}, 3 * kMiB / 2, 0, "b.bin",
+                     "declares 1048576 bytes, more than the 524288 allowed"},
         // Declares under 1 KB and unpacks to 3 MiB: read only to what it declares.
-        AcilmaDurumu{"yalanciBoy", {{"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 1000, "bomba.bin"}),
+        AcilmaDurumu{"yalanciBoy", {{"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 1000, "bomba.bin",
+                     "unpacks to more than it declares"}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // Each entry's mode as zipinfo shows it, by name.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -365,9 +364,9 @@ TEST_P(KotuArsivTest, ReddedilirVeVeriDokunulmaz)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/virelsa-x")));
 }
 
-// The unpacking bomb is a sound archive, refused at once by its size alone,
-// and leaves no working folder and no unpacked copy behind.
-TEST_F(KotuArsivTest, AcilmaBombasiHemenReddedilirVeIzBirakmaz)
+// The unpacking bomb is a sound archive, refused by the size it declares
+// alone, and leaves no working folder and no unpacked copy behind.
+TEST_F(KotuArsivTest, AcilmaBombasiBoyuylaReddedilirVeIzBirakmaz)
 {
     const QString arsiv = arsivYap(QStringLiteral("bomba"));
     QProcess unzip;
@@ -377,12 +376,11 @@ TEST_F(KotuArsivTest, AcilmaBombasiHemenReddedilirVeIzBirakmaz)
     const QByteArray onceki = dosyaOku(vtYolu);
     YedeklemeHelper helper(*vt);
 
-    QElapsedTimer sure;
-    sure.start();
     const YedekSonuc sonuc = helper.yedekGeriYukle(arsiv);
-    EXPECT_LT(sure.elapsed(), 1000);
 
     EXPECT_EQ(sonuc.hata, YedekHata::arsivOkunamadi) << sonuc.aciklama.toStdString();
+    // Refused on the size it declares, before a byte of it is unpacked.
+    EXPECT_TRUE(sonuc.aciklama.contains(QStringLiteral("declares 104857600 bytes"))) << sonuc.aciklama.toStdString();
     EXPECT_EQ(dosyaOku(vtYolu), onceki);
     EXPECT_EQ(vt->say("c"), 2);
     const QStringList kalanlar = QDir(QFileInfo(vtYolu).absolutePath())
