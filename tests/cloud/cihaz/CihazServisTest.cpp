@@ -11,7 +11,6 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -331,10 +330,9 @@ TEST_F(CihazServisTest, StartUpDoesNotWaitForAServiceThatNeverAnswers)
         SCOPED_TRACE(adresVar);
         if (adresVar)
             cevrimici();
-        QElapsedTimer sure;
-        sure.start();
         CihazServis::inst().init(6);
-        EXPECT_LT(sure.elapsed(), 500);
+        // Start-up has returned while its check still waits on the service.
+        EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished() && adresVar);
         // Ids can be made at once, from the local number.
         EXPECT_GT(UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani, 0);
         olaylariIsle();

@@ -6,7 +6,6 @@
 #include "languages/DilGenel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 
 namespace {
@@ -230,8 +229,9 @@ TEST_F(HalvorenServisTest, TransportFailureIsLoggedQuietly)
 }
 
 // A reply packed with gzip that never ends (or unpacks to gigabytes) is a
-// failed transfer: the call answers nothing within a second, and the log
-// says why. Before, it ran to the idle limit and read as an empty success.
+// failed transfer: the call answers nothing, ended by the cap rather than
+// the idle limit, and the log says why. Before, it ran to the idle limit and
+// read as an empty success.
 TEST_F(HalvorenServisTest, AGzipBombIsAFailedTransfer)
 {
     auto akis = std::make_shared<SahteGzip>(-1);
@@ -239,12 +239,10 @@ TEST_F(HalvorenServisTest, AGzipBombIsAFailedTransfer)
                SahteHttpSunucu::uretilenYanit("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: gzip\r\n"
                                               "Transfer-Encoding: chunked\r\n\r\n",
                                               [akis] { return akis->sonraki(64 << 10); }, true));
-    QElapsedTimer sure;
-    sure.start();
     EXPECT_FALSE(json(1, 1));
-    EXPECT_LT(sure.elapsed(), 1000);
     olaylariIsle();
     EXPECT_EQ(loglar().filter(QStringLiteral("The answer is larger than")).size(), 2);   // the client's and the call's
+    EXPECT_TRUE(loglar().filter(QStringLiteral("answer within")).isEmpty()) << loglar().join(u'\n').toStdString();
     EXPECT_TRUE(sunum.dialoglar.isEmpty());
     EXPECT_TRUE(sunum.toastlar.isEmpty());
 }
