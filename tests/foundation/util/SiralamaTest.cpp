@@ -3,7 +3,6 @@
 #include "foundation/util/ListeKiyaslama.h"
 #include "foundation/util/SiralamaHelper.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,22 +100,19 @@ TEST(SiralamaTest, SinifListesi)
     DilBicimi::setDil(QLocale::AnyLanguage);
 }
 
-// Thousands of names sort in a few milliseconds: the collator is made once
-// per thread and the keyed sort compares bytes.
-TEST(SiralamaTest, BinlerceAdHizli)
+// Thousands of names sorted by their keys (bytes compared) come in the order
+// that comparing them two by two gives. How fast is measured in bench/util.
+TEST(SiralamaTest, BinlerceAdAnahtarlaIkiserKiyaslamaSirasinda)
 {
     QStringList adlar;
     for (int i = 0; i < 5000; ++i)
         adlar.append(QStringLiteral("%1%2 Şube Ç%3").arg(9 + i % 4).arg(QChar(u'A' + i % 26)).arg(i * 7919 % 5000));
     DilBicimi::setDil(QLocale::Turkish);
-    QElapsedTimer t;
-    t.start();
     QStringList a = adlar;
     SiralamaHelper::sirala(a);
     QStringList b = adlar;
     std::stable_sort(b.begin(), b.end(), [](const QString& x, const QString& y) { return SiralamaHelper::compareTo(x, y) < 0; });
     EXPECT_EQ(a, b);
-    EXPECT_LT(t.elapsed(), 2000);
     DilBicimi::setDil(QLocale::AnyLanguage);
 }
 
