@@ -1,7 +1,9 @@
-// e-Okul's web fetch: parsing a 1 MB grade-entry page of 1,000 rows, and a
-// primary-school walk of 40 classes against a local fake e-Okul. Prints each
-// figure with its instance size.
+// e-Okul's web fetch: parsing a 1 MB grade-entry page of 1,000 rows, reading
+// hidden fields and options at two sizes, and a primary-school walk of 40
+// classes against a local fake e-Okul. Prints each figure with its instance
+// size.
 
+#include "eokul/web/CokAlanliSayfa.h"
 #include "eokul/web/SahteEokul.h"
 
 #include "eokul/web/BilgiAliciController.h"
@@ -11,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -55,6 +59,30 @@ void ayristirmaOlc()
     std::printf("  of which the HTML parser alone: %.2f ms\n", yalnizAyristirma);
     std::printf("parse+read grade-entry page: %.2f MB, %lld rows: %.2f ms per page (aim < 20 ms)\n",
                 sayfa.size() / 1048576.0, satirToplam / tekrar, toplam);
+}
+
+// Reading n hidden fields and n options, and 4n of each: about 4 times the
+// time is linear, about 16 quadratic.
+void alanlarOlc()
+{
+    auto sure = [](int n) {
+        const HtmlBelge b = WebParser::getDocument(cokAlanliSayfa(n));
+        const HtmlEleman secim = b.getElementById(QStringLiteral("s"));
+        qint64 enKisa = std::numeric_limits<qint64>::max();
+        for (int tekrar = 0; tekrar < 5; ++tekrar) {
+            QElapsedTimer t;
+            t.start();
+            SiraliHarita gizli;
+            WebParser::gizliVerileriEkle(gizli, b);
+            (void)WebParser::getSelectValueTextListe(secim);
+            enKisa = std::min(enKisa, t.nsecsElapsed());
+        }
+        return double(std::max<qint64>(enKisa, 1)) / 1e6;
+    };
+    const double kucuk = sure(15000);
+    const double buyuk = sure(60000);
+    std::printf("hidden fields + options: 15,000 each %.2f ms, 60,000 each %.2f ms, ratio %.1f (aim < 9; linear is about 4)\n",
+                kucuk, buyuk, buyuk / kucuk);
 }
 
 void yuruyusOlc()
@@ -103,6 +131,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     ayristirmaOlc();
+    alanlarOlc();
     yuruyusOlc();
     return 0;
 }
