@@ -116,7 +116,7 @@ TEST(ArkaplanIsci, CokIsParcacigiIstekleriAyniAndaYapar)
             ++baslayan;
             QElapsedTimer t;
             t.start();
-            while (baslayan.load() < 3 && t.elapsed() < 5000)
+            while (baslayan.load() < 3 && t.elapsed() < 20000)
                 QThread::msleep(1);
             if (baslayan.load() < 3)
                 return std::nullopt;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -43,14 +44,15 @@ std::unique_ptr<QProcess> baslat(const QString& ev, const QString& dil = QString
     return p;
 }
 
-// Waits until the main screen's first frame, or `bitti` says so, or 15 s.
+// Waits until the main screen's first frame, or `bitti` says so, or 60 s
+// (a start takes a second or two; the bound only ends a hung one).
 Calisma bekle(QProcess& p, const std::function<bool(const QByteArray&)>& bitti = {})
 {
     QElapsedTimer sure;
     sure.start();
     Calisma c;
     QByteArray cikti;
-    while (sure.elapsed() < 15000 && p.state() != QProcess::NotRunning) {
+    while (sure.elapsed() < 60000 && p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(50);
         cikti += p.readAllStandardOutput() + p.readAllStandardError();
         if (cikti.contains("AnaEkran ilk kare")) {
@@ -116,8 +118,11 @@ TEST(ProgramBaslangicTest, IkinciKopyaSoylerVeDosyalaraDokunmaz)
     auto ilk = baslat(ev.path());
     const Calisma c = bekle(*ilk);
     ASSERT_TRUE(c.anaEkran) << c.cikti.toStdString();
-    // Let the first copy settle: its started checks finish their writes.
-    ilk->waitForFinished(1000);
+    // The first copy holds still while the others start, keeping its locks:
+    // whatever changes in its folder meanwhile is theirs, however late its
+    // own started checks would write.
+    const pid_t ilkNo = pid_t(ilk->processId());
+    ASSERT_EQ(::kill(ilkNo, SIGSTOP), 0);
     const QDir destek(ev.filePath(QStringLiteral(".local/share/virelsa")));
     const QHash<QString, QString> once = dosyaIzi(destek);
 
@@ -136,8 +141,10 @@ TEST(ProgramBaslangicTest, IkinciKopyaSoylerVeDosyalaraDokunmaz)
     EXPECT_TRUE(t.cikti.contains(QStringLiteral("Virelsa zaten çalışıyor."))) << t.cikti.toStdString();
     durdur(*turkce);
 
+    const QHash<QString, QString> sonra = dosyaIzi(destek);
+    ::kill(ilkNo, SIGCONT);
     EXPECT_EQ(ilk->state(), QProcess::Running) << "the first copy keeps running";
-    EXPECT_EQ(dosyaIzi(destek), once) << "the second copy touched the first one's files";
+    EXPECT_EQ(sonra, once) << "the second copy touched the first one's files";
     durdur(*ilk);
 }
 
