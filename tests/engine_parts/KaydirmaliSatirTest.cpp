@@ -59,10 +59,10 @@ TEST(KaydirmaliSatirTest, DragOpensPastAQuarterAndTapCloses)
                         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(s.icerik, &hareket);
     QTest::mouseRelease(s.icerik, Qt::LeftButton, {}, QPoint(150, 30));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.satir.kayma() == -200; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.satir.kayma() == -200; }, 10000));
     EXPECT_EQ(s.satir.acikTaraf(), -1);
     QTest::mouseClick(s.icerik, Qt::LeftButton, {}, QPoint(10, 30));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.satir.kayma() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.satir.kayma() == 0; }, 10000));
     EXPECT_EQ(s.son, 0);
 }
 

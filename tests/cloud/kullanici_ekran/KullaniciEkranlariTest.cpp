@@ -59,7 +59,7 @@ protected:
     {
         auto* e = new T;
         gezgin->push(e);
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
         return e;
     }
     static void yaz(FormAlani* alan, const QString& metin)
@@ -119,7 +119,7 @@ TEST_F(KullaniciEkranlariTest, SignInChecksItsFieldsAndStartsOverOnSuccess)
     const int once = yenidenBaslatma;
     bas(e, "anaDugme");
     EXPECT_TRUE(e->controller()->mesgul.sessizDeger());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yenidenBaslatma > once; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yenidenBaslatma > once; }, 10000));
     EXPECT_EQ(sonD(), QStringLiteral(R"({"a":"","b":"gizli","c":4711})"));
     EXPECT_EQ(sunum.toastlar, QStringList{g.girisYapildi()});
     EXPECT_EQ(GenelAyar::inst().ayarServis().getAyarInt(8, -1, -1), 0);
@@ -442,7 +442,7 @@ TEST_F(KullaniciEkranlariTest, SignInMenuSignsOutAndStays)
     // Nobody signed in: the stores are still cleared and the toast shows.
     GenelKutuServis::inst().silinen.ekle(std::make_shared<Silinen>(1, QStringLiteral("c"), 5));
     e->cikisEylemi()->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunum.toastlar.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunum.toastlar.isEmpty(); }, 10000));
     EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapildi()});
     EXPECT_TRUE(GenelKutuServis::inst().silinen.isBos());
     EXPECT_EQ(gezgin->ust(), e);

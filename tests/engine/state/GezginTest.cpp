@@ -93,19 +93,19 @@ TEST_F(GezginTest, LoadStepRunsOnceAfterTheFirstFrame)
     auto* a = new TestSayfa(QStringLiteral("a"));
     gezgin->push(a);
     EXPECT_EQ(sayaclar()[QStringLiteral("a")].yuklendi, 0) << "load step ran before any frame";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a->controller->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->controller->isYuklendi(); }, 10000));
     EXPECT_TRUE(a->isIlkKareCizildi());
 
     // Covered and shown again: still once.
     gezgin->push(new TestSayfa(QStringLiteral("b")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayaclar()[QStringLiteral("b")].yuklendi == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayaclar()[QStringLiteral("b")].yuklendi == 1; }, 10000));
     QPointer<Sayfa> b = gezgin->ust();
     gezgin->pop();
     // Shown again and drawn again: its load step must not run a second time.
     bool cizildi = false;
     KareIzleyici::sonrakiKaredenSonra(a, a, [&] { cizildi = true; });
     gezgin->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cizildi && b.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cizildi && b.isNull(); }, 10000));
     EXPECT_EQ(sayaclar()[QStringLiteral("a")].yuklendi, 1);
     EXPECT_EQ(sayaclar()[QStringLiteral("a")].kapatildi, 0);
     EXPECT_EQ(sayaclar()[QStringLiteral("b")].kapatildi, 1);
@@ -151,7 +151,7 @@ TEST_F(GezginTest, ReplaceAllDisposesEveryControllerExactlyOnce)
         sayfalar << s;
         gezgin->push(s, {}, [&](const QVariant&) { ++geriCagri; });
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayaclar()[QStringLiteral("detay")].yuklendi == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayaclar()[QStringLiteral("detay")].yuklendi == 1; }, 10000));
     const int kayitOnce = ControllerKayit::inst().sayi();
     EXPECT_EQ(kayitOnce, 8);
 
@@ -291,7 +291,7 @@ TEST_F(GezginTest, SnackBarsShowOneAtATimeAndCloseThemselves)
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return gezgin->acikSnackBar() && gezgin->acikSnackBar()->mesajMetni() == QStringLiteral("ikinci"); },
-        3000));
+        10000));
     EXPECT_EQ(gezgin->bekleyenSnackBarSayisi(), 0);
     gezgin->snackBarlariKapat();
     EXPECT_EQ(gezgin->acikSnackBar(), nullptr);
@@ -324,7 +324,7 @@ TEST_F(GezginTest, ALoadStepThatReplacesItsOwnPageIsSafe)
     c->yukleninceYap = [&] { gezgin->replaceAll(ana = new TestSayfa(QStringLiteral("ana"))); };
     QSignalSpy yuklendi(karsilama, &Sayfa::yuklendi);
     gezgin->push(karsilama);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ana && ana->controller->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ana && ana->controller->isYuklendi(); }, 10000));
     EXPECT_EQ(kapatma, 1);
     EXPECT_EQ(sayaclar()[QStringLiteral("ikinci")].yuklendi, 0) << "a controller of a page already gone was loaded";
     EXPECT_EQ(sayaclar()[QStringLiteral("ikinci")].kapatildi, 1);

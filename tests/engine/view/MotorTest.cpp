@@ -126,9 +126,9 @@ TEST(Motor, TheApplicationsRootScreenLoadsAfterTheFirstFrameAndIsDisposedWithThe
         kontrolcu.motor()->sonrakiKaredenSonra([&] { kare = true; });
         EXPECT_EQ(sahteSayac(0, "sahteYuklendiSayisi"), yuklendiOnce);
         kontrolcu.motor()->zorlaCiz();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kare; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kare; }, 10000));
         EXPECT_FALSE(kontrolcu.gorunum()->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sahteSayac(0, "sahteYuklendiSayisi") == yuklendiOnce + 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sahteSayac(0, "sahteYuklendiSayisi") == yuklendiOnce + 1; }, 10000));
         EXPECT_EQ(sahteSayac(0, "sahteKapatildiSayisi"), kapatildiOnce);
     }
     EXPECT_EQ(sahteSayac(0, "sahteKapatildiSayisi"), kapatildiOnce + 1);

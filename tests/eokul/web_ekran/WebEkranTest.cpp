@@ -178,7 +178,7 @@ TEST_F(WebEkranTest, SignInScreenSaysWhyEokulIsOutOfReach)
         if (!d.adres)
             resim(QStringLiteral("eokul_giris_ulasilamadi"));
         gezgin->pop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 10000));
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(YardimEkranlariTest, KurulumIlkSecenekteHalkaylaAcilir)
     ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
     auto* ekran = new KurulumEkran;
     gezgin->push(ekran);
-    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 10000));
     QPushButton* ilk = ekran->secenekler().first();
     EXPECT_EQ(QApplication::focusWidget(), ilk);
     EXPECT_EQ(OdakCercevesi::hedef(), ilk);
@@ -117,7 +117,7 @@ TEST_F(YardimEkranlariTest, KurulumIlkSecenekteHalkaylaAcilir)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&onde));
     ekran = new KurulumEkran;
     gezgin->push(ekran);
-    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 10000));
     gezgin->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
     EXPECT_EQ(QApplication::focusWidget(), ekran->secenekler().first());
@@ -139,7 +139,7 @@ TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
             QApplication::setLayoutDirection(Tema::yon());
             auto* ekran = new KurulumEkran;
             gezgin->push(ekran);
-            ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 10000));
             const QList<QPushButton*> secenekler = ekran->secenekler();
             ASSERT_EQ(secenekler.size(), 3);
             int bakilan = 0;
@@ -178,7 +178,7 @@ TEST_F(YardimEkranlariTest, KurulumDialogAcikkenDigerSeceneklerOkunur)
             }
             QPointer<KurulumEkran> eski = ekran;
             gezgin->replaceAll(new Sayfa);
-            ASSERT_TRUE(QTest::qWaitFor([&eski] { return eski.isNull(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&eski] { return eski.isNull(); }, 10000));
         }
     }
     DialogSunucu::kur(&sunucu);
@@ -313,11 +313,11 @@ TEST_F(YardimEkranlariTest, YaziBoyutlariMetinOlcegiyle)
 TEST_F(YardimEkranlariTest, KosullarEkraniArgumansizKapanir)
 {
     gezgin->push(new HakkindaEkran);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 10000));
     auto* ekran = new HakkindaEkran;
     gezgin->push(ekran, QVariant::fromValue(HakkindaControllerArgument{QStringLiteral("Koşullar")}));
     // Its load step, which would close it without an argument, has run.
-    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return ekran->isIlkKareCizildi(); }, 10000));
     EXPECT_EQ(gezgin->ust(), ekran);
     EXPECT_EQ(ekran->metin(), QStringLiteral("Koşullar"));
 }

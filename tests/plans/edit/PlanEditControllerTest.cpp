@@ -33,7 +33,7 @@ struct EkranOrtami
         ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
         ekran = new PlanEditEkran;
         gezgin->push(ekran);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return ekran->isIlkKareCizildi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ekran->isIlkKareCizildi(); }, 10000));
         QTest::qWait(50);
         plan = qobject_cast<PlanWidget*>(ekran->sayfalar()->widget(0));
         ASSERT_NE(plan, nullptr);

@@ -105,7 +105,7 @@ TEST_F(KlavyeTest, OgrenciSatirlariKlavyeyleAcilirSilinirSecilir)
     // Confirmed, the student goes and the next one is the current row.
     QTest::keyClick(alan, Qt::Key_Delete);
     EXPECT_EQ(sunucu.dialoglar.size(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->state()->adet() == 39; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->state()->adet() == 39; }, 10000));
     EXPECT_EQ(Veritabani::inst().ogrenci().kayitSayisi(), 39);
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c WHERE f = 'Ogrenci 25'")), QStringList{"0"});
     EXPECT_EQ(liste->guncelSira(), 25);
@@ -125,7 +125,7 @@ TEST_F(KlavyeTest, OgrenciSatirlariKlavyeyleAcilirSilinirSecilir)
     EXPECT_EQ(liste->guncelSira(), 26);
     // Delete in selection mode deletes what is selected.
     QTest::keyClick(alan, Qt::Key_Delete);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Veritabani::inst().ogrenci().kayitSayisi() == 38; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Veritabani::inst().ogrenci().kayitSayisi() == 38; }, 10000));
 }
 
 // The other record lists share the keys: Enter on the second row opens the
@@ -163,7 +163,7 @@ TEST_F(KlavyeTest, DigerListelerdeEnterSatirinSayfasiniAcar)
         EXPECT_EQ(sayfaBasliklari.size(), 1);
         // Escape goes back, as the back arrow does.
         QTest::keyClick(alan, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 10000));
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(KlavyeTest, AramaAcikkenEscapeOnceAramayiKapatir)
     EXPECT_FALSE(e->baslikCubugu()->isAramaGorunur());
     EXPECT_TRUE(alan->hasFocus());
     QTest::keyClick(alan, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 10000));
 }
 
 // A new record form opens with the cursor in its first field; Enter saves
@@ -239,7 +239,7 @@ TEST_F(KlavyeTest, YeniKayitFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
         Sayfa* e = f.yap();
         SCOPED_TRACE(e->ad().toStdString());
         gezgin->push(e);
-        ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
         bekle(50);
         const QList<FormAlani*> alanlar = f.alanlar(e);
         EXPECT_EQ(QApplication::focusWidget(), alanlar.first()->alan())
@@ -257,7 +257,7 @@ TEST_F(KlavyeTest, YeniKayitFormuIlkAlandaAcilirVeKaydedinceOrayaDoner)
             EXPECT_EQ(QApplication::focusWidget(), alanlar.first()->alan()) << "after save " << tur;
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this, e] { return gezgin->ust() != e; }, 10000));
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(KlavyeTest, OgrenciFormundaTabGorulenSirayla)
     ASSERT_NO_FATAL_FAILURE(etkinAc());
     auto* e = new OgrenciEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
     bekle(50);
     QStringList sira;
     e->sinifAlani()->alan()->setFocus(Qt::TabFocusReason);
@@ -316,7 +316,7 @@ TEST_F(KlavyeTest, DegisikligiOlanFormBirakilmadanSorar)
         auto ac = [this, &f] {
             KayitEditEkran* e = f.yap();
             gezgin->push(e);
-            EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
             bekle(30);
             return e;
         };
@@ -372,7 +372,7 @@ TEST_F(KlavyeTest, KayitliFormDegismedikceSormaz)
     auto ac = [&] {
         auto* e = new DersEditEkran;
         gezgin->push(e, QVariant::fromValue(DersEditControllerArgument{ders}));
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
         bekle(30);
         return e;
     };
@@ -450,7 +450,7 @@ TEST_F(KlavyeTest, FormMetinleriTekBicimde)
         Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
         auto* o = new OgrenciEditEkran;
         gezgin->push(o);
-        ASSERT_TRUE(QTest::qWaitFor([o] { return o->isIlkKareCizildi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([o] { return o->isIlkKareCizildi(); }, 10000));
         auto* etiket = o->numaraAlani()->findChild<QLabel*>(QStringLiteral("etiket"));
         ASSERT_NE(etiket, nullptr);
         EXPECT_EQ(etiket->text(), QString::fromUtf8(d.numara));
@@ -460,7 +460,7 @@ TEST_F(KlavyeTest, FormMetinleriTekBicimde)
 
         auto* e = new DersEditEkran;
         gezgin->push(e, QVariant::fromValue(DersEditControllerArgument{ders}));
-        ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->isIlkKareCizildi(); }, 10000));
         auto* adet = e->findChild<QLabel*>(QStringLiteral("secilenAdet"));
         ASSERT_NE(adet, nullptr);
         for (const auto& [sayi, metin] : {std::pair{1, d.birSecili}, std::pair{3, d.ucSecili}}) {

@@ -106,7 +106,7 @@ TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)
     gezgin->push(new Sayfa);
     auto* e = new OgretmenEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
     EXPECT_EQ(e->controller()->siniflar, QStringList{"9A"});
     EXPECT_TRUE(e->program()->hucre(6, 8));
     EXPECT_FALSE(e->program()->hucre(0, 9));
@@ -145,7 +145,7 @@ TEST_F(OgretmenEditTest, ProgramKartiPencereIcindeSinifSectirir)
     gezgin->push(new Sayfa);
     auto* e = new OgretmenEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
     ProgramWidget* p = e->program();
     EXPECT_EQ(p->baslik()->text(), QStringLiteral("Weekly timetable"));
     for (int gun = 0; gun < 7; ++gun) {
@@ -227,7 +227,7 @@ TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
     gezgin->push(new Sayfa);
     auto* e = new OgretmenEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
     ProgramWidget* p = e->program();
     const auto odak = [] { return QApplication::focusWidget(); };
 

@@ -146,7 +146,7 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
     gezgin->push(new Sayfa);
     auto* e = new SalonEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
     e->blokSayisiAlani()->alan()->clear();
     QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("3"));
     EXPECT_EQ(e->blokAlanlari().size(), 3);

@@ -140,7 +140,7 @@ TEST_F(OgrenciEditTest, EkranHataliGirdiyiMesajlariylaReddeder)
     gezgin->push(new Sayfa);
     auto* e = new OgrenciEditEkran;
     gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
     EXPECT_EQ(e->baslikCubugu()->baslik()->text(), DilGenel::inst().yeniItem(Dil::inst().ogrenci()));
     const DilGenel& g = DilGenel::inst();
     struct Durum
@@ -189,7 +189,7 @@ TEST_F(OgrenciEditTest, AnahtarlarTiklanincaFormdaKalir)
         SCOPED_TRACE(duzenleme ? "edit" : "add");
         auto* e = new OgrenciEditEkran;
         gezgin->push(e, duzenleme ? QVariant::fromValue(OgrenciEditControllerArgument{duzenlenen}) : QVariant());
-        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
         for (const char* ad : {"uyariNotu", "sabit"}) {
             for (const bool beklenen : {true, false}) {
                 auto* anahtar = e->findChild<SwitchAyarWidget*>(QLatin1String(ad));

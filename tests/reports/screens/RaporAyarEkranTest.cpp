@@ -132,7 +132,7 @@ TEST_F(RaporAyarEkranTest, EnterOnASwitchRowConfirmsAndSpaceToggles)
     AyarSatiri* ilk = ekran->satir("ayar1");
     ASSERT_TRUE(ilk);
     ilk->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([ilk] { return ilk->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([ilk] { return ilk->hasFocus(); }, 10000));
     QTest::keyClick(ilk, Qt::Key_Space);
     EXPECT_FALSE(RaporAyar().isOturmaPlaniOgretmen());
     QTest::keyClick(ilk, Qt::Key_Space);

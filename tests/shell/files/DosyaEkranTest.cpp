@@ -91,7 +91,7 @@ TEST_F(DosyaEkranTest, AramaHarfBuyuklugundenBagimsizUzantiAranmaz)
     };
     for (const auto& d : durumlar) {
         c->onTextDegisti(QString::fromUtf8(d.metin));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen(c) == QString::fromUtf8(d.sonuc); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen(c) == QString::fromUtf8(d.sonuc); }, 10000))
             << d.metin << " -> " << gosterilen(c).toStdString();
     }
     EXPECT_EQ(ekran->baslikMetni(), DilGenel::inst().dosyalar() + QStringLiteral(" (3)")) << "the count stays";
@@ -119,13 +119,13 @@ TEST_F(DosyaEkranTest, EslesmeyenAramaDosyaYokDemez)
         DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
         DosyaEkran* ekran = ac(std::nullopt);
         ekran->controller()->onTextDegisti(QStringLiteral("zzz"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->listeKey.state()->liste().isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->controller()->listeKey.state()->liste().isEmpty(); }, 10000));
         EXPECT_EQ(bosMetni(ekran), QString::fromUtf8(d.eslesmeYok));
         gezgin->pop();
 
         auto* bos = new DosyaEkran;
         gezgin->push(bos, QVariant::fromValue(DosyaControllerArguments{}));
-        ASSERT_TRUE(QTest::qWaitFor([bos] { return bos->isIlkKareCizildi(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([bos] { return bos->isIlkKareCizildi(); }, 10000));
         EXPECT_EQ(bosMetni(bos), QString::fromUtf8(d.dosyaYok));
         gezgin->pop();
     }

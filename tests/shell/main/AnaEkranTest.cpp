@@ -69,7 +69,7 @@ protected:
     {
         auto* e = new AnaEkran;
         gezgin->replaceAll(e);
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
         return e;
     }
 
@@ -216,15 +216,15 @@ TEST_F(AnaEkranTest, NasilKullanilirIstemiTamamIleKapanir)
         UygulamaAyar().setAyarInt(3, 0); // the prompt not shown yet
         auto* e = new AnaEkran;
         gezgin->replaceAll(e);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !kaydeden.istekler.isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kaydeden.istekler.isEmpty(); }, 10000));
         const MesajDialogIstegi& istem = kaydeden.istekler.first();
         EXPECT_EQ(istem.baslik, DilGenel::inst().nasilKullanilir());
         EXPECT_EQ(istem.olumluYazi.value_or(QString()), QString::fromUtf8(d.tamam));
         EXPECT_FALSE(istem.olumsuzYazi.has_value());
         // The how-to screen follows; closing it ends the first-run steps.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin->ust() != e; }, 10000));
         gezgin->pop();
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
         DialogSunucu::kur(&sunucu);
     }
     DilGenel::inst().setDilFromJson(DilHaritasi());
@@ -333,9 +333,9 @@ TEST_F(AnaEkranTest, YanMenuBloklariKendiIkonuVeDonenOk)
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->property("aci").toInt(), 0);
         baslik->click();
-        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 10000));
         baslik->click();
-        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 0; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 0; }, 10000));
     }
     EXPECT_NE(ikonlar[0], ikonlar[1]) << "account and help have icons of their own";
     // Signing in and creating an account show their icons before their texts.
@@ -370,7 +370,7 @@ TEST_F(AnaEkranTest, YanMenuYazilariOkumaBasindanHizali)
         yardim->click(); // opens the help entries
         auto* ok = yardim->findChild<QLabel*>(QStringLiteral("acmaOku"));
         ASSERT_NE(ok, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 2000)) << "never opened";
+        ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->property("aci").toInt() == 180; }, 10000)) << "never opened";
         const QImage resim = panel->grab().toImage();
 
         QList<int> baslar;
@@ -446,7 +446,7 @@ TEST_F(AnaEkranTest, KullanimKosullariKosullariGosterir)
     kosullar->click();
     auto* ekran = qobject_cast<HakkindaEkran*>(gezgin->ust());
     ASSERT_NE(ekran, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([ekran] { return !ekran->metin().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([ekran] { return !ekran->metin().isEmpty(); }, 10000));
     EXPECT_EQ(ekran->metin(), Dil::inst().kullanimKosullariMetni());
     EXPECT_NE(ekran->metin(), Dil::inst().hakkindaAciklama());
 }

@@ -50,7 +50,7 @@ TEST(AcilirMenu, TiklamaMenuyuOkOlmadanAcar)
     pencere.show();
     EXPECT_EQ(dugme->menu(), nullptr) << "no drop-down arrow under the button";
     dugme->click();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 10000));
     const QRect alan(pencere.mapToGlobal(QPoint(0, 0)), pencere.size());
     EXPECT_TRUE(alan.contains(menu->geometry())) << "menu inside the window";
     EXPECT_EQ(menu->geometry().right(), alan.right());

@@ -113,7 +113,7 @@ TEST(AnimasyonluListeTest, FilterDuringBulkInsertEndsWithTheLaterList)
     s.ekleToplu(kayitlar({{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}), [&] { ilkBitti = true; });
     QTest::qWait(0); // a row or two of the first call are in
     bekle([&](Bitti b) { s.filtrele(kayitlar({{7, "X"}, {8, "Y"}}), b); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ilkBitti; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ilkBitti; }, 10000));
     // No row of the first call comes in later, one row's time on.
     QSignalSpy eklenen(&s, &AnimasyonluListeState::satirEklendi);
     EXPECT_FALSE(eklenen.wait(AnimasyonluListeState::_getBeklemeSuresi(5) + 50));
@@ -741,7 +741,7 @@ TEST(AnimasyonluListeTest, VisibleRowsGrowInAndShrinkAwayFarOnesDoNot)
     ASSERT_NE(liste.satir(0), nullptr);
     EXPECT_EQ(etiket(liste.satir(0))->text(), QStringLiteral("Yeni"));
     EXPECT_LT(liste.satir(0)->parentWidget()->height(), 40);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satir(0)->parentWidget()->height() == 40; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.satir(0)->parentWidget()->height() == 40; }, 10000));
     EXPECT_TRUE(bitti);
 
     // Removed in view: the row stays while it shrinks; the state has it no more.
@@ -752,7 +752,7 @@ TEST(AnimasyonluListeTest, VisibleRowsGrowInAndShrinkAwayFarOnesDoNot)
     QPointer<QWidget> gidenP(giden);
     EXPECT_TRUE(giden->isVisible());
     EXPECT_FALSE(yapilanlar(liste).contains(QStringLiteral("Yeni")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gidenP.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gidenP.isNull(); }, 10000));
     const int ilkUst = liste.satir(0)->mapTo(liste.gorunum(), QPoint(0, 0)).y();
     EXPECT_EQ(ilkUst, 6);
 

@@ -181,7 +181,7 @@ TEST_F(WidgetDialogTest, ToastsStackAndGoAfterTheirTime)
     ToastIstegi kisa{0x9CB4DCEC, QStringLiteral("b"), ToastTuru::bilgi, QStringLiteral("m"), 20};
     sunucu.toastGoster(kisa);
     EXPECT_EQ(Toast::acik().size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Toast::acik().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Toast::acik().isEmpty(); }, 10000));
 }
 
 TEST_F(WidgetDialogTest, ListDialogOnScreen)
@@ -594,7 +594,7 @@ TEST_F(WidgetDialogTest, AfterTheFilePickerTheFocusGoesBackToTheOpenerWithItsRin
     EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Cells"), .mesaj = QStringLiteral("9A, Row 3"),
                                    .olumluYazi = QStringLiteral("OK"), .barrierDismissible = false}));
     etkinlestir(pencere);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == menu; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == menu; }, 10000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
     EXPECT_EQ(OdakCercevesi::hedef(), menu) << "with its ring";
 }

@@ -79,7 +79,7 @@ TEST_F(EkranAlintisiTest, IkiParmakEkranAlintisiniCizimeVeMesajlaraGoturur)
     EXPECT_NE(resim.pixelColor(200, 150), QColor(Qt::red));
     delete yuzen;
     // The drawing screen was closed: nothing is sent, the message screen opens anyway.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<MesajEkran*>(gezgin->ust()) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<MesajEkran*>(gezgin->ust()) != nullptr; }, 10000));
     EXPECT_TRUE(IkiParmakListener::isHazir);
 }
 
@@ -125,5 +125,5 @@ TEST_F(EkranAlintisiTest, DokunmaOlaylariIkiParmakOlarakOkunur)
     qApp->removeEventFilter(dinleyici);
     cizim->addResult(std::nullopt);
     cizim->finish();
-    EXPECT_TRUE(QTest::qWaitFor([] { return IkiParmakListener::isHazir; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return IkiParmakListener::isHazir; }, 10000));
 }

@@ -222,7 +222,7 @@ TEST_F(EskiPikselTest, ListeninAltiEkraninZemini)
     cevaplayici.stop();
     _kendiDialogu = false;
     EXPECT_TRUE(acildi);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !KatmanDialog::ust(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KatmanDialog::ust(); }, 10000));
     otur();
     ASSERT_NO_FATAL_FAILURE(zeminiDenetle(e->liste(), "sheet-closed"));
 

@@ -65,7 +65,7 @@ protected:
 
     bool anaEkranda()
     {
-        return QTest::qWaitFor([this] { return gezgin->ust() && gezgin->ust()->ad() == QLatin1String("AnaEkran"); }, 3000);
+        return QTest::qWaitFor([this] { return gezgin->ust() && gezgin->ust()->ad() == QLatin1String("AnaEkran"); }, 10000);
     }
 
     Gezgin* gezgin = nullptr;

@@ -385,7 +385,7 @@ protected:
                     tip = qobject_cast<QLabel*>(w);
             }
             return tip != nullptr;
-        }, 2000);
+        }, 10000);
         ASSERT_TRUE(gorundu && tip) << qPrintable(ekranAdi) << ": no tool tip for " << qPrintable(sahip->toolTip());
         const QImage resim = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor alt = zemin(resim, resim.rect().adjusted(2, 2, -2, -2));

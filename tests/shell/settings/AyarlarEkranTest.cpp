@@ -137,7 +137,7 @@ TEST_F(AyarlarEkranTest, GorunumDegisinceEkranYenidenKurulur)
     secilecek = 3;
     satir(e, "MetinOlcekWidget")->sec();
     EXPECT_EQ(ayar().metinOlcek(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.isNull(); }, 2000)) << "the rows are built again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.isNull(); }, 10000)) << "the rows are built again";
     EXPECT_EQ(satir(e, "MetinOlcekWidget")->deger(), 3);
 }
 

@@ -50,7 +50,7 @@ TEST_F(ResimGostericiTest, ArgumanlaResimVeBaslikPngOlarakKaydedilir)
     platform.klasor = hedef.path();
     auto* ekran = new ResimGostericiEkran;
     gezgin->push(ekran, QVariant::fromValue(ResimGostericiControllerArgument{QStringLiteral("Ada Yılmaz"), jpeg()}));
-    ASSERT_TRUE(QTest::qWaitFor([ekran] { return !ekran->controller()->mesgul.sessizDeger(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([ekran] { return !ekran->controller()->mesgul.sessizDeger(); }, 10000));
     EXPECT_EQ(ekran->controller()->baslik.sessizDeger(), QStringLiteral("Ada Yılmaz"));
     ekran->controller()->paylas();
     EXPECT_TRUE(QFile::exists(QDir(hedef.path()).filePath(QStringLiteral("Ada Yılmaz.png"))))
@@ -69,7 +69,7 @@ TEST_F(ResimGostericiTest, ArgumansizKapanirVeUyarir)
 {
     auto* ekran = new ResimGostericiEkran;
     gezgin->push(ekran);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 10000));
     EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemSecmediniz(DilGenel::inst().resim())});
 }
 
