@@ -605,21 +605,37 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int 
     const qsizetype satirSayisi = satirlar.size();
     const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
     // The ranges of a sound workbook do not overlap and so cover each cell
-    // at most once; overlapping ones are damage, where the walk ends.
+    // read at most once; ranges that would cover more cells than are read
+    // overlap, and are refused before they are walked.
     qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
     for (const Birlesim& b : birlesimler) {
+        // Cut to the cells read first: a range beside the columns read costs
+        // nothing, however many rows it spans.
         const int c1 = std::max(b.ilkSutun, ilkSutun);
         const int c2 = std::min(b.sonSutun, sonSutun);
-        for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1) && kalan > 0; ++r) {
-            for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan) {
-                QStringList& satir = gorunen.satirlar[r];
-                while (satir.size() <= c)
-                    satir.append(QString());
-                satir[c] = b.metin;
-                if (b.tur == Tur::deger)
+        const qsizetype r1 = std::max<qsizetype>(b.ilkSatir, 0);
+        const qsizetype r2 = std::min(b.sonSatir, satirSayisi - 1);
+        if (c1 > c2 || r1 > r2)
+            continue;
+        const qint64 adim = qint64(r2 - r1 + 1) * (c2 - c1 + 1);
+        if (adim > kalan)
+            hata(QStringLiteral("The sheet %1 is damaged: its merged ranges overlap.").arg(ad));
+        kalan -= adim;
+        // A range that starts in the heading rows shows its heading over the
+        // data: the cells it covers there are empty, whatever they hide.
+        const bool baslikta = b.ilkSatir < 0;
+        const QString metin = baslikta ? QString() : b.metin;
+        const Tur tur = baslikta ? Tur::deger : b.tur;
+        for (qsizetype r = r1; r <= r2; ++r) {
+            QStringList& satir = gorunen.satirlar[r];
+            while (satir.size() <= c2)
+                satir.append(QString());
+            for (int c = c1; c <= c2; ++c) {
+                satir[c] = metin;
+                if (tur == Tur::deger)
                     gorunen.turler.remove({r, c});
                 else
-                    gorunen.turler.insert({r, c}, b.tur);
+                    gorunen.turler.insert({r, c}, tur);
             }
         }
     }
