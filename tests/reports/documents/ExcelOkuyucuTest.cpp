@@ -5,7 +5,6 @@
 #include "reports/documents/excel/ExcelHelper.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -560,8 +559,9 @@ open(yol, "wb").write(govde + merkez + son_kayit)
 
 } // namespace
 
-// A workbook that unpacks to far more than a school's list is refused at
-// once with the reader's "cannot be read" message, whatever sizes it declares.
+// A workbook that unpacks to far more than a school's list is refused with
+// the reader's "cannot be read" message, whatever sizes it declares. How
+// soon is measured by bench_excel_okuma.
 TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
 {
     struct Durum
@@ -580,10 +580,7 @@ TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
         ASSERT_GT(kitap.size(), 100);
         EXPECT_LT(kitap.size(), 2 << 20);
         ToastKaydedici sunucu;
-        QElapsedTimer sure;
-        sure.start();
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("bomba", kitap, "xlsx"), 0).has_value());
-        EXPECT_LT(sure.elapsed(), 1000);
         ASSERT_EQ(sunucu.toastlar.size(), 1);
         EXPECT_EQ(sunucu.toastlar[0].mesaj, QString::fromLatin1(d.mesaj));
     }
@@ -614,18 +611,16 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
 
 } // namespace
 
-// A small workbook whose sheets share one large part is refused at once,
-// before that part is unpacked and parsed once per sheet.
+// A small workbook whose sheets share one large part is refused before that
+// part is unpacked and parsed once per sheet. How soon is measured by
+// bench_excel_okuma.
 TEST(ExcelOkuyucu, PaylasilanSayfaParcasiHemenReddedilir)
 {
     const QByteArray kitap = pythonKitabi(kPaylasilanParca, QStringLiteral("paylasilan.xlsx"));
     ASSERT_GT(kitap.size(), 100);
     EXPECT_LT(kitap.size(), 64 << 10);
     ToastKaydedici sunucu;
-    QElapsedTimer sure;
-    sure.start();
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("paylasilan", kitap, "xlsx"), 0).has_value());
-    EXPECT_LT(sure.elapsed(), 1000);
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: the sheet S1 shares its part with another sheet.");
 }
@@ -679,7 +674,8 @@ open(yol, "wb").write(govde + dizin + son)
 } // namespace
 
 // Sheet parts that share packed data in the zip's central directory are
-// refused before anything is unpacked, within a second, with a clear message.
+// refused before anything is unpacked, with a clear message. How soon is
+// measured by bench_excel_okuma.
 TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
 {
     ingilizce();
@@ -689,10 +685,7 @@ TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
         ASSERT_GT(kitap.size(), 100);
         EXPECT_LT(kitap.size(), 128 << 10);
         ToastKaydedici sunucu;
-        QElapsedTimer sure;
-        sure.start();
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("ortak", kitap, "xlsx"), 0).has_value());
-        EXPECT_LT(sure.elapsed(), 1000);
         ASSERT_EQ(sunucu.toastlar.size(), 1);
         EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: several of its parts share the same data.");
     }
