@@ -96,6 +96,13 @@ bool SatirHatasi::dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::f
             oku(i);
         } catch (const SatirHatasi& e) {
             hatalar.append({dosyalar.at(i).tamAd(), e});
+        } catch (const std::exception& e) {
+            // Damage found only as the rows are read (overlapping merged
+            // ranges): told as for a workbook that cannot be read at all.
+            const QString mesaj = dosyalar.at(i).tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            LogHelper::inst().ekle(mesaj, yer);
+            Bildirim::uyari(mesaj);
+            return false;
         }
     }
     if (hatalar.isEmpty())

@@ -518,6 +518,48 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
     }
 }
 
+// Students saved by LibreOffice with headings merged down into the first row
+// of students (libreoffice_ogrenciler_baslik_birlesik.fods beside the
+// workbook). "Ad soyad" over E2:E3 leaves student 101 with an empty name
+// cell, and a row without a name is no student; "Cinsiyet" over F2:F3 leaves
+// Ece Tan's gender empty, not the hidden K its covered cell keeps. The
+// branch merged down inside the students still belongs to each of them.
+TEST_F(OgrenciExcelTest, HeadingsMergedDownIntoTheStudentsGiveThemNothing)
+{
+    for (const char* dosya : {"libreoffice_ogrenciler_baslik_birlesik.xlsx", "gnumeric_ogrenciler_baslik_birlesik.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+        ASSERT_TRUE(fiksturuAktar(dosya));
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("102 Ay\u015Fe Demir 9A 2"), QStringLiteral("103 Cem Ak 9A 1"),
+                                           QStringLiteral("201 Ece Tan 9B 0"), QStringLiteral("202 Efe Tan 9B 1"),
+                                           QStringLiteral("203 G\u00FCl Er 9B 2")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c WHERE f IN ('Ad soyad', 'Cinsiyet') OR c = 101")),
+                  QStringList{QStringLiteral("0")});
+    }
+}
+
+// Merged ranges over the students that overlap are damage: the import
+// stops with the file's name and the reason, and nothing stored changes.
+TEST_F(OgrenciExcelTest, OverlappingMergedRangesStopTheImport)
+{
+    dilYukle("en");
+    OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    const QString yol = klasor.filePath(QStringLiteral("ortusen.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\n"
+                      "for r in [['Liste'], ['Sira'], [1, 9, 'A', 101, 'Ali Kaya', 'E'], [2, 9, 'A', 102, 'Cem Ak', 'E']]:\n"
+                      "    ws.append(r)\n"
+                      "for a in ['A3:F4', 'B3:B5', 'C3:C5', 'D3:D5']:\n    ws.merge_cells(a)\nwb.save(sys.argv[1])\n"),
+       {yol});
+    platform.dosyalar = {yol};
+    cevapla(sunucu, {true});
+    sunucu.dialoglar.clear();
+    EXPECT_FALSE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
+    EXPECT_EQ(sunucu.toastlar, QStringList{QStringLiteral("ortusen.xlsx: The sheet 9A is damaged: its merged ranges overlap.")});
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+}
+
 // 30 wrong rows, 60 wrong cells, in the real dialog on windows of 1024x700,
 // 1280x720 and 1920x1080: the card fits the window, what to do stays in
 // view under the list, and the list scrolls down to its last line (by the

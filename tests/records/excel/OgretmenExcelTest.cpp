@@ -376,6 +376,45 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
     }
 }
 
+// Timetables saved by LibreOffice with lesson numbers merged down into the
+// rows of teachers (libreoffice_ogretmen_baslik_birlesik.fods beside the
+// workbook): Monday's 4 over G2:G3 and Tuesday's 1 over L2:L4 are no
+// lessons, and the covered L3 keeps its hidden 10B to itself; 11C merged
+// down over H3:H4, inside the teachers, is both teachers' lesson.
+TEST_F(OgretmenExcelTest, HeadingsMergedDownIntoTheLessonsGiveThemNothing)
+{
+    for (const char* dosya : {"libreoffice_ogretmen_baslik_birlesik.xlsx", "gnumeric_ogretmen_baslik_birlesik.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+        ASSERT_TRUE(fiksturuAktar(dosya));
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:0/1=9A 0/5=11C"),
+                                           QStringLiteral("Mehmet Y\u0131lmaz:0/3=10B 0/5=11C")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM f WHERE f IN ('1', '4') OR d = 1")),
+                  QStringList{QStringLiteral("0")});
+    }
+}
+
+// Merged lesson ranges that overlap are damage: the import stops with the
+// file's name and the reason, and nothing stored changes.
+TEST_F(OgretmenExcelTest, OverlappingMergedLessonsStopTheImport)
+{
+    OgretmenEntity kalan = ogretmen("Kalan", {ders(0, 1, "9A")});
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
+    const QString yol = klasor.filePath(QStringLiteral("ortusen.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Program'\n"
+                      "for r in [[], [], [1, 'Ali', None, '9A'], [2, 'Cem', None, '9B']]:\n    ws.append(r)\n"
+                      "for a in ['D3:BG4', 'D3:BG5']:\n    ws.merge_cells(a)\nwb.save(sys.argv[1])\n"),
+       {yol});
+    platform.dosyalar = {yol};
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_FALSE(f.result());
+    EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
+    EXPECT_EQ(adetSunucu.toastlar,
+              QStringList{QStringLiteral("ortusen.xlsx: The sheet Program is damaged: its merged ranges overlap.")});
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
+}
+
 // Timetables saved by LibreOffice whose names were copied from a web page or
 // a word processor (libreoffice_ogretmen_gorunmez.fods beside the workbook):
 // a no-break space, a zero-width space and a soft hyphen make no new

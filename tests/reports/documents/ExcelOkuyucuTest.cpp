@@ -5,7 +5,6 @@
 #include "reports/documents/excel/ExcelHelper.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -560,8 +559,9 @@ open(yol, "wb").write(govde + merkez + son_kayit)
 
 } // namespace
 
-// A workbook that unpacks to far more than a school's list is refused at
-// once with the reader's "cannot be read" message, whatever sizes it declares.
+// A workbook that unpacks to far more than a school's list is refused with
+// the reader's "cannot be read" message, whatever sizes it declares. How
+// soon is measured by bench_excel_okuma.
 TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
 {
     struct Durum
@@ -580,10 +580,7 @@ TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
         ASSERT_GT(kitap.size(), 100);
         EXPECT_LT(kitap.size(), 2 << 20);
         ToastKaydedici sunucu;
-        QElapsedTimer sure;
-        sure.start();
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("bomba", kitap, "xlsx"), 0).has_value());
-        EXPECT_LT(sure.elapsed(), 1000);
         ASSERT_EQ(sunucu.toastlar.size(), 1);
         EXPECT_EQ(sunucu.toastlar[0].mesaj, QString::fromLatin1(d.mesaj));
     }
@@ -614,18 +611,16 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
 
 } // namespace
 
-// A small workbook whose sheets share one large part is refused at once,
-// before that part is unpacked and parsed once per sheet.
+// A small workbook whose sheets share one large part is refused before that
+// part is unpacked and parsed once per sheet. How soon is measured by
+// bench_excel_okuma.
 TEST(ExcelOkuyucu, PaylasilanSayfaParcasiHemenReddedilir)
 {
     const QByteArray kitap = pythonKitabi(kPaylasilanParca, QStringLiteral("paylasilan.xlsx"));
     ASSERT_GT(kitap.size(), 100);
     EXPECT_LT(kitap.size(), 64 << 10);
     ToastKaydedici sunucu;
-    QElapsedTimer sure;
-    sure.start();
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("paylasilan", kitap, "xlsx"), 0).has_value());
-    EXPECT_LT(sure.elapsed(), 1000);
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: the sheet S1 shares its part with another sheet.");
 }
@@ -679,7 +674,8 @@ open(yol, "wb").write(govde + dizin + son)
 } // namespace
 
 // Sheet parts that share packed data in the zip's central directory are
-// refused before anything is unpacked, within a second, with a clear message.
+// refused before anything is unpacked, with a clear message. How soon is
+// measured by bench_excel_okuma.
 TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
 {
     ingilizce();
@@ -689,11 +685,145 @@ TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
         ASSERT_GT(kitap.size(), 100);
         EXPECT_LT(kitap.size(), 128 << 10);
         ToastKaydedici sunucu;
-        QElapsedTimer sure;
-        sure.start();
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("ortak", kitap, "xlsx"), 0).has_value());
-        EXPECT_LT(sure.elapsed(), 1000);
         ASSERT_EQ(sunucu.toastlar.size(), 1);
         EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: several of its parts share the same data.");
+    }
+}
+
+namespace {
+
+// The sheet as text, a line per row and cells between bars; a truth value
+// ends in "(b)", an error in "(e)".
+QString gorunum(const ExcelOkuyucu::Sayfa& s)
+{
+    QStringList satirlar;
+    for (qsizetype r = 0; r < s.satirlar.size(); ++r) {
+        QStringList hucreler;
+        for (int c = 0; c < s.satirlar[r].size(); ++c) {
+            const ExcelOkuyucu::Tur tur = s.tur(r, c);
+            hucreler << s.satirlar[r][c]
+                    + (tur == ExcelOkuyucu::Tur::mantiksal ? "(b)" : tur == ExcelOkuyucu::Tur::hata ? "(e)" : "");
+        }
+        satirlar << hucreler.join(u'|');
+    }
+    return satirlar.join(u'\n');
+}
+
+ExcelOkuyucu::Birlesim alan(qsizetype r1, qsizetype r2, int c1, int c2, const char* metin,
+                            ExcelOkuyucu::Tur tur = ExcelOkuyucu::Tur::deger)
+{
+    return {r1, r2, c1, c2, QString::fromUtf8(metin), tur};
+}
+
+} // namespace
+
+// Columns B and C read of a sheet of three data rows. A range that starts in
+// the data gives its text and kind to every cell it covers there; one that
+// starts in the rows left out (a heading merged down into the data) leaves
+// the data cells it covers empty, hidden text and kind included. Columns
+// outside those read stay as read.
+TEST(ExcelOkuyucu, BirlesimlerYalnizOkunanVeriHucrelerine)
+{
+    using Tur = ExcelOkuyucu::Tur;
+    ExcelOkuyucu::Sayfa sayfa;
+    sayfa.ad = "S";
+    sayfa.satirlar = {{"a0", "b0", "c0", "d0"}, {"a1", "", "c1", "d1"}, {"a2"}};
+    sayfa.turler.insert({0, 2}, Tur::hata);
+    const QString okundugu = "a0|b0|c0(e)|d0\na1||c1|d1\na2";
+    struct Durum
+    {
+        const char* ad;
+        QList<ExcelOkuyucu::Birlesim> alanlar;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"starts in the data: fills the rows below", {alan(0, 2, 1, 1, "B")}, "a0|B|c0(e)|d0\na1|B|c1|d1\na2|B"},
+        {"a heading merged down into the data", {alan(-1, 0, 2, 2, "Ad soyad")}, "a0|b0||d0\na1||c1|d1\na2"},
+        {"a heading merged down over every row", {alan(-1, 5, 1, 2, "Cinsiyet")}, "a0|||d0\na1|||d1\na2||"},
+        {"a heading that is a truth value", {alan(-1, 1, 1, 1, "true", Tur::mantiksal)},
+         "a0||c0(e)|d0\na1||c1|d1\na2"},
+        {"wider than the columns read", {alan(1, 2, 0, 3, "X")}, "a0|b0|c0(e)|d0\na1|X|X|d1\na2|X|X"},
+        {"a kind of its own", {alan(0, 1, 1, 2, "#N/A", Tur::hata)}, "a0|#N/A(e)|#N/A(e)|d0\na1|#N/A(e)|#N/A(e)|d1\na2"},
+        {"past the last row", {alan(2, 9, 2, 2, "Y")}, "a0|b0|c0(e)|d0\na1||c1|d1\na2||Y"},
+        {"wholly in the rows left out", {alan(-2, -1, 0, 3, "Title")}, okundugu},
+        {"beside the columns read", {alan(0, 2, 3, 5, "Z"), alan(-1, 2, 0, 0, "A")}, okundugu},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sayfa.birlesimler = d.alanlar;
+        EXPECT_EQ(gorunum(sayfa.birlesimleriYayilmis(1, 2)), d.beklenen);
+        EXPECT_EQ(gorunum(sayfa), okundugu) << "the sheet read stays as it is";
+    }
+}
+
+// Workbooks saved by LibreOffice and by gnumeric with headings merged down
+// into the first row of data: the covered data cells read empty, also where
+// they hide a text of their own; a range that starts in the data still fills.
+TEST(ExcelOkuyucu, BaslikVeriyeBirlesikKayitliFiksturler)
+{
+    struct Durum
+    {
+        const char* dosya;
+        int sayfa;
+        int ilkSutun;
+        int sutunSayisi;
+        QStringList ilkIkiSatir; // the columns read of the first two data rows
+    };
+    const Durum durumlar[] = {
+        {"ogrenciler_baslik_birlesik", 0, 0, 6, {"1|9|A|101||E", "2|9|A|102|Ayşe Demir|K"}},
+        {"ogrenciler_baslik_birlesik", 1, 0, 6, {"1|9|B|201|Ece Tan|", "2|9|B|202|Efe Tan|E"}},
+        // Monday's lessons and Tuesday's first two, D to M.
+        {"ogretmen_baslik_birlesik", 0, 3, 10, {"9A||||11C|||||", "||10B||11C|||||"}},
+    };
+    for (const char* program : {"libreoffice_", "gnumeric_"}) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(program) + d.dosya);
+            QFile f(TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + program + d.dosya + ".xlsx"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const auto sonuc = ExcelOkuyucu::oku(f.readAll(), 2);
+            ASSERT_GT(sonuc.size(), d.sayfa);
+            const ExcelOkuyucu::Sayfa s = sonuc[d.sayfa].birlesimleriYayilmis(d.ilkSutun, d.sutunSayisi);
+            QStringList ilkIki;
+            for (qsizetype r = 0; r < 2; ++r) {
+                QStringList hucreler;
+                for (int c = d.ilkSutun; c < d.ilkSutun + d.sutunSayisi; ++c)
+                    hucreler << (c < s.satirlar[r].size() ? s.satirlar[r][c] : QString());
+                ilkIki << hucreler.join(u'|');
+            }
+            EXPECT_EQ(ilkIki, d.ilkIkiSatir);
+        }
+    }
+}
+
+// Ranges beside the columns read cost nothing, however many rows they span:
+// 100,000 of them over 200,000 rows are passed over. Many ranges over a
+// column read, each spanning every row, overlap: refused with a clear
+// message once they would cover more cells than are read, never walked to
+// the end. Ranges that cover every cell read once are a sound sheet.
+TEST(ExcelOkuyucu, BirlesimlerinBedeliOkunanHucrelerKadar)
+{
+    ingilizce();
+    constexpr qsizetype satirSayisi = 200'000;
+    ExcelOkuyucu::Sayfa sayfa;
+    sayfa.ad = "S";
+    sayfa.satirlar = QList<QStringList>(satirSayisi, QStringList{"x"});
+    for (int i = 0; i < 100'000; ++i)
+        sayfa.birlesimler.append(alan(i % 2 - 1, satirSayisi + i, 6 + i % 100, 6 + i % 100, "yan"));
+    for (int c = 0; c < 6; ++c)
+        sayfa.birlesimler.append(alan(c == 4 ? -1 : 0, satirSayisi - 1, c, c, "v"));
+    const ExcelOkuyucu::Sayfa gorunen = sayfa.birlesimleriYayilmis(0, 6);
+    ASSERT_EQ(gorunen.satirlar.size(), satirSayisi);
+    EXPECT_EQ(gorunen.satirlar.first(), QStringList({"v", "v", "v", "v", "", "v"}));
+    EXPECT_EQ(gorunen.satirlar.last(), QStringList({"v", "v", "v", "v", "", "v"}));
+
+    sayfa.birlesimler.clear();
+    for (int i = 0; i < 30'000; ++i)
+        sayfa.birlesimler.append(alan(i % 2 - 1, satirSayisi + i, 4, 4, "Ad soyad"));
+    try {
+        sayfa.birlesimleriYayilmis(0, 6);
+        ADD_FAILURE() << "overlapping ranges were taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The sheet S is damaged: its merged ranges overlap.");
     }
 }

@@ -601,25 +601,51 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
 
 ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const
 {
-    Sayfa gorunen = *this;
     const qsizetype satirSayisi = satirlar.size();
     const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
+    // A range cut to the cells read; a range beside the columns read is
+    // passed over whatever rows it spans.
+    struct Kesit
+    {
+        qsizetype r1, r2;
+        int c1, c2;
+    };
+    const auto kesit = [&](const Birlesim& b) {
+        return Kesit{std::max<qsizetype>(b.ilkSatir, 0), std::min(b.sonSatir, satirSayisi - 1),
+                     std::max(b.ilkSutun, ilkSutun), std::min(b.sonSutun, sonSutun)};
+    };
     // The ranges of a sound workbook do not overlap and so cover each cell
-    // at most once; overlapping ones are damage, where the walk ends.
+    // read at most once: ranges that would cover more cells than are read
+    // overlap, and are refused before any is walked.
     qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
     for (const Birlesim& b : birlesimler) {
-        const int c1 = std::max(b.ilkSutun, ilkSutun);
-        const int c2 = std::min(b.sonSutun, sonSutun);
-        for (qsizetype r = std::max<qsizetype>(b.ilkSatir, 0); r <= std::min(b.sonSatir, satirSayisi - 1) && kalan > 0; ++r) {
-            for (int c = c1; c <= c2 && kalan > 0; ++c, --kalan) {
-                QStringList& satir = gorunen.satirlar[r];
-                while (satir.size() <= c)
-                    satir.append(QString());
-                satir[c] = b.metin;
-                if (b.tur == Tur::deger)
+        const Kesit k = kesit(b);
+        if (k.c1 > k.c2 || k.r1 > k.r2)
+            continue;
+        kalan -= qint64(k.r2 - k.r1 + 1) * (k.c2 - k.c1 + 1);
+        if (kalan < 0)
+            hata(QStringLiteral("The sheet %1 is damaged: its merged ranges overlap.").arg(ad));
+    }
+    Sayfa gorunen = *this;
+    for (const Birlesim& b : birlesimler) {
+        const Kesit k = kesit(b);
+        if (k.c1 > k.c2 || k.r1 > k.r2)
+            continue;
+        // A range that starts in the heading rows shows its heading over the
+        // data: the cells it covers there are empty, whatever they hide.
+        const bool baslikta = b.ilkSatir < 0;
+        const QString metin = baslikta ? QString() : b.metin;
+        const Tur tur = baslikta ? Tur::deger : b.tur;
+        for (qsizetype r = k.r1; r <= k.r2; ++r) {
+            QStringList& satir = gorunen.satirlar[r];
+            while (satir.size() <= k.c2)
+                satir.append(QString());
+            for (int c = k.c1; c <= k.c2; ++c) {
+                satir[c] = metin;
+                if (tur == Tur::deger)
                     gorunen.turler.remove({r, c});
                 else
-                    gorunen.turler.insert({r, c}, b.tur);
+                    gorunen.turler.insert({r, c}, tur);
             }
         }
     }

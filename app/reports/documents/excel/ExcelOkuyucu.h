@@ -47,7 +47,12 @@ public:
         Tur tur(qsizetype satir, int sutun) const { return turler.value({satir, sutun}, Tur::deger); }
         // The sheet as the spreadsheet shows it in `sutunSayisi` columns from
         // `ilkSutun` on: a merged range gives its text and kind to every cell
-        // it covers there. Other columns stay as read.
+        // it covers there, except a range that begins in the rows left out
+        // (the headings), which leaves the data cells it covers empty. Other
+        // columns stay as read. The cost follows the cells read, whatever the
+        // ranges beside them span; ranges that overlap there so much that
+        // they would cover more cells than are read throw std::runtime_error
+        // with a readable text.
         Sayfa birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const;
     };
     using Sonuc = QList<Sayfa>;
