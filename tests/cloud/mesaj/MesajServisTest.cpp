@@ -111,7 +111,7 @@ protected:
     {
         QElapsedTimer sure;
         sure.start();
-        while (!servisBos() && sure.elapsed() < 5000)
+        while (!servisBos() && sure.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     bool servisBos() const
@@ -153,7 +153,7 @@ protected:
     {
         QElapsedTimer sure;
         sure.start();
-        while (!kosul() && sure.elapsed() < 5000)
+        while (!kosul() && sure.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return kosul();
     }

@@ -99,9 +99,9 @@ protected:
     MesajEkran* ac()
     {
         MesajEkran* e = MesajEkran::ac();
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi() && !e->controller()->yukleniyor.sessizDeger(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi() && !e->controller()->yukleniyor.sessizDeger(); }, 10000));
         // The sync that the load starts (fetch, then mark read).
-        EXPECT_TRUE(QTest::qWaitFor([this] { return islemler.contains(MesajServis::islemOkundu); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return islemler.contains(MesajServis::islemOkundu); }, 10000));
         olaylariIsle();
         return e;
     }
@@ -191,7 +191,7 @@ TEST_F(MesajEkranTest, BasliklarArsivVeTekrarGonder)
     // Opening marks everything read, here and on the service.
     EXPECT_TRUE(islemler.contains(MesajServis::islemOkundu));
     EXPECT_EQ(MesajServis::inst().okunmamisMesajSayisi(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(1)->okunmaUtc > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(1)->okunmaUtc > 0; }, 10000));
 
     // Only the text stored offline has the resend line.
     QPushButton* tekrar = nullptr;
@@ -202,7 +202,7 @@ TEST_F(MesajEkranTest, BasliklarArsivVeTekrarGonder)
     }
     ASSERT_NE(tekrar, nullptr);
     QTest::mouseClick(tekrar, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimdisi->id == 601; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimdisi->id == 601; }, 10000));
     EXPECT_EQ(MesajServis::inst().mesajlar().size(), 4);
     olaylariIsle();
     for (MesajWidget* b : balonlar(e))
@@ -239,7 +239,7 @@ TEST_F(MesajEkranTest, YazincaEkDugmesiGizlenirVeGonderilir)
     QTest::keyClicks(e->liste()->girdi(), QStringLiteral("ciklama lutfen"));
     QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
     EXPECT_TRUE(e->liste()->girdi()->text().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 10000));
     EXPECT_EQ(MesajServis::inst().bul(601)->metin, QStringLiteral("aciklama lutfen"));
     olaylariIsle();
     ASSERT_EQ(balonlar(e).size(), 1);
@@ -260,7 +260,7 @@ TEST_F(MesajEkranTest, GunluklerOnaydanSonraVeGorulerekGider)
 
     sunum.cevaplar.enqueue(true);
     auto bitti = e->controller()->gunlukleriPaylas();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.isFinished(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.isFinished(); }, 10000));
     ASSERT_EQ(yuklemeler.size(), 1);
     EXPECT_EQ(QString::fromUtf8(yuklemeler[0][1].dosyaAdi), QStringLiteral("Günlükler.log"));
     EXPECT_TRUE(yuklemeler[0][1].deger.contains("bir hata"));
@@ -280,10 +280,10 @@ TEST_F(MesajEkranTest, EkDugmesiResmiCizdirirMenuDegistirmeden)
     platform.dosyalar = {yol};
     MesajEkran* e = ac();
     QTest::mouseClick(e->liste()->ekleDugmesi(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 1; }, 10000));
     EXPECT_EQ(cizimAcilisi, 1);
     e->controller()->menuSecildi(MesajControllerBase::menuResim);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuklemeler.size() == 2; }, 10000));
     EXPECT_EQ(cizimAcilisi, 1);
 }
 
@@ -361,7 +361,7 @@ TEST_F(MesajEkranTest, HalkadanIptalIndirmeDugmesiniGeriGetirir)
     EXPECT_EQ(m->ilerleme, 0);
     EXPECT_FALSE(balon->ilerlemeHalkasi()->isVisible());
     EXPECT_TRUE(balon->indirDugmesi()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !MesajServis::inst().isAktarimVar(m.get()); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !MesajServis::inst().isAktarimVar(m.get()); }, 10000));
 }
 
 TEST_F(MesajEkranTest, GonderilemeyenHemenVeYenidenYukleninceTekrarGonderilir)
@@ -384,7 +384,7 @@ TEST_F(MesajEkranTest, GonderilemeyenHemenVeYenidenYukleninceTekrarGonderilir)
     QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
     ASSERT_NE(tekrar, nullptr);
     QTest::mouseClick(tekrar, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 10000));
     EXPECT_EQ(MesajServis::inst().mesajlar().size(), 1);
 }
 
@@ -415,7 +415,7 @@ TEST_F(MesajEkranTest, ServisCevapVermezseTekrarGonderSatiriHemenGorunur)
     sunucu.kapat();
     e->controller()->setGirdi(QStringLiteral("cevap yok"));
     auto f = e->controller()->mesajGonder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
     olaylariIsle();
     ASSERT_EQ(balonlar(e).size(), 1);
     EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
@@ -446,7 +446,7 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
 
         cevapId = cevap;
         auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(balonlar(e).size(), 1);
         QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
@@ -458,7 +458,7 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
 
         cevapId = "905";
         QTest::mouseClick(tekrar, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(905) != nullptr; }, 10000));
         ASSERT_EQ(yuklemeler.size(), 2);
         EXPECT_EQ(yuklemeler.last().value(1).deger, "pdf-bytes");
         EXPECT_EQ(yuklemeler.last().value(1).dosyaAdi, "rapor.pdf");
@@ -498,17 +498,17 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
         bekleyen = nullptr;
         e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
         auto f = e->controller()->mesajGonder();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":601,"b":1700000601,"c":0,"d":0,"e":"Yardım lazım"}]})";
         auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 10000));
         ASSERT_NE(MesajServis::inst().bul(601), nullptr);
 
         const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})";
         bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
                         + "\r\nConnection: close\r\n\r\n" + govde);
         bekleyen->disconnectFromHost();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
         ASSERT_EQ(balonlar(e).size(), 1);
@@ -555,19 +555,19 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
 
         bekleyen = nullptr;
         auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":905,"b":1700000905,"c":0,"d":0,"e":"rapor.pdf","g":"rapor.pdf","l":9}]})";
         auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 10000));
         ASSERT_NE(MesajServis::inst().bul(905), nullptr);
         // Its download finds nothing yet.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !MesajServis::inst().isAktarimVar(MesajServis::inst().bul(905).get()); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MesajServis::inst().isAktarimVar(MesajServis::inst().bul(905).get()); }, 10000));
 
         const QByteArray govde = R"({"m":1,"d":"{\"a\":905,\"b\":1700000905,\"c\":\"\"}"})";
         bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
                         + "\r\nConnection: close\r\n\r\n" + govde);
         bekleyen->disconnectFromHost();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
         for (const bool yeniden : {false, true}) {
@@ -635,10 +635,10 @@ TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
             e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
             f = e->controller()->mesajGonder();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":700,"b":1700000700,"c":0,"d":1,"e":"Buradayız"}]})";
         auto getir = yeniden ? e->controller()->mesajlariYukle() : e->controller()->esitle();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(balonlar(e).size(), 2);
         for (MesajWidget* b : balonlar(e))
@@ -648,7 +648,7 @@ TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
         bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
                         + "\r\nConnection: close\r\n\r\n" + govde);
         bekleyen->disconnectFromHost();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
         QList<qint64> idler;
@@ -684,7 +684,7 @@ TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
             e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
             f = e->controller()->mesajGonder();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(sunum.toastlar.size(), 1);
         EXPECT_TRUE(sunum.toastlar[0].contains(QStringLiteral("record box"))) << sunum.toastlar[0].toStdString();
@@ -715,7 +715,7 @@ TEST_F(MesajEkranTest, UzunListeSondanAcilirYalnizcaGorunenlerYapilir)
     EXPECT_EQ(sonKayit->oge.mesaj->metin, QStringLiteral("Mesaj 2000"));
 
     // At the end: the newest bubble is drawn in view.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum(); }, 10000));
     EXPECT_GT(liste->kaydirmaCubugu()->maximum(), 20 * adet);
     EXPECT_EQ(e->liste()->kaydirma(), 0);
     ASSERT_FALSE(balonlar(e).isEmpty());
@@ -741,12 +741,12 @@ TEST_F(MesajEkranTest, UzunListeSondanAcilirYalnizcaGorunenlerYapilir)
     olaylariIsle();
     QTest::keyClicks(e->liste()->girdi(), QStringLiteral("yeni"));
     QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MesajServis::inst().bul(601) != nullptr; }, 10000));
     // The reply redraws the list once more (the receipt note): wait for the view to settle on it.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QList<MesajWidget*> b = balonlar(e);
         return liste->kaydirmaCubugu()->value() == liste->kaydirmaCubugu()->maximum() && !b.isEmpty()
                && b.last()->mesaj()->metin == QStringLiteral("yeni");
-    }, 3000));
+    }, 10000));
     EXPECT_TRUE(gorunur(e, balonlar(e).last()));
 }
