@@ -31,15 +31,26 @@ bool EngineWindow::OnCreate()
 
 void EngineWindow::OnDestroy()
 {
-    // The engine and the application's screens go before the window.
-    _gorunumKontrolcu.reset();
+    // The engine and the application's screens go before the window; not
+    // under a question of theirs that is still open.
+    if (_gorunumKontrolcu && _gorunumKontrolcu->isKapanisSoruluyor())
+        _kontrolcuGidecek = true;
+    else
+        _gorunumKontrolcu.reset();
     Win32Window::OnDestroy();
 }
 
 MesajSonucu EngineWindow::MessageHandler(PencereTutamaci window, const PencereMesaji& message)
 {
     if (_gorunumKontrolcu) {
-        if (const auto sonuc = _gorunumKontrolcu->mesajIsle(window, message))
+        const auto sonuc = _gorunumKontrolcu->mesajIsle(window, message);
+        if (_kontrolcuGidecek && !_gorunumKontrolcu->isKapanisSoruluyor()) {
+            // The window was destroyed while its close was asked.
+            _kontrolcuGidecek = false;
+            _gorunumKontrolcu.reset();
+            return 0;
+        }
+        if (sonuc)
             return *sonuc;
     }
     if (message.tur == MesajTuru::FontDegisti && _gorunumKontrolcu && _gorunumKontrolcu->motor())

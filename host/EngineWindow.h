@@ -26,4 +26,7 @@ protected:
 private:
     MotorProje _proje;
     std::unique_ptr<GorunumKontrolcu> _gorunumKontrolcu;
+    // The window went while a screen asked whether it may close: the engine
+    // goes once that question has its answer.
+    bool _kontrolcuGidecek = false;
 };

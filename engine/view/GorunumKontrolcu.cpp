@@ -45,7 +45,8 @@ std::optional<MesajSonucu> GorunumKontrolcu::mesajIsle(PencereTutamaci pencere, 
     Q_UNUSED(pencere);
     if (mesaj.tur != MesajTuru::Kapat || !_gorunum || !_gorunum->gezgin())
         return std::nullopt;
-    // A second close while the question is open waits for its answer.
+    // A close that comes while the question is open is refused: the window
+    // and the question stay for the user's answer.
     if (_kapanisSoruluyor)
         return 0;
     _kapanisSoruluyor = true;

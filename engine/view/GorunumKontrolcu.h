@@ -34,6 +34,9 @@ public:
     // means it was handled and is the answer. A close is handled (the window
     // stays) when a screen of the application keeps it open.
     std::optional<MesajSonucu> mesajIsle(PencereTutamaci pencere, const PencereMesaji& mesaj);
+    // A screen is asking whether the window may close: the controller is
+    // in use further up the stack and must outlive the answer.
+    bool isKapanisSoruluyor() const { return _kapanisSoruluyor; }
 
     // The DPI of the monitor nearest to a point in the desktop's logical
     // coordinates: 96 times the monitor's scale.

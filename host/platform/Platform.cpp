@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -56,6 +57,8 @@ public:
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
+    ~YerelPencere() override;
+
     MesajSonucu gonder(const PencereMesaji& mesaj) { return _islem ? _islem(this, mesaj) : 0; }
 
     void* kullaniciVerisi = nullptr;
@@ -68,15 +71,44 @@ public:
             return;
         _oran = w->devicePixelRatio();
         QObject::connect(w, &QWindow::screenChanged, this, [this] { _oranDegistiMi(); });
+        w->installEventFilter(this);
     }
+
+    // Inside the window procedure's answer to a close (a question may be
+    // open in it).
+    bool kapanisIsleniyor() const { return _kapanisDerinligi > 0; }
+    // Deleted once the close being answered is over: its question and
+    // whatever called it run on this window's widgets.
+    void kapanistanSonraSil() { _silinecek = true; }
 
 protected:
     void closeEvent(QCloseEvent* olay) override
     {
         // The window procedure decides; by default the window is destroyed.
         olay->ignore();
-        if (!yokEdiliyor)
-            gonder({MesajTuru::Kapat});
+        _kapat();
+    }
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne != windowHandle())
+            return QWidget::eventFilter(nesne, olay);
+        if (olay->type() == QEvent::Close && kapanisIsleniyor()) {
+            // Qt takes a close that comes while one is being answered as
+            // agreed already and destroys the window unasked; the window
+            // procedure decides on it as on the first.
+            olay->ignore();
+            _kapat();
+            return true;
+        }
+        if (olay->type() == QEvent::PlatformSurface && !yokEdiliyor &&
+            static_cast<QPlatformSurfaceEvent*>(olay)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            // The native window goes by a way other than ours: the window
+            // procedure hears of it all the same, once Qt is done with it.
+            QTimer::singleShot(0, this, [this] { Platform::pencereyiYokEt(this); });
+        }
+        return QWidget::eventFilter(nesne, olay);
     }
 
     void resizeEvent(QResizeEvent* olay) override
@@ -96,6 +128,8 @@ protected:
 
     bool event(QEvent* olay) override
     {
+        if (olay->type() == QEvent::WinIdChange && windowHandle())
+            windowHandle()->installEventFilter(this); // a native window made again
         if (olay->type() == QEvent::ApplicationFontChange)
             gonder({MesajTuru::FontDegisti});
         else if (olay->type() == QEvent::ApplicationPaletteChange)
@@ -104,6 +138,19 @@ protected:
     }
 
 private:
+    void _kapat()
+    {
+        if (yokEdiliyor)
+            return;
+        const QPointer<YerelPencere> ben(this);
+        ++_kapanisDerinligi;
+        gonder({MesajTuru::Kapat});
+        if (!ben)
+            return;
+        if (--_kapanisDerinligi == 0 && _silinecek)
+            deleteLater();
+    }
+
     void _oranDegistiMi()
     {
         QWindow* w = windowHandle();
@@ -119,7 +166,17 @@ private:
 
     Platform::PencereIslemi _islem = nullptr;
     qreal _oran = 1.0;
+    int _kapanisDerinligi = 0;
+    bool _silinecek = false;
 };
+
+YerelPencere::~YerelPencere()
+{
+    if (QWindow* w = windowHandle())
+        w->removeEventFilter(this);
+    // Deleted by a way other than ours: the window procedure hears of it.
+    Platform::pencereyiYokEt(this);
+}
 
 QList<QPointer<YerelPencere>>& canliPencereler()
 {
@@ -380,7 +437,10 @@ void pencereyiYokEt(PencereTutamaci pencere)
     p->gonder({MesajTuru::YokEdildi});
     p->kullaniciVerisi = nullptr;
     p->hide();
-    p->deleteLater();
+    if (p->kapanisIsleniyor())
+        p->kapanistanSonraSil();
+    else
+        p->deleteLater();
     canliPencereler().removeAll(QPointer<YerelPencere>(p));
     canliPencereler().removeAll(QPointer<YerelPencere>());
     if (canliPencereler().isEmpty())

@@ -6,8 +6,9 @@
 // students), and one report opened as a file. The program must live through
 // it all; the records, the seating and the report are checked from outside
 // (the exam data base with SQLite, the report with pdftotext). Last, a new
-// plan typed and ticked is not lost to the window's close: the question
-// comes, Enter keeps it, and only "discard" ends the program.
+// plan typed and ticked is not lost to the window's close, nor to closes
+// that come while its question is open: the question comes, Enter keeps it,
+// and only "discard" ends the program.
 //
 // Every other test links the libraries into a program of its own, in an
 // order of its own: none of them runs the app.so that users get.
@@ -390,6 +391,18 @@ public:
     // Asks the window to close as a window manager would.
     void pencereyiKapat() { _x.kapat(_pencere); }
 
+    // The program's window is still shown.
+    bool pencereVar() { return _pencere != 0 && _x.bul("Virelsa") == _pencere; }
+
+    // Lets the time pass as a user's pause does, the program's output drained.
+    void dur(int ms)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (sure.elapsed() < ms && _surec.state() == QProcess::Running)
+            _surec.waitForFinished(100);
+    }
+
     // The process must end with 0 once its window was closed.
     void bitmesiniBekle()
     {
@@ -635,6 +648,18 @@ const std::vector<Adim>& yol()
          ekranda([](const QImage& r) { return isaretli(r, yer::planDersKutusu); })},
         {"close the window", [](Surucu& s) { s.pencereyiKapat(); }, "the question whether to discard the changes",
          [](Surucu& s) { return s.degisti() && soru(s.ekran()); }},
+        // Closes that come while the question is open (a double click on
+        // the close button) throw nothing away: Qt took them as agreed and
+        // destroyed the window, and the program ran on without it.
+        {"close the window twice more, 2 s apart",
+         [](Surucu& s) {
+             s.pencereyiKapat();
+             s.dur(2000);
+             s.pencereyiKapat();
+             s.dur(2000);
+         },
+         "the window with the question still open",
+         [](Surucu& s) { return s.pencereVar() && s.durgun(2000) && soru(s.ekran()) && !s.degisti(); }},
         {"Enter (keep editing)", klavye({"Return"}), "the plan form with its course ticked, the program alive",
          [](Surucu& s) {
              return s.degisti() && kayitFormu(s.ekran()) && sekmeSecili(s.ekran(), yer::dersSekmesi) &&

@@ -1,6 +1,8 @@
 #include "engine/channels/KanalAdlari.h"
 #include "engine/channels/Kanallar.h"
+#include "engine/state/Controller.h"
 #include "engine/state/Gezgin.h"
+#include "engine/state/Sayfa.h"
 #include "engine/view/GorunumKontrolcu.h"
 #include "engine/view/MotorGorunum.h"
 #include "host/EngineWindow.h"
@@ -10,13 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -249,3 +256,201 @@ TEST_F(PencereTest, EngineWindowWithoutItsApplicationFailsToCreate)
     EXPECT_EQ(pencere.Controller() ? pencere.Controller()->motor() : nullptr, nullptr);
     EXPECT_FALSE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url))) << "plug-ins registered without an engine";
 }
+
+namespace {
+
+int sahteSayac(const char* ad)
+{
+    QLibrary lib(QDir(sahteKlasor(0)).filePath(QStringLiteral("app.so")));
+    auto f = reinterpret_cast<int (*)()>(lib.resolve(ad));
+    return f ? f() : -1;
+}
+
+// The close a window manager sends (the title bar's close button): an event
+// to the native window, not a call of the program.
+void yoneticiKapatir(QWidget* h)
+{
+    QCloseEvent olay;
+    QCoreApplication::sendEvent(h->windowHandle(), &olay);
+}
+
+// A screen holding typed work: the window's close asks, and the question
+// waits in a loop of its own, as the program's dialogs do, until answered.
+class SoranController : public Controller
+{
+public:
+    explicit SoranController(std::function<void(SoranController&)> sorarken) : _sorarken(std::move(sorarken)) {}
+
+    int soruSayisi = 0;
+    bool soruAcik() const { return _dongu != nullptr; }
+    void cevapla(bool at)
+    {
+        _cevap = at;
+        if (_dongu)
+            _dongu->quit();
+    }
+
+    bool programKapanabilir() override
+    {
+        ++soruSayisi;
+        QEventLoop dongu;
+        _dongu = &dongu;
+        _cevap = false; // no answer keeps the work
+        QTimer::singleShot(0, &dongu, [this] { _sorarken(*this); });
+        dongu.exec();
+        _dongu = nullptr;
+        return _cevap;
+    }
+
+private:
+    std::function<void(SoranController&)> _sorarken;
+    QEventLoop* _dongu = nullptr;
+    bool _cevap = false;
+};
+
+// The main window with the stand-in application, shown, and a form on top
+// whose close question runs `sorarken`.
+struct AcikPencere
+{
+    explicit AcikPencere(std::function<void(SoranController&)> sorarken)
+    {
+        if (!pencere.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(640, 480)) || !pencere.Controller())
+            return;
+        pencere.SetQuitOnClose(true);
+        pencere.Show();
+        h = pencere.GetHandle();
+        form = new Sayfa;
+        soran = form->controllerEkle(new SoranController(std::move(sorarken)));
+        pencere.Controller()->gorunum()->gezgin()->push(form);
+    }
+    bool hazir() const { return h && form && soran; }
+    bool pencereVar() const { return h && h->isVisible() && h->windowHandle() && h->windowHandle()->handle(); }
+
+    EngineWindow pencere{MotorProje(sahteKlasor(0))};
+    QPointer<QWidget> h;
+    QPointer<Sayfa> form;
+    QPointer<SoranController> soran;
+};
+
+struct IkinciKapanis
+{
+    const char* ad;
+    std::function<void(QWidget*)> kapat;
+};
+
+void PrintTo(const IkinciKapanis& k, std::ostream* os)
+{
+    *os << k.ad;
+}
+
+class SoruAcikkenKapanis : public PencereTest, public ::testing::WithParamInterface<IkinciKapanis>
+{
+};
+
+} // namespace
+
+// Qt takes a close that comes while the first is still being answered as
+// agreed: it destroyed the window under the question, the typed work went
+// with it, and the program ran on with no window.
+TEST_P(SoruAcikkenKapanis, IsRefusedAndTheWindowTheFormAndTheQuestionStay)
+{
+    const IkinciKapanis& k = GetParam();
+    int sorular = 0;
+    bool soruAcikKaldi = false, pencereKaldi = false, formKaldi = false, cevaptanSonraKaldi = false;
+    AcikPencere a([&](SoranController& c) {
+        ++sorular;
+        if (sorular == 1) {
+            // Twice, as a double click on the close button does.
+            k.kapat(a.h);
+            k.kapat(a.h);
+            soruAcikKaldi = c.soruAcik() && c.soruSayisi == 1;
+            pencereKaldi = a.pencereVar();
+            formKaldi = a.form && a.form->isVisible();
+            c.cevapla(false); // Enter: the safe answer keeps the work
+            QTimer::singleShot(0, a.h, [&] {
+                cevaptanSonraKaldi = a.pencereVar() && a.form && a.pencere.Controller();
+                yoneticiKapatir(a.h);
+            });
+        } else {
+            c.cevapla(true); // discard
+        }
+    });
+    ASSERT_TRUE(a.hazir());
+    QTimer::singleShot(0, a.h, [&] { yoneticiKapatir(a.h); });
+    EXPECT_EQ(donguyuCalistir(10000), 0) << "the close answered \"discard\" ends the loop with 0";
+    EXPECT_TRUE(soruAcikKaldi) << "the question was closed or asked again";
+    EXPECT_TRUE(pencereKaldi) << "the window went while its question was open";
+    EXPECT_TRUE(formKaldi) << "the form went while its question was open";
+    EXPECT_TRUE(cevaptanSonraKaldi) << "the window did not stay with its form once the work was kept";
+    EXPECT_EQ(sorular, 2);
+    EXPECT_EQ(a.pencere.Controller(), nullptr);
+    EXPECT_EQ(a.pencere.GetHandle(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pencere, SoruAcikkenKapanis,
+    ::testing::Values(IkinciKapanis{"byTheWindowManager", yoneticiKapatir},
+                      IkinciKapanis{"byTheWidget", [](QWidget* h) { h->close(); }},
+                      IkinciKapanis{"byItsNativeWindow", [](QWidget* h) { h->windowHandle()->close(); }}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+namespace {
+
+struct YokEtmeYolu
+{
+    const char* ad;
+    // Run once the loop runs; `sorarken` when the close question is open.
+    std::function<void(AcikPencere&)> basla;
+    std::function<void(AcikPencere&, SoranController&)> sorarken;
+};
+
+void PrintTo(const YokEtmeYolu& y, std::ostream* os)
+{
+    *os << y.ad;
+}
+
+class PencereYokOlunca : public PencereTest, public ::testing::WithParamInterface<YokEtmeYolu>
+{
+};
+
+} // namespace
+
+// However the window ends, the program does not outlive it: the loop ends
+// with 0 and the application's screens and the engine are disposed, as after
+// a close.
+TEST_P(PencereYokOlunca, TheProgramEndsAsAfterAClose)
+{
+    const YokEtmeYolu& y = GetParam();
+    const int kapatildiOnce = sahteSayac("sahteKapatildiSayisi");
+    {
+        AcikPencere a([&](SoranController& c) {
+            if (y.sorarken)
+                y.sorarken(a, c);
+            else
+                c.cevapla(true);
+        });
+        ASSERT_TRUE(a.hazir());
+        QTimer::singleShot(0, qApp, [&] { y.basla(a); });
+        EXPECT_EQ(donguyuCalistir(10000), 0);
+        EXPECT_EQ(a.pencere.Controller(), nullptr) << "the engine outlived its window";
+        EXPECT_EQ(a.pencere.GetHandle(), nullptr);
+        EXPECT_TRUE(a.form.isNull()) << "the form outlived its window";
+        EXPECT_EQ(sahteSayac("sahteKapatildiSayisi"), kapatildiOnce + 1) << "the application's root screen was not disposed";
+        EXPECT_FALSE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(a.h.isNull()) << "the window outlived its destruction";
+    }
+    EXPECT_EQ(Win32Window::CanliPencereSayisi(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pencere, PencereYokOlunca,
+    ::testing::Values(
+        YokEtmeYolu{"closedAndDiscarded", [](AcikPencere& a) { yoneticiKapatir(a.h); }, {}},
+        YokEtmeYolu{"itsNativeWindowDestroyed", [](AcikPencere& a) { a.h->windowHandle()->destroy(); }, {}},
+        YokEtmeYolu{"deleted", [](AcikPencere& a) { delete a.h.data(); }, {}},
+        // Nothing can answer a question whose window is gone: it ends
+        // unanswered and the program with it.
+        YokEtmeYolu{"itsNativeWindowDestroyedUnderTheQuestion", [](AcikPencere& a) { yoneticiKapatir(a.h); },
+                    [](AcikPencere& a, SoranController&) { a.h->windowHandle()->destroy(); }}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
