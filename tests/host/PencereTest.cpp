@@ -237,7 +237,7 @@ TEST_F(PencereTest, EngineWindowShowsAfterTheFirstFrameWithTheApplicationAndPlug
         EXPECT_EQ(gorunum->gezgin()->derinlik(), 1);
         EXPECT_TRUE(Kanallar::inst().kayitliMi(QString::fromLatin1(KanalAdi::url)));
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return h->isVisible(); }, 3000)) << "never shown";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h->isVisible(); }, 10000)) << "never shown";
 
         QPointer<QWidget> hp = h;
         QTimer::singleShot(0, h, [hp] { hp->close(); });

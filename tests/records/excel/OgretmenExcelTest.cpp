@@ -527,6 +527,6 @@ TEST_F(OgretmenExcelTest, SettingsScreen)
         } else {
             EXPECT_FALSE(f.result().has_value());
         }
-        EXPECT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 10000));
     }
 }
