@@ -19,27 +19,25 @@ bool adBoslugu(char32_t c)
     }
 }
 
-// What has no place in a name: invisible characters that carry nothing there,
-// and code points that are no characters. The zero-width joiner and
-// non-joiner stay: Persian and Indic names need them.
+// What has no place in a name: invisible characters that carry nothing
+// there, and code points that are no characters. Every format character goes
+// (direction marks and isolates copied with right-to-left text, soft hyphen,
+// zero-width space, byte-order mark, tag characters), but for the zero-width
+// joiner and non-joiner: Persian and Indic names and emoji sequences need them.
 bool adaAitDegil(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return true; // control characters; the breaks and tabs among them were taken as blanks first
-    switch (c) {
-    case 0x00AD: // soft hyphen
-    case 0x200B: // zero-width space
-    case 0x2060: // word joiner
-    case 0xFEFF: // byte-order mark
-        return true;
-    default:
-        break;
-    }
+    if (c == 0x200C || c == 0x200D)
+        return false;
     if (c >= 0xFDD0 && c <= 0xFDEF)
         return true;
     if ((c & 0xFFFE) == 0xFFFE)
         return true; // U+FFFE, U+FFFF and their equivalents in every plane
-    return QChar::isSurrogate(c); // half of a pair whose other half is missing
+    if (QChar::isSurrogate(c))
+        return true; // half of a pair whose other half is missing
+    // Asked with the whole code point: the tag characters lie beyond the first plane.
+    return QChar::category(c) == QChar::Other_Format;
 }
 
 // A name typed on a Latin keyboard is already in the stored form: nothing
