@@ -9,13 +9,13 @@ bool UniqEntity::isEsit(const Esitlenebilir& diger) const
 namespace {
 
 // A blank of a name: a space of any width, a tab or a line break.
-bool adBoslugu(char32_t c)
+bool adBoslugu(char32_t c, QChar::Category kategori)
 {
     switch (c) {
     case u'\t': case u'\n': case 0x0B: case 0x0C: case u'\r': case 0x85: case 0x2028: case 0x2029:
         return true;
     default:
-        return c != u' ' && QChar::category(c) == QChar::Separator_Space;
+        return c != u' ' && kategori == QChar::Separator_Space;
     }
 }
 
@@ -24,7 +24,7 @@ bool adBoslugu(char32_t c)
 // (direction marks and isolates copied with right-to-left text, soft hyphen,
 // zero-width space, byte-order mark, tag characters), but for the zero-width
 // joiner and non-joiner: Persian and Indic names and emoji sequences need them.
-bool adaAitDegil(char32_t c)
+bool adaAitDegil(char32_t c, QChar::Category kategori)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return true; // control characters; the breaks and tabs among them were taken as blanks first
@@ -36,8 +36,7 @@ bool adaAitDegil(char32_t c)
         return true; // U+FFFE, U+FFFF and their equivalents in every plane
     if (QChar::isSurrogate(c))
         return true; // half of a pair whose other half is missing
-    // Asked with the whole code point: the tag characters lie beyond the first plane.
-    return QChar::category(c) == QChar::Other_Format;
+    return kategori == QChar::Other_Format;
 }
 
 // A name typed on a Latin keyboard is already in the stored form: nothing
@@ -79,12 +78,15 @@ QString UniqEntity::adKirp(const QString& metin)
             ++bekleyen;
             continue;
         }
-        if (adBoslugu(c)) {
+        // One look-up serves both tests; asked with the whole code point,
+        // as the tag characters lie beyond the first plane.
+        const QChar::Category kategori = QChar::category(c);
+        if (adBoslugu(c, kategori)) {
             ++bekleyen;
             tekBosluk = true;
             continue;
         }
-        if (adaAitDegil(c))
+        if (adaAitDegil(c, kategori))
             continue;
         if (bekleyen > 0 && !ad.isEmpty())
             ad.append(QString(tekBosluk ? 1 : bekleyen, u' '));
