@@ -217,12 +217,20 @@ QString adIziAnahtari(const QString& dosya)
     return QStringLiteral("ogrenci_adlari_bakilan_uid/") + QFileInfo(dosya).fileName();
 }
 
+// The name form the mark was taken under: a mark without it came from the
+// first form.
+QString adBicimiAnahtari(const QString& dosya)
+{
+    return QStringLiteral("ogrenci_adlari_bicim_surumu/") + QFileInfo(dosya).fileName();
+}
+
 } // namespace
 
 void Veritabani::adIziniUnut(const QString& yol)
 {
     QSettings iz(adIziDosyasi(yol), QSettings::IniFormat);
     iz.remove(adIziAnahtari(yol));
+    iz.remove(adBicimiAnahtari(yol));
     iz.sync();
 }
 
@@ -242,14 +250,19 @@ void Veritabani::_initSqllite(const QString& yol)
         // would cost a start more than it takes without), and their names
         // are never looked up by SQL: a later start looks only at the
         // students added since the last look. A file whose students end
-        // below that mark was replaced (a backup put back): all again.
+        // below that mark was replaced (a backup put back): all again. A
+        // mark taken under another name form says nothing of the new one.
         QSettings iz(adIziDosyasi(dosya), QSettings::IniFormat);
         const QString anahtar = adIziAnahtari(dosya);
-        const qint64 bakilan = iz.value(anahtar, 0).toLongLong();
+        const QString bicimAnahtari = adBicimiAnahtari(dosya);
+        const bool ayniBicim = iz.value(bicimAnahtari, 1).toInt() == UniqEntity::adBicimiSurumu;
+        const qint64 bakilan = ayniBicim ? iz.value(anahtar, 0).toLongLong() : 0;
         const qint64 son = sonOgrenciUid(*_baglanti);
         adlariDuzelt(son >= bakilan ? bakilan : 0);
-        if (son != bakilan)
+        if (son != bakilan || !ayniBicim) {
             iz.setValue(anahtar, son);
+            iz.setValue(bicimAnahtari, UniqEntity::adBicimiSurumu);
+        }
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("Veritabani->adlariDuzelt"));
     }

@@ -47,7 +47,9 @@ public:
     // a look at their name and are not written; students only from the uid
     // after `ogrenciUidSonrasi` on (0: all). Two rows that then carry the
     // same name all stay, with their links, and are logged. init runs it,
-    // on the students added since the previous start's look.
+    // on the students added since the previous start's look, or on all of
+    // them when that look was taken under another form
+    // (UniqEntity::adBicimiSurumu).
     int adlariDuzelt(qint64 ogrenciUidSonrasi = 0);
     // Forgets how far the student names of the file at `yol` were looked
     // at, so that its next init looks at all of them: for a file put in its

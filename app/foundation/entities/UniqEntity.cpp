@@ -9,37 +9,34 @@ bool UniqEntity::isEsit(const Esitlenebilir& diger) const
 namespace {
 
 // A blank of a name: a space of any width, a tab or a line break.
-bool adBoslugu(char32_t c)
+bool adBoslugu(char32_t c, QChar::Category kategori)
 {
     switch (c) {
     case u'\t': case u'\n': case 0x0B: case 0x0C: case u'\r': case 0x85: case 0x2028: case 0x2029:
         return true;
     default:
-        return c != u' ' && QChar::category(c) == QChar::Separator_Space;
+        return c != u' ' && kategori == QChar::Separator_Space;
     }
 }
 
-// What has no place in a name: invisible characters that carry nothing there,
-// and code points that are no characters. The zero-width joiner and
-// non-joiner stay: Persian and Indic names need them.
-bool adaAitDegil(char32_t c)
+// What has no place in a name: invisible characters that carry nothing
+// there, and code points that are no characters. Every format character goes
+// (direction marks and isolates copied with right-to-left text, soft hyphen,
+// zero-width space, byte-order mark, tag characters), but for the zero-width
+// joiner and non-joiner: Persian and Indic names and emoji sequences need them.
+bool adaAitDegil(char32_t c, QChar::Category kategori)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return true; // control characters; the breaks and tabs among them were taken as blanks first
-    switch (c) {
-    case 0x00AD: // soft hyphen
-    case 0x200B: // zero-width space
-    case 0x2060: // word joiner
-    case 0xFEFF: // byte-order mark
-        return true;
-    default:
-        break;
-    }
+    if (c == 0x200C || c == 0x200D)
+        return false;
     if (c >= 0xFDD0 && c <= 0xFDEF)
         return true;
     if ((c & 0xFFFE) == 0xFFFE)
         return true; // U+FFFE, U+FFFF and their equivalents in every plane
-    return QChar::isSurrogate(c); // half of a pair whose other half is missing
+    if (QChar::isSurrogate(c))
+        return true; // half of a pair whose other half is missing
+    return kategori == QChar::Other_Format;
 }
 
 // A name typed on a Latin keyboard is already in the stored form: nothing
@@ -81,12 +78,15 @@ QString UniqEntity::adKirp(const QString& metin)
             ++bekleyen;
             continue;
         }
-        if (adBoslugu(c)) {
+        // One look-up serves both tests; asked with the whole code point,
+        // as the tag characters lie beyond the first plane.
+        const QChar::Category kategori = QChar::category(c);
+        if (adBoslugu(c, kategori)) {
             ++bekleyen;
             tekBosluk = true;
             continue;
         }
-        if (adaAitDegil(c))
+        if (adaAitDegil(c, kategori))
             continue;
         if (bekleyen > 0 && !ad.isEmpty())
             ad.append(QString(tekBosluk ? 1 : bekleyen, u' '));

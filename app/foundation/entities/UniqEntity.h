@@ -37,13 +37,18 @@ public:
     // Names of students, teachers, courses and halls, however they came in
     // (typed, pasted, imported): Unicode NFC; every line break, tab or space
     // other than the plain one (no-break, narrow, ideographic) with the
-    // blanks around it made one blank; control characters, zero-width space,
-    // soft hyphen, byte-order mark, word joiner, non-characters and halves of
-    // surrogate pairs dropped (the zero-width joiner and non-joiner stay);
+    // blanks around it made one blank; control characters, every format
+    // character (zero-width space, soft hyphen, byte-order mark, word joiner,
+    // direction marks and isolates, tag characters), non-characters and halves
+    // of surrogate pairs dropped (the zero-width joiner and non-joiner stay);
     // trimmed. Another system's decomposed letters, a pasted line ending or a
     // name copied from a web page then neither split a name over two lines
-    // nor keep it from matching the same name typed here.
+    // nor keep it from matching the same name typed here. A name is empty
+    // when this form of it is.
     static QString adKirp(const QString& metin);
+    // Raised whenever adKirp changes what it keeps or drops: stored names are
+    // looked at again, all of them, on the next opening of a data base.
+    static constexpr int adBicimiSurumu = 2;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:

@@ -181,6 +181,9 @@ void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
 {
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const EokulDersDataPtr& d : okul->dersler) {
+            // A course is its name: one of only invisible characters is none.
+            if (UniqEntity::adKirp(d->ad).isEmpty())
+                continue;
             DersEntity ders;
             ders.ad = d->ad.trimmed();
             ders.sinif = d->sinif;
@@ -233,6 +236,8 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const EokulDersDataPtr& d : okul->dersler) {
+            if (UniqEntity::adKirp(d->ad).isEmpty())
+                continue; // left out when the courses were gathered
             DersEntity anahtar;
             anahtar.ad = d->ad;
             anahtar.sinif = d->sinif;

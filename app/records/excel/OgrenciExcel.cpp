@@ -242,7 +242,8 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                     hataliHucre(sutun, g.itemSifirdanKucuk(metin));
                 return sayi.value_or(0);
             };
-            if (hucre(4).trimmed().isEmpty())
+            // A name of only invisible characters is no name: the row is blank.
+            if (UniqEntity::adKirp(hucre(4)).isEmpty())
                 continue;
             OgrenciEntity o;
             // Names as they are stored and matched: a pasted line break or

@@ -169,7 +169,9 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
         const ExcelOkuyucu::Sayfa dersler = sayfa.birlesimleriYayilmis(ilkSutun, dersHucresi);
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
-            const bool bos = std::all_of(satir.cbegin(), satir.cend(), [](const QString& h) { return h.trimmed().isEmpty(); });
+            // Invisible characters alone leave a cell empty, as they leave a name.
+            const bool bos = std::all_of(satir.cbegin(), satir.cend(),
+                                         [](const QString& h) { return UniqEntity::adKirp(h).isEmpty(); });
             if (bos)
                 continue;
             const qint64 satirNo = std::max(0, ayar.ogretmenSatir) + r + 1;
@@ -180,7 +182,7 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 continue;
             }
             const QString ad = satir.at(ayar.ogretmenSutun);
-            if (ad.trimmed().isEmpty())
+            if (UniqEntity::adKirp(ad).isEmpty())
                 continue;
             bool hatali = false;
             const auto degerDegil = [&](int sutun, ExcelOkuyucu::Tur tur, const QString& metin, const QString& baslik) {

@@ -1,5 +1,6 @@
 #include "records/liste/AlanKurallari.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "languages/DilGenel.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@ namespace AlanKurallari {
 
 std::optional<QString> bos(const QString& metin)
 {
-    if (metin.isEmpty())
+    // Judged as stored: blanks or invisible characters alone leave it empty.
+    if (UniqEntity::adKirp(metin).isEmpty())
         return DilGenel::inst().bosBirakmayiniz();
     return std::nullopt;
 }
@@ -16,7 +18,7 @@ std::optional<QString> bos(const QString& metin)
 std::optional<QString> sube(const QString& metin)
 {
     const DilGenel& g = DilGenel::inst();
-    if (metin.isEmpty())
+    if (UniqEntity::adKirp(metin).isEmpty())
         return g.bosBirakmayiniz();
     if (metin.contains(QLatin1Char('\\')))
         return g.itemKullanmayin(QStringLiteral("\\"));

@@ -16,6 +16,11 @@ public:
     virtual void kapat() = 0;
     // Opens the file again; throws std::exception when it cannot.
     virtual void ac() = 0;
+    // Called while closed, before another file is put in its place: forgets
+    // what an opening would trust of the file there now (how far its names
+    // were looked at), so that a cut before the next ac() leaves nothing that
+    // speaks for the new file.
+    virtual void yerineBaskasiKonacak() = 0;
     // Empties the ten exam tables; true when done.
     virtual bool tumVerileriSil() = 0;
 };

@@ -290,6 +290,8 @@ YedekSonuc YedeklemeHelper::_yerlestir(const QString& yeni, const QString& oncek
     const bool oncekiVar = QFileInfo::exists(vtYolu) && veritabaniKopyala(vtYolu, onceki, &aciklama);
 
     _veritabani.kapat();
+    // Before the swap: a cut after it must not leave a mark of the old file.
+    _veritabani.yerineBaskasiKonacak();
     gunlukDosyalariniSil(vtYolu);
     if (!yerineKoy(yeni, vtYolu, &aciklama)) {
         _veritabani.ac();

@@ -64,12 +64,9 @@ public:
         return acik.isEmpty() ? Veritabani::getSqlliteVeritabaniYol() : acik;
     }
     void kapat() override { Veritabani::inst().kapat(); }
-    void ac() override
-    {
-        // The file may have been replaced: its names are all looked at.
-        Veritabani::adIziniUnut(yol());
-        Veritabani::inst().init();
-    }
+    void ac() override { Veritabani::inst().init(); }
+    // The file put in place may hold older names on either side of the mark.
+    void yerineBaskasiKonacak() override { Veritabani::adIziniUnut(yol()); }
     bool tumVerileriSil() override { return Veritabani::inst().tumVerileriSil(); }
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/db/SqlBaglanti.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -293,6 +294,59 @@ TEST_F(AdBicimiTest, SonrakiAcilisYeniOgrencilereVeGeriYuklenenDosyayaBakar)
     Veritabani::adIziniUnut(yol());
     vt().init(yol());
     EXPECT_EQ(bicimli(), (QStringList{"20", "50"}));
+}
+
+// The previous name form kept direction marks and isolates; a data base
+// written then holds them (here written by the sqlite3 tool), with a mark in
+// tercihler.ini that says all its students were looked at. That mark was
+// taken under another form: the opening looks at every row again, and the
+// mark then records the form it was taken under, so that the next opening
+// spares the students looked at.
+TEST_F(AdBicimiTest, OncekiBicimdeAlinanIzleAcilanDosyaTumuyleYazilir)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', 'Ali Veli Y' || char(305) || 'lmaz' || char(8206), 1, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A' || char(8207), char(8296) || 'Ela Su' || char(8297), 2, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (43, 5, 103, 9, 'A', 'Deniz ' || char(128105, 8205, 127979), 2, 0, 0);"
+        "INSERT INTO d VALUES (11, 5, char(350) || char(252) || 'kran ' || char(199) || 'elik' || char(8206));"
+        "INSERT INTO d VALUES (12, 5, char(8207) || 'Mehmet Y' || char(305) || 'lmaz');"
+        "INSERT INTO e VALUES (21, 5, 11, 7, 3);"
+        "INSERT INTO a VALUES (31, 5, 'Fizik' || char(8207), 9);"
+        "INSERT INTO k VALUES (51, 5, 9, char(8296) || 'b' || char(8297), 'Zemin');"));
+    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
+    {
+        QSettings iz(ini, QSettings::IniFormat);
+        iz.clear();
+        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 43);
+    }
+    vt().init(yol());
+
+    // sqlite3 counts the characters: no mark is left, the joiner of the
+    // emoji sequence stays.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || e || ':' || f || ':' || length(f) FROM c ORDER BY a")),
+              (QStringList{QStringLiteral("41:A:Ali Veli Y\u0131lmaz:15"), QStringLiteral("42:A:Ela Su:6"),
+                           QStringLiteral("43:A:Deniz \U0001F469\u200D\U0001F3EB:9")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM d ORDER BY a")),
+              (QStringList{QStringLiteral("11:\u015E\u00FCkran \u00C7elik:12"), QStringLiteral("12:Mehmet Y\u0131lmaz:13")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || d FROM e")), QStringList{QStringLiteral("11:7")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM a")), QStringList{QStringLiteral("Fizik:5")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || length(d) FROM k")), QStringList{QStringLiteral("B:1")});
+    // The SQL functions the pass finds rows with answer in the same form.
+    SqlBaglanti& b = vt().ogrenci().veritabani();
+    const auto ad = [&b](const QString& sql) { return b.hamSorgu(sql).first().at(0); };
+    EXPECT_EQ(ad(QStringLiteral("SELECT virelsa_ad('Ada' || char(8206, 917600))")).toString(), QStringLiteral("Ada"));
+    EXPECT_TRUE(ad(QStringLiteral("SELECT virelsa_ad('Ada' || char(8204) || 'Su')")).isNull()) << "already in the form";
+    EXPECT_EQ(ad(QStringLiteral("SELECT virelsa_ad_buyuk(char(8207) || 'b')")).toString(), QStringLiteral("B"));
+
+    QSettings iz(ini, QSettings::IniFormat);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db")).toLongLong(), 43);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+    // Under the same form the mark spares the students below it.
+    vt().kapat();
+    sqlite3(QStringLiteral("UPDATE c SET f = f || char(8206) WHERE a = 41"));
+    vt().init(yol());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT length(f) FROM c WHERE a = 41")), QStringList{QStringLiteral("16")});
 }
 
 } // namespace

@@ -191,18 +191,20 @@ TEST_F(EokulIslemleriTest, DecomposedNamesAreStoredComposedAndMatch)
               QStringList{QStringLiteral("%1:T\u00DCRK\u00C7E:6").arg(turkce.uid)});
 }
 
-// Names e-Okul sends with a no-break space, a zero-width space or a soft
-// hyphen are stored with one plain space and without them, and such a
-// course name is the stored course.
+// Names e-Okul sends with a no-break space, a zero-width space, a soft
+// hyphen or direction marks are stored with one plain space and without
+// them, and such a course name is the stored course.
 TEST_F(EokulIslemleriTest, NamesWithInvisibleCharactersAreStoredWithoutAndMatch)
 {
     const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"));
     const DersEntity turkce = dersEkle(QStringLiteral("T\u00FCrk\u00E7e"), 9, {a.uid});
     OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
-    const auto oa = eokulOgrenci(1, QStringLiteral("\u015E\u00FCkran\u00A0"), QStringLiteral("\u00C7e\u00ADlik\u200B"), 9,
+    const auto oa = eokulOgrenci(1, QStringLiteral("\u200F\u015E\u00FCkran\u00A0"), QStringLiteral("\u00C7e\u00ADlik\u200B\u200E"), 9,
                                  QStringLiteral("A"));
     okul->ekleOgrenci(oa);
     okul->getDersDataYoksaEkle(QStringLiteral("T\u00DCRK\u00ADÇE\u00A0"), 9, QStringLiteral("A"))->ekle(oa);
+    // A course whose name is invisible characters alone is no course.
+    okul->getDersDataYoksaEkle(QStringLiteral("\u2068\u200B\u2069"), 9, QStringLiteral("A"))->ekle(oa);
     EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
     EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the stored course is not missing";
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) FROM c")), QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12")});

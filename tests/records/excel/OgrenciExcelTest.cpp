@@ -152,6 +152,8 @@ ws.append([3, None, 'C', None, 'Numarasız', 'e'])
 ws.append([4, 10, 'D', 17, '   ', 'E'])
 ws.append([5, 11, 'E', 18, 'Mehmet', 'm'])
 ws.append([6, 11, 'E', 19, 'Bilinmez', None])
+ws.append([7, 10, 'D', 21, '_x200B__x00AD_', 'E'])
+ws.append([8, 10, 'D', 22, '\u200b\u200e', 'E'])
 ws2 = wb.create_sheet('Bes')
 ws2.append([])
 ws2.append([])
@@ -416,6 +418,36 @@ TEST_F(OgrenciExcelTest, LibreOfficeNamesAreStoredComposedOnOneLine)
                                QStringLiteral("103 Deniz Ak 8 9B 1 1"), QStringLiteral("104 Cem I\u015F\u0131k 8 9B 1 1"),
                                QStringLiteral("105 Ela Su 6 9\u00C7 1 2")}));
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT l FROM c WHERE a=%1").arg(kayitli.uid)), QStringList{QStringLiteral("1")})
+            << "the stored student was updated, not replaced";
+    }
+}
+
+// Names saved by LibreOffice with direction marks and isolates, as names
+// copied from web pages and right-to-left text carry them
+// (libreoffice_ogrenciler_gorunmez.fods beside the workbook): stored without
+// them, so that the name that looks the same is the same. A name of invisible
+// characters alone leaves its row out; the joiners of Persian and Devanagari
+// names, an emoji sequence and a letter beyond the first plane stay as typed,
+// and the text "_x200B__x00AD_", written escaped, is a name as typed.
+TEST_F(OgrenciExcelTest, LibreOfficeNamesKeepNoDirectionMarks)
+{
+    dilYukle("en");
+    const OgrenciEntity kayitli = ogrenci(9, "A", 101, "Ali Veli Y\u0131lmaz", 1);
+    OgrenciEntity kopya = kayitli;
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(kopya));
+    for (const char* dosya : {"libreoffice_ogrenciler_gorunmez.xlsx", "gnumeric_ogrenciler_gorunmez.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        ASSERT_TRUE(fiksturuAktar(dosya));
+        // sqlite3 counts the characters.
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ' ' || f || ' ' || length(f) || ' ' || d || e FROM c ORDER BY c")),
+                  (QStringList{QStringLiteral("101 Ali Veli Y\u0131lmaz 15 9A"), QStringLiteral("102 Ay\u015Fe Kaya 9 9A"),
+                               QStringLiteral("103 Ela Su 6 9A"), QStringLiteral("106 _x200B__x00AD_ 14 9A"),
+                               QStringLiteral("108 \u0641\u0627\u0637\u0645\u0647\u200C\u0632\u0647\u0631\u0627 "
+                                              "\u0631\u0636\u0627\u06CC\u06CC 16 9A"),
+                               QStringLiteral("109 \u0915\u094D\u200D\u0937\u093F\u0924\u093F \u0936\u0930\u094D\u092E\u093E 13 9A"),
+                               QStringLiteral("110 Deniz \U0001F469\u200D\U0001F3EB 9 9A"),
+                               QStringLiteral("111 \U00020BB7\u91CE Aiko 7 9A")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM c WHERE c = 101")), QStringList{QString::number(kopya.uid)})
             << "the stored student was updated, not replaced";
     }
 }

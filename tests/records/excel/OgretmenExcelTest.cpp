@@ -174,7 +174,12 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     ayar.gunlukDersSayisi = 2;
     const auto okunan = okuSatirlar(
         QStringLiteral("[[], [], [1, ' Ali ', None, '9-a', '9 A', 'x_y/z\\\\w', '10B\\nMat', '-', None, 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X'],"
-                       " [2, '   ', None, '9A'], [3, 'Veli']]"),
+                       " [2, '   ', None, '9A'], [3, 'Veli'],"
+                       // Names of invisible characters alone: openpyxl writes the
+                       // first as it is, which the file format reads as the escapes
+                       // of a zero-width space and a soft hyphen.
+                       " [4, '_x200B__x00AD_', None, '12D'], [5, '\\u200b', None, '12E'],"
+                       " [6, '\\u200e\\u2068\\u2069', None, None, '12F']]"),
         ayar);
     ASSERT_TRUE(okunan.has_value());
     // Two lessons a day: D, E Monday ... P, Q Sunday; R is past the week.
@@ -195,6 +200,10 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
     ayar.ogretmenSutun = 20;
     adetSunucu.toastlar.clear();
+    // A row of invisible characters alone is blank, however short.
+    const auto gorunmez = okuSatirlar(QStringLiteral("[[], ['\\u200b', '\\u00ad\\ufeff']]"), ayar);
+    ASSERT_TRUE(gorunmez.has_value());
+    EXPECT_TRUE(gorunmez->isEmpty());
     const auto okunan3 = okuSatirlar(QStringLiteral("[[], ['x', 'y']]"), ayar);
     EXPECT_FALSE(okunan3.has_value());
     EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
@@ -449,6 +458,47 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesWithInvisibleCharactersAreTheStoredTea
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM d WHERE c = 'Ayla Demir' OR c = '%1'").arg(fatemeh)),
                   QStringList{QStringLiteral("2")});
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM d")), QStringList{QStringLiteral("4")});
+    }
+}
+
+// Timetables saved by LibreOffice whose names carry direction marks and
+// isolates, as names copied from web pages and right-to-left text do
+// (libreoffice_ogretmen_yon.fods beside the workbook): they are the stored
+// teachers, who keep their uids and duties with no deletion question. Rows
+// named by a zero-width space or a mark alone are no teachers, their lessons
+// go nowhere; the text "_x200B__x00AD_", which both programs write escaped,
+// is a name as typed, and a letter beyond the first plane stays.
+TEST_F(OgretmenExcelTest, LibreOfficeNamesWithDirectionMarksAreTheStoredTeachers)
+{
+    QList<qint64> uidler;
+    qint64 salon = 5;
+    for (const QString& ad : {QStringLiteral("\u015E\u00FCkran \u00C7elik"), QStringLiteral("Mehmet Y\u0131lmaz"),
+                              QStringLiteral("Ayla Demir")}) {
+        OgretmenEntity o = ogretmen(ad);
+        OgretmenGorevEntity gorev;
+        gorev.planUid = 77;
+        gorev.salonUid = salon++;
+        o.gorevler = {gorev};
+        ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+        uidler << o.uid;
+    }
+    for (const char* dosya : {"libreoffice_ogretmen_yon.xlsx", "gnumeric_ogretmen_yon.xlsx"}) {
+        SCOPED_TRACE(dosya);
+        ASSERT_TRUE(fiksturuAktar(dosya));
+        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:0/1=11C"), QStringLiteral("Mehmet Y\u0131lmaz:0/2=10B"),
+                                           QStringLiteral("_x200B__x00AD_:0/2=12E"),
+                                           QStringLiteral("\u015E\u00FCkran \u00C7elik:0/1=9A"),
+                                           QStringLiteral("\U00020BB7\u91CE Aiko:0/3=9B")}));
+        // Read back by sqlite3, which counts characters: no mark is stored,
+        // the stored teachers keep their uids and duties.
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || length(c) FROM d WHERE a IN (%1, %2, %3) ORDER BY a")
+                              .arg(uidler.at(0)).arg(uidler.at(1)).arg(uidler.at(2))),
+                  (QStringList{QStringLiteral("%1:12").arg(uidler.at(0)), QStringLiteral("%1:13").arg(uidler.at(1)),
+                               QStringLiteral("%1:10").arg(uidler.at(2))}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || d || ':' || e FROM e ORDER BY e")),
+                  (QStringList{QStringLiteral("%1:77:5").arg(uidler.at(0)), QStringLiteral("%1:77:6").arg(uidler.at(1)),
+                               QStringLiteral("%1:77:7").arg(uidler.at(2))}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM f WHERE f IN ('12D', '12F')")), QStringList{QStringLiteral("0")});
     }
 }
 

@@ -129,6 +129,8 @@ TEST_F(DersEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     EXPECT_EQ(sunucu.toastlar.last(),
               DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + QStringLiteral(" T\u00FCrk\u00E7e")));
     ekle(QStringLiteral("Din\nK\u00FClt\u00FCr\u00FC"));
+    ekle(QStringLiteral("\u200F\u200B")); // invisible characters alone: an empty name
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM a ORDER BY c")),
               (QStringList{QStringLiteral("Din K\u00FClt\u00FCr\u00FC:11"), QStringLiteral("T\u00FCrk\u00E7e:6")}));
 }

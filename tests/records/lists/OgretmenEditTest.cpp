@@ -332,6 +332,13 @@ TEST_F(OgretmenEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     c->onEkle();
     EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, QStringLiteral("\u015E\u00FCkran \u00C7elik")));
     EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
+    // A name of invisible characters alone is an empty name.
+    for (const QString& gorunmez : {QStringLiteral("\u200B"), QStringLiteral("\u200E"), QStringLiteral("\u2068\u00AD\u2069")}) {
+        c->adDegisti(gorunmez);
+        c->onEkle();
+        EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
+    }
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
     c->adDegisti(QStringLiteral("Ay\u015Fe\tKaya\n"));
     c->onEkle();
     ASSERT_EQ(c->eklenenler.size(), 1);

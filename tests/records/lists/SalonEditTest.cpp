@@ -194,4 +194,36 @@ TEST_F(SalonEditTest, SubeSaklandigiBicimdeDenetlenir)
     EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 1);
     EXPECT_EQ(AlanKurallari::sube(QStringLiteral("A\tB")), DilGenel::inst().boslukBirakmayin());
     EXPECT_EQ(AlanKurallari::sube(QStringLiteral("B\n")), DilGenel::inst().boslukBirakmayin());
+    // A field judged as it would be stored: blanks or invisible characters
+    // alone fill none; with a letter beside them it is filled.
+    const struct
+    {
+        const char* ad;
+        std::u16string_view metin;
+        bool bos;
+    } durumlar[] = {
+        {"empty", u"", true},
+        {"blanks", u" \t ", true},
+        {"a zero-width space", u"\u200B", true},
+        {"a soft hyphen, a word joiner and a byte-order mark", u"\u00AD\u2060\uFEFF", true},
+        {"a left-to-right mark", u"\u200E", true},
+        {"an isolate pair", u"\u2068\u2069", true},
+        {"a letter with a mark", u"B\u200E", false},
+        {"a zero-width joiner, which a name may hold", u"\u200D", false},
+    };
+    for (const auto& d : durumlar) {
+        const QString metin = QString::fromUtf16(d.metin.data(), d.metin.size());
+        const std::optional<QString> bos = d.bos ? std::optional(DilGenel::inst().bosBirakmayiniz()) : std::nullopt;
+        EXPECT_EQ(AlanKurallari::bos(metin), bos) << d.ad;
+        if (d.bos) {
+            EXPECT_EQ(AlanKurallari::sube(metin), bos) << d.ad;
+        }
+    }
+    EXPECT_EQ(AlanKurallari::sube(QStringLiteral("B\u200E")), std::nullopt);
+    // A hall of an invisible branch is not stored as one of an empty branch.
+    c->sinifDegisti(QStringLiteral("10"));
+    c->subeDegisti(QStringLiteral("\u200B\u200E"));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
+    EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 1);
 }

@@ -220,7 +220,11 @@ TEST_F(OgrenciEditTest, AdVeSubeSaklandigiBicimdeKaydedilir)
     c->numaraDegisti(QStringLiteral("7"));
     c->sinifDegisti(QStringLiteral("9"));
     c->subeDegisti(QStringLiteral("c\u0327"));
-    c->adDegisti(QStringLiteral("S\u0327u\u0308kran\r\nC\u0327elik"));
+    c->adDegisti(QStringLiteral("\u200E"));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz()) << "a mark alone is no name";
+    EXPECT_TRUE(c->eklenenler.isEmpty());
+    c->adDegisti(QStringLiteral("S\u0327u\u0308kran\r\nC\u0327elik\u200E"));
     c->onEkle();
     ASSERT_EQ(c->eklenenler.size(), 1);
     EXPECT_EQ(c->eklenenler.first().adSoyad, QStringLiteral("\u015E\u00FCkran \u00C7elik"));

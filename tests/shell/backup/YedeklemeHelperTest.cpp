@@ -66,6 +66,12 @@ public:
         for (const char* komut : sema)
             calistir(komut);
     }
+    void yerineBaskasiKonacak() override
+    {
+        // Which file lay there when the marks were forgotten, and whether it was closed.
+        unutulanDosya = dosyaNo(_yol);
+        unuturkenAcik = _db != nullptr;
+    }
     bool tumVerileriSil() override
     {
         for (const char* tablo : {"a", "b", "c", "d", "e", "f", "g", "h", "k", "l"})
@@ -95,8 +101,17 @@ public:
     }
     bool acik() const { return _db != nullptr; }
 
+    // The file's inode: a file put in place by renaming has another.
+    static qint64 dosyaNo(const QString& yol)
+    {
+        struct stat st;
+        return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? qint64(st.st_ino) : -1;
+    }
+
     int kapatmaAdedi = 0;
     int acmaHatasi = 0;
+    qint64 unutulanDosya = 0;
+    bool unuturkenAcik = false;
 
 private:
     QString _yol;
@@ -226,6 +241,7 @@ TEST_F(YedeklemeTest, YedekTekGirisliZipVeWalIcindekiKayitlarDahil)
 
 TEST_F(YedeklemeTest, GeriYuklemeKayitlariGeriGetirir)
 {
+    const qint64 eskiDosya = SahteVeritabani::dosyaNo(vtYolu);
     YedeklemeHelper helper(*vt);
     int geriYuklendi = 0;
     helper.geriYuklendi = [&] { ++geriYuklendi; };
@@ -244,6 +260,11 @@ TEST_F(YedeklemeTest, GeriYuklemeKayitlariGeriGetirir)
     EXPECT_EQ(vt->say("k"), 1);
     EXPECT_EQ(vt->say("c"), 2);
     EXPECT_EQ(geriYuklendi, 1);
+    // The marks that speak for the file were forgotten while the old one
+    // still lay there: a cut right after the swap leaves none of them.
+    EXPECT_EQ(vt->unutulanDosya, eskiDosya);
+    EXPECT_NE(SahteVeritabani::dosyaNo(vtYolu), eskiDosya);
+    EXPECT_FALSE(vt->unuturkenAcik);
     // The backup file stays in the scratch folder; no work folder is left behind.
     EXPECT_TRUE(QFileInfo::exists(yedek.dosya));
     const QStringList artiklar = QDir(uygulamaKlasoru()).entryList({QStringLiteral(".geri_yukleme-*")},

@@ -56,6 +56,7 @@ public:
         if (!_db && sqlite3_open(QFile::encodeName(_yol).constData(), &_db) != SQLITE_OK)
             throw std::runtime_error("open");
     }
+    void yerineBaskasiKonacak() override {}
     bool tumVerileriSil() override
     {
         if (silmeHatasi)
