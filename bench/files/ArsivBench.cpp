@@ -119,6 +119,7 @@ public:
     explicit BosVeritabani(QString yol) : _yol(std::move(yol)) {}
     QString yol() const override { return _yol; }
     void kapat() override {}
+    void yerineBaskasiKonacak() override {}
     void ac() override {}
     bool tumVerileriSil() override { return true; }
 
