@@ -188,8 +188,7 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    // The failures' log lines are expected here; only the figures are printed.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchOlcum::loglariSustur();
     sinirOlc();
     sureOlc();
     selOlc();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +34,13 @@ double enYavas(int kez, Is&& is)
 inline void yaz(const char* ne, double ms, const char* hedef)
 {
     std::printf("%-62s %8.1f ms  (aim %s)\n", ne, ms, hedef);
+}
+
+// The failures' log lines are expected where refusals are timed: only the
+// figures are printed.
+inline void loglariSustur()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 } // namespace BenchOlcum
