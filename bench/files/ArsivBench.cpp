@@ -2,6 +2,9 @@
 // why each is refused; these are the times, each with its aim. Every figure
 // is the slowest of a few runs.
 
+#include "BenchOlcum.h"
+#include "support/SahteZip.h"
+
 #include "foundation/files/AcilmaSiniri.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
@@ -10,43 +13,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int TEKRAR = 3;
 constexpr qint64 MIB = qint64(1) << 20;
-
-double enYavas(const std::function<void()>& is)
-{
-    double enCok = 0;
-    for (int i = 0; i < TEKRAR; ++i) {
-        QElapsedTimer t;
-        t.start();
-        is();
-        enCok = std::max(enCok, double(t.nsecsElapsed()) / 1e6);
-    }
-    return enCok;
-}
-
-QByteArray rastgele(qsizetype boy)
-{
-    QByteArray b(boy, Qt::Uninitialized);
-    QRandomGenerator rg(7);
-    for (char& c : b)
-        c = char(rg.generate());
-    return b;
-}
 
 void dosyaYaz(const QString& yol, const QByteArray& veri)
 {
@@ -54,19 +32,6 @@ void dosyaYaz(const QString& yol, const QByteArray& veri)
     QFile f(yol);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(veri);
-}
-
-// Sets the unpacked size every entry declares, as a crafted archive would lie.
-void boyuDegistir(QByteArray& zip, quint32 boy)
-{
-    const auto koy = [&zip, boy](qsizetype yer) {
-        for (int i = 0; i < 4; ++i)
-            zip[yer + i] = char((boy >> (8 * i)) & 0xff);
-    };
-    for (qsizetype i = zip.indexOf("PK\x03\x04"); i >= 0; i = zip.indexOf("PK\x03\x04", i + 4))
-        koy(i + 22);
-    for (qsizetype i = zip.indexOf("PK\x01\x02"); i >= 0; i = zip.indexOf("PK\x01\x02", i + 4))
-        koy(i + 24);
 }
 
 // Each archive read into memory and then extracted, to its first refusal.
@@ -80,23 +45,18 @@ void acilmaOlc(const QString& klasor)
         quint32 yalanBoy;
     };
     const QList<Durum> durumlar = {
-        {"3 MiB that does not pack, accepted", {{QStringLiteral("a.bin"), rastgele(3 * MIB)}}, 8 * MIB, 0},
+        {"3 MiB that does not pack, accepted", {{QStringLiteral("a.bin"), SahteZip::rastgele(3 * MIB)}}, 8 * MIB, 0},
         {"3 MiB of zeros, refused by ratio", {{QStringLiteral("k.txt"), "kucuk"}, {QStringLiteral("bomba.bin"), QByteArray(3 * MIB, '\0')}}, 8 * MIB, 0},
         {"1 MiB of zeros under the free size, accepted", {{QStringLiteral("s.bin"), QByteArray(MIB - 1, '\0')}}, 8 * MIB, 0},
-        {"2 x 1 MiB past a 1.5 MiB total, refused", {{QStringLiteral("a.bin"), rastgele(MIB)}, {QStringLiteral("b.bin"), rastgele(MIB)}}, 3 * MIB / 2, 0},
+        {"2 x 1 MiB past a 1.5 MiB total, refused", {{QStringLiteral("a.bin"), SahteZip::rastgele(MIB)}, {QStringLiteral("b.bin"), SahteZip::rastgele(MIB)}}, 3 * MIB / 2, 0},
         {"3 MiB declaring 1000 bytes, refused", {{QStringLiteral("bomba.bin"), QByteArray(3 * MIB, '\0')}}, 8 * MIB, 1000},
     };
     for (const Durum& d : durumlar) {
-        ZipYazici yazici;
-        for (const auto& [ad, bytes] : d.girdiler)
-            yazici.ekle(ad, bytes);
-        QByteArray zip = *yazici.bitir();
-        if (d.yalanBoy)
-            boyuDegistir(zip, d.yalanBoy);
+        const QByteArray zip = SahteZip::yap(d.girdiler, d.yalanBoy);
         const QString yol = QDir(klasor).filePath(QStringLiteral("a.zip"));
         dosyaYaz(yol, zip);
         int hedefNo = 0;
-        const double ms = enYavas([&] {
+        const double ms = BenchOlcum::enYavas(TEKRAR, [&] {
             try {
                 ZipOkuyucu bellek(zip, AcilmaSiniri(d.toplam));
                 for (const auto& [ad, bytes] : d.girdiler)
@@ -108,7 +68,7 @@ void acilmaOlc(const QString& klasor)
             } catch (const DosyaHatasi&) {
             }
         });
-        std::printf("%-62s %8.1f ms  (aim < 3 s)\n", d.ad, ms);
+        BenchOlcum::yaz(d.ad, ms, "< 3 s");
     }
 }
 
@@ -121,6 +81,7 @@ public:
     void kapat() override {}
     void yerineBaskasiKonacak() override {}
     void ac() override {}
+    void yerineBaskasiKonacak() override {}
     bool tumVerileriSil() override { return true; }
 
 private:
@@ -149,8 +110,8 @@ void yedekBombasiOlc(const QString& klasor)
     dosyaYaz(vtYolu, "SQLite format 3");
     BosVeritabani vt(vtYolu);
     YedeklemeHelper helper(vt);
-    const double ms = enYavas([&] { (void)helper.yedekGeriYukle(arsiv); });
-    std::printf("%-62s %8.1f ms  (aim < 1 s)\n", "restore of a backup unpacking to 100 MiB, refused", ms);
+    const double ms = BenchOlcum::enYavas(TEKRAR, [&] { (void)helper.yedekGeriYukle(arsiv); });
+    BenchOlcum::yaz("restore of a backup unpacking to 100 MiB, refused", ms, "< 1 s");
 }
 
 } // namespace
@@ -159,8 +120,7 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    // The failures' log lines are expected here; only the figures are printed.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchOlcum::loglariSustur();
     QTemporaryDir klasor;
     acilmaOlc(klasor.path());
     yedekBombasiOlc(klasor.path());

@@ -3,6 +3,7 @@
 // these are the times, each with its aim. Every figure is the slowest of a
 // few runs.
 
+#include "BenchOlcum.h"
 #include "support/SahteGzip.h"
 #include "support/SahteHttpSunucu.h"
 #include "support/SelSunucu.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,53 +33,30 @@ HttpCevap bekle(QFuture<HttpCevap> f)
 // as `beklenen` says.
 double enYavas(const std::function<HttpCevap()>& cagri, const std::function<bool(const HttpCevap&)>& beklenen)
 {
-    double enCok = 0;
-    for (int i = 0; i < TEKRAR; ++i) {
-        QElapsedTimer t;
-        t.start();
+    return BenchOlcum::enYavas(TEKRAR, [&] {
         const HttpCevap c = cagri();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        if (!beklenen(c)) {
-            std::printf("  unexpected end: %s\n", qPrintable(c.hata));
-            return -1;
-        }
-        enCok = std::max(enCok, ms);
-    }
-    return enCok;
+        if (beklenen(c))
+            return true;
+        std::printf("  unexpected end: %s\n", qPrintable(c.hata));
+        return false;
+    });
 }
 
-void yaz(const char* ne, double ms, const char* hedef)
-{
-    std::printf("%-62s %8.1f ms  (aim %s)\n", ne, ms, hedef);
-}
+using BenchOlcum::yaz;
 
 bool sinirda(const HttpCevap& c)
 {
     return c.boyutAsimi && !c.zamanAsimi && c.govde.isEmpty();
 }
 
-SahteHttpSunucu::Yanit akanYanit(QByteArray bas, int aralikMs, QByteArray parca)
-{
-    SahteHttpSunucu::Yanit y;
-    y.akis = [bas, aralikMs, parca](QTcpSocket* s) {
-        s->write(bas);
-        auto* saat = new QTimer(s);
-        QObject::connect(saat, &QTimer::timeout, s, [s, parca] {
-            if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (4 << 20))
-                s->write(parca);
-        });
-        saat->start(aralikMs);
-    };
-    return y;
-}
-
 // An endless body at 1 MiB, and one announcing 3 GB: both end at the cap.
 void sinirOlc()
 {
     SahteHttpSunucu sunucu;
-    sunucu.yol("GET", "/sonsuz", akanYanit("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n\r\n", 1,
-                                           QByteArray(64 << 10, 'a')));
-    sunucu.yol("GET", "/uc-gb", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 3000000000\r\n\r\n", 1, QByteArray(1024, 'b')));
+    sunucu.yol("GET", "/sonsuz", SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n\r\n", 1,
+                                                            QByteArray(64 << 10, 'a')));
+    sunucu.yol("GET", "/uc-gb",
+               SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Length: 3000000000\r\n\r\n", 1, QByteArray(1024, 'b')));
     HttpIstemci istemci;
     HttpIstemci::Secenekler s;
     s.enFazlaBoyut = 1 << 20;
@@ -96,7 +73,7 @@ void sinirOlc()
 void sureOlc()
 {
     SahteHttpSunucu sunucu;
-    sunucu.yol("GET", "/damla", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 1000\r\n\r\n", 100, "c"));
+    sunucu.yol("GET", "/damla", SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Length: 1000\r\n\r\n", 100, "c"));
     HttpIstemci istemci;
     HttpIstemci::Secenekler s;
     s.zamanAsimiMs = 1000;
@@ -109,23 +86,7 @@ void sureOlc()
 // A fast endless body while the interface thread is busy for 150 ms.
 void selOlc()
 {
-    const QByteArray parca(64 << 10, 'a');
-    const QByteArray parcali = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-    const QByteArray boysuz = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
-    struct Durum
-    {
-        const char* ad;
-        QByteArray bas;
-        QByteArray parca;
-        bool gonderim;
-    };
-    const Durum durumlar[] = {
-        {"chunked, GET", parcali, "10000\r\n" + parca + "\r\n", false},
-        {"no length, GET", boysuz, parca, false},
-        {"chunked, POST", parcali, "10000\r\n" + parca + "\r\n", true},
-        {"no length, POST", boysuz, parca, true},
-    };
-    for (const Durum& d : durumlar) {
+    for (const SelSunucu::Sel& d : SelSunucu::seller()) {
         const double ms = enYavas(
             [&] {
                 SelSunucu sunucu(d.bas, d.parca);
@@ -135,29 +96,12 @@ void selOlc()
                 s.zamanAsimiMs = 5000;
                 QFuture<HttpCevap> f = d.gonderim ? istemci.post(sunucu.adres(), R"({"s":1})", "application/json", s)
                                                   : istemci.get(sunucu.adres(), s);
-                QTimer::singleShot(0, [] {
-                    QElapsedTimer mesgul;
-                    mesgul.start();
-                    while (mesgul.elapsed() < 150) {
-                    }
-                });
+                SelSunucu::arayuzuMesgulEt(150);
                 return bekle(f);
             },
             sinirda);
         yaz(qPrintable(QStringLiteral("endless plain body, %1, cap 4 MiB").arg(QLatin1String(d.ad))), ms, "< 1 s");
     }
-}
-
-QByteArray gzipBasi(const char* cerceve, qint64 boy)
-{
-    QByteArray bas = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n";
-    if (qstrcmp(cerceve, "length") == 0)
-        bas += "Content-Length: " + QByteArray::number(boy) + "\r\n";
-    else if (qstrcmp(cerceve, "chunked") == 0)
-        bas += "Transfer-Encoding: chunked\r\n";
-    else
-        bas += "Connection: close\r\n";
-    return bas + "\r\n";
 }
 
 // Gzip bombs at the JSON and the picture caps; the last is a POST at the
@@ -181,11 +125,7 @@ void gzipOlc()
         const double ms = enYavas(
             [&] {
                 SahteHttpSunucu sunucu;
-                auto akis = std::make_shared<SahteGzip>(d.mib);
-                const SahteHttpSunucu::Yanit y = SahteHttpSunucu::uretilenYanit(
-                    gzipBasi(d.cerceve, akis->boy()), [akis] { return akis->sonraki(64 << 10); },
-                    qstrcmp(d.cerceve, "chunked") == 0);
-                sunucu.yol(d.gonderim ? "POST" : "GET", "/bomba", y);
+                sunucu.yol(d.gonderim ? "POST" : "GET", "/bomba", SahteGzip::yanit(d.cerceve, d.mib));
                 HttpIstemci istemci;
                 HttpIstemci::Secenekler s;
                 s.enFazlaBoyut = d.sinir;
@@ -219,15 +159,7 @@ void yonlendirmeOlc()
 void basOlc()
 {
     SahteHttpSunucu sunucu;
-    SahteHttpSunucu::Yanit bas;
-    bas.akis = [](QTcpSocket* s) {
-        QByteArray metin = "HTTP/1.1 200 OK\r\n";
-        metin.reserve(6 << 20);
-        for (int i = 0; i < 200000; ++i)
-            metin += "X-Satir-" + QByteArray::number(i) + ": deger\r\n";
-        s->write(metin);
-    };
-    sunucu.yol("GET", "/bas", bas);
+    sunucu.yol("GET", "/bas", SahteHttpSunucu::bitmeyenBasYaniti(200000));
     sunucu.yol("GET", "/a", SahteHttpSunucu::Yanit{200, "merhaba"});
     double enCok = 0;
     for (int i = 0; i < TEKRAR; ++i) {
@@ -256,8 +188,7 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    // The failures' log lines are expected here; only the figures are printed.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchOlcum::loglariSustur();
     sinirOlc();
     sureOlc();
     selOlc();

@@ -73,10 +73,10 @@ struct Giris
     quint32 boy = 0;    // unpacked size as declared
 };
 
-QByteArray yerel(const Giris& g)
+// The fields the local header and the central directory both hold, from
+// the version needed to the name's length.
+void ortakAlanlar(QByteArray& b, const Giris& g)
 {
-    QByteArray b;
-    le32(b, 0x04034b50);
     le16(b, 20);
     le16(b, 0);
     le16(b, g.yontem);
@@ -85,6 +85,13 @@ QByteArray yerel(const Giris& g)
     le32(b, quint32(g.veri.size()));
     le32(b, g.boy);
     le16(b, quint32(g.ad.size()));
+}
+
+QByteArray yerel(const Giris& g)
+{
+    QByteArray b;
+    le32(b, 0x04034b50);
+    ortakAlanlar(b, g);
     le16(b, 0);
     return b + g.ad + g.veri;
 }
@@ -94,14 +101,7 @@ QByteArray merkez(const Giris& g, quint32 yer)
     QByteArray b;
     le32(b, 0x02014b50);
     le16(b, 20);
-    le16(b, 20);
-    le16(b, 0);
-    le16(b, g.yontem);
-    le32(b, 0);
-    le32(b, g.crc);
-    le32(b, quint32(g.veri.size()));
-    le32(b, g.boy);
-    le16(b, quint32(g.ad.size()));
+    ortakAlanlar(b, g);
     le32(b, 0);
     le32(b, 0);
     le32(b, 0);

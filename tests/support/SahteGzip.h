@@ -1,9 +1,12 @@
 #pragma once
 
+#include "support/SahteHttpSunucu.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <zlib.h>
 
+#include <memory>
 #include <stdexcept>
 
 // Packed bodies for tests of the HTTP client: small bodies packed whole, and
@@ -66,6 +69,29 @@ public:
         const QByteArray cikti = _sik(z, veri, Z_FINISH, qint64(deflateBound(&z, uLong(veri.size()))) + 32);
         deflateEnd(&z);
         return cikti;
+    }
+
+    // The head of a gzip answer framed by `cerceve`: "length" (the packed
+    // length `boy`), "chunked", or "none" (the body ends with the connection).
+    static QByteArray yanitBasi(const char* cerceve, qint64 boy)
+    {
+        QByteArray bas = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n";
+        if (qstrcmp(cerceve, "length") == 0)
+            bas += "Content-Length: " + QByteArray::number(boy) + "\r\n";
+        else if (qstrcmp(cerceve, "chunked") == 0)
+            bas += "Transfer-Encoding: chunked\r\n";
+        else
+            bas += "Connection: close\r\n";
+        return bas + "\r\n";
+    }
+
+    // An answer of `mib` MiB of zeros in gzip (endless when negative), framed
+    // by `cerceve` as for yanitBasi, made as it is sent.
+    static SahteHttpSunucu::Yanit yanit(const char* cerceve, qint64 mib)
+    {
+        auto akis = std::make_shared<SahteGzip>(mib);
+        return SahteHttpSunucu::uretilenYanit(yanitBasi(cerceve, akis->boy()), [akis] { return akis->sonraki(64 << 10); },
+                                              qstrcmp(cerceve, "chunked") == 0);
     }
 
 private:

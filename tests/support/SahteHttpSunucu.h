@@ -91,6 +91,38 @@ public:
         return y;
     }
 
+    // An answer of the head `bas` and then `parca` every `aralikMs` until the
+    // client goes away (an endless or a trickling body), never more than
+    // 4 MiB ahead of what the client took.
+    static Yanit akanYanit(QByteArray bas, int aralikMs, QByteArray parca)
+    {
+        Yanit y;
+        y.akis = [bas, aralikMs, parca](QTcpSocket* s) {
+            s->write(bas);
+            auto* saat = new QTimer(s);
+            QObject::connect(saat, &QTimer::timeout, s, [s, parca] {
+                if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (4 << 20))
+                    s->write(parca);
+            });
+            saat->start(aralikMs);
+        };
+        return y;
+    }
+
+    // A head of `satir` header lines that never ends, written at once.
+    static Yanit bitmeyenBasYaniti(int satir)
+    {
+        Yanit y;
+        y.akis = [satir](QTcpSocket* s) {
+            QByteArray metin = "HTTP/1.1 200 OK\r\n";
+            metin.reserve(qsizetype(satir) * 32);
+            for (int i = 0; i < satir; ++i)
+                metin += "X-Satir-" + QByteArray::number(i) + ": deger\r\n";
+            s->write(metin);
+        };
+        return y;
+    }
+
     // The fields of a "multipart/form-data" request, in order.
     static QList<FormAlani> multipartAlanlari(const Istek& istek)
     {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -56,6 +59,40 @@ public:
             close(_baglanti);
         close(_dinleyen);
     }
+    // The floods a client meets, each as a GET and as a POST (`gonderim`):
+    // a chunked body and one without a length, in pieces of 64 KiB.
+    struct Sel
+    {
+        const char* ad;
+        QByteArray bas;
+        QByteArray parca;
+        bool gonderim;   // a POST with a JSON body, else a GET
+    };
+    static QList<Sel> seller()
+    {
+        const QByteArray parca(64 << 10, 'a');
+        const QByteArray parcali = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const QByteArray boysuz = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+        return {
+            {"chunked, GET", parcali, "10000\r\n" + parca + "\r\n", false},
+            {"no length, GET", boysuz, parca, false},
+            {"chunked, POST", parcali, "10000\r\n" + parca + "\r\n", true},
+            {"no length, POST", boysuz, parca, true},
+        };
+    }
+
+    // Once the event loop runs, the interface thread is busy for `ms`, as
+    // drawing or a data base write would keep it, while this server writes on.
+    static void arayuzuMesgulEt(int ms)
+    {
+        QTimer::singleShot(0, [ms] {
+            QElapsedTimer mesgul;
+            mesgul.start();
+            while (mesgul.elapsed() < ms) {
+            }
+        });
+    }
+
     QUrl adres() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(_port)); }
 
     std::atomic<qint64> gonderilen{0};

@@ -19,6 +19,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -134,8 +135,49 @@ protected:
                                  .toJson(QJsonDocument::Compact);
         return QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson();
     }
-    // Answers the upload that waits, as the service would have at once.
-    void yuklemeyiCevapla() { cevapYaz(bekleyenYukleme, yuklemeCevabi()); }
+    // Answers the upload that waits, as the service would have at once; the
+    // next upload is answered at once too.
+    void yuklemeyiCevapla()
+    {
+        yuklemeyiBeklet = false;
+        cevapYaz(bekleyenYukleme, yuklemeCevabi());
+    }
+    // A file of the user's, not sent yet.
+    static std::shared_ptr<Mesaj> yeniDosya()
+    {
+        auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
+        m->id = -UniqIdHelper::getUniqueInt();
+        return m;
+    }
+    // `m` stored unsent: its upload is answered without an id.
+    void gonderilemedi(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes)
+    {
+        yuklenenId = 0;
+        ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+        yuklenenId = 900;
+    }
+    // `gonder` starts an upload, which waits for yuklemeyiCevapla; meanwhile
+    // a fetch brings `getirilen` (as id 900) and its download ends.
+    void yuklemeBeklerkenGetir(const std::function<void()>& gonder, const QJsonObject& getirilen)
+    {
+        yuklemeyiBeklet = true;
+        bekleyenYukleme = nullptr;
+        gonder();
+        ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
+        gelenler = {getirilen};
+        EXPECT_TRUE(bekle(servis().esle()));
+        gelenler = {};
+        ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+    }
+    // `m` stored unsent and sent again into `gonderim`; while its upload
+    // waits, a fetch brings its copy as 900, without the bytes.
+    void yenidenGonderilirkenGetir(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes,
+                                   QFuture<std::shared_ptr<Mesaj>>& gonderim)
+    {
+        ASSERT_NO_FATAL_FAILURE(gonderilemedi(m, bytes));
+        ASSERT_NO_FATAL_FAILURE(yuklemeBeklerkenGetir([&] { gonderim = servis().mesajGonder(m); },
+                                                      mesajJson(900, 0, "rapor.pdf", 0, "rapor.pdf", bytes.size())));
+    }
     static void cevapYaz(QTcpSocket* s, const QByteArray& govde)
     {
         s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
@@ -915,31 +957,22 @@ TEST_F(MesajServisTest, YuklemeninCevabindanOnceGetirilenDosyaBirKezKalir)
         talepler.clear();
         indirilenler.clear();
         dosyalar.clear();
-        auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
-        m->id = -UniqIdHelper::getUniqueInt();
+        auto m = yeniDosya();
         if (d.oncedenKayitli) {
-            yuklenenId = 0;
-            ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
+            ASSERT_NO_FATAL_FAILURE(gonderilemedi(m, bytes));
             ASSERT_TRUE(m->isBagli());
             ASSERT_TRUE(m->isDosyaMevcut());
         }
-        yuklenenId = 900;
         const qsizetype once = yuklemeIstekleri();
-        yuklemeyiBeklet = true;
-        bekleyenYukleme = nullptr;
-        auto gonderim = d.oncedenKayitli ? servis().mesajGonder(m) : servis().dosyaGonder(m, bytes);
-        ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
-
-        gelenler = {mesajJson(900, 0, "rapor.pdf", 0, d.getirilenAd, bytes.size())};
         if (d.indirildi)
             dosyalar = {{900, bytes}};
-        EXPECT_TRUE(bekle(servis().esle()));
-        gelenler = {};
-        ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+        QFuture<std::shared_ptr<Mesaj>> gonderim;
+        ASSERT_NO_FATAL_FAILURE(yuklemeBeklerkenGetir(
+            [&] { gonderim = d.oncedenKayitli ? servis().mesajGonder(m) : servis().dosyaGonder(m, bytes); },
+            mesajJson(900, 0, "rapor.pdf", 0, d.getirilenAd, bytes.size())));
         ASSERT_EQ(indirilenler, QList<qint64>{900});
         ASSERT_EQ(kayitli(900)->isDosyaMevcut(), d.indirildi);
 
-        yuklemeyiBeklet = false;
         yuklemeyiCevapla();
         const auto sonuc = bekle(gonderim);
         ASSERT_NE(sonuc, nullptr);
@@ -995,17 +1028,10 @@ TEST_F(MesajServisTest, FarkliGetirilenDosyaBenimsenmez)
         SCOPED_TRACE(d.ad);
         GenelKutuServis::inst().mesaj.temizle();
         GenelKutuServis::inst().mesajDosya.temizle();
-        auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
-        m->id = -UniqIdHelper::getUniqueInt();
-        yuklemeyiBeklet = true;
-        bekleyenYukleme = nullptr;
-        auto gonderim = servis().dosyaGonder(m, bytes);
-        ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
-        gelenler = {mesajJson(900, d.yon, d.getirilenAd, 0, d.getirilenAd, d.boyut)};
-        EXPECT_TRUE(bekle(servis().esle()));
-        gelenler = {};
-        ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
-        yuklemeyiBeklet = false;
+        auto m = yeniDosya();
+        QFuture<std::shared_ptr<Mesaj>> gonderim;
+        ASSERT_NO_FATAL_FAILURE(yuklemeBeklerkenGetir([&] { gonderim = servis().dosyaGonder(m, bytes); },
+                                                      mesajJson(900, d.yon, d.getirilenAd, 0, d.getirilenAd, d.boyut)));
         yuklemeyiCevapla();
         ASSERT_EQ(bekle(gonderim), m);
 
@@ -1026,17 +1052,9 @@ TEST_F(MesajServisTest, FarkliGetirilenDosyaBenimsenmez)
 TEST_F(MesajServisTest, BenimsemeKesilenKutudaDosyaKaybolmaz)
 {
     const QByteArray bytes = "pdf bytes of the report";
-    auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
-    m->id = -UniqIdHelper::getUniqueInt();
-    yuklenenId = 0;
-    ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
-    yuklenenId = 900;
-    yuklemeyiBeklet = true;
-    auto gonderim = servis().mesajGonder(m);
-    ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
-    gelenler = {mesajJson(900, 0, "rapor.pdf", 0, "rapor.pdf", bytes.size())};
-    EXPECT_TRUE(bekle(servis().esle()));
-    ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+    auto m = yeniDosya();
+    QFuture<std::shared_ptr<Mesaj>> gonderim;
+    ASSERT_NO_FATAL_FAILURE(yenidenGonderilirkenGetir(m, bytes, gonderim));
     ASSERT_FALSE(kayitli(900)->isDosyaMevcut());
 
     const Kutu& ms = GenelKutuServis::inst().mesaj.kutu();
@@ -1045,7 +1063,6 @@ TEST_F(MesajServisTest, BenimsemeKesilenKutudaDosyaKaybolmaz)
     const QString mdYol = md.dosyaYolu();
     const qint64 msOnce = ms.dosyaBoyu();
     const qint64 mdOnce = md.dosyaBoyu();
-    yuklemeyiBeklet = false;
     yuklemeyiCevapla();
     ASSERT_EQ(bekle(gonderim), kayitli(900));
     GenelKutuServis::inst().kapat();
@@ -1100,20 +1117,11 @@ TEST_F(MesajServisTest, BenimsemeKesilenKutudaDosyaKaybolmaz)
 TEST_F(MesajServisTest, BaytlarYazilamazsaYerelKopyaKalir)
 {
     const QByteArray bytes = "pdf bytes of the report";
-    auto m = Mesaj::dosya(QStringLiteral("rapor.pdf"));
-    m->id = -UniqIdHelper::getUniqueInt();
-    yuklenenId = 0;
-    ASSERT_EQ(bekle(servis().dosyaGonder(m, bytes)), m);
-    yuklenenId = 900;
-    yuklemeyiBeklet = true;
-    auto gonderim = servis().mesajGonder(m);
-    ASSERT_TRUE(bekleKadar([this] { return !bekleyenYukleme.isNull(); }));
-    gelenler = {mesajJson(900, 0, "rapor.pdf", 0, "rapor.pdf", bytes.size())};
-    EXPECT_TRUE(bekle(servis().esle()));
-    ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+    auto m = yeniDosya();
+    QFuture<std::shared_ptr<Mesaj>> gonderim;
+    ASSERT_NO_FATAL_FAILURE(yenidenGonderilirkenGetir(m, bytes, gonderim));
 
     GenelKutuServis::inst().mesajDosya.kutu().kapat();
-    yuklemeyiBeklet = false;
     yuklemeyiCevapla();
     EXPECT_THROW(bekle(gonderim), KutuHatasi);
     EXPECT_TRUE(m->isBagli());

@@ -132,8 +132,58 @@ protected:
         return w && w->isVisible() && QRect(w->mapTo(vp, QPoint(0, 0)), w->size()).intersects(vp->rect());
     }
 
+    // The service holds a text's send and every upload until `cevapla`; a
+    // fetch brings `getirilen`.
+    void gonderimleriBeklet()
+    {
+        const auto beklet = [this] {
+            SahteHttpSunucu::Yanit y;
+            y.akis = [this](QTcpSocket* s) { bekleyen = s; };
+            return y;
+        };
+        islem([this, beklet](const QJsonObject& talep) {
+            const int i = talep.value("i").toInt();
+            islemler << i;
+            if (i == MesajServis::islemEsle)
+                return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
+            if (i == MesajServis::islemMesajEkle)
+                return beklet();
+            return json(R"({"m":1})");
+        });
+        sunucu.yol("POST", "/servis/DosyaYukle", [this, beklet](const SahteHttpSunucu::Istek& istek) {
+            yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
+            return beklet();
+        });
+    }
+    // Answers the held send with `govde`.
+    void cevapla(const QByteArray& govde)
+    {
+        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
+                        + "\r\nConnection: close\r\n\r\n" + govde);
+        bekleyen->disconnectFromHost();
+    }
+    // Empty boxes, an empty list on screen and nothing to fetch.
+    void bastan(MesajEkran* e)
+    {
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        getirilen = R"({"a":[]})";
+        e->controller()->mesajlariYukle();
+        olaylariIsle();
+    }
+    // Sends a file, or a typed text, from the screen.
+    static QFuture<void> gonder(MesajEkran* e, bool dosya)
+    {
+        if (dosya)
+            return e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
+        return e->controller()->mesajGonder();
+    }
+
     SahtePlatform platform;
     Gezgin* gezgin = nullptr;
+    QPointer<QTcpSocket> bekleyen;
+    QByteArray getirilen = R"({"a":[]})";
     QList<int> islemler;
     QList<QList<SahteHttpSunucu::FormAlani>> yuklemeler;
     QList<BottomDialog::Satir> sayfaSatirlari;
@@ -445,7 +495,7 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
         ASSERT_TRUE(balonlar(e).isEmpty());
 
         cevapId = cevap;
-        auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        auto f = gonder(e, true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(balonlar(e).size(), 1);
@@ -473,41 +523,21 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
 // resend line, and the box holds it once.
 TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
 {
-    QPointer<QTcpSocket> bekleyen;
-    QByteArray getirilen = R"({"a":[]})";
-    islem([this, &bekleyen, &getirilen](const QJsonObject& talep) {
-        const int i = talep.value("i").toInt();
-        islemler << i;
-        if (i == MesajServis::islemEsle)
-            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
-        if (i == MesajServis::islemMesajEkle) {
-            SahteHttpSunucu::Yanit y;
-            y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
-            return y;
-        }
-        return json(R"({"m":1})");
-    });
+    gonderimleriBeklet();
     MesajEkran* e = ac();
     for (const bool ekrandan : {true, false}) {
         SCOPED_TRACE(ekrandan ? "screen sync" : "other fetch");
-        GenelKutuServis::inst().mesaj.temizle();
-        getirilen = R"({"a":[]})";
-        e->controller()->mesajlariYukle();
-        olaylariIsle();
+        bastan(e);
 
         bekleyen = nullptr;
-        e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
-        auto f = e->controller()->mesajGonder();
+        auto f = gonder(e, false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":601,"b":1700000601,"c":0,"d":0,"e":"Yardım lazım"}]})";
         auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return getir.isFinished(); }, 10000));
         ASSERT_NE(MesajServis::inst().bul(601), nullptr);
 
-        const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})";
-        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
-                        + "\r\nConnection: close\r\n\r\n" + govde);
-        bekleyen->disconnectFromHost();
+        cevapla(R"({"m":1,"d":"{\"a\":601,\"b\":1700000601}"})");
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
@@ -524,21 +554,7 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenMetinBirKezGorunur)
 // the user sent, and the service received one upload.
 TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
 {
-    QPointer<QTcpSocket> bekleyen;
-    QByteArray getirilen = R"({"a":[]})";
-    islem([this, &getirilen](const QJsonObject& talep) {
-        const int i = talep.value("i").toInt();
-        islemler << i;
-        if (i == MesajServis::islemEsle)
-            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
-        return json(R"({"m":1})");
-    });
-    sunucu.yol("POST", "/servis/DosyaYukle", [this, &bekleyen](const SahteHttpSunucu::Istek& istek) {
-        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-        SahteHttpSunucu::Yanit y;
-        y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
-        return y;
-    });
+    gonderimleriBeklet();
     const auto yuklemeIstekleri = [this] {
         return std::count_if(sunucu.istekler.begin(), sunucu.istekler.end(),
                              [](const SahteHttpSunucu::Istek& i) { return i.yol == "/servis/DosyaYukle"; });
@@ -546,15 +562,11 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
     MesajEkran* e = ac();
     for (const bool ekrandan : {true, false}) {
         SCOPED_TRACE(ekrandan ? "screen sync" : "other fetch");
-        GenelKutuServis::inst().mesaj.temizle();
-        GenelKutuServis::inst().mesajDosya.temizle();
-        getirilen = R"({"a":[]})";
-        e->controller()->mesajlariYukle();
-        olaylariIsle();
+        bastan(e);
         const auto once = yuklemeIstekleri();
 
         bekleyen = nullptr;
-        auto f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
+        auto f = gonder(e, true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":905,"b":1700000905,"c":0,"d":0,"e":"rapor.pdf","g":"rapor.pdf","l":9}]})";
         auto getir = ekrandan ? e->controller()->esitle() : QFuture<void>(MesajServis::inst().esle().then([](bool) {}));
@@ -563,10 +575,7 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
         // Its download finds nothing yet.
         ASSERT_TRUE(QTest::qWaitFor([] { return !MesajServis::inst().isAktarimVar(MesajServis::inst().bul(905).get()); }, 10000));
 
-        const QByteArray govde = R"({"m":1,"d":"{\"a\":905,\"b\":1700000905,\"c\":\"\"}"})";
-        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
-                        + "\r\nConnection: close\r\n\r\n" + govde);
-        bekleyen->disconnectFromHost();
+        cevapla(R"({"m":1,"d":"{\"a\":905,\"b\":1700000905,\"c\":\"\"}"})");
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
@@ -597,44 +606,15 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
 // it shows as sent beside the answer without a reload.
 TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
 {
-    QPointer<QTcpSocket> bekleyen;
-    QByteArray getirilen = R"({"a":[]})";
-    islem([this, &bekleyen, &getirilen](const QJsonObject& talep) {
-        const int i = talep.value("i").toInt();
-        islemler << i;
-        if (i == MesajServis::islemEsle)
-            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(getirilen)}}).toJson());
-        if (i == MesajServis::islemMesajEkle) {
-            SahteHttpSunucu::Yanit y;
-            y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
-            return y;
-        }
-        return json(R"({"m":1})");
-    });
-    sunucu.yol("POST", "/servis/DosyaYukle", [this, &bekleyen](const SahteHttpSunucu::Istek& istek) {
-        yuklemeler << SahteHttpSunucu::multipartAlanlari(istek);
-        SahteHttpSunucu::Yanit y;
-        y.akis = [&bekleyen](QTcpSocket* s) { bekleyen = s; };
-        return y;
-    });
+    gonderimleriBeklet();
     MesajEkran* e = ac();
     for (const auto& [dosya, yeniden] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(dosya ? "file" : "text");
         SCOPED_TRACE(yeniden ? "reload" : "sync");
-        GenelKutuServis::inst().mesaj.temizle();
-        GenelKutuServis::inst().mesajDosya.temizle();
-        getirilen = R"({"a":[]})";
-        e->controller()->mesajlariYukle();
-        olaylariIsle();
+        bastan(e);
 
         bekleyen = nullptr;
-        QFuture<void> f;
-        if (dosya) {
-            f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-        } else {
-            e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
-            f = e->controller()->mesajGonder();
-        }
+        auto f = gonder(e, dosya);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !bekleyen.isNull(); }, 10000));
         getirilen = R"({"a":[{"a":700,"b":1700000700,"c":0,"d":1,"e":"Buradayız"}]})";
         auto getir = yeniden ? e->controller()->mesajlariYukle() : e->controller()->esitle();
@@ -644,10 +624,7 @@ TEST_F(MesajEkranTest, EsitlemeGonderilenMesajiEkrandanDusurmez)
         for (MesajWidget* b : balonlar(e))
             EXPECT_EQ(b->tekrarGonderSatiri(), nullptr);
 
-        const QByteArray govde = R"({"m":1,"d":"{\"a\":601,\"b\":1700000601,\"c\":\"\"}"})";
-        bekleyen->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size())
-                        + "\r\nConnection: close\r\n\r\n" + govde);
-        bekleyen->disconnectFromHost();
+        cevapla(R"({"m":1,"d":"{\"a\":601,\"b\":1700000601,\"c\":\"\"}"})");
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
 
@@ -675,15 +652,11 @@ TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
         yenidenAc();
         e->controller()->mesajlariYukle();
         olaylariIsle();
-        QFuture<void> f;
-        if (dosya) {
+        if (dosya)
             GenelKutuServis::inst().mesajDosya.kutu().kapat();
-            f = e->controller()->dosyaGonder(DosyaData::fromByteArray(QStringLiteral("rapor"), "pdf-bytes", QStringLiteral("pdf")), true);
-        } else {
+        else
             GenelKutuServis::inst().mesaj.kutu().kapat();
-            e->controller()->setGirdi(QStringLiteral("Yardım lazım"));
-            f = e->controller()->mesajGonder();
-        }
+        auto f = gonder(e, dosya);
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(sunum.toastlar.size(), 1);

@@ -2,6 +2,7 @@
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/files/ZipArsiv.h"
+#include "support/SahteZip.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -186,15 +186,6 @@ TEST(ZipTest, FileLinkInsideTargetIsReplacedNotWrittenThrough)
     EXPECT_EQ(oku(hedef + QStringLiteral("/a.txt")), QByteArray("yeni"));
 }
 
-QByteArray rastgele(qsizetype boy)
-{
-    QByteArray b(boy, Qt::Uninitialized);
-    QRandomGenerator rg(7);
-    for (char& c : b)
-        c = char(rg.generate());
-    return b;
-}
-
 // What `unzip -v` says of each entry, in archive order, without the time of
 // packing: name, method, sizes and checksum.
 QStringList unzipAyrinti(const QByteArray& zip, const QString& ad)
@@ -228,7 +219,7 @@ TEST(ZipTest, DeflatedSideBySideAsOneByOne)
         girdiler.append({QStringLiteral("Plan %1/Sınıf listesi %2.pdf").arg(i % 3).arg(i), b});
     }
     girdiler.append({QStringLiteral("bos.txt"), QByteArray()});
-    girdiler.append({QStringLiteral("rastgele.bin"), rastgele(200000)});
+    girdiler.append({QStringLiteral("rastgele.bin"), SahteZip::rastgele(200000)});
     girdiler.append({QStringLiteral("Plan 1/Sınıf listesi 4.pdf"), QByteArray("later bytes")});
     girdiler.append({QStringLiteral("Optik Form.mzof"), QByteArray(50000, 'x')});
 
@@ -262,21 +253,6 @@ TEST(ZipTest, DamagedArchiveFails)
     EXPECT_THROW(FileHelper::zipAcIO(dir.filePath(QStringLiteral("c")), dir.filePath(QStringLiteral("yok.zip"))), DosyaHatasi);
 }
 
-
-// Sets the unpacked size an archive declares for its entries, in the local
-// header and the central directory alike, as a crafted archive would lie.
-void boyuDegistir(QByteArray& zip, quint32 boy)
-{
-    const auto koy = [&zip, boy](qsizetype yer) {
-        for (int i = 0; i < 4; ++i)
-            zip[yer + i] = char((boy >> (8 * i)) & 0xff);
-    };
-    for (qsizetype i = zip.indexOf("PK\x03\x04"); i >= 0; i = zip.indexOf("PK\x03\x04", i + 4))
-        koy(i + 22);
-    for (qsizetype i = zip.indexOf("PK\x01\x02"); i >= 0; i = zip.indexOf("PK\x01\x02", i + 4))
-        koy(i + 24);
-}
-
 struct AcilmaDurumu
 {
     const char* ad;
@@ -308,12 +284,7 @@ class AcilmaSiniriTest : public ::testing::TestWithParam<AcilmaDurumu>
 TEST_P(AcilmaSiniriTest, SinirAsilincaReddedilir)
 {
     const AcilmaDurumu& d = GetParam();
-    ZipYazici yazici;
-    for (const auto& [ad, bytes] : d.girdiler)
-        yazici.ekle(QString::fromUtf8(ad), bytes);
-    QByteArray zip = *yazici.bitir();
-    if (d.yalanBoy)
-        boyuDegistir(zip, d.yalanBoy);
+    const QByteArray zip = SahteZip::yap(d.girdiler, d.yalanBoy);
     QTemporaryDir dir;
     const QString zipYolu = dir.filePath(QStringLiteral("a.zip"));
     yaz(zipYolu, zip);
@@ -349,7 +320,7 @@ const qint64 kMiB = qint64(1) << 20;
 INSTANTIATE_TEST_SUITE_P(Arsivler, AcilmaSiniriTest,
     ::testing::Values(
         // 3 MiB of random bytes packs to 3 MiB: no ratio to judge.
-        AcilmaDurumu{"sikismayan", {{"a.bin", rastgele(3 * kMiB)}}, 8 * kMiB, 0, nullptr, nullptr},
+        AcilmaDurumu{"sikismayan", {{"a.bin", SahteZip::rastgele(3 * kMiB)}}, 8 * kMiB, 0, nullptr, nullptr},
         // 3 MiB of zeros packs to a few KB: far beyond 100 to 1, refused
         // before a byte is unpacked.
         AcilmaDurumu{"oranBombasi", {{"k.txt", "kucuk"}, {"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 0, "bomba.bin",
@@ -357,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Arsivler, AcilmaSiniriTest,
         // Small entries are not judged by ratio.
         AcilmaDurumu{"kucukSifirlar", {{"s.bin", QByteArray(kMiB - 1, '\0')}}, 8 * kMiB, 0, nullptr, nullptr},
         // Each entry is fine alone; together they pass the total.
-        AcilmaDurumu{"toplam", {{"a.bin", rastgele(kMiB)}, {"b.bin", rastgele(kMiB)}}, 3 * kMiB / 2, 0, "b.bin",
-                     "declares 1048576 bytes, more than the 524288 allowed"},
+        AcilmaDurumu{"toplam", {{"a.bin", SahteZip::rastgele(kMiB)}, {"b.bin", SahteZip::rastgele(kMiB)}}, 3 * kMiB / 2, 0,
+                     "b.bin", "declares 1048576 bytes, more than the 524288 allowed"},
         // Declares under 1 KB and unpacks to 3 MiB: read only to what it declares.
         AcilmaDurumu{"yalanciBoy", {{"bomba.bin", QByteArray(3 * kMiB, '\0')}}, 8 * kMiB, 1000, "bomba.bin",
                      "unpacks to more than it declares"}),

@@ -14,7 +14,6 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -211,37 +210,17 @@ TEST(HttpIstemciTest, ServerWithUntrustedCertificateIsRefused)
     EXPECT_TRUE(cevap.hata.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << cevap.hata.toStdString();
 }
 
-namespace {
-
-// Answers with the head and then a body written by `yaz` every `aralikMs`
-// until the client goes away.
-SahteHttpSunucu::Yanit akanYanit(QByteArray bas, int aralikMs, QByteArray parca)
-{
-    SahteHttpSunucu::Yanit y;
-    y.akis = [bas, aralikMs, parca](QTcpSocket* s) {
-        s->write(bas);
-        auto* saat = new QTimer(s);
-        QObject::connect(saat, &QTimer::timeout, s, [s, parca] {
-            if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (4 << 20))
-                s->write(parca);
-        });
-        saat->start(aralikMs);
-    };
-    return y;
-}
-
-} // namespace
-
 // Hostile replies: an endless body, one announcing more than the cap, and
 // one that trickles a byte at a time within the idle limit. Each call ends
 // as a failure with its reason and without the body.
 TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
 {
     SahteHttpSunucu sunucu;
-    sunucu.yol("GET", "/sonsuz", akanYanit("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n\r\n", 1,
-                                           QByteArray(64 << 10, 'a')));
-    sunucu.yol("GET", "/uc-gb", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 3000000000\r\n\r\n", 1, QByteArray(1024, 'b')));
-    sunucu.yol("GET", "/damla", akanYanit("HTTP/1.1 200 X\r\nContent-Length: 1000\r\n\r\n", 100, "c"));
+    sunucu.yol("GET", "/sonsuz", SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n\r\n", 1,
+                                                            QByteArray(64 << 10, 'a')));
+    sunucu.yol("GET", "/uc-gb",
+               SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Length: 3000000000\r\n\r\n", 1, QByteArray(1024, 'b')));
+    sunucu.yol("GET", "/damla", SahteHttpSunucu::akanYanit("HTTP/1.1 200 X\r\nContent-Length: 1000\r\n\r\n", 100, "c"));
     sunucu.yol("GET", "/tam", SahteHttpSunucu::Yanit{200, QByteArray(1 << 20, 'd')});
     HttpIstemci istemci;
 
@@ -353,23 +332,7 @@ HttpIstemci::Secenekler dusmanaKarsi(qint64 sinir, qint64& alinan)
 TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
 {
     const qint64 sinir = HttpIstemci::JSON_SINIRI;
-    const QByteArray parca(64 << 10, 'a');
-    const QByteArray parcali = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-    const QByteArray boysuz = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
-    struct Durum
-    {
-        const char* ad;
-        QByteArray bas;
-        QByteArray parca;
-        bool gonderim;   // a POST with a JSON body, else a GET
-    };
-    const QList<Durum> durumlar = {
-        {"chunked", parcali, "10000\r\n" + parca + "\r\n", false},
-        {"no length", boysuz, parca, false},
-        {"chunked, POST", parcali, "10000\r\n" + parca + "\r\n", true},
-        {"no length, POST", boysuz, parca, true},
-    };
-    for (const Durum& d : durumlar) {
+    for (const SelSunucu::Sel& d : SelSunucu::seller()) {
         SCOPED_TRACE(d.ad);
         SelSunucu sunucu(d.bas, d.parca);
         HttpIstemci istemci;
@@ -380,12 +343,7 @@ TEST(HttpIstemciTest, EndlessBodiesEndAtTheCapHoldingLittleMoreThanIt)
         sure.start();
         QFuture<HttpCevap> f = d.gonderim ? istemci.post(sunucu.adres(), R"({"s":1})", "application/json", s)
                                           : istemci.get(sunucu.adres(), s);
-        QTimer::singleShot(0, [] {
-            QElapsedTimer mesgul;
-            mesgul.start();
-            while (mesgul.elapsed() < 150) {
-            }
-        });
+        SelSunucu::arayuzuMesgulEt(150);
         const HttpCevap c = bekle(f);
         const qint64 gecen = sure.elapsed();
         rakamlariYaz(std::string("plain, ") + d.ad, sinir, gecen, bellekKb("VmHWM") - once, alinan);
@@ -508,15 +466,7 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
 TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
 {
     SahteHttpSunucu sunucu;
-    SahteHttpSunucu::Yanit bas;
-    bas.akis = [](QTcpSocket* s) {
-        QByteArray metin = "HTTP/1.1 200 OK\r\n";
-        metin.reserve(6 << 20);
-        for (int i = 0; i < 200000; ++i)
-            metin += "X-Satir-" + QByteArray::number(i) + ": deger\r\n";
-        s->write(metin);
-    };
-    sunucu.yol("GET", "/bas", bas);
+    sunucu.yol("GET", "/bas", SahteHttpSunucu::bitmeyenBasYaniti(200000));
     sunucu.yol("GET", "/a", SahteHttpSunucu::Yanit{200, "merhaba"});
     HttpIstemci istemci;
     HttpIstemci::Secenekler s;
@@ -534,27 +484,6 @@ TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
 }
 
 namespace {
-
-// The head of a gzip answer: with the packed length, chunked, or neither
-// (the body ends when the connection does).
-QByteArray gzipBasi(const char* cerceve, qint64 boy)
-{
-    QByteArray bas = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n";
-    if (qstrcmp(cerceve, "length") == 0)
-        bas += "Content-Length: " + QByteArray::number(boy) + "\r\n";
-    else if (qstrcmp(cerceve, "chunked") == 0)
-        bas += "Transfer-Encoding: chunked\r\n";
-    else
-        bas += "Connection: close\r\n";
-    return bas + "\r\n";
-}
-
-SahteHttpSunucu::Yanit gzipYaniti(const char* cerceve, qint64 mib)
-{
-    auto akis = std::make_shared<SahteGzip>(mib);
-    return SahteHttpSunucu::uretilenYanit(gzipBasi(cerceve, akis->boy()), [akis] { return akis->sonraki(64 << 10); },
-                                          qstrcmp(cerceve, "chunked") == 0);
-}
 
 SahteHttpSunucu::Yanit paketliYanit(int durum, const QByteArray& kodlama, const QByteArray& govde)
 {
@@ -644,7 +573,7 @@ TEST(HttpIstemciTest, GzipBombsEndAtTheCapHoldingLittleMoreThanIt)
         for (const Durum& d : durumlar) {
             SCOPED_TRACE(std::string(d.cerceve) + ", cap " + std::to_string(sinir));
             SahteHttpSunucu sunucu;
-            sunucu.yol("GET", "/bomba", gzipYaniti(d.cerceve, d.mib));
+            sunucu.yol("GET", "/bomba", SahteGzip::yanit(d.cerceve, d.mib));
             HttpIstemci istemci;
             qint64 alinan = 0;
             const HttpIstemci::Secenekler s = dusmanaKarsi(sinir, alinan);
@@ -672,7 +601,7 @@ TEST(HttpIstemciTest, GzipBombsEndAtTheCapHoldingLittleMoreThanIt)
 TEST(HttpIstemciTest, ALargeGzipBodyWithinTheCapIsAnAnswer)
 {
     SahteHttpSunucu sunucu;
-    sunucu.yol("GET", "/g", gzipYaniti("length", 24));
+    sunucu.yol("GET", "/g", SahteGzip::yanit("length", 24));
     HttpIstemci istemci;
     HttpIstemci::Secenekler s;
     s.enFazlaBoyut = HttpIstemci::FONT_SINIRI;
