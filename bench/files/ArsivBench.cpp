@@ -81,7 +81,6 @@ public:
     void kapat() override {}
     void yerineBaskasiKonacak() override {}
     void ac() override {}
-    void yerineBaskasiKonacak() override {}
     bool tumVerileriSil() override { return true; }
 
 private:
