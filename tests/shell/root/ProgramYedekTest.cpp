@@ -15,7 +15,8 @@
 
 namespace {
 
-TEST(ProgramYedekTest, AcikVeritabaniYedeklenirVeGeriYuklenir)
+// The program's services bound to a new, empty exam data base.
+Veritabani& bosProgramVeritabani()
 {
     UniqIdHelper::setCihazNo(7);
     UygulamaBaslat::servisleriBagla();
@@ -23,6 +24,12 @@ TEST(ProgramYedekTest, AcikVeritabaniYedeklenirVeGeriYuklenir)
     vt.kapat();
     QFile::remove(Veritabani::getSqlliteVeritabaniYol());
     vt.init();
+    return vt;
+}
+
+TEST(ProgramYedekTest, AcikVeritabaniYedeklenirVeGeriYuklenir)
+{
+    Veritabani& vt = bosProgramVeritabani();
     SalonEntity a;
     a.konum = QStringLiteral("Salon A");
     ASSERT_TRUE(vt.salon().ekle(a));
@@ -75,12 +82,7 @@ private:
 // the replaced file's students had reached.
 TEST(ProgramYedekTest, KesilenGeriYuklemedenSonraAdlarinHepsineBakilir)
 {
-    UniqIdHelper::setCihazNo(7);
-    UygulamaBaslat::servisleriBagla();
-    Veritabani& vt = Veritabani::inst();
-    vt.kapat();
-    QFile::remove(Veritabani::getSqlliteVeritabaniYol());
-    vt.init();
+    Veritabani& vt = bosProgramVeritabani();
     const auto ogrenciYaz = [&vt](int uid, const QString& adIfadesi) {
         vt.ogrenci().veritabani().calistir(
             QStringLiteral("INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (%1, 5, %1, 9, 'A', %2, 1, 0, 0)").arg(uid).arg(adIfadesi));
