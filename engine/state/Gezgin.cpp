@@ -22,7 +22,24 @@ QPointer<Gezgin>& seciliGezgin()
     static auto* secili = new QPointer<Gezgin>;
     return *secili;
 }
+// Awaited questions open now, nested ones included.
+int acikSoruSayisi = 0;
 } // namespace
+
+Gezgin::SoruKapsami::SoruKapsami()
+{
+    ++acikSoruSayisi;
+}
+
+Gezgin::SoruKapsami::~SoruKapsami()
+{
+    --acikSoruSayisi;
+}
+
+bool Gezgin::isSoruAcik()
+{
+    return acikSoruSayisi > 0;
+}
 
 Gezgin::Gezgin(QWidget* parent) : QWidget(parent)
 {
@@ -89,6 +106,10 @@ QList<Sayfa*> Gezgin::sayfalar() const
 
 bool Gezgin::kapanabilir()
 {
+    // A close that comes while a question is open would ask a second one
+    // on top, or end the program under the first.
+    if (isSoruAcik())
+        return false;
     // The pages are read first: a question may let the stack change.
     const QList<Sayfa*> liste = sayfalar();
     for (auto it = liste.crbegin(); it != liste.crend(); ++it) {

@@ -65,8 +65,22 @@ public:
 
     // Asks the controllers of every page, the top one first, whether the
     // program may close (see Controller::programKapanabilir); the first
-    // that keeps it open ends the round with false.
+    // that keeps it open ends the round with false. While an awaited
+    // question is open the answer is false without asking: the window is
+    // not taken away under the question's own event loop.
     bool kapanabilir();
+
+    // Held while an awaited question (a dialog with its own event loop)
+    // waits for the user's answer.
+    class SoruKapsami
+    {
+    public:
+        SoruKapsami();
+        ~SoruKapsami();
+        SoruKapsami(const SoruKapsami&) = delete;
+        SoruKapsami& operator=(const SoruKapsami&) = delete;
+    };
+    static bool isSoruAcik();
 
     bool canPop() const { return _kayitlar.size() > 1; }
     int derinlik() const { return int(_kayitlar.size()); }

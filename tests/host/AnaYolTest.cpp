@@ -7,8 +7,8 @@
 // it all; the records, the seating and the report are checked from outside
 // (the exam data base with SQLite, the report with pdftotext). Last, a new
 // plan typed and ticked is not lost to the window's close, nor to closes
-// that come while its question is open: the question comes, Enter keeps it,
-// and only "discard" ends the program.
+// that come while its question or the form's own is open: the question
+// comes, Enter keeps it, and only "discard" ends the program.
 //
 // Every other test links the libraries into a program of its own, in an
 // order of its own: none of them runs the app.so that users get.
@@ -665,6 +665,27 @@ const std::vector<Adim>& yol()
              return s.degisti() && kayitFormu(s.ekran()) && sekmeSecili(s.ekran(), yer::dersSekmesi) &&
                     isaretli(s.ekran(), yer::planDersKutusu);
          }},
+        // The form's own close asks too; a close of the window while that
+        // question is open asks no second one on top, and the answer
+        // "discard" then closes the form alone, the program running on.
+        {"Escape (the form's own close)", klavye({"Escape"}), "the question whether to discard the changes",
+         [](Surucu& s) { return s.degisti() && soru(s.ekran()); }},
+        {"close the window while the form's question is open",
+         [](Surucu& s) {
+             s.pencereyiKapat();
+             s.dur(2000);
+         },
+         "the same question alone, the window still there",
+         [](Surucu& s) { return s.pencereVar() && s.durgun(2000) && soru(s.ekran()) && !s.degisti(); }},
+        {"Tab, Enter (discard the form)", klavye({"Tab Return"}), "the plan list, the program alive",
+         [](Surucu& s) { return s.pencereVar() && s.durgun() && kayitListesi(s.ekran()); }},
+        {"click +", tikla(yer::ekleDugmesi), "the new plan form", ekranda(kayitFormu)},
+        {"type the name Final, click the Course tab",
+         [](Surucu& s) {
+             klavye({"\"Final\""})(s);
+             s.tikla(yer::dersSekmesi);
+         },
+         "the course page", ekranda([](const QImage& r) { return kayitFormu(r) && sekmeSecili(r, yer::dersSekmesi); })},
         {"close the window again", [](Surucu& s) { s.pencereyiKapat(); }, "the question again",
          [](Surucu& s) { return s.degisti() && soru(s.ekran()); }},
     };

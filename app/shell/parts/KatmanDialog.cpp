@@ -1,5 +1,6 @@
 #include "shell/parts/KatmanDialog.h"
 
+#include "engine/state/Gezgin.h"
 #include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/SatirGezintisi.h"
 #include "shell/parts/Tema.h"
@@ -190,6 +191,9 @@ void KatmanDialog::goster()
 
 std::optional<QVariant> KatmanDialog::calistir()
 {
+    // Open from its showing to its answer: the window does not close
+    // under it (a close then asks no second question on top).
+    const Gezgin::SoruKapsami soru;
     goster();
     if (!_kapandi) {
         QEventLoop dongu;

@@ -216,3 +216,27 @@ TEST(Motor, TheWindowsCloseAsksTheScreensAndOneThatKeepsItsWorkKeepsTheWindow)
         gezgin->popUntil([](Sayfa*) { return false; });
     }
 }
+
+// A question a screen opened itself (its own close button's "discard?")
+// keeps the window: a close then asks no screen, so no second question
+// comes on top and the window does not go under the first one's loop.
+TEST(Motor, AWindowCloseWhileAScreensQuestionIsOpenIsRefusedUnasked)
+{
+    GorunumKontrolcu kontrolcu(640, 480, MotorProje(sahteKlasor(0)));
+    Gezgin* gezgin = kontrolcu.gorunum()->gezgin();
+    QStringList sorulanlar;
+    auto* sayfa = new Sayfa;
+    sayfa->controllerEkle(new KapanisController(QStringLiteral("form"), &sorulanlar, true));
+    gezgin->push(sayfa);
+    const PencereMesaji kapat{MesajTuru::Kapat};
+    {
+        const Gezgin::SoruKapsami soru;
+        const Gezgin::SoruKapsami icteki;
+        EXPECT_EQ(kontrolcu.mesajIsle(nullptr, kapat), std::optional<MesajSonucu>(0));
+    }
+    EXPECT_TRUE(sorulanlar.isEmpty()) << "asked while a question was open: " << sorulanlar.join(u',').toStdString();
+    EXPECT_FALSE(Gezgin::isSoruAcik());
+    EXPECT_EQ(kontrolcu.mesajIsle(nullptr, kapat), std::nullopt) << "the question answered: the window closes";
+    EXPECT_EQ(sorulanlar, QStringList{QStringLiteral("form")});
+    gezgin->popUntil([](Sayfa*) { return false; });
+}

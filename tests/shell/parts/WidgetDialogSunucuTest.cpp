@@ -1,3 +1,4 @@
+#include "engine/state/Gezgin.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "shell/parts/BottomDialog.h"
@@ -65,6 +66,7 @@ TEST_F(WidgetDialogTest, ConfirmationWithExtraDialogs)
     acilinca([&](QWidget* d) {
         ++acilan;
         EXPECT_EQ(d->geometry(), pencere.rect()); // the barrier covers the window
+        EXPECT_TRUE(Gezgin::isSoruAcik()) << "the window could close under the question";
         QTest::mouseClick(buton(d, "olumluButon"), Qt::LeftButton);
     });
     EXPECT_TRUE(Dialoglar::goster({.baslik = QStringLiteral("Sil"), .mesaj = QStringLiteral("Emin misiniz?"),
@@ -72,6 +74,7 @@ TEST_F(WidgetDialogTest, ConfirmationWithExtraDialogs)
                                    .ekOnaySayisi = 2}));
     EXPECT_EQ(acilan, 3);
     EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty());
+    EXPECT_FALSE(Gezgin::isSoruAcik()) << "answered questions still keep the window";
 
     acilinca([&](QWidget* d) { QTest::mouseClick(buton(d, "olumsuzButon"), Qt::LeftButton); });
     EXPECT_FALSE(Dialoglar::goster({.olumluYazi = QStringLiteral("Evet"), .olumsuzYazi = QStringLiteral("Hayir")}));
