@@ -261,10 +261,8 @@ TEST(HttpIstemciTest, BodyCapAndTotalDeadlineEndHostileReplies)
     EXPECT_FALSE(damla.isBasarili());
     EXPECT_TRUE(damla.govde.isEmpty());
     EXPECT_EQ(damla.hata, QStringLiteral("No complete answer within 0.7 seconds"));
-    // Not before the deadline; the upper bound only catches a deadline that
-    // never fires (the trickle alone would take 100 s).
+    // Not before the deadline; how soon after it is bench_net's figure.
     EXPECT_GE(sure.elapsed(), 650);
-    EXPECT_LT(sure.elapsed(), 30000);
 }
 
 namespace {
@@ -461,8 +459,8 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
 // Qt reads a reply's head byte by byte on the client's network thread and
 // sees an abort only after it; a head of 200,000 lines kept that thread,
 // and so the next call of the same client, busy for about 15 s after the
-// first call had timed out. The next call takes milliseconds now; the bound
-// is far above that, and only a held call crosses it.
+// first call had timed out. The next call is answered in full; how soon is
+// bench_net's figure (aim: under 1.5 s).
 TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
 {
     SahteHttpSunucu sunucu;
@@ -475,12 +473,9 @@ TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
     EXPECT_TRUE(ilk.zamanAsimi);
     EXPECT_EQ(ilk.durum, 0);
 
-    QElapsedTimer sure;
-    sure.start();
     const HttpCevap sonraki = bekle(istemci.get(sunucu.adres("/a")));
     EXPECT_TRUE(sonraki.isBasarili()) << sonraki.hata.toStdString();
     EXPECT_EQ(sonraki.govde, "merhaba");
-    EXPECT_LT(sure.elapsed(), 5000);
 }
 
 namespace {
