@@ -46,6 +46,8 @@ public:
     // nor keep it from matching the same name typed here. A name is empty
     // when this form of it is.
     static QString adKirp(const QString& metin);
+    // No name at all: blanks or invisible characters alone.
+    static bool adBos(const QString& metin) { return adKirp(metin).isEmpty(); }
     // Raised whenever adKirp changes what it keeps or drops: stored names are
     // looked at again, all of them, on the next opening of a data base.
     static constexpr int adBicimiSurumu = 2;

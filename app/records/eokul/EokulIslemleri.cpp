@@ -182,7 +182,7 @@ void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const EokulDersDataPtr& d : okul->dersler) {
             // A course is its name: one of only invisible characters is none.
-            if (UniqEntity::adKirp(d->ad).isEmpty())
+            if (UniqEntity::adBos(d->ad))
                 continue;
             DersEntity ders;
             ders.ad = d->ad.trimmed();
@@ -236,7 +236,7 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const EokulDersDataPtr& d : okul->dersler) {
-            if (UniqEntity::adKirp(d->ad).isEmpty())
+            if (UniqEntity::adBos(d->ad))
                 continue; // left out when the courses were gathered
             DersEntity anahtar;
             anahtar.ad = d->ad;

@@ -243,7 +243,7 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                 return sayi.value_or(0);
             };
             // A name of only invisible characters is no name: the row is blank.
-            if (UniqEntity::adKirp(hucre(4)).isEmpty())
+            if (UniqEntity::adBos(hucre(4)))
                 continue;
             OgrenciEntity o;
             // Names as they are stored and matched: a pasted line break or

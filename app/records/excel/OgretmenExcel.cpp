@@ -171,7 +171,7 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
             const QStringList& satir = sayfa.satirlar.at(r);
             // Invisible characters alone leave a cell empty, as they leave a name.
             const bool bos = std::all_of(satir.cbegin(), satir.cend(),
-                                         [](const QString& h) { return UniqEntity::adKirp(h).isEmpty(); });
+                                         [](const QString& h) { return UniqEntity::adBos(h); });
             if (bos)
                 continue;
             const qint64 satirNo = std::max(0, ayar.ogretmenSatir) + r + 1;
@@ -182,7 +182,7 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 continue;
             }
             const QString ad = satir.at(ayar.ogretmenSutun);
-            if (UniqEntity::adKirp(ad).isEmpty())
+            if (UniqEntity::adBos(ad))
                 continue;
             bool hatali = false;
             const auto degerDegil = [&](int sutun, ExcelOkuyucu::Tur tur, const QString& metin, const QString& baslik) {

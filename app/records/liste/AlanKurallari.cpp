@@ -10,7 +10,7 @@ namespace AlanKurallari {
 std::optional<QString> bos(const QString& metin)
 {
     // Judged as stored: blanks or invisible characters alone leave it empty.
-    if (UniqEntity::adKirp(metin).isEmpty())
+    if (UniqEntity::adBos(metin))
         return DilGenel::inst().bosBirakmayiniz();
     return std::nullopt;
 }
@@ -18,7 +18,7 @@ std::optional<QString> bos(const QString& metin)
 std::optional<QString> sube(const QString& metin)
 {
     const DilGenel& g = DilGenel::inst();
-    if (UniqEntity::adKirp(metin).isEmpty())
+    if (UniqEntity::adBos(metin))
         return g.bosBirakmayiniz();
     if (metin.contains(QLatin1Char('\\')))
         return g.itemKullanmayin(QStringLiteral("\\"));

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -618,6 +620,7 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int 
     // read at most once: ranges that would cover more cells than are read
     // overlap, and are refused before any is walked.
     qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
+    std::vector<std::pair<const Birlesim*, Kesit>> okunanlar;
     for (const Birlesim& b : birlesimler) {
         const Kesit k = kesit(b);
         if (k.c1 > k.c2 || k.r1 > k.r2)
@@ -625,12 +628,11 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int 
         kalan -= qint64(k.r2 - k.r1 + 1) * (k.c2 - k.c1 + 1);
         if (kalan < 0)
             hata(QStringLiteral("The sheet %1 is damaged: its merged ranges overlap.").arg(ad));
+        okunanlar.emplace_back(&b, k);
     }
     Sayfa gorunen = *this;
-    for (const Birlesim& b : birlesimler) {
-        const Kesit k = kesit(b);
-        if (k.c1 > k.c2 || k.r1 > k.r2)
-            continue;
+    for (const auto& [birlesim, k] : okunanlar) {
+        const Birlesim& b = *birlesim;
         // A range that starts in the heading rows shows its heading over the
         // data: the cells it covers there are empty, whatever they hide.
         const bool baslikta = b.ilkSatir < 0;
