@@ -11,9 +11,11 @@
 #include "languages/DilGenel.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 // A fake cloud service on 127.0.0.1 behind the configured address (the client
 // reaches it at "/servis/islem", "/servis/DosyaYukle" and "/servis/DosyaIndir"),
@@ -39,6 +41,16 @@ protected:
         while (!f.isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return f.result();
+    }
+    // Waits until the condition holds or ten seconds have passed; the answer
+    // is the condition, for the test to assert.
+    static bool kosulBekle(const std::function<bool()>& kosul)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (!kosul() && sure.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return kosul();
     }
     static void olaylariIsle()
     {

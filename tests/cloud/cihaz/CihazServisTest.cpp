@@ -326,20 +326,26 @@ TEST_F(CihazServisTest, StartUpDoesNotWaitForAServiceThatNeverAnswers)
     SahteHttpSunucu::Yanit asili;
     asili.cevapVerme = true;
     sunucu.yol("POST", "/servis/islem", asili);
-    for (const bool adresVar : {false, true}) {
-        SCOPED_TRACE(adresVar);
-        if (adresVar)
-            cevrimici();
-        CihazServis::inst().init(6);
-        // Start-up has returned while its check still waits on the service.
-        EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished() && adresVar);
-        // Ids can be made at once, from the local number.
-        EXPECT_GT(UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani, 0);
-        olaylariIsle();
-        EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished() && adresVar);
-        EXPECT_TRUE(sunum.dialoglar.isEmpty());
-        EXPECT_TRUE(sunum.toastlar.isEmpty());
-    }
+
+    // No address: the check ends at once as unreachable, asking nobody.
+    CihazServis::inst().init(6);
+    EXPECT_GT(UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani, 0);
+    ASSERT_TRUE(kosulBekle([] { return CihazServis::inst().baslangicKontrolu().isFinished(); }));
+    EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().result());
+    EXPECT_TRUE(sunucu.istekler.isEmpty());
+
+    // A service that takes the request and never answers: start-up has
+    // returned, ids can be made from the local number, and the check is still
+    // waiting once the request has reached the service.
+    cevrimici();
+    CihazServis::inst().init(6);
+    EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished());
+    EXPECT_GT(UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani, 0);
+    ASSERT_TRUE(kosulBekle([this] { return !sunucu.istekler.isEmpty(); }));
+    olaylariIsle();
+    EXPECT_FALSE(CihazServis::inst().baslangicKontrolu().isFinished());
+    EXPECT_TRUE(sunum.dialoglar.isEmpty());
+    EXPECT_TRUE(sunum.toastlar.isEmpty());
 }
 
 TEST_F(CihazServisTest, TheLanguageTextIsLanguageAndCountryOnly)

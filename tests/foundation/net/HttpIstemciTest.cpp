@@ -459,8 +459,9 @@ TEST(HttpIstemciTest, RedirectHopsAreNeverLessSafe)
 // Qt reads a reply's head byte by byte on the client's network thread and
 // sees an abort only after it; a head of 200,000 lines kept that thread,
 // and so the next call of the same client, busy for about 15 s after the
-// first call had timed out. The next call is answered in full; how soon is
-// bench_net's figure (aim: under 1.5 s).
+// first call had timed out. The next call is answered in full within a
+// deadline of its own, many times its usual time (17 ms, about 100 ms on a
+// busy machine: bench_net's figure), so a held call fails here.
 TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
 {
     SahteHttpSunucu sunucu;
@@ -473,7 +474,10 @@ TEST(HttpIstemciTest, AHugeHeadThatTimesOutDoesNotHoldTheNextCall)
     EXPECT_TRUE(ilk.zamanAsimi);
     EXPECT_EQ(ilk.durum, 0);
 
-    const HttpCevap sonraki = bekle(istemci.get(sunucu.adres("/a")));
+    HttpIstemci::Secenekler sinirli;
+    sinirli.toplamSureMs = 5000;
+    const HttpCevap sonraki = bekle(istemci.get(sunucu.adres("/a"), sinirli));
+    EXPECT_FALSE(sonraki.zamanAsimi) << "the next call was held past its deadline";
     EXPECT_TRUE(sonraki.isBasarili()) << sonraki.hata.toStdString();
     EXPECT_EQ(sonraki.govde, "merhaba");
 }
