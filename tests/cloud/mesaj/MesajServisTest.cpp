@@ -1129,3 +1129,95 @@ TEST_F(MesajServisTest, BaytlarYazilamazsaYerelKopyaKalir)
     EXPECT_EQ(kutudakiler(), (QStringList{QStringLiteral("rapor.pdf/900/900"),
                                          QStringLiteral("rapor.pdf/unsent/local=") + QString::fromUtf8(bytes)}));
 }
+
+// The box holds a sent file of this device under 900 with the name and size
+// of the user's new file but other bytes: sent from here, fetched with its
+// bytes or without them, all before the upload began, or fetched while it
+// ran with other bytes. The service answers the new upload with 900 (it
+// repeats an id). The older file keeps its place and bytes; the user's file
+// stays unsent with its own bytes, goes again as the file it is, and sits
+// beside the older one once the service gives it an id of its own.
+TEST_F(MesajServisTest, TekrarVerilenIdEskiDosyayiYeniDosyaninYerineKoymaz)
+{
+    enum class Eski { gonderildi, baytlarlaGetirildi, baytsizGetirildi, yuklemeSirasindaGetirildi };
+    struct Durum
+    {
+        const char* ad;
+        Eski eski;
+        bool oncedenKayitli; // the new file was stored unsent before, and is sent again
+    };
+    const QList<Durum> durumlar = {
+        {"sent from here", Eski::gonderildi, false},
+        {"fetched with its bytes", Eski::baytlarlaGetirildi, false},
+        {"fetched without its bytes", Eski::baytsizGetirildi, false},
+        {"fetched during the upload with other bytes", Eski::yuklemeSirasindaGetirildi, false},
+        {"sent from here, the new file sent again", Eski::gonderildi, true},
+        {"fetched without its bytes, the new file sent again", Eski::baytsizGetirildi, true},
+    };
+    const QString ad = QStringLiteral("rapor-erken.pdf");
+    const QByteArray eskiBaytlar = "eski 12 bayt";
+    const QByteArray yeniBaytlar = "yeni 12 bayt";
+    ASSERT_EQ(eskiBaytlar.size(), yeniBaytlar.size());
+    const QJsonObject eskiKayit = mesajJson(900, 0, ad, 0, ad, eskiBaytlar.size());
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        dosyalar.clear();
+        auto m = Mesaj::dosya(ad);
+        m->id = -UniqIdHelper::getUniqueInt();
+        if (d.oncedenKayitli) {
+            ASSERT_NO_FATAL_FAILURE(gonderilemedi(m, yeniBaytlar));
+        }
+
+        yuklenenId = 900;
+        if (d.eski == Eski::gonderildi) {
+            auto onceki = Mesaj::dosya(ad);
+            onceki->id = -UniqIdHelper::getUniqueInt();
+            ASSERT_EQ(bekle(servis().dosyaGonder(onceki, eskiBaytlar)), onceki);
+            servis().sakla(onceki);
+        } else if (d.eski != Eski::yuklemeSirasindaGetirildi) {
+            if (d.eski == Eski::baytlarlaGetirildi)
+                dosyalar = {{900, eskiBaytlar}};
+            gelenler = {eskiKayit};
+            EXPECT_TRUE(bekle(servis().esle()));
+            gelenler = {};
+            ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+        }
+        const QString eskiSatir = ad + QStringLiteral("/900/900")
+            + (d.eski == Eski::baytsizGetirildi ? QString() : QStringLiteral("=") + QString::fromUtf8(eskiBaytlar));
+        if (d.eski != Eski::yuklemeSirasindaGetirildi) {
+            ASSERT_EQ(kutudakiler().filter(QStringLiteral("/900/900")), QStringList{eskiSatir});
+        }
+
+        QFuture<std::shared_ptr<Mesaj>> gonderim;
+        const auto gonder = [&] { gonderim = d.oncedenKayitli ? servis().mesajGonder(m) : servis().dosyaGonder(m, yeniBaytlar); };
+        if (d.eski == Eski::yuklemeSirasindaGetirildi) {
+            dosyalar = {{900, eskiBaytlar}};
+            ASSERT_NO_FATAL_FAILURE(yuklemeBeklerkenGetir(gonder, eskiKayit));
+            yuklemeyiCevapla();
+        } else {
+            gonder();
+        }
+        ASSERT_EQ(bekle(gonderim), m);
+        EXPECT_LT(m->id, 0);
+        EXPECT_TRUE(m->isBagli());
+
+        const QString yeniSatir = ad + QStringLiteral("/unsent/local=") + QString::fromUtf8(yeniBaytlar);
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), (QStringList{eskiSatir, yeniSatir}));
+
+        // Sent again, it goes with its own bytes and takes the id it is given.
+        yuklenenId = 901;
+        for (const auto& k : servis().mesajlar()) {
+            if (k->id < 1) {
+                EXPECT_EQ(bekle(servis().mesajGonder(k))->id, 901);
+            }
+        }
+        ASSERT_FALSE(yuklemeler.isEmpty());
+        EXPECT_EQ(yuklemeler.last().value(1).deger, yeniBaytlar);
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), (QStringList{eskiSatir, ad + QStringLiteral("/901/901=") + QString::fromUtf8(yeniBaytlar)}));
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("which another stored message holds")).size(), durumlar.size());
+}
