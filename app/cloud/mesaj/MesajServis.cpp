@@ -14,12 +14,12 @@
 #include "foundation/store/KayitOrtami.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/SesHelper.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 
 #include <QJsonDocument>
-#include <QPromise>
 
 #include <cmath>
 
@@ -142,17 +142,22 @@ void MesajServis::_aktarimBitti(const Mesaj* m, int no)
 
 QFuture<bool> MesajServis::esle(bool isTumMesajlariGetir)
 {
-    if (!InternetHelper::internetVar(false))
-        return hazir(false);
-    const qint64 since = isTumMesajlariGetir ? 0 : GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc();
-    const MesajEslemeTalepDto talep{CihazData::inst().id, since};
-    return HalvorenServis::inst()
-        .postJson(islemEsle, servisNo, {.data = metin(talep.getJson())})
-        .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>& cevap) {
-            if (!cevap || !cevap->d)
-                return false;
-            return _esleCevabi(cevap->d);
-        });
+    // The time of the last fetch is a setting, read from its box.
+    try {
+        if (!InternetHelper::internetVar(false))
+            return hazir(false);
+        const qint64 since = isTumMesajlariGetir ? 0 : GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc();
+        const MesajEslemeTalepDto talep{CihazData::inst().id, since};
+        return HalvorenServis::inst()
+            .postJson(islemEsle, servisNo, {.data = metin(talep.getJson())})
+            .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>& cevap) {
+                if (!cevap || !cevap->d)
+                    return false;
+                return _esleCevabi(cevap->d);
+            });
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 bool MesajServis::_esleCevabi(const std::optional<QString>& d)
@@ -332,6 +337,17 @@ void MesajServis::_yerelKopyayiSil(const Mesaj& m)
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
 {
+    // A box that cannot be written fails the future: the caller keeps the
+    // text it has taken from the input.
+    try {
+        return _mesajGonder(std::move(m));
+    } catch (...) {
+        return Gelecek::hatali<std::shared_ptr<Mesaj>>();
+    }
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::_mesajGonder(std::shared_ptr<Mesaj> m)
+{
     if (!InternetHelper::internetVar(true)) {
         sakla(m);
         return hazir(m);
@@ -386,24 +402,22 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_dosyaTekrarGonder(std::shared_ptr<
 QFuture<std::shared_ptr<Mesaj>> MesajServis::dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                          bool isOrjinalBoyuttaResim)
 {
-    if (isOrjinalBoyuttaResim || !FileHelper::isResimDosyasi(m->metin))
-        return _yukle(m, bytes);
-    if (!_resimCizici)
-        return hazir(std::shared_ptr<Mesaj>());
-    auto soz = std::make_shared<QPromise<std::shared_ptr<Mesaj>>>();
-    soz->start();
-    _resimCizici(bytes).then(QtFuture::Launch::Sync, [this, m, soz](const std::optional<QByteArray>& png) {
-        if (!png) {
-            soz->addResult(std::shared_ptr<Mesaj>());
-            soz->finish();
-            return;
-        }
-        _yukle(m, *png).then(QtFuture::Launch::Sync, [soz](const std::shared_ptr<Mesaj>& sonuc) {
-            soz->addResult(sonuc);
-            soz->finish();
-        });
-    });
-    return soz->future();
+    try {
+        if (isOrjinalBoyuttaResim || !FileHelper::isResimDosyasi(m->metin))
+            return _yukle(m, bytes);
+        if (!_resimCizici)
+            return hazir(std::shared_ptr<Mesaj>());
+        // One future from the drawing to the upload's end, failures included.
+        return _resimCizici(bytes)
+            .then(QtFuture::Launch::Sync, [this, m](const std::optional<QByteArray>& png) {
+                if (!png)
+                    return hazir(std::shared_ptr<Mesaj>());
+                return _yukle(m, *png);
+            })
+            .unwrap();
+    } catch (...) {
+        return Gelecek::hatali<std::shared_ptr<Mesaj>>();
+    }
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes)

@@ -54,7 +54,8 @@ public:
     // a text the service answers with an id that is no message id or that
     // another stored message holds. When a fetch stored the text under the
     // answered id first, that stored message is answered and m's own copy
-    // is dropped. A file kept unsent is uploaded again.
+    // is dropped. A file kept unsent is uploaded again. A box that cannot
+    // be written fails the future.
     QFuture<std::shared_ptr<Mesaj>> mesajGonder(std::shared_ptr<Mesaj> m);
     // Uploads a file message; a picture first goes through the drawing
     // screen unless sent at its own size. The message filled from the reply,
@@ -129,6 +130,7 @@ private:
                                                     const QByteArray& bytes);
     // Removes m from box "ms" when it is stored there.
     static void _yerelKopyayiSil(const Mesaj& m);
+    QFuture<std::shared_ptr<Mesaj>> _mesajGonder(std::shared_ptr<Mesaj> m);
     std::shared_ptr<Mesaj> _gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes);
     QFuture<std::shared_ptr<Mesaj>> _dosyaTekrarGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
     void _ilerlemeYaz(Mesaj* m, double deger);

@@ -1,10 +1,12 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 
 #include "cloud/mesaj/MesajDto.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/Cevap.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/files/DosyaData.h"
+#include "foundation/store/KutuHatasi.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
@@ -1220,4 +1222,77 @@ TEST_F(MesajServisTest, TekrarVerilenIdEskiDosyayiYeniDosyaninYerineKoymaz)
         EXPECT_EQ(kutudakiler(), (QStringList{eskiSatir, ad + QStringLiteral("/901/901=") + QString::fromUtf8(yeniBaytlar)}));
     }
     EXPECT_EQ(loglar().filter(QStringLiteral("which another stored message holds")).size(), durumlar.size());
+}
+
+// Offline, with every write of the message box failing as on a full disk: a
+// new text and one kept unsent before are not stored, and the send reports
+// it through its future instead of throwing from the call, so that the
+// caller's failure branch runs.
+TEST_F(MesajServisTest, CevrimdisiKutuYazilamazsaGonderimGelecektenBasarisizOlur)
+{
+    auto eski = Mesaj::mesaj(QStringLiteral("Dün yazılan"));
+    platform.baglanti = false;
+    ASSERT_EQ(bekle(servis().mesajGonder(eski)), eski);
+    diskiDoldur(GenelKutuServis::inst().mesaj);
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    for (const auto& m : {Mesaj::mesaj(QStringLiteral("Yardım lazım")), servis().mesajlar().first()}) {
+        SCOPED_TRACE(m->metin.toStdString());
+        QFuture<std::shared_ptr<Mesaj>> f;
+        EXPECT_NO_THROW(f = servis().mesajGonder(m));
+        ASSERT_TRUE(bekleKadar([&] { return f.isFinished(); }));
+        try {
+            f.waitForFinished();
+            ADD_FAILURE() << "the send did not fail";
+        } catch (const KutuYazmaHatasi& e) {
+            EXPECT_TRUE(e.mesaj().contains(QStringLiteral("No space left on device"))) << e.what();
+        }
+    }
+    yenidenAc();
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    EXPECT_EQ(servis().mesajlar().first()->metin, QStringLiteral("Dün yazılan"));
+}
+
+// The time of the last fetch cannot be read (the settings box is closed
+// here): the fetch, and the start-up fetch that counts the unread messages,
+// report it through their futures, not by throwing from the call.
+TEST_F(MesajServisTest, EslemeZamaniOkunamazsaGelecektenBasarisizOlur)
+{
+    GenelKutuServis::inst().ayar.kutu().kapat();
+    QFuture<bool> esleme;
+    EXPECT_NO_THROW(esleme = servis().esle());
+    EXPECT_THROW(esleme.waitForFinished(), KutuHatasi);
+    QFuture<void> baslangic;
+    EXPECT_NO_THROW(baslangic = servis().esitleVeOkunmamisMesajSayisiniHesapla());
+    EXPECT_THROW(baslangic.waitForFinished(), KutuHatasi);
+    EXPECT_TRUE(talepler.isEmpty());
+    yenidenAc();
+}
+
+// A picture goes through the drawing screen first. When the drawing fails,
+// or the attachment box refuses the uploaded bytes, the send's future fails
+// rather than never ending, which would leave the bubble "sending" for ever.
+TEST_F(MesajServisTest, CizilenResminGonderimiBasarisizlikladaBiter)
+{
+    for (const bool cizimBasarisiz : {true, false}) {
+        SCOPED_TRACE(cizimBasarisiz ? "the drawing fails" : "the attachment box is full");
+        yenidenAc();
+        const qsizetype once = yuklemeler.size();
+        servis().setResimCizici([cizimBasarisiz](const QByteArray& b) {
+            if (cizimBasarisiz)
+                return QtFuture::makeExceptionalFuture<std::optional<QByteArray>>(
+                    std::make_exception_ptr(std::runtime_error("drawing screen failed")));
+            return QtFuture::makeReadyFuture(std::optional<QByteArray>(b + "-cizildi"));
+        });
+        if (!cizimBasarisiz)
+            diskiDoldur(GenelKutuServis::inst().mesajDosya);
+        QFuture<std::shared_ptr<Mesaj>> f;
+        EXPECT_NO_THROW(f = servis().dosyaGonder(Mesaj::dosya(QStringLiteral("ekran.png")), "png"));
+        ASSERT_TRUE(bekleKadar([&] { return f.isFinished(); }));
+        if (cizimBasarisiz)
+            EXPECT_THROW(f.waitForFinished(), std::runtime_error);
+        else
+            EXPECT_THROW(f.waitForFinished(), KutuYazmaHatasi);
+        EXPECT_EQ(yuklemeler.size() - once, cizimBasarisiz ? 0 : 1);
+    }
+    yenidenAc();
 }
