@@ -9,11 +9,11 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/Sifreleme.h"
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QCoreApplication>
-#include <QPromise>
 #include <QRandomGenerator>
 
 namespace {
@@ -25,12 +25,6 @@ constexpr int KONTROL = 2;
 constexpr int DIL_DOSYASI = 12;
 
 QObject* anaIs() { return QCoreApplication::instance(); }
-
-void bitir(const std::shared_ptr<QPromise<bool>>& soz, bool sonuc)
-{
-    soz->addResult(sonuc);
-    soz->finish();
-}
 
 } // namespace
 
@@ -119,33 +113,35 @@ std::optional<QString> CihazServis::getLocaldeKayitliCihazUid() const
 
 QFuture<bool> CihazServis::kontrolEt()
 {
-    const CihazData& data = CihazData::inst();
-    if (data.id <= 0 || getLocaldeKayitliCihazUid() != data.uid)
-        return _cihaziEkle();
+    // The device box may be unreadable: that fails the future too.
+    try {
+        const CihazData& data = CihazData::inst();
+        if (data.id <= 0 || getLocaldeKayitliCihazUid() != data.uid)
+            return _cihaziEkle();
 
-    auto soz = std::make_shared<QPromise<bool>>();
-    soz->start();
-    BulutJsonSecenekleri s;
-    s.data = CihazKontrolTalepDto::getCihazKontrolDto().getJson();
-    HalvorenServis::inst().postJson(KONTROL, SERVIS, s).then(anaIs(), [this, soz](const std::optional<Cevap>& c) {
-        if (c && c->d) {
-            if (c->m == 11) {
-                // The service ended this device's session: sign out and start over.
-                auto cikis = _hesap.cikisYapVeriAktarmadan ? _hesap.cikisYapVeriAktarmadan() : QtFuture::makeReadyFuture();
-                cikis.then(anaIs(), [soz] {
-                    GenelAyar::inst().karsilamaEkraninaGit();
-                    bitir(soz, true);
-                });
-                return;
-            }
-            if (c->m != 10) {
-                bitir(soz, true);
-                return;
-            }
-        }
-        _cihaziEkle().then(anaIs(), [soz](bool sonuc) { bitir(soz, sonuc); });
-    });
-    return soz->future();
+        BulutJsonSecenekleri s;
+        s.data = CihazKontrolTalepDto::getCihazKontrolDto().getJson();
+        return HalvorenServis::inst()
+            .postJson(KONTROL, SERVIS, s)
+            .then(anaIs(), [this](const std::optional<Cevap>& c) {
+                if (c && c->d) {
+                    if (c->m == 11) {
+                        // The service ended this device's session: sign out and start over.
+                        auto cikis = _hesap.cikisYapVeriAktarmadan ? _hesap.cikisYapVeriAktarmadan() : QtFuture::makeReadyFuture();
+                        return cikis.then(anaIs(), [] {
+                            GenelAyar::inst().karsilamaEkraninaGit();
+                            return true;
+                        });
+                    }
+                    if (c->m != 10)
+                        return QtFuture::makeReadyFuture(true);
+                }
+                return _cihaziEkle();
+            })
+            .unwrap();
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 QFuture<bool> CihazServis::_cihaziEkle()

@@ -30,27 +30,11 @@ using Islem = KullaniciServis::Islem;
 // Where the session token of a user id sits in the credential store.
 QString oturumAnahtari(qint64 kullaniciId) { return QStringLiteral("kullanici/%1").arg(kullaniciId); }
 
-std::shared_ptr<QPromise<bool>> yeniSoz()
-{
-    auto soz = std::make_shared<QPromise<bool>>();
-    soz->start();
-    return soz;
-}
-
-void bitir(const std::shared_ptr<QPromise<bool>>& soz, bool sonuc)
-{
-    soz->addResult(sonuc);
-    soz->finish();
-}
-
-// Continues with `sonra` once `f` is done, as one future.
+// Continues with `sonra` once `f` is done, as one future: a failure of
+// either step fails it, rather than leaving it unfinished.
 QFuture<bool> zincir(QFuture<bool> f, std::function<QFuture<bool>(bool)> sonra)
 {
-    auto soz = yeniSoz();
-    f.then(anaIs(), [soz, sonra](bool sonuc) {
-        sonra(sonuc).then(anaIs(), [soz](bool s) { bitir(soz, s); });
-    });
-    return soz->future();
+    return f.then(anaIs(), std::move(sonra)).unwrap();
 }
 
 QFuture<bool> hazirCevap(bool sonuc) { return QtFuture::makeReadyFuture(sonuc); }
@@ -252,22 +236,21 @@ QFuture<bool> KullaniciServis::_gonder(Islem islem, const QString& data, const s
     BulutJsonSecenekleri s;
     s.data = data;
     s.oturum = oturum;
-    auto soz = yeniSoz();
-    HalvorenServis::inst().postJson(int(islem), SERVIS, s).then(anaIs(), [this, islem, soz, basarili](const std::optional<Cevap>& c) {
-        _cevapIsle(islem, c).then(anaIs(), [soz, c, basarili](bool tamam) {
-            bool sonuc = false;
-            if (tamam && c) {
+    return HalvorenServis::inst()
+        .postJson(int(islem), SERVIS, s)
+        .then(anaIs(), [this, islem, basarili](const std::optional<Cevap>& c) {
+            return _cevapIsle(islem, c).then(anaIs(), [c, basarili](bool tamam) {
+                if (!tamam || !c)
+                    return false;
                 try {
-                    sonuc = basarili(*c);
+                    return basarili(*c);
                 } catch (const std::exception& e) {
                     LogHelper::inst().ekle(QString::fromUtf8(e.what()), YER);
-                    sonuc = false;
+                    return false;
                 }
-            }
-            bitir(soz, sonuc);
-        });
-    });
-    return soz->future();
+            });
+        })
+        .unwrap();
 }
 
 QFuture<bool> KullaniciServis::_oturumSonlandi()

@@ -14,12 +14,12 @@
 #include "foundation/store/KayitOrtami.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/SesHelper.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
 
 #include <QJsonDocument>
-#include <QPromise>
 
 #include <cmath>
 
@@ -142,17 +142,22 @@ void MesajServis::_aktarimBitti(const Mesaj* m, int no)
 
 QFuture<bool> MesajServis::esle(bool isTumMesajlariGetir)
 {
-    if (!InternetHelper::internetVar(false))
-        return hazir(false);
-    const qint64 since = isTumMesajlariGetir ? 0 : GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc();
-    const MesajEslemeTalepDto talep{CihazData::inst().id, since};
-    return HalvorenServis::inst()
-        .postJson(islemEsle, servisNo, {.data = metin(talep.getJson())})
-        .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>& cevap) {
-            if (!cevap || !cevap->d)
-                return false;
-            return _esleCevabi(cevap->d);
-        });
+    // The time of the last fetch is a setting, read from its box.
+    try {
+        if (!InternetHelper::internetVar(false))
+            return hazir(false);
+        const qint64 since = isTumMesajlariGetir ? 0 : GenelAyar::inst().ayarServis().mesajSonEsitlemeUtc();
+        const MesajEslemeTalepDto talep{CihazData::inst().id, since};
+        return HalvorenServis::inst()
+            .postJson(islemEsle, servisNo, {.data = metin(talep.getJson())})
+            .then(QtFuture::Launch::Sync, [this](const std::optional<Cevap>& cevap) {
+                if (!cevap || !cevap->d)
+                    return false;
+                return _esleCevabi(cevap->d);
+            });
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 bool MesajServis::_esleCevabi(const std::optional<QString>& d)
@@ -176,6 +181,7 @@ bool MesajServis::_esleCevabi(const std::optional<QString>& d)
         auto kayitli = bul(yeni->id);
         if (!kayitli) {
             sakla(yeni);
+            _getirmeNolari.insert(yeni->id, ++_sonGetirmeNo);
             kayitli = yeni;
         } else {
             kayitli->guncelle(*yeni);
@@ -282,7 +288,8 @@ std::shared_ptr<Mesaj> MesajServis::_getirilmisKopya(qint64 id, const Mesaj& m) 
     return orada;
 }
 
-std::shared_ptr<Mesaj> MesajServis::_getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, qint64 boyut) const
+std::shared_ptr<Mesaj> MesajServis::_getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, const QByteArray& bytes,
+                                                     quint64 yuklemeBasi) const
 {
     // As with a text: a fetch during the upload may have stored the file
     // under the answered id. The name may be the one the service gave it.
@@ -293,9 +300,15 @@ std::shared_ptr<Mesaj> MesajServis::_getirilmisDosya(const MesajEkleCevapDto& c,
     if (!orada || orada.get() == &m || orada->id != c.a || orada->gelen != 0 || !orada->isDosya())
         return nullptr;
     const bool ayniAd = orada->dosyaAdi == m.dosyaAdi || (!c.c.isEmpty() && orada->dosyaAdi == c.c);
-    if (!ayniAd || orada->dosyaBoyutu != boyut)
+    if (!ayniAd || orada->dosyaBoyutu != bytes.size())
         return nullptr;
-    return orada;
+    // Name and size do not make it the same file: an older file of this
+    // device under a repeated id would take the user's place. Its bytes
+    // must be the uploaded ones; without bytes yet, a fetch must have
+    // brought it while this upload ran.
+    if (const auto ek = getMesajDosya(orada->id); ek && ek->veri)
+        return *ek->veri == bytes ? orada : nullptr;
+    return _getirmeNolari.value(orada->id) > yuklemeBasi ? orada : nullptr;
 }
 
 std::shared_ptr<Mesaj> MesajServis::_getirilmisDosyayiBenimse(const std::shared_ptr<Mesaj>& getirilen, const Mesaj& m,
@@ -323,6 +336,17 @@ void MesajServis::_yerelKopyayiSil(const Mesaj& m)
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::mesajGonder(std::shared_ptr<Mesaj> m)
+{
+    // A box that cannot be written fails the future: the caller keeps the
+    // text it has taken from the input.
+    try {
+        return _mesajGonder(std::move(m));
+    } catch (...) {
+        return Gelecek::hatali<std::shared_ptr<Mesaj>>();
+    }
+}
+
+QFuture<std::shared_ptr<Mesaj>> MesajServis::_mesajGonder(std::shared_ptr<Mesaj> m)
 {
     if (!InternetHelper::internetVar(true)) {
         sakla(m);
@@ -378,34 +402,34 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_dosyaTekrarGonder(std::shared_ptr<
 QFuture<std::shared_ptr<Mesaj>> MesajServis::dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                          bool isOrjinalBoyuttaResim)
 {
-    if (isOrjinalBoyuttaResim || !FileHelper::isResimDosyasi(m->metin))
-        return _yukle(m, bytes);
-    if (!_resimCizici)
-        return hazir(std::shared_ptr<Mesaj>());
-    auto soz = std::make_shared<QPromise<std::shared_ptr<Mesaj>>>();
-    soz->start();
-    _resimCizici(bytes).then(QtFuture::Launch::Sync, [this, m, soz](const std::optional<QByteArray>& png) {
-        if (!png) {
-            soz->addResult(std::shared_ptr<Mesaj>());
-            soz->finish();
-            return;
-        }
-        _yukle(m, *png).then(QtFuture::Launch::Sync, [soz](const std::shared_ptr<Mesaj>& sonuc) {
-            soz->addResult(sonuc);
-            soz->finish();
-        });
-    });
-    return soz->future();
+    try {
+        if (isOrjinalBoyuttaResim || !FileHelper::isResimDosyasi(m->metin))
+            return _yukle(m, bytes);
+        if (!_resimCizici)
+            return hazir(std::shared_ptr<Mesaj>());
+        // One future from the drawing to the upload's end, failures included.
+        return _resimCizici(bytes)
+            .then(QtFuture::Launch::Sync, [this, m](const std::optional<QByteArray>& png) {
+                if (!png)
+                    return hazir(std::shared_ptr<Mesaj>());
+                return _yukle(m, *png);
+            })
+            .unwrap();
+    } catch (...) {
+        return Gelecek::hatali<std::shared_ptr<Mesaj>>();
+    }
 }
 
 QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, const QByteArray& bytes)
 {
     const MesajEkleTalepDto talep{CihazData::inst().id, m->metin, 0, _kullaniciIdsi(), 0, QString()};
+    // What a fetch stores from now on may be this upload's own copy.
+    const quint64 yuklemeBasi = _sonGetirmeNo;
     const Aktarim aktarim = _aktarimBaslat(m.get());
     return HalvorenServis::inst()
         .postDosya(m->metin, islemDosyaEkle, servisNo, metin(talep.getJson()), bytes, aktarim.iptal,
                    [this, m](qint64 gonderilen, qint64 toplam) { _ilerlemeYaz(m.get(), ilerleme(gonderilen, toplam)); })
-        .then(QtFuture::Launch::Sync, [this, m, no = aktarim.no, boyut = bytes.size(), bytes](const std::optional<Cevap>& cevap) {
+        .then(QtFuture::Launch::Sync, [this, m, no = aktarim.no, yuklemeBasi, boyut = bytes.size(), bytes](const std::optional<Cevap>& cevap) {
             _aktarimBitti(m.get(), no);
             _ilerlemeYaz(m.get(), 0);
             if (!cevap || !cevap->d)
@@ -430,7 +454,7 @@ QFuture<std::shared_ptr<Mesaj>> MesajServis::_yukle(std::shared_ptr<Mesaj> m, co
             }
             m->gelen = 0;
             m->dosyaBoyutu = boyut;
-            if (auto getirilen = _getirilmisDosya(c, *m, boyut))
+            if (auto getirilen = _getirilmisDosya(c, *m, bytes, yuklemeBasi))
                 return _getirilmisDosyayiBenimse(getirilen, *m, bytes);
             if (const auto sorun = _idSorunu(c.a, *m)) {
                 LogHelper::inst().ekle(*sorun, konum + QStringLiteral("->dosyaGonder"));

@@ -54,7 +54,8 @@ public:
     // a text the service answers with an id that is no message id or that
     // another stored message holds. When a fetch stored the text under the
     // answered id first, that stored message is answered and m's own copy
-    // is dropped. A file kept unsent is uploaded again.
+    // is dropped. A file kept unsent is uploaded again. A box that cannot
+    // be written fails the future.
     QFuture<std::shared_ptr<Mesaj>> mesajGonder(std::shared_ptr<Mesaj> m);
     // Uploads a file message; a picture first goes through the drawing
     // screen unless sent at its own size. The message filled from the reply,
@@ -63,8 +64,10 @@ public:
     // that cannot be read (not a whole number), the file stays unsent: it is
     // stored here, its bytes kept under its local number, and the message
     // answered as it is. When a fetch stored the file under the answered id
-    // first (same file name and size), that stored message is answered,
-    // given the bytes if it has none, and m's own copy is dropped.
+    // first (same file name and size, its bytes the uploaded ones, or none
+    // yet and fetched during this upload), that stored message is answered,
+    // given the bytes if it has none, and m's own copy is dropped; any other
+    // message under that id is the repeated-id case above.
     QFuture<std::shared_ptr<Mesaj>> dosyaGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes,
                                                 bool isOrjinalBoyuttaResim = false);
     // Downloads the attachment of m; true when it was downloaded and stored.
@@ -115,15 +118,19 @@ private:
     // The stored message that a fetch brought under the id answered for the
     // text m before the answer came (this device's, same text), or none.
     std::shared_ptr<Mesaj> _getirilmisKopya(qint64 id, const Mesaj& m) const;
-    // The same for the file m answered with c: this device's sent file
-    // under that id with m's file name (or the answered one) and size.
-    std::shared_ptr<Mesaj> _getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, qint64 boyut) const;
+    // The same for the file m answered with c, uploaded with bytes: this
+    // device's sent file under that id with m's file name (or the answered
+    // one) and size, holding these bytes, or none yet and stored by a fetch
+    // after yuklemeBasi (_sonGetirmeNo when the upload began).
+    std::shared_ptr<Mesaj> _getirilmisDosya(const MesajEkleCevapDto& c, const Mesaj& m, const QByteArray& bytes,
+                                            quint64 yuklemeBasi) const;
     // Keeps the fetched copy of the file m with m's bytes when it has none,
     // and drops m's local copy and its bytes; answers the fetched copy.
     std::shared_ptr<Mesaj> _getirilmisDosyayiBenimse(const std::shared_ptr<Mesaj>& getirilen, const Mesaj& m,
                                                     const QByteArray& bytes);
     // Removes m from box "ms" when it is stored there.
     static void _yerelKopyayiSil(const Mesaj& m);
+    QFuture<std::shared_ptr<Mesaj>> _mesajGonder(std::shared_ptr<Mesaj> m);
     std::shared_ptr<Mesaj> _gonderilmemisSakla(const std::shared_ptr<Mesaj>& m, const QByteArray& bytes);
     QFuture<std::shared_ptr<Mesaj>> _dosyaTekrarGonder(std::shared_ptr<Mesaj> m, const QByteArray& bytes);
     void _ilerlemeYaz(Mesaj* m, double deger);
@@ -141,6 +148,9 @@ private:
 
     int _okunmamis = 0;
     int _sonAktarimNo = 0;
+    // Messages a fetch stored, by id, numbered in the order they came.
+    quint64 _sonGetirmeNo = 0;
+    QHash<qint64, quint64> _getirmeNolari;
     QHash<const Mesaj*, Aktarim> _iptaller;
     ResimCizici _resimCizici;
 };

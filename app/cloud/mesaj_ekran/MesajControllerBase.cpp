@@ -135,7 +135,13 @@ QFuture<void> MesajControllerBase::mesajlariYukle()
             continue;
         const auto ek = MesajServis::inst().getMesajDosya(m->id);
         m->dosyaBoyutu = ek && ek->veri ? ek->veri->size() : 0;
-        m->kaydet();
+        // Worked out again at the next start: a box that cannot be written
+        // costs the screen nothing, and the load goes on to the sync.
+        try {
+            m->kaydet();
+        } catch (const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->mesajlariYukle"));
+        }
     }
     return esitle();
 }

@@ -12,6 +12,7 @@
 #include "languages/DilGenel.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -330,6 +331,42 @@ TEST_F(KullaniciServisTest, SignOutEmptiesTheAccountAndTheLocalBoxes)
     sunucu.istekler.clear();
     EXPECT_TRUE(bekle(ks().cikisYap(false)));
     EXPECT_TRUE(sunucu.istekler.isEmpty());
+}
+
+// A step of an account call fails: the device check that a sign-out starts
+// with cannot read the device box (closed here), or the sign-in screen that
+// an unsigned call opens fails to open. The call reports it through its
+// future, neither throwing from the call nor leaving the future unfinished.
+TEST_F(KullaniciServisTest, AFailingStepEndsTheCallsFutureWithTheFailure)
+{
+    for (const bool cihazKutusu : {false, true}) {
+        SCOPED_TRACE(cihazKutusu ? "sign-out, device box unreadable" : "sign-in screen fails");
+        yenidenBasla();
+        QFuture<bool> f;
+        if (cihazKutusu) {
+            girisli();
+            GenelKutuServis::inst().cihaz.kutu().kapat();
+            EXPECT_NO_THROW(f = ks().cikisYap());
+        } else {
+            ks().setGirisIstemi([]() -> QFuture<void> { throw std::runtime_error("the sign-in screen failed"); });
+            EXPECT_NO_THROW(f = ks().isGirisYapilmis(true));
+        }
+        QElapsedTimer sure;
+        sure.start();
+        while (!f.isFinished() && sure.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(f.isFinished());
+        if (cihazKutusu) {
+            EXPECT_THROW(f.waitForFinished(), KutuHatasi);
+            // Nothing of the account was emptied.
+            EXPECT_TRUE(ks().getKullaniciData().isGecerli());
+            EXPECT_EQ(GenelKutuServis::inst().kullanici.uzunluk(), 1);
+        } else {
+            EXPECT_THROW(f.waitForFinished(), std::runtime_error);
+        }
+    }
+    ks().setGirisIstemi({});
+    yenidenAc();
 }
 
 TEST_F(KullaniciServisTest, SignedInNeedsTokenAndUserId)

@@ -1,10 +1,12 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 
 #include "cloud/mesaj/MesajDto.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/servis/Cevap.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/files/DosyaData.h"
+#include "foundation/store/KutuHatasi.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/servis/YuzenDugmeServis.h"
 #include "languages/DilGenel.h"
@@ -1128,4 +1130,169 @@ TEST_F(MesajServisTest, BaytlarYazilamazsaYerelKopyaKalir)
     yenidenAc();
     EXPECT_EQ(kutudakiler(), (QStringList{QStringLiteral("rapor.pdf/900/900"),
                                          QStringLiteral("rapor.pdf/unsent/local=") + QString::fromUtf8(bytes)}));
+}
+
+// The box holds a sent file of this device under 900 with the name and size
+// of the user's new file but other bytes: sent from here, fetched with its
+// bytes or without them, all before the upload began, or fetched while it
+// ran with other bytes. The service answers the new upload with 900 (it
+// repeats an id). The older file keeps its place and bytes; the user's file
+// stays unsent with its own bytes, goes again as the file it is, and sits
+// beside the older one once the service gives it an id of its own.
+TEST_F(MesajServisTest, TekrarVerilenIdEskiDosyayiYeniDosyaninYerineKoymaz)
+{
+    enum class Eski { gonderildi, baytlarlaGetirildi, baytsizGetirildi, yuklemeSirasindaGetirildi };
+    struct Durum
+    {
+        const char* ad;
+        Eski eski;
+        bool oncedenKayitli; // the new file was stored unsent before, and is sent again
+    };
+    const QList<Durum> durumlar = {
+        {"sent from here", Eski::gonderildi, false},
+        {"fetched with its bytes", Eski::baytlarlaGetirildi, false},
+        {"fetched without its bytes", Eski::baytsizGetirildi, false},
+        {"fetched during the upload with other bytes", Eski::yuklemeSirasindaGetirildi, false},
+        {"sent from here, the new file sent again", Eski::gonderildi, true},
+        {"fetched without its bytes, the new file sent again", Eski::baytsizGetirildi, true},
+    };
+    const QString ad = QStringLiteral("rapor-erken.pdf");
+    const QByteArray eskiBaytlar = "eski 12 bayt";
+    const QByteArray yeniBaytlar = "yeni 12 bayt";
+    ASSERT_EQ(eskiBaytlar.size(), yeniBaytlar.size());
+    const QJsonObject eskiKayit = mesajJson(900, 0, ad, 0, ad, eskiBaytlar.size());
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GenelKutuServis::inst().mesaj.temizle();
+        GenelKutuServis::inst().mesajDosya.temizle();
+        dosyalar.clear();
+        auto m = Mesaj::dosya(ad);
+        m->id = -UniqIdHelper::getUniqueInt();
+        if (d.oncedenKayitli) {
+            ASSERT_NO_FATAL_FAILURE(gonderilemedi(m, yeniBaytlar));
+        }
+
+        yuklenenId = 900;
+        if (d.eski == Eski::gonderildi) {
+            auto onceki = Mesaj::dosya(ad);
+            onceki->id = -UniqIdHelper::getUniqueInt();
+            ASSERT_EQ(bekle(servis().dosyaGonder(onceki, eskiBaytlar)), onceki);
+            servis().sakla(onceki);
+        } else if (d.eski != Eski::yuklemeSirasindaGetirildi) {
+            if (d.eski == Eski::baytlarlaGetirildi)
+                dosyalar = {{900, eskiBaytlar}};
+            gelenler = {eskiKayit};
+            EXPECT_TRUE(bekle(servis().esle()));
+            gelenler = {};
+            ASSERT_TRUE(bekleKadar([this] { return !servis().isAktarimVar(kayitli(900).get()); }));
+        }
+        const QString eskiSatir = ad + QStringLiteral("/900/900")
+            + (d.eski == Eski::baytsizGetirildi ? QString() : QStringLiteral("=") + QString::fromUtf8(eskiBaytlar));
+        if (d.eski != Eski::yuklemeSirasindaGetirildi) {
+            ASSERT_EQ(kutudakiler().filter(QStringLiteral("/900/900")), QStringList{eskiSatir});
+        }
+
+        QFuture<std::shared_ptr<Mesaj>> gonderim;
+        const auto gonder = [&] { gonderim = d.oncedenKayitli ? servis().mesajGonder(m) : servis().dosyaGonder(m, yeniBaytlar); };
+        if (d.eski == Eski::yuklemeSirasindaGetirildi) {
+            dosyalar = {{900, eskiBaytlar}};
+            ASSERT_NO_FATAL_FAILURE(yuklemeBeklerkenGetir(gonder, eskiKayit));
+            yuklemeyiCevapla();
+        } else {
+            gonder();
+        }
+        ASSERT_EQ(bekle(gonderim), m);
+        EXPECT_LT(m->id, 0);
+        EXPECT_TRUE(m->isBagli());
+
+        const QString yeniSatir = ad + QStringLiteral("/unsent/local=") + QString::fromUtf8(yeniBaytlar);
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), (QStringList{eskiSatir, yeniSatir}));
+
+        // Sent again, it goes with its own bytes and takes the id it is given.
+        yuklenenId = 901;
+        for (const auto& k : servis().mesajlar()) {
+            if (k->id < 1) {
+                EXPECT_EQ(bekle(servis().mesajGonder(k))->id, 901);
+            }
+        }
+        ASSERT_FALSE(yuklemeler.isEmpty());
+        EXPECT_EQ(yuklemeler.last().value(1).deger, yeniBaytlar);
+        yenidenAc();
+        EXPECT_EQ(kutudakiler(), (QStringList{eskiSatir, ad + QStringLiteral("/901/901=") + QString::fromUtf8(yeniBaytlar)}));
+    }
+    EXPECT_EQ(loglar().filter(QStringLiteral("which another stored message holds")).size(), durumlar.size());
+}
+
+// Offline, with every write of the message box failing as on a full disk: a
+// new text and one kept unsent before are not stored, and the send reports
+// it through its future instead of throwing from the call, so that the
+// caller's failure branch runs.
+TEST_F(MesajServisTest, CevrimdisiKutuYazilamazsaGonderimGelecektenBasarisizOlur)
+{
+    auto eski = Mesaj::mesaj(QStringLiteral("Dün yazılan"));
+    platform.baglanti = false;
+    ASSERT_EQ(bekle(servis().mesajGonder(eski)), eski);
+    diskiDoldur(GenelKutuServis::inst().mesaj);
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    for (const auto& m : {Mesaj::mesaj(QStringLiteral("Yardım lazım")), servis().mesajlar().first()}) {
+        SCOPED_TRACE(m->metin.toStdString());
+        QFuture<std::shared_ptr<Mesaj>> f;
+        EXPECT_NO_THROW(f = servis().mesajGonder(m));
+        ASSERT_TRUE(bekleKadar([&] { return f.isFinished(); }));
+        try {
+            f.waitForFinished();
+            ADD_FAILURE() << "the send did not fail";
+        } catch (const KutuYazmaHatasi& e) {
+            EXPECT_TRUE(e.mesaj().contains(QStringLiteral("No space left on device"))) << e.what();
+        }
+    }
+    yenidenAc();
+    ASSERT_EQ(servis().mesajlar().size(), 1);
+    EXPECT_EQ(servis().mesajlar().first()->metin, QStringLiteral("Dün yazılan"));
+}
+
+// The time of the last fetch cannot be read (the settings box is closed
+// here): the fetch, and the start-up fetch that counts the unread messages,
+// report it through their futures, not by throwing from the call.
+TEST_F(MesajServisTest, EslemeZamaniOkunamazsaGelecektenBasarisizOlur)
+{
+    GenelKutuServis::inst().ayar.kutu().kapat();
+    QFuture<bool> esleme;
+    EXPECT_NO_THROW(esleme = servis().esle());
+    EXPECT_THROW(esleme.waitForFinished(), KutuHatasi);
+    QFuture<void> baslangic;
+    EXPECT_NO_THROW(baslangic = servis().esitleVeOkunmamisMesajSayisiniHesapla());
+    EXPECT_THROW(baslangic.waitForFinished(), KutuHatasi);
+    EXPECT_TRUE(talepler.isEmpty());
+    yenidenAc();
+}
+
+// A picture goes through the drawing screen first. When the drawing fails,
+// or the attachment box refuses the uploaded bytes, the send's future fails
+// rather than never ending, which would leave the bubble "sending" for ever.
+TEST_F(MesajServisTest, CizilenResminGonderimiBasarisizlikladaBiter)
+{
+    for (const bool cizimBasarisiz : {true, false}) {
+        SCOPED_TRACE(cizimBasarisiz ? "the drawing fails" : "the attachment box is full");
+        yenidenAc();
+        const qsizetype once = yuklemeler.size();
+        servis().setResimCizici([cizimBasarisiz](const QByteArray& b) {
+            if (cizimBasarisiz)
+                return QtFuture::makeExceptionalFuture<std::optional<QByteArray>>(
+                    std::make_exception_ptr(std::runtime_error("drawing screen failed")));
+            return QtFuture::makeReadyFuture(std::optional<QByteArray>(b + "-cizildi"));
+        });
+        if (!cizimBasarisiz)
+            diskiDoldur(GenelKutuServis::inst().mesajDosya);
+        QFuture<std::shared_ptr<Mesaj>> f;
+        EXPECT_NO_THROW(f = servis().dosyaGonder(Mesaj::dosya(QStringLiteral("ekran.png")), "png"));
+        ASSERT_TRUE(bekleKadar([&] { return f.isFinished(); }));
+        if (cizimBasarisiz)
+            EXPECT_THROW(f.waitForFinished(), std::runtime_error);
+        else
+            EXPECT_THROW(f.waitForFinished(), KutuYazmaHatasi);
+        EXPECT_EQ(yuklemeler.size() - once, cizimBasarisiz ? 0 : 1);
+    }
+    yenidenAc();
 }

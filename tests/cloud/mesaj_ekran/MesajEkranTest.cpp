@@ -1,4 +1,5 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/mesaj_ekran/BilgilendirmeWidget.h"
@@ -668,6 +669,61 @@ TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
             EXPECT_NE(balonlar(e)[0]->tekrarGonderSatiri(), nullptr);
         }
     }
+    yenidenAc();
+}
+
+// Offline, with every write of the message box failing as on a full disk,
+// the screen loads (a stored file's missing size cannot be saved), then a
+// text typed and sent with the send button, and a text kept unsent before
+// and sent again with its resend line. Neither can be stored; each send ends
+// with the reason shown, and the text stays on screen as not sent, with its
+// resend line, instead of "sending" for ever.
+TEST_F(MesajEkranTest, CevrimdisiKutuYazilamazsaMetinTekrarGonderSatiriylaKalir)
+{
+    kayit(0, 0, QStringLiteral("Dün yazılan"), oglen(1));
+    GenelKutuServis::inst().mesaj.koy(
+        40u, std::make_shared<Mesaj>(40, QStringLiteral("ek.pdf"), std::nullopt, QStringLiteral("ek.pdf"), oglen(2), oglen(2), 1));
+    platform.baglanti = false;
+    MesajEkran* e = ac();
+    diskiDoldur(GenelKutuServis::inst().mesaj);
+    e->controller()->mesajlariYukle().waitForFinished();
+    olaylariIsle();
+    ASSERT_EQ(balonlar(e).size(), 2);
+    EXPECT_EQ(loglar().filter(QStringLiteral("No space left on device")).size(), 1);
+
+    // The reason shown once, the text on screen unsent with its resend line.
+    const auto gonderilmedi = [&](const QString& metin) {
+        SCOPED_TRACE(metin.toStdString());
+        olaylariIsle();
+        const QStringList hatalar = sunum.toastlar.filter(QStringLiteral("No space left on device"));
+        EXPECT_EQ(hatalar.size(), 1) << sunum.toastlar.join(QStringLiteral(" | ")).toStdString();
+        bool bulundu = false;
+        for (MesajWidget* b : balonlar(e)) {
+            if (b->mesaj()->metin != metin)
+                continue;
+            bulundu = true;
+            EXPECT_FALSE(b->mesaj()->isGonderiliyor);
+            EXPECT_NE(b->tekrarGonderSatiri(), nullptr);
+        }
+        EXPECT_TRUE(bulundu);
+        sunum.toastlar.clear();
+    };
+
+    sunum.toastlar.clear();
+    QTest::keyClicks(e->liste()->girdi(), QStringLiteral("Yardim lazim"));
+    QTest::mouseClick(e->liste()->gonderDugmesi(), Qt::LeftButton);
+    gonderilmedi(QStringLiteral("Yardim lazim"));
+    ASSERT_EQ(balonlar(e).size(), 3);
+
+    for (MesajWidget* b : balonlar(e)) {
+        if (b->mesaj()->metin == QStringLiteral("Dün yazılan")) {
+            ASSERT_NE(b->tekrarGonderSatiri(), nullptr);
+            QTest::mouseClick(b->tekrarGonderSatiri(), Qt::LeftButton);
+            break;
+        }
+    }
+    gonderilmedi(QStringLiteral("Dün yazılan"));
+    EXPECT_EQ(balonlar(e).size(), 3);
     yenidenAc();
 }
 
