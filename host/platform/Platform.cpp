@@ -154,7 +154,8 @@ protected:
 
     bool event(QEvent* olay) override
     {
-        if ((olay->type() == QEvent::Move || olay->type() == QEvent::Resize) && cerceveBekleniyor && isVisible())
+        const auto tur = olay->type();
+        if ((tur == QEvent::Show || tur == QEvent::Move || tur == QEvent::Resize) && cerceveBekleniyor && isVisible())
             _cerceveyiSigdir();
         if (olay->type() == QEvent::WinIdChange && windowHandle())
             windowHandle()->installEventFilter(this); // a native window made again

@@ -20,6 +20,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +165,25 @@ TEST_F(PencereTest, TheWindowOpensInsideTheScreensAvailableArea)
         EXPECT_EQ(yer, ekranaSigdir(pencereGeometrisi(QPoint(10, 10), boyut, GorunumKontrolcu::monitorDpi(QPoint(10, 10))), ekran));
         EXPECT_EQ(p.GetClientArea().size(), yer.size());
     }
+}
+
+// The window manager's frame is known once the window shows: a window as
+// large as the screen is fitted again so that its frame lies on it too.
+TEST_F(PencereTest, OnceShownTheFrameLiesInsideTheAvailableAreaToo)
+{
+    const QRect ekran = Platform::kullanilabilirAlan(QPoint(10, 10));
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), ekran.size()));
+    ASSERT_TRUE(p.Show());
+    QWidget* h = p.GetHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    if (h->frameGeometry() == h->geometry())
+        GTEST_SKIP() << "this platform draws no frame";
+    const QRect alan = h->screen()->availableGeometry();
+    EXPECT_TRUE(alan.contains(h->frameGeometry()))
+        << "frame (" << h->frameGeometry().x() << ", " << h->frameGeometry().y() << ") " << h->frameGeometry().width()
+        << "x" << h->frameGeometry().height();
+    EXPECT_GT(h->width(), 0);
 }
 
 TEST_F(PencereTest, ARefusedWindowFailsCreateWithoutOnCreate)
