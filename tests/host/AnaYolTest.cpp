@@ -31,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -885,7 +886,12 @@ TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
     std::printf("the whole road: %lld ms\n", static_cast<long long>(s.gecen()));
 
     // Again on a small screen: the window lies inside it, and every control
-    // the road uses is reached by the mouse.
+    // the road uses is reached by the mouse. The screen is a virtual X
+    // server of the test's own (tests/support/x-server.sh needs one too).
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        std::printf("no Xvfb: the road on a 1024x768 screen is left out\n");
+        return;
+    }
     SanalEkran kucuk(QSize(1024, 768));
     ASSERT_FALSE(kucuk.ad().isEmpty()) << "the small virtual X server did not start: " << kucuk.gunlugu().toStdString();
     s.ekranSec(kucuk.ad());
