@@ -4,6 +4,7 @@
 #include "engine/view/Motor.h"
 #include "engine/view/MotorGorunum.h"
 #include "host/EklentiKayit.h"
+#include "host/platform/Platform.h"
 
 EngineWindow::EngineWindow(const MotorProje& project) : _proje(project) {}
 
@@ -32,24 +33,37 @@ bool EngineWindow::OnCreate()
 void EngineWindow::OnDestroy()
 {
     // The engine and the application's screens go before the window; not
-    // under a question of theirs that is still open.
-    if (_gorunumKontrolcu && _gorunumKontrolcu->isKapanisSoruluyor())
+    // under a question of theirs that is still open (the window's close
+    // question, or one a screen opened itself, whose loop runs on the stack).
+    if (_gorunumKontrolcu && (_gorunumKontrolcu->isKapanisSoruluyor() || Platform::icIceDonguVar())) {
         _kontrolcuGidecek = true;
-    else
+        Platform::icIceDongulerdenSonra([this, canli = std::weak_ptr<int>(_canli)] {
+            if (!canli.expired())
+                _bekleyenKontrolcuyuBirak();
+        });
+    } else {
         _gorunumKontrolcu.reset();
+    }
     Win32Window::OnDestroy();
+}
+
+bool EngineWindow::_bekleyenKontrolcuyuBirak()
+{
+    if (!_kontrolcuGidecek || !_gorunumKontrolcu || _gorunumKontrolcu->isKapanisSoruluyor() ||
+        Platform::icIceDonguVar())
+        return false;
+    _kontrolcuGidecek = false;
+    _gorunumKontrolcu.reset();
+    return true;
 }
 
 MesajSonucu EngineWindow::MessageHandler(PencereTutamaci window, const PencereMesaji& message)
 {
     if (_gorunumKontrolcu) {
         const auto sonuc = _gorunumKontrolcu->mesajIsle(window, message);
-        if (_kontrolcuGidecek && !_gorunumKontrolcu->isKapanisSoruluyor()) {
-            // The window was destroyed while its close was asked.
-            _kontrolcuGidecek = false;
-            _gorunumKontrolcu.reset();
+        // The window was destroyed while its close was asked.
+        if (_bekleyenKontrolcuyuBirak())
             return 0;
-        }
         if (sonuc)
             return *sonuc;
     }

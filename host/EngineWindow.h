@@ -26,7 +26,11 @@ protected:
 private:
     MotorProje _proje;
     std::unique_ptr<GorunumKontrolcu> _gorunumKontrolcu;
-    // The window went while a screen asked whether it may close: the engine
-    // goes once that question has its answer.
+    // The window went while a question was open: the engine goes once that
+    // question has its answer.
     bool _kontrolcuGidecek = false;
+    // Tells work left for later whether this window object is still there.
+    std::shared_ptr<int> _canli = std::make_shared<int>();
+    // Lets the engine go when it waited for a question and none is open now.
+    bool _bekleyenKontrolcuyuBirak();
 };

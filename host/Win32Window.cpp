@@ -34,7 +34,8 @@ bool Win32Window::Create(const QString& title, const QPoint& origin, const QSize
     }
 
     const int dpi = GorunumKontrolcu::monitorDpi(origin);
-    const QRect alan = pencereGeometrisi(origin, size, dpi);
+    // Where it fits on the screen; a small screen shows every control.
+    const QRect alan = ekranaSigdir(pencereGeometrisi(origin, size, dpi), Platform::kullanilabilirAlan(origin));
     PencereTutamaci pencere = Platform::pencereOlustur(SinifAdi(), title, alan, this);
     if (!pencere)
         return false;

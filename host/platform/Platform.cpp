@@ -1,5 +1,8 @@
 #include "host/platform/Platform.h"
 
+#include "host/PencereGeometrisi.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -47,6 +51,25 @@ std::vector<std::u16string>& kayitliArgumanlar()
     return *a;
 }
 
+// The event-loop level the message loop runs at; 0 while it does not run.
+int anaDonguSeviyesi = 0;
+
+// Work that waits for the loops opened inside the message loop to end.
+QList<std::function<void()>>& donguSonrasi()
+{
+    static auto* isler = new QList<std::function<void()>>;
+    return *isler;
+}
+
+void donguSonrasiniCalistir()
+{
+    if (Platform::icIceDonguVar())
+        return;
+    const QList<std::function<void()>> isler = std::exchange(donguSonrasi(), {});
+    for (const auto& is : isler)
+        is();
+}
+
 // The top-level window: turns the Qt events the host cares about into
 // messages for the class's window procedure.
 class YerelPencere : public QWidget
@@ -63,6 +86,9 @@ public:
 
     void* kullaniciVerisi = nullptr;
     bool yokEdiliyor = false;
+    // The window manager's frame is known only once the window is shown:
+    // the first place is fitted again then, the frame included.
+    bool cerceveBekleniyor = true;
 
     void ekranIzle()
     {
@@ -128,6 +154,9 @@ protected:
 
     bool event(QEvent* olay) override
     {
+        const auto tur = olay->type();
+        if ((tur == QEvent::Show || tur == QEvent::Move || tur == QEvent::Resize) && cerceveBekleniyor && isVisible())
+            _cerceveyiSigdir();
         if (olay->type() == QEvent::WinIdChange && windowHandle())
             windowHandle()->installEventFilter(this); // a native window made again
         if (olay->type() == QEvent::ApplicationFontChange)
@@ -149,6 +178,21 @@ private:
             return;
         if (--_kapanisDerinligi == 0 && _silinecek)
             deleteLater();
+    }
+
+    void _cerceveyiSigdir()
+    {
+        const QRect cerceve = frameGeometry();
+        const QRect g = geometry();
+        const QMargins paylar(g.left() - cerceve.left(), g.top() - cerceve.top(), cerceve.right() - g.right(),
+                              cerceve.bottom() - g.bottom());
+        if (paylar.isNull())
+            return;
+        cerceveBekleniyor = false;
+        QScreen* ekran = screen();
+        if (!ekran || ekran->availableGeometry().contains(cerceve))
+            return;
+        setGeometry(ekranaSigdir(g, ekran->availableGeometry(), paylar));
     }
 
     void _oranDegistiMi()
@@ -437,10 +481,15 @@ void pencereyiYokEt(PencereTutamaci pencere)
     p->gonder({MesajTuru::YokEdildi});
     p->kullaniciVerisi = nullptr;
     p->hide();
-    if (p->kapanisIsleniyor())
+    if (p->kapanisIsleniyor()) {
         p->kapanistanSonraSil();
-    else
+    } else if (icIceDonguVar()) {
+        // A question's loop runs on the stack, with its widgets in this
+        // window: deleted inside that loop, they would be freed twice.
+        icIceDongulerdenSonra([p = QPointer<YerelPencere>(p)] { delete p.data(); });
+    } else {
         p->deleteLater();
+    }
     canliPencereler().removeAll(QPointer<YerelPencere>(p));
     canliPencereler().removeAll(QPointer<YerelPencere>());
     if (canliPencereler().isEmpty())
@@ -503,6 +552,18 @@ QRect pencereAlani(PencereTutamaci pencere)
     const qreal oran = olcek(pencere);
     const QRect g = pencere->geometry();
     return QRect(qRound(g.x() * oran), qRound(g.y() * oran), qRound(g.width() * oran), qRound(g.height() * oran));
+}
+
+QRect kullanilabilirAlan(const QPoint& mantiksalNokta)
+{
+    QScreen* ekran = QGuiApplication::screenAt(mantiksalNokta);
+    if (!ekran)
+        ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return {};
+    const QRect a = ekran->availableGeometry();
+    const qreal oran = ekran->devicePixelRatio() > 0 ? ekran->devicePixelRatio() : 1.0;
+    return QRect(qRound(a.x() * oran), qRound(a.y() * oran), qRound(a.width() * oran), qRound(a.height() * oran));
 }
 
 void pencereyiTasi(PencereTutamaci pencere, const QRect& fizikselAlan)
@@ -605,7 +666,33 @@ int mesajDongusu()
 {
     // Only the quit message ends the loop, never the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    return QApplication::exec();
+    const int onceki = std::exchange(anaDonguSeviyesi, QThread::currentThread()->loopLevel() + 1);
+    const int sonuc = QApplication::exec();
+    anaDonguSeviyesi = onceki;
+    // The quit ends the questions' loops too: what waited for them goes now.
+    donguSonrasiniCalistir();
+    return sonuc;
+}
+
+bool icIceDonguVar()
+{
+    return anaDonguSeviyesi > 0 && QThread::currentThread()->loopLevel() > anaDonguSeviyesi;
+}
+
+void icIceDongulerdenSonra(std::function<void()> is)
+{
+    if (!icIceDonguVar()) {
+        is();
+        return;
+    }
+    static bool bagli = false;
+    if (!bagli && QAbstractEventDispatcher::instance()) {
+        // The message loop about to wait is back at its own level.
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                         [] { donguSonrasiniCalistir(); });
+        bagli = true;
+    }
+    donguSonrasi().append(std::move(is));
 }
 
 void cikisMesajiGonder(int kod)

@@ -48,6 +48,9 @@ bool pencereyiGoster(PencereTutamaci pencere);
 QRect istemciAlani(PencereTutamaci pencere);            // physical pixels, origin 0,0
 QRect pencereAlani(PencereTutamaci pencere);            // physical pixels, on the desktop
 void pencereyiTasi(PencereTutamaci pencere, const QRect& fizikselAlan); // top-level: desktop; child: client area
+// The available area (less panels and docks) of the screen at a point in
+// the desktop's logical coordinates, else of the primary one; physical pixels.
+QRect kullanilabilirAlan(const QPoint& mantiksalNokta);
 void ebeveynAyarla(PencereTutamaci cocuk, PencereTutamaci ebeveyn);
 void odakVer(PencereTutamaci pencere);
 qreal olcek(PencereTutamaci pencere);                   // physical pixels per logical one
@@ -79,6 +82,12 @@ std::optional<bool> koyuBaslik(PencereTutamaci pencere);
 // The message loop: runs until cikisMesajiGonder, answers its code.
 int mesajDongusu();
 void cikisMesajiGonder(int kod);
+// Whether a loop runs inside the message loop: a question's, a modal
+// dialog's, whose widgets and callers are on the stack.
+bool icIceDonguVar();
+// Runs `is` at once when no such loop runs, else once they have all ended
+// (at the latest when the message loop returns).
+void icIceDongulerdenSonra(std::function<void()> is);
 
 // The process's arguments as given to main (recorded by argumanlariKaydet),
 // decoded from the locale's encoding, the program's name first.

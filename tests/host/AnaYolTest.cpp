@@ -8,7 +8,10 @@
 // (the exam data base with SQLite, the report with pdftotext). Last, a new
 // plan typed and ticked is not lost to the window's close, nor to closes
 // that come while its question or the form's own is open: the question
-// comes, Enter keeps it, and only "discard" ends the program.
+// comes, Enter keeps it, and only "discard" ends the program. Then the
+// program starts again with what it kept, on a screen of 1024 x 768: its
+// window lies inside the screen, a plan is saved by a click on Save, and a
+// close over its documents asks nothing, all being saved, and ends it.
 //
 // Every other test links the libraries into a program of its own, in an
 // order of its own: none of them runs the app.so that users get.
@@ -28,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -35,6 +39,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -65,6 +70,17 @@ constexpr QPoint planKaydet{1215, 28};
 // The file screen's first document, and its sheet's "Open file" row.
 constexpr QPoint ilkDosya{624, 98};
 constexpr QPoint dosyayiAc{416, 626};
+
+// The same places in a window of another width: what sits at the right
+// edge or in the middle moves with it.
+QPoint sagda(QPoint p, int genislik)
+{
+    return {p.x() + genislik - 1280, p.y()};
+}
+QPoint ortada(QPoint p, int genislik)
+{
+    return {p.x() + (genislik - 1280) / 2, p.y()};
+}
 } // namespace yer
 
 // ---------------------------------------------------------------- what the screen shows
@@ -99,7 +115,7 @@ bool beyaz(const QImage& r, QPoint p)
 // window's edges.
 bool karartildi(const QImage& r)
 {
-    return parlaklik(r.pixel(10, 710)) < 160 && parlaklik(r.pixel(1270, 110)) < 160;
+    return parlaklik(r.pixel(10, r.height() - 10)) < 160 && parlaklik(r.pixel(r.width() - 10, 110)) < 160;
 }
 
 bool meslekSorusu(const QImage& r)
@@ -111,24 +127,24 @@ bool meslekSorusu(const QImage& r)
 // The main screen with nothing over it: its title band and the plans button.
 bool anaEkran(const QImage& r)
 {
-    return !karartildi(r) && mor(r, {190, 90}) && beyaz(r, {624, 300});
+    return !karartildi(r) && mor(r, {190, 90}) && beyaz(r, yer::ortada({624, 300}, r.width()));
 }
 
 // A list of records has its add button at the bottom corner; their forms do not.
 bool kayitListesi(const QImage& r)
 {
-    return !karartildi(r) && mor(r, {190, 28}) && mor(r, {1186, 658});
+    return !karartildi(r) && mor(r, {190, 28}) && mor(r, yer::sagda({1186, 658}, r.width()));
 }
 
 bool kayitFormu(const QImage& r)
 {
-    return !karartildi(r) && mor(r, {190, 28}) && !mor(r, {1186, 658});
+    return !karartildi(r) && mor(r, {190, 28}) && !mor(r, yer::sagda({1186, 658}, r.width()));
 }
 
 // A question in the middle of the dimmed screen.
 bool soru(const QImage& r)
 {
-    return karartildi(r) && beyaz(r, {640, 360});
+    return karartildi(r) && beyaz(r, {r.width() / 2, r.height() / 2});
 }
 
 // An empty check box draws its frame; a ticked one is filled.
@@ -159,7 +175,7 @@ bool sekmeSecili(const QImage& r, QPoint sekme)
 // The report settings: the first document's switch is on.
 bool raporAyarlari(const QImage& r)
 {
-    return !karartildi(r) && mor(r, {190, 28}) && mor(r, {1173, 156});
+    return !karartildi(r) && mor(r, {190, 28}) && mor(r, yer::sagda({1173, 156}, r.width()));
 }
 
 // The file screen: the first document's PDF icon.
@@ -273,10 +289,22 @@ public:
         acici.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // The built program itself, as scripts/run.sh starts it.
-    void baslat()
+    // The X server the program starts on next (":3"); empty: DISPLAY's.
+    // The home stays with what the program kept in it.
+    void ekranSec(const QString& ekran)
     {
-        ASSERT_TRUE(_x.hazir()) << "cannot reach the X server";
+        _ekran = ekran;
+        _pencere = 0;
+        _son = {};
+        _onceki = {};
+    }
+
+    // The built program itself, as scripts/run.sh starts it. Its window
+    // must have `boyut` when one is given.
+    void baslat(QSize boyut = QSize(1280, 720))
+    {
+        _x = std::make_unique<XIstemci>(_ekran.isEmpty() ? nullptr : _ekran.toLocal8Bit().constData());
+        ASSERT_TRUE(_x->hazir()) << "cannot reach the X server";
         const QString ev = _ev.path();
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         for (const QString& ad : ortam.keys()) {
@@ -287,6 +315,8 @@ public:
                 ortam.remove(ad);
         }
         ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!_ekran.isEmpty())
+            ortam.insert(QStringLiteral("DISPLAY"), _ekran);
         ortam.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         ortam.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         ortam.insert(QStringLiteral("HOME"), ev);
@@ -307,12 +337,19 @@ public:
         ASSERT_TRUE(_surec.waitForStarted(10000)) << _surec.errorString().toStdString();
         _saat.start();
         ASSERT_TRUE(bekle("its window titled \"Virelsa\"", [this] {
-            _pencere = _x.bul("Virelsa");
+            _pencere = _x->bul("Virelsa");
             return _pencere != 0;
         }));
-        _alan = _x.alan(_pencere);
-        ASSERT_EQ(_alan.size(), QSize(1280, 720)) << "the places this test clicks are those of a 1280x720 window";
+        _alan = _x->alan(_pencere);
+        if (boyut.isValid()) {
+            ASSERT_EQ(_alan.size(), boyut) << "the places this test clicks are those of a 1280x720 window";
+        }
     }
+
+    // The window's place, and the whole screen.
+    QRect pencereAlani() const { return _alan; }
+    QRect ekranAlani() const { return _x ? _x->ekran() : QRect(); }
+    int genislik() const { return _alan.width(); }
 
     // ---- what the user does
 
@@ -325,13 +362,13 @@ public:
 
     void tus(const QStringList& tuslar)
     {
-        _x.odakla(_pencere);
+        _x->odakla(_pencere);
         _xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + tuslar);
     }
 
     void yaz(const QString& metin)
     {
-        _x.odakla(_pencere);
+        _x->odakla(_pencere);
         _xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), metin});
     }
 
@@ -389,10 +426,10 @@ public:
     }
 
     // Asks the window to close as a window manager would.
-    void pencereyiKapat() { _x.kapat(_pencere); }
+    void pencereyiKapat() { _x->kapat(_pencere); }
 
     // The program's window is still shown.
-    bool pencereVar() { return _pencere != 0 && _x.bul("Virelsa") == _pencere; }
+    bool pencereVar() { return _pencere != 0 && _x->bul("Virelsa") == _pencere; }
 
     // Lets the time pass as a user's pause does, the program's output drained.
     void dur(int ms)
@@ -406,7 +443,8 @@ public:
     // The process must end with 0 once its window was closed.
     void bitmesiniBekle()
     {
-        ASSERT_TRUE(_surec.waitForFinished(60000)) << "the program did not end after its window was closed";
+        ASSERT_TRUE(_surec.waitForFinished(60000)) << "the program did not end after its window was closed"
+                                                   << (_resimAl(), _resimKaydet(QStringLiteral("son")));
         EXPECT_EQ(_surec.exitStatus(), QProcess::NormalExit) << _sonDurum();
         EXPECT_EQ(_surec.exitCode(), 0) << _sonDurum();
     }
@@ -419,6 +457,11 @@ private:
     void _xdotool(const QStringList& arg)
     {
         QProcess p;
+        if (!_ekran.isEmpty()) {
+            QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+            ortam.insert(QStringLiteral("DISPLAY"), _ekran);
+            p.setProcessEnvironment(ortam);
+        }
         p.start(QStringLiteral("xdotool"), arg);
         ASSERT_TRUE(p.waitForStarted(10000)) << "xdotool cannot be started (scripts/install-deps.sh installs it)";
         ASSERT_TRUE(p.waitForFinished(30000)) << "xdotool " << arg.join(u' ').toStdString() << " did not end";
@@ -429,7 +472,7 @@ private:
     {
         if (!_pencere)
             return;
-        const QImage yeni = _x.resim(_pencere);
+        const QImage yeni = _x->resim(_pencere);
         if (yeni.isNull())
             return;
         if (_son.isNull() || farkliNokta(yeni, _son) > ayniSayilir)
@@ -472,7 +515,8 @@ private:
     QTemporaryDir _ev{QDir::tempPath() + QStringLiteral("/virelsa-yol-XXXXXX")};
     QString _acilanlar;
     QProcess _surec;
-    XIstemci _x;
+    QString _ekran;
+    std::unique_ptr<XIstemci> _x;
     xcb_window_t _pencere = 0;
     QRect _alan;
     QElapsedTimer _saat;
@@ -546,6 +590,33 @@ std::function<void(Surucu&)> klavye(QStringList girdiler)
     };
 }
 
+// A first visit's tour comes over the documents a moment later.
+Adim dosyaTurunuGec()
+{
+    return {"Escape the file screen's tour, once it has come",
+            [](Surucu& s) {
+                if (s.bekle(QStringLiteral("the file screen to stand still"), [&s] { return s.durgun(2000); }) &&
+                    karartildi(s.ekran()))
+                    s.tus({"Escape"});
+            },
+            "the documents with nothing over them",
+            ekranda([](const QImage& r) { return dosyaListesi(r) && !karartildi(r); })};
+}
+
+// A click on a place of the 1280x720 window that moves with the right edge
+// or the middle of a window of another width.
+std::function<void(Surucu&)> sagdaTikla(QPoint p)
+{
+    return [p](Surucu& s) { s.tikla(yer::sagda(p, s.genislik())); };
+}
+std::function<void(Surucu&)> ortadaTikla(QPoint p)
+{
+    return [p](Surucu& s) { s.tikla(yer::ortada(p, s.genislik())); };
+}
+
+const char* const finalSql = "SELECT count(*) FROM g JOIN h ON h.c = g.a JOIN c ON c.a = h.e "
+                             "WHERE g.c = 'Final' AND g.d > 0 AND g.e = 2 AND c.f = 'Ada Lovelace'";
+
 // The road, step by step: what the user does, and what it leads to.
 const std::vector<Adim>& yol()
 {
@@ -613,14 +684,7 @@ const std::vector<Adim>& yol()
          [](Surucu& s) { return s.vt(oturmaSql) == 1 && s.durgun() && soru(s.ekran()); }},
         {"Enter (yes)", klavye({"Return"}), "the report settings", ekranda(raporAyarlari)},
         {"Enter (OK)", klavye({"Return"}), "the plan's documents", ekranda(dosyaListesi)},
-        // A first visit's tour comes over the documents a moment later.
-        {"Escape the file screen's tour, once it has come",
-         [](Surucu& s) {
-             if (s.bekle(QStringLiteral("the file screen to stand still"), [&s] { return s.durgun(2000); }) &&
-                 karartildi(s.ekran()))
-                 s.tus({"Escape"});
-         },
-         "the documents with nothing over them", ekranda([](const QImage& r) { return dosyaListesi(r) && !karartildi(r); })},
+        dosyaTurunuGec(),
         // The row's sheet is used by the mouse only.
         {"click the first document", tikla(yer::ilkDosya), "its sheet",
          [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
@@ -692,6 +756,101 @@ const std::vector<Adim>& yol()
     return adimlar;
 }
 
+// The second start, on a screen of 1024 x 768 with the records of the first:
+// a plan saved by a click on its Save button, its documents opened; the
+// window's close then asks nothing (all is saved) and ends the program.
+const std::vector<Adim>& kucukEkrandaYol()
+{
+    static const std::vector<Adim> adimlar = {
+        {"answer what the start puts over the main screen", ilkAcilistanGec, "the main screen with nothing over it",
+         ekranda(anaEkran)},
+        {"click Plans", ortadaTikla(yer::planlarDugmesi), "the plan list", ekranda(kayitListesi)},
+        {"click +", sagdaTikla(yer::ekleDugmesi), "the new plan form", ekranda(kayitFormu)},
+        {"type the name Final, click the date field",
+         [](Surucu& s) {
+             klavye({"\"Final\""})(s);
+             s.tikla(yer::tarihAlani);
+         },
+         "the date picker", [](Surucu& s) { return s.degisti() && karartildi(s.ekran()); }},
+        {"Enter (today)", klavye({"Return"}), "the date picker to close",
+         [](Surucu& s) { return s.degisti() && !karartildi(s.ekran()); }},
+        {"Tab to the lesson period, type 2, Ctrl+Tab to the course page", klavye({"Tab", "\"2\"", "ctrl+Tab"}),
+         "the course page",
+         [](Surucu& s) { return s.degisti() && kayitFormu(s.ekran()) && isaretKutusu(s.ekran(), yer::planDersKutusu); }},
+        {"tick the course", tikla(yer::planDersKutusu), "the course ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::planDersKutusu); })},
+        {"Ctrl+Tab to the hall page", klavye({"ctrl+Tab"}), "the hall page",
+         [](Surucu& s) { return s.degisti() && kayitFormu(s.ekran()) && isaretKutusu(s.ekran(), yer::planSalonKutusu); }},
+        {"tick the hall", tikla(yer::planSalonKutusu), "the hall ticked",
+         ekranda([](const QImage& r) { return isaretli(r, yer::planSalonKutusu); })},
+        {"click Save", sagdaTikla(yer::planKaydet), "the plan seated in the data base and the question about its reports",
+         [](Surucu& s) { return s.vt(finalSql) == 1 && s.durgun() && soru(s.ekran()); }},
+        {"Enter (yes)", klavye({"Return"}), "the report settings", ekranda(raporAyarlari)},
+        {"Enter (OK)", klavye({"Return"}), "the plan's documents", ekranda(dosyaListesi)},
+        dosyaTurunuGec(),
+    };
+    return adimlar;
+}
+
+// Goes the steps in order; false at the first that does not lead where it should.
+bool yoluGit(Surucu& s, const std::vector<Adim>& adimlar, int& n)
+{
+    for (const Adim& a : adimlar) {
+        ++n;
+        SCOPED_TRACE(std::to_string(n) + ". " + a.ad);
+        s.adimBasladi(QString::number(n));
+        a.eylem(s);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "step " << n << ": " << a.ad;
+            return false;
+        }
+        if (!s.bekle(QString::fromUtf8(a.beklenen), [&] { return a.kosul(s); })) {
+            ADD_FAILURE() << "at step " << n << ": " << a.ad;
+            return false;
+        }
+        std::printf("%2d. %-60s %6lld ms\n", n, a.ad, static_cast<long long>(s.gecen()));
+    }
+    return true;
+}
+
+// A virtual X server of the test's own, with a screen of the given size.
+class SanalEkran
+{
+public:
+    explicit SanalEkran(QSize boyut)
+    {
+        // Xvfb takes a free display itself and writes its number once it
+        // accepts clients.
+        _surec.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"),
+                                              QStringLiteral("%1x%2x24").arg(boyut.width()).arg(boyut.height()),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!_surec.waitForStarted(10000))
+            return;
+        QElapsedTimer sure;
+        sure.start();
+        while (!_surec.canReadLine() && _surec.state() == QProcess::Running && sure.elapsed() < 30000)
+            _surec.waitForReadyRead(200);
+        const QByteArray numara = _surec.readLine().trimmed();
+        if (!numara.isEmpty())
+            _ad = QStringLiteral(":") + QString::fromLatin1(numara);
+    }
+    ~SanalEkran()
+    {
+        _surec.terminate();
+        if (!_surec.waitForFinished(10000)) {
+            _surec.kill();
+            _surec.waitForFinished(10000);
+        }
+    }
+    QString ad() const { return _ad; }
+    QString gunlugu() { return QString::fromLocal8Bit(_surec.readAllStandardError()); }
+
+private:
+    QProcess _surec;
+    QString _ad;
+};
+
 } // namespace
 
 TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
@@ -705,16 +864,7 @@ TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
     std::printf("window after %lld ms\n", static_cast<long long>(s.gecen()));
 
     int n = 0;
-    for (const Adim& a : yol()) {
-        ++n;
-        SCOPED_TRACE(std::to_string(n) + ". " + a.ad);
-        s.adimBasladi(QString::number(n));
-        a.eylem(s);
-        ASSERT_FALSE(HasFailure()) << "step " << n << ": " << a.ad;
-        if (!s.bekle(QString::fromUtf8(a.beklenen), [&] { return a.kosul(s); }))
-            FAIL() << "at step " << n << ": " << a.ad;
-        std::printf("%2d. %-60s %6lld ms\n", n, a.ad, static_cast<long long>(s.gecen()));
-    }
+    ASSERT_TRUE(yoluGit(s, yol(), n));
 
     // The report is a whole PDF document of this plan, read by another tool.
     const QString rapor = s.acilanDosya();
@@ -734,4 +884,27 @@ TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
     s.tus({QStringLiteral("Tab"), QStringLiteral("Return")});
     ASSERT_NO_FATAL_FAILURE(s.bitmesiniBekle());
     std::printf("the whole road: %lld ms\n", static_cast<long long>(s.gecen()));
+
+    // Again on a small screen: the window lies inside it, and every control
+    // the road uses is reached by the mouse. The screen is a virtual X
+    // server of the test's own (tests/support/x-server.sh needs one too).
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        std::printf("no Xvfb: the road on a 1024x768 screen is left out\n");
+        return;
+    }
+    SanalEkran kucuk(QSize(1024, 768));
+    ASSERT_FALSE(kucuk.ad().isEmpty()) << "the small virtual X server did not start: " << kucuk.gunlugu().toStdString();
+    s.ekranSec(kucuk.ad());
+    ASSERT_NO_FATAL_FAILURE(s.baslat(QSize()));
+    const QRect pencere = s.pencereAlani();
+    EXPECT_TRUE(s.ekranAlani().contains(pencere))
+        << "the window (" << pencere.x() << ", " << pencere.y() << ") " << pencere.width() << "x" << pencere.height()
+        << " reaches past the 1024x768 screen";
+    ASSERT_TRUE(yoluGit(s, kucukEkrandaYol(), n));
+
+    // Everything is saved: the window's close over the documents asks
+    // nothing, and the program ends with 0.
+    s.pencereyiKapat();
+    ASSERT_NO_FATAL_FAILURE(s.bitmesiniBekle());
+    std::printf("on the small screen too: %lld ms\n", static_cast<long long>(s.gecen()));
 }

@@ -6,6 +6,7 @@
 #include "engine/view/GorunumKontrolcu.h"
 #include "engine/view/MotorGorunum.h"
 #include "host/EngineWindow.h"
+#include "host/PencereGeometrisi.h"
 #include "host/Win32Window.h"
 #include "host/platform/Platform.h"
 
@@ -13,11 +14,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,22 +79,111 @@ protected:
 
 } // namespace
 
+// A size the test screen holds (800 x 600): the window lies where it is
+// asked to.
 TEST_F(PencereTest, CreatesAHiddenTitledWindowAtTheScaledPlace)
 {
     KayitliPencere p;
-    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(1280, 720)));
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), QSize(640, 480)));
     PencereTutamaci h = p.GetHandle();
     ASSERT_NE(h, nullptr);
     EXPECT_FALSE(h->isVisible()) << "shown before the first frame";
     EXPECT_EQ(h->windowTitle(), QStringLiteral("virelsa"));
     const int dpi = GorunumKontrolcu::monitorDpi(QPoint(10, 10));
-    EXPECT_EQ(Platform::pencereAlani(h), QRect(10, 10, 1280, 720).adjusted(0, 0, 0, 0)) << "dpi " << dpi;
-    EXPECT_EQ(p.GetClientArea(), QRect(0, 0, 1280, 720));
+    ASSERT_TRUE(Platform::kullanilabilirAlan(QPoint(10, 10)).contains(pencereGeometrisi(QPoint(10, 10), QSize(640, 480), dpi)));
+    EXPECT_EQ(Platform::pencereAlani(h), pencereGeometrisi(QPoint(10, 10), QSize(640, 480), dpi)) << "dpi " << dpi;
+    EXPECT_EQ(p.GetClientArea(), QRect(QPoint(0, 0), pencereGeometrisi(QPoint(10, 10), QSize(640, 480), dpi).size()));
     EXPECT_EQ(p.olusturma, 1);
     EXPECT_TRUE(Win32Window::SinifKayitli());
     EXPECT_TRUE(Platform::sinifKayitli(Win32Window::SinifAdi()));
     EXPECT_TRUE(p.Show());
     EXPECT_TRUE(h->isVisible());
+}
+
+namespace {
+
+struct EkranDurumu {
+    const char* ad;
+    QRect alan;       // the screen's available area
+    QMargins cerceve; // the window manager's frame
+    QRect beklenen;   // where the 1280 x 720 window at (10, 10) lies
+};
+
+void PrintTo(const EkranDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class EkranaSigdirma : public ::testing::TestWithParam<EkranDurumu>
+{
+};
+
+} // namespace
+
+// The first place where it fits; on a smaller screen no larger than the
+// screen and moved onto it, its frame too, so that every control shows.
+TEST_P(EkranaSigdirma, TheFirstPlaceNeverReachesPastTheAvailableArea)
+{
+    const EkranDurumu& d = GetParam();
+    const QRect yer = ekranaSigdir(QRect(10, 10, 1280, 720), d.alan, d.cerceve);
+    EXPECT_EQ(yer, d.beklenen);
+    if (!d.alan.isEmpty()) {
+        EXPECT_TRUE(d.alan.contains(yer.marginsAdded(d.cerceve))) << "past the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ekranlar, EkranaSigdirma,
+    ::testing::Values(EkranDurumu{"fullHd", QRect(0, 0, 1920, 1080), {}, QRect(10, 10, 1280, 720)},
+                      EkranDurumu{"wide1366x768", QRect(0, 0, 1366, 768), {}, QRect(10, 10, 1280, 720)},
+                      EkranDurumu{"exactly1280x720", QRect(0, 0, 1280, 720), {}, QRect(0, 0, 1280, 720)},
+                      EkranDurumu{"small1024x768", QRect(0, 0, 1024, 768), {}, QRect(0, 10, 1024, 720)},
+                      EkranDurumu{"tiny800x600", QRect(0, 0, 800, 600), {}, QRect(0, 0, 800, 600)},
+                      // A panel along the top edge takes its height off the area.
+                      EkranDurumu{"panelOnTop", QRect(0, 27, 1280, 773), {}, QRect(0, 27, 1280, 720)},
+                      EkranDurumu{"framedOnFullHd", QRect(0, 0, 1920, 1080), QMargins(4, 30, 4, 4),
+                                  QRect(10, 30, 1280, 720)},
+                      EkranDurumu{"framedOn1024x768", QRect(0, 0, 1024, 768), QMargins(4, 30, 4, 4),
+                                  QRect(4, 30, 1016, 720)},
+                      EkranDurumu{"framedOn1280x720", QRect(0, 0, 1280, 720), QMargins(4, 30, 4, 4),
+                                  QRect(4, 30, 1272, 686)},
+                      // A second monitor right of the first.
+                      EkranDurumu{"secondMonitor", QRect(1920, 0, 1024, 768), {}, QRect(1920, 10, 1024, 720)},
+                      EkranDurumu{"noScreen", QRect(), {}, QRect(10, 10, 1280, 720)}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// The window as created lies on the screen it opens on.
+TEST_F(PencereTest, TheWindowOpensInsideTheScreensAvailableArea)
+{
+    const QRect ekran = Platform::kullanilabilirAlan(QPoint(10, 10));
+    ASSERT_FALSE(ekran.isEmpty());
+    for (const QSize boyut : {QSize(1280, 720), ekran.size() + QSize(300, 200), QSize(300, 200)}) {
+        KayitliPencere p;
+        ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), boyut));
+        const QRect yer = Platform::pencereAlani(p.GetHandle());
+        EXPECT_TRUE(ekran.contains(yer)) << "size " << boyut.width() << "x" << boyut.height();
+        EXPECT_EQ(yer, ekranaSigdir(pencereGeometrisi(QPoint(10, 10), boyut, GorunumKontrolcu::monitorDpi(QPoint(10, 10))), ekran));
+        EXPECT_EQ(p.GetClientArea().size(), yer.size());
+    }
+}
+
+// The window manager's frame is known once the window shows: a window as
+// large as the screen is fitted again so that its frame lies on it too.
+TEST_F(PencereTest, OnceShownTheFrameLiesInsideTheAvailableAreaToo)
+{
+    const QRect ekran = Platform::kullanilabilirAlan(QPoint(10, 10));
+    KayitliPencere p;
+    ASSERT_TRUE(p.Create(QStringLiteral("virelsa"), QPoint(10, 10), ekran.size()));
+    ASSERT_TRUE(p.Show());
+    QWidget* h = p.GetHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    if (h->frameGeometry() == h->geometry())
+        GTEST_SKIP() << "this platform draws no frame";
+    const QRect alan = h->screen()->availableGeometry();
+    EXPECT_TRUE(alan.contains(h->frameGeometry()))
+        << "frame (" << h->frameGeometry().x() << ", " << h->frameGeometry().y() << ") " << h->frameGeometry().width()
+        << "x" << h->frameGeometry().height();
+    EXPECT_GT(h->width(), 0);
 }
 
 TEST_F(PencereTest, ARefusedWindowFailsCreateWithoutOnCreate)
@@ -413,6 +505,50 @@ class PencereYokOlunca : public PencereTest, public ::testing::WithParamInterfac
 {
 };
 
+// A question a screen opened itself (the form's own "discard?", a modal
+// dialog): its widget lies in the window on the question's stack, and its
+// loop runs until answered. The native window goes while it is open.
+template <class Soru>
+void soruAcikkenYokEt(AcikPencere& a)
+{
+    const QPointer<Sayfa> form = a.form;
+    {
+        Soru soru(a.h);
+        QTimer::singleShot(0, a.h, [&a] { a.h->windowHandle()->destroy(); });
+        soru.bekle();
+    }
+    // The screen that asked goes on after its question with its widgets.
+    EXPECT_TRUE(form) << "the screen went under its own question";
+    EXPECT_TRUE(a.h) << "the window went under the question";
+}
+
+// The program's own questions: a card in the window, counted as open.
+class KartSorusu
+{
+public:
+    explicit KartSorusu(QWidget* pencere) : _kart(pencere) { _kart.show(); }
+    void bekle()
+    {
+        QEventLoop dongu;
+        dongu.exec(QEventLoop::DialogExec);
+    }
+
+private:
+    const Gezgin::SoruKapsami _soru;
+    QWidget _kart;
+};
+
+// A modal dialog of Qt's over the window (the print dialog).
+class ModalSoru
+{
+public:
+    explicit ModalSoru(QWidget* pencere) : _dialog(pencere) {}
+    void bekle() { _dialog.exec(); }
+
+private:
+    QDialog _dialog;
+};
+
 } // namespace
 
 // However the window ends, the program does not outlive it: the loop ends
@@ -452,5 +588,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing can answer a question whose window is gone: it ends
         // unanswered and the program with it.
         YokEtmeYolu{"itsNativeWindowDestroyedUnderTheQuestion", [](AcikPencere& a) { yoneticiKapatir(a.h); },
-                    [](AcikPencere& a, SoranController&) { a.h->windowHandle()->destroy(); }}),
+                    [](AcikPencere& a, SoranController&) { a.h->windowHandle()->destroy(); }},
+        // A question a screen opened itself ends the same way; the window and
+        // the screens go once its loop is left.
+        YokEtmeYolu{"itsNativeWindowDestroyedUnderAScreensQuestion", soruAcikkenYokEt<KartSorusu>, {}},
+        YokEtmeYolu{"itsNativeWindowDestroyedUnderAModalDialog", soruAcikkenYokEt<ModalSoru>, {}}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-XIstemci::XIstemci()
+XIstemci::XIstemci(const char* ekran)
 {
-    _c = xcb_connect(nullptr, nullptr);
+    _c = xcb_connect(ekran, nullptr);
 }
 
 XIstemci::~XIstemci()
@@ -17,6 +17,12 @@ XIstemci::~XIstemci()
 bool XIstemci::hazir() const
 {
     return _c && !xcb_connection_has_error(_c);
+}
+
+QRect XIstemci::ekran() const
+{
+    const xcb_screen_t* e = xcb_setup_roots_iterator(xcb_get_setup(_c)).data;
+    return QRect(0, 0, e->width_in_pixels, e->height_in_pixels);
 }
 
 xcb_window_t XIstemci::_kok() const

@@ -13,12 +13,15 @@
 class XIstemci
 {
 public:
-    XIstemci();
+    // On the X server `ekran` names (":3"); null: the one DISPLAY names.
+    explicit XIstemci(const char* ekran = nullptr);
     ~XIstemci();
     XIstemci(const XIstemci&) = delete;
     XIstemci& operator=(const XIstemci&) = delete;
 
     bool hazir() const;
+    // The screen's size, all of it (no panel takes a part).
+    QRect ekran() const;
 
     // The first viewable main window titled `baslik`, or 0. Popups and
     // tooltips (override-redirect) and dialogs (transient for another

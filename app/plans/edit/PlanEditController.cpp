@@ -460,6 +460,9 @@ std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
     }
     if (yazildi) {
         isDegisti = true;
+        // What the form shows is stored now: the report screens that open
+        // over it, and a close of the window from them, find nothing unsaved.
+        degisiklik.kaydedildi();
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
     }
     isYukleniyor.set(false);

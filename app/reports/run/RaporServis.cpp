@@ -54,6 +54,14 @@ void RaporServis::_ilerleme(const QString& metin) const
         _baglanti.ilerleme(metin);
 }
 
+void RaporServis::durdur()
+{
+    _pdfIscisi.iptalEt();
+    _zip.iptalEt();
+    _pdfIscisi.kill();
+    _zip.kill();
+}
+
 bool RaporServis::_iptal() const
 {
     return _baglanti.isMesgul && !_baglanti.isMesgul();

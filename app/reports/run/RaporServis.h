@@ -49,6 +49,10 @@ public:
     QFuture<bool> olustur();
     // The documents of the whole run; may warn and ask for the archive's name.
     QFuture<QList<DosyaData>> getDosyalar();
+    // Stops the workers where they are (the program is closing): documents
+    // not begun are not made, and this waits for those being made, which
+    // read this run's records. Nothing is handed on after it.
+    void durdur();
 
     const QList<PlanEntity>& planlar() const { return _planlar; }
 

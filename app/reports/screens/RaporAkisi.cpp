@@ -29,6 +29,7 @@ struct Calisma
     // once for all; the plans whose papers the user then left out.
     bool isKagitsizSoruldu = false;
     QSet<qint64> kagitsizAtlanan;
+    QMetaObject::Connection ekranlarGidince;
 };
 
 // Several plans with exam papers: one question before the run names every
@@ -112,7 +113,15 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
             .then(QCoreApplication::instance(), [kagitlar](QList<DosyaData> dosyalar) { return dosyalar; });
     };
     c->servis = std::make_unique<RaporServis>(planlar, b);
+    // The screens go with the window (the program is closing): the run
+    // stops with them rather than write on under a program that ends.
+    c->ekranlarGidince = QObject::connect(gezgin, &QObject::destroyed, [c] {
+        c->isMesgul = false;
+        if (c->servis)
+            c->servis->durdur();
+    });
     const auto son = [c, bitti](bool calisti) {
+        QObject::disconnect(c->ekranlarGidince);
         if (c->loader)
             c->loader->deleteLater();
         // The service goes after its last continuation has run.

@@ -666,6 +666,35 @@ TEST_F(PlanEdit, degisiklikVarsaKapatmadanOnceSorar)
     EXPECT_TRUE(sunucu.mesajlar.isEmpty());
     ASSERT_EQ(sonuclar.size(), 1);
 
+    // While the saved plan's report screens lie over the form (its add or
+    // its update), the window's close finds nothing unsaved and asks nothing.
+    for (const bool guncelleme : {false, true}) {
+        SCOPED_TRACE(guncelleme ? "update" : "add");
+        PlanEditController r;
+        r.kapatici = [](const QVariant&) {};
+        std::function<void()> raporlarBitince;
+        r.raporAc = [&](const PlanEntity&, std::function<void()> bitti) { raporlarBitince = std::move(bitti); };
+        if (guncelleme)
+            r.arguman = QVariant::fromValue(PlanEditControllerArgument{std::make_shared<PlanEntity>(c.eklenenPlanlar.first())});
+        r.yuklendiCalistir();
+        if (guncelleme) {
+            r.saatDegisti(QStringLiteral("3"));
+        } else {
+            planVerisi(r, "Final");
+            dersSec(r, "Maths");
+            salonSec(r, "9A");
+        }
+        sunucu.cevaplar.enqueue(true); // yes to the reports
+        guncelleme ? r.onGuncelle() : r.onEkle();
+        ASSERT_TRUE(raporlarBitince) << "the report screens did not open";
+        sunucu.mesajlar.clear();
+        sunucu.cevaplar.enqueue(false); // a question, were it asked, keeps the window
+        EXPECT_TRUE(r.programKapanabilir());
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << sunucu.mesajlar.join(u',').toStdString();
+        sunucu.cevaplar.clear();
+        raporlarBitince();
+    }
+
     // A stored plan opened and left as it was asks nothing either.
     PlanEditController d;
     int kapanis = 0;

@@ -270,6 +270,26 @@ TEST_F(RaporKagitTest, CancelStopsThePapers)
     EXPECT_TRUE(QDir(kagitlar).entryList(QDir::Files).isEmpty());
 }
 
+// The window closed while the hall file is built takes the screens with it:
+// the run stops there, no hall file is kept and nothing more is shown.
+TEST_F(RaporKagitTest, TheScreensGoingStopTheRun)
+{
+    RaporAyarEkran* ekran = kagitYukle();
+    tikla(ekran->findChild<QWidget*>("tamam"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* loader = gezgin->findChild<Loader*>();
+            return loader && loader->detayMetni()->text().startsWith("9A ");
+        },
+        30000));
+    delete gezgin;
+    gezgin = nullptr;
+    // Had it gone on, the hall file would be kept before the end is told.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 20000));
+    const QString kagitlar = FileHelper::getKlasor("sinav_kagitlari/77/kagitlar");
+    EXPECT_TRUE(QDir(kagitlar).entryList(QDir::Files).isEmpty()) << QDir(kagitlar).entryList(QDir::Files).join(", ").toStdString();
+}
+
 // Several plans with exam papers and no paper uploaded: one question names
 // each plan with its courses, instead of one unnamed question per plan.
 TEST_F(RaporKagitTest, SeveralPlansAskOnceNamingEachPlan)

@@ -23,6 +23,9 @@ QFuture<ArkaplanIsci::Cevap> ArkaplanPdf::getFile(const PdfBelge& belge)
 QFuture<ArkaplanIsci::Cevap> ArkaplanPdf::duzenleVeYaz(std::function<std::optional<PdfBelge>()> duzen)
 {
     return _gonder([duzen = std::move(duzen), iptal = _iptalBayragi()]() -> Cevap {
+        // A document not begun before the cancel is not begun at all.
+        if (iptal->load())
+            return std::nullopt;
         const std::optional<PdfBelge> belge = duzen();
         // Laying out is half the work: a cancel seen now spares the writing.
         if (!belge || iptal->load())
