@@ -266,6 +266,16 @@
     METIN(hataliHucreler) \
     ADET(veAdetDahaFazla, yok) \
     METIN(hucreleriDuzeltipYenidenAktarin) \
+    METIN(calismaKitabiOkunamiyor) \
+    METIN(calismaKitabiOkunamadi) \
+    METIN(calismaKitabiHasarli) \
+    ITEM(itemSayfasiHasarli, yok) \
+    ITEM(itemSayfasiBirlesimleriOrtusuyor, yok) \
+    ITEM(itemSayfasiCokBuyuk, yok) \
+    METIN(kitabiExcelOlarakKaydedin) \
+    METIN(birlesikHucreleriAyirin) \
+    METIN(kullanilmayanHucreleriSilin) \
+    ITEM(itemBirlesikHucreGizliyor, yok) \
     METIN(islemTamamlandi) \
     METIN(sifirlamaKoduYanlis) \
     METIN(sifirlamaKoduSuresiDolmus) \

@@ -52,7 +52,11 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "epostaProgramiAcilamadi", "itemSinavKagidiYuklenmemisTekDers",
                                      "sinavKagidiYuklenmemisPlanlar", "siralar", "itemSifirdanKucuk",
                                      "itemFormulHatasi", "itemDogruYanlisDegeri", "hataliHucreler", "veAdetDahaFazla",
-                                     "hucreleriDuzeltipYenidenAktarin", "okTuslariVeyaSurukleyin"};
+                                     "hucreleriDuzeltipYenidenAktarin", "okTuslariVeyaSurukleyin",
+                                     "calismaKitabiOkunamiyor", "calismaKitabiOkunamadi", "calismaKitabiHasarli",
+                                     "itemSayfasiHasarli", "itemSayfasiBirlesimleriOrtusuyor", "itemSayfasiCokBuyuk",
+                                     "kitabiExcelOlarakKaydedin", "birlesikHucreleriAyirin", "kullanilmayanHucreleriSilin",
+                                     "itemBirlesikHucreGizliyor"};
     return liste;
 }
 

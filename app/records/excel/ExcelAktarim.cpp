@@ -38,10 +38,16 @@ void ExcelAktarim::aktarildi(const std::optional<DosyaData>& dosya, const std::s
     }
 }
 
-std::optional<QString> ExcelAktarim::degerDegil(ExcelOkuyucu::Tur tur, const QString& metin)
+std::optional<QString> ExcelAktarim::degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun)
 {
     const DilGenel& g = DilGenel::inst();
-    switch (tur) {
+    // A hidden cell reads as empty yet is none: what it should hold is not
+    // in view.
+    if (const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(satir, sutun))
+        return g.itemBirlesikHucreGizliyor(gizli->aralik);
+    const QStringList& hucreler = sayfa.satirlar.at(satir);
+    const QString metin = sutun < hucreler.size() ? hucreler.at(sutun) : QString();
+    switch (sayfa.tur(satir, sutun)) {
     case ExcelOkuyucu::Tur::deger:
         break;
     case ExcelOkuyucu::Tur::mantiksal:
@@ -61,9 +67,7 @@ std::optional<QList<ExcelOkuyucu::Sonuc>> ExcelAktarim::kitaplariOku(const QList
         try {
             sonuc.append(ExcelOkuyucu::oku(dosya.getUint8List().value_or(QByteArray()), atla));
         } catch (const std::exception& e) {
-            const QString mesaj = dosya.tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-            LogHelper::inst().ekle(mesaj, yer);
-            Bildirim::uyari(mesaj);
+            ExcelOkuyucu::hataGoster(dosya.tamAd(), e, yer);
             return std::nullopt;
         }
     }

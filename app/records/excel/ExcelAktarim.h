@@ -28,13 +28,15 @@ public:
     static void aktarildi(const std::optional<DosyaData>& dosya, const std::shared_ptr<QPromise<void>>& bitti,
                           const ExcelBaglanti& baglanti, const QString& baslik, const QString& yer);
 
-    // Why a cell of the kind given is no value of any column (a truth value,
-    // a formula's error), as a row error says it; nothing for a value.
-    static std::optional<QString> degerDegil(ExcelOkuyucu::Tur tur, const QString& metin);
+    // Why a cell of a sheet as the spreadsheet shows it (birlesimleriYayilmis)
+    // is no value of any column, as a row error says it: a merged range hides
+    // it, or it holds a truth value or a formula's error. Nothing for a value.
+    static std::optional<QString> degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun);
 
     // Every file's sheets, leaving out `atla` rows of each. A file that is no
-    // readable workbook stops the reading: the user is told which file and
-    // why, and nothing is answered, so no import goes on with part of its files.
+    // readable workbook stops the reading: the user is told which file, why
+    // and what to do (ExcelOkuyucu::hataGoster), and nothing is answered, so
+    // no import goes on with part of its files.
     static std::optional<QList<ExcelOkuyucu::Sonuc>> kitaplariOku(const QList<DosyaData>& dosyalar, int atla,
                                                                  const QString& yer);
 

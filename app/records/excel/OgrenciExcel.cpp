@@ -209,10 +209,14 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
     const QStringList basliklar{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), g.cinsiyet()};
     SatirHatasi::Toplayici hatalar;
     QList<OgrenciEntity> sonuc;
+    // Each column from B on is a field of its own: a grade merged down the
+    // rows of a class belongs to each of its students, a grade merged over
+    // the branch hides the branch.
+    QList<ExcelOkuyucu::Alan> alanlar;
+    for (int sutun = 1; sutun < basliklar.size(); ++sutun)
+        alanlar.append({sutun, sutun});
     for (const ExcelOkuyucu::Sayfa& okunan : sayfalar) {
-        // A grade and a branch merged down the rows of a class belong to
-        // each of its students.
-        const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(0, int(basliklar.size()));
+        const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(alanlar);
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int i) { return i < satir.size() ? satir.at(i) : QString(); };
@@ -224,9 +228,10 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                 hatalar.ekle({sayfa.ad, kBaslikSatirlari + r + 1, sutun, basliklar.at(sutun), neden});
                 hatali = true;
             };
-            // A truth value or a formula's error is no value of any column.
+            // A cell a merged range hides, a truth value or a formula's error
+            // is no value of any column.
             const auto deger = [&](int sutun) {
-                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa.tur(r, sutun), hucre(sutun));
+                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun);
                 if (neden)
                     hataliHucre(sutun, *neden);
                 return !neden;
@@ -242,14 +247,21 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                     hataliHucre(sutun, g.itemSifirdanKucuk(metin));
                 return sayi.value_or(0);
             };
-            // A name of only invisible characters is no name: the row is blank.
-            if (UniqEntity::adBos(hucre(4)))
+            // A name of only invisible characters is no name: the row is
+            // blank. A hidden name is no empty one, unless the row shows and
+            // hides nothing at all (a heading merged down over an empty row).
+            if (sayfa.gizli(r, 4)) {
+                const bool bos = std::all_of(alanlar.cbegin(), alanlar.cend(), [&](const ExcelOkuyucu::Alan& a) {
+                    const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(r, a.ilkSutun);
+                    return UniqEntity::adBos(hucre(a.ilkSutun)) && (!gizli || UniqEntity::adBos(gizli->metin));
+                });
+                if (bos)
+                    continue;
+            } else if (UniqEntity::adBos(hucre(4))) {
                 continue;
+            }
+            // The cells in column order, as the list of wrong cells names them.
             OgrenciEntity o;
-            // Names as they are stored and matched: a pasted line break or
-            // another system's decomposed letters do not come in.
-            if (deger(4))
-                o.adSoyad = UniqEntity::adKirp(hucre(4));
             o.sinif = sayi(1);
             if (deger(2)) {
                 o.sube = UniqEntity::adKirp(hucre(2));
@@ -257,6 +269,10 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                 o.sube.remove(QLatin1Char('/'));
             }
             o.numara = sayi(3);
+            // Names as they are stored and matched: a pasted line break or
+            // another system's decomposed letters do not come in.
+            if (deger(4))
+                o.adSoyad = UniqEntity::adKirp(hucre(4));
             if (deger(5)) {
                 const std::optional<qint64> cinsiyet = cinsiyetOku(hucre(5));
                 if (!cinsiyet)

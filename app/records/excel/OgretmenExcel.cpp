@@ -163,30 +163,49 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
     // No lessons a day: the names alone are read.
     const int dersHucresi = gunSayisi * sonuc.gunlukDersSayisi;
     SatirHatasi::Toplayici hatalar;
-    for (const ExcelOkuyucu::Sayfa& sayfa : sayfalar) {
-        // The lesson cells as the spreadsheet shows them: a double lesson
-        // typed once over two merged columns is two lessons.
-        const ExcelOkuyucu::Sayfa dersler = sayfa.birlesimleriYayilmis(ilkSutun, dersHucresi);
+    // Two fields: the name, and the week's lessons as one, so that a double
+    // lesson typed once over two merged columns is two lessons. A name
+    // merged across the lessons, or a lesson number merged down into them,
+    // hides the lessons it covers.
+    const int adSutunu = ayar.ogretmenSutun;
+    const QList<ExcelOkuyucu::Alan> alanlar{{adSutunu, adSutunu}, {ilkSutun, ilkSutun + dersHucresi - 1}};
+    for (const ExcelOkuyucu::Sayfa& okunan : sayfalar) {
+        const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(alanlar);
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
-            // Invisible characters alone leave a cell empty, as they leave a name.
-            const bool bos = std::all_of(satir.cbegin(), satir.cend(),
-                                         [](const QString& h) { return UniqEntity::adBos(h); });
+            const auto hucre = [&satir](int sutun) { return sutun >= 0 && sutun < satir.size() ? satir.at(sutun) : QString(); };
+            // What a read cell shows or hides of its own.
+            const auto dolu = [&](int sutun) {
+                const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(r, sutun);
+                return !UniqEntity::adBos(hucre(sutun)) || (gizli && !UniqEntity::adBos(gizli->metin));
+            };
+            const auto dersVar = [&] {
+                for (int i = 0; i < dersHucresi; ++i)
+                    if (dolu(ilkSutun + i))
+                        return true;
+                return false;
+            };
+            // Invisible characters alone leave a cell empty, as they leave a
+            // name; a row that shows nothing and hides nothing is blank.
+            const bool bos = std::all_of(satir.cbegin(), satir.cend(), [](const QString& h) { return UniqEntity::adBos(h); })
+                             && !dolu(adSutunu) && !dersVar();
             if (bos)
                 continue;
             const qint64 satirNo = std::max(0, ayar.ogretmenSatir) + r + 1;
             // A row that ends before the name column cannot be read: the
             // import stops rather than leave its teacher out unseen.
-            if (ayar.ogretmenSutun < 0 || ayar.ogretmenSutun >= satir.size()) {
-                hatalar.ekle({sayfa.ad, satirNo, ayar.ogretmenSutun, g.adSoyad(), g.itemBulunmuyor(g.adSoyad())});
+            if (adSutunu < 0 || adSutunu >= satir.size()) {
+                hatalar.ekle({sayfa.ad, satirNo, adSutunu, g.adSoyad(), g.itemBulunmuyor(g.adSoyad())});
                 continue;
             }
-            const QString ad = satir.at(ayar.ogretmenSutun);
-            if (UniqEntity::adBos(ad))
+            const QString ad = satir.at(adSutunu);
+            // No name: no teacher. A hidden name is none of that unless the
+            // row has no lesson either (a heading merged down over an empty row).
+            if (sayfa.gizli(r, adSutunu) ? !dolu(adSutunu) && !dersVar() : UniqEntity::adBos(ad))
                 continue;
             bool hatali = false;
-            const auto degerDegil = [&](int sutun, ExcelOkuyucu::Tur tur, const QString& metin, const QString& baslik) {
-                const std::optional<QString> neden = ExcelAktarim::degerDegil(tur, metin);
+            const auto degerDegil = [&](int sutun, const QString& baslik) {
+                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun);
                 if (neden) {
                     hatalar.ekle({sayfa.ad, satirNo, sutun, baslik, *neden});
                     hatali = true;
@@ -196,7 +215,7 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
             OgretmenEntity o;
             // The name as it is stored and matched: the same teacher typed
             // with another system's decomposed letters is no new teacher.
-            if (!degerDegil(ayar.ogretmenSutun, sayfa.tur(r, ayar.ogretmenSutun), ad, g.adSoyad()))
+            if (!degerDegil(adSutunu, g.adSoyad()))
                 o.adSoyad = UniqEntity::adKirp(ad);
             // The week's lesson cells, Monday's first; a cell beyond the row
             // is empty.
@@ -204,12 +223,10 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 const int sutun = ilkSutun + i;
                 const int gun = i / sonuc.gunlukDersSayisi;
                 const int saat = i % sonuc.gunlukDersSayisi + 1;
-                const QStringList& dersSatiri = dersler.satirlar.at(r);
-                const QString hucre = sutun < dersSatiri.size() ? dersSatiri.at(sutun) : QString();
                 const QString baslik = ZamanHelper::getGunAd(gun + 1) + QStringLiteral(", ") + g.adetinciSaat(saat);
-                if (degerDegil(sutun, dersler.tur(r, sutun), hucre, baslik))
+                if (degerDegil(sutun, baslik))
                     continue;
-                const QString sinif = sinifMetni(hucre);
+                const QString sinif = sinifMetni(hucre(sutun));
                 if (!sinif.isEmpty()) {
                     OgretmenProgramEntity p;
                     p.gun = gun;

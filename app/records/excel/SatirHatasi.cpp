@@ -4,6 +4,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "languages/DilGenel.h"
+#include "reports/documents/excel/ExcelOkuyucu.h"
 
 QString SatirHatasi::Hucre::metin() const
 {
@@ -99,9 +100,7 @@ bool SatirHatasi::dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::f
         } catch (const std::exception& e) {
             // Damage found only as the rows are read (overlapping merged
             // ranges): told as for a workbook that cannot be read at all.
-            const QString mesaj = dosyalar.at(i).tamAd() + QStringLiteral(": ") + QString::fromUtf8(e.what());
-            LogHelper::inst().ekle(mesaj, yer);
-            Bildirim::uyari(mesaj);
+            ExcelOkuyucu::hataGoster(dosyalar.at(i).tamAd(), e, yer);
             return false;
         }
     }

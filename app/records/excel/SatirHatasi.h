@@ -67,8 +67,8 @@ public:
     // Runs `oku` for each file's index in turn, every file even after one
     // with wrong cells. Wrong cells: all of them in one dialog that stays
     // until the user closes it, logged at `yer`; false, and the caller then
-    // stores nothing. A file whose sheet cannot be read at all: a warning
-    // with the file's name, logged, and false at once.
+    // stores nothing. A file whose sheet cannot be read at all:
+    // ExcelOkuyucu::hataGoster with the file's name, and false at once.
     static bool dosyalarSirayla(const QList<DosyaData>& dosyalar, const std::function<void(qsizetype)>& oku,
                                 const QString& yer);
 

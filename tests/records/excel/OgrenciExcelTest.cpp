@@ -282,11 +282,13 @@ wb.save(sys.argv[1])
     for (const QString& kotu : {bozuk, metin}) {
         platform.dosyalar = {iyi, kotu};
         sunucu.dialoglar.clear();
+        sunucu.mesajlar.clear();
         sunucu.toastlar.clear();
         EXPECT_FALSE(OgrenciExcel::iceAktar());
-        EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question, no deletion question";
-        ASSERT_EQ(sunucu.toastlar.size(), 1);
-        EXPECT_TRUE(sunucu.toastlar.first().startsWith(QFileInfo(kotu).fileName())) << sunucu.toastlar.first().toStdString();
+        // The template question, then the reader's message; no deletion question.
+        EXPECT_EQ(sunucu.dialoglar, (QStringList{DilGenel::inst().uyari(), DilGenel::inst().calismaKitabiOkunamiyor()}));
+        EXPECT_TRUE(sunucu.mesajlar.last().startsWith(QFileInfo(kotu).fileName() + u'\n')) << sunucu.mesajlar.last().toStdString();
+        EXPECT_TRUE(sunucu.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
     }
 }
@@ -506,26 +508,35 @@ TEST_F(OgrenciExcelTest, LibreOfficeWrongCellsAreListedInOneDialog)
 }
 
 // Another program's spreadsheet (LibreOffice's own .ods) is refused in the
-// interface's language, and the import changes nothing.
+// interface's language, in the dialog that stays until closed, with what to
+// do; the import changes nothing.
 TEST_F(OgrenciExcelTest, OdsFileIsRefusedInTheInterfaceLanguage)
 {
     OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
     ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
     const QString ods = TestOrtam::fixture(QStringLiteral("records/excel/fixtures/libreoffice_sablon.ods"));
-    const struct { const char* dil; const char* mesaj; } durumlar[] = {
-        {"tr", "Dosya bir Excel çalışma kitabı (.xlsx) değil. Excel çalışma kitabı olarak kaydedip yeniden seçin."},
-        {"en", "The file is not an Excel workbook (.xlsx). Save it as an Excel workbook and choose it again."},
+    const struct { const char* dil; const char* baslik; const char* mesaj; const char* not_; } durumlar[] = {
+        {"tr", "Çalışma kitabı okunamıyor", "Dosya bir Excel çalışma kitabı (.xlsx) değil.",
+         "Dosyayı hesap tablosu programınızda açın, Excel çalışma kitabı (.xlsx) olarak kaydedin ve yeniden içe aktarın."},
+        {"en", "The workbook cannot be read", "The file is not an Excel workbook (.xlsx).",
+         "Open the file in your spreadsheet program, save it as an Excel workbook (.xlsx) and import it again."},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.dil);
         dilYukle(d.dil);
+        IstekSunucu istekler;
+        DialogSunucu::kur(&istekler);
         platform.dosyalar = {ods};
-        sunucu.toastlar.clear();
-        cevapla(sunucu, {true});
         EXPECT_FALSE(OgrenciExcel::iceAktar());
-        ASSERT_EQ(sunucu.toastlar.size(), 1);
-        EXPECT_EQ(sunucu.toastlar.first(), QStringLiteral("libreoffice_sablon.ods: ") + QString::fromUtf8(d.mesaj));
+        ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the message";
+        const MesajDialogIstegi& m = istekler.istekler.last();
+        EXPECT_EQ(m.baslik, QString::fromUtf8(d.baslik));
+        EXPECT_EQ(m.mesaj, QStringLiteral("libreoffice_sablon.ods\n") + QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(m.detayNotu, QString::fromUtf8(d.not_));
+        kalanDialog(m);
+        EXPECT_TRUE(istekler.toastlar.isEmpty());
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+        DialogSunucu::kur(&sunucu);
     }
 }
 
@@ -550,31 +561,98 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
     }
 }
 
-// Students saved by LibreOffice with headings merged down into the first row
-// of students (libreoffice_ogrenciler_baslik_birlesik.fods beside the
-// workbook). "Ad soyad" over E2:E3 leaves student 101 with an empty name
-// cell, and a row without a name is no student; "Cinsiyet" over F2:F3 leaves
-// Ece Tan's gender empty, not the hidden K its covered cell keeps. The
-// branch merged down inside the students still belongs to each of them.
-TEST_F(OgrenciExcelTest, HeadingsMergedDownIntoTheStudentsGiveThemNothing)
+// Students saved by LibreOffice, and again by gnumeric, with headings merged
+// down into the first row of students (libreoffice_ogrenciler_baslik_birlesik.fods
+// beside the workbook: the name, the gender, the grade, the branch, the number
+// and a whole heading row) or with a cell merged from one field over the next
+// (libreoffice_ogrenciler_alan_asan.fods: a grade over the branch, a name over
+// the gender). A cell the spreadsheet hides is no empty cell: each is a wrong
+// cell named with the range that hides it, in the dialog that stays until
+// closed, and nothing stored changes, over an empty school and over one that
+// holds the students (the photo and the uid included).
+TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
 {
-    for (const char* dosya : {"libreoffice_ogrenciler_baslik_birlesik.xlsx", "gnumeric_ogrenciler_baslik_birlesik.xlsx"}) {
-        SCOPED_TRACE(dosya);
+    dilYukle("en");
+    const auto gizli = [](const char* yer, const char* aralik) {
+        return QString::fromUtf8(yer) + QStringLiteral(": The merged cells \u201C%1\u201D hide this cell: unmerge them.")
+                                            .arg(QLatin1String(aralik));
+    };
+    const struct
+    {
+        const char* ad;
+        QStringList hucreler;
+    } durumlar[] = {
+        {"ogrenciler_baslik_birlesik",
+         {gizli("9A, Row 3, Column E (Name and surname)", "E2:E3"), gizli("9B, Row 3, Column F (Gender)", "F2:F3"),
+          gizli("Sınıf, Row 3, Column B (Class)", "B2:B3"), gizli("Şube, Row 3, Column C (Section)", "C2:C3"),
+          gizli("Numara, Row 3, Column D (Student number)", "D2:D3"),
+          gizli("Başlık satırı, Row 3, Column B (Class)", "B2:B3"), gizli("Başlık satırı, Row 3, Column C (Section)", "C2:C3"),
+          gizli("Başlık satırı, Row 3, Column D (Student number)", "D2:D3"),
+          gizli("Başlık satırı, Row 3, Column E (Name and surname)", "E2:E3"),
+          gizli("Başlık satırı, Row 3, Column F (Gender)", "F2:F3")}},
+        {"ogrenciler_alan_asan",
+         {gizli("9A, Row 3, Column C (Section)", "B3:C3"), gizli("9A, Row 4, Column F (Gender)", "E4:F4")}},
+    };
+    for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
-        ASSERT_TRUE(fiksturuAktar(dosya));
-        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("102 Ay\u015Fe Demir 9A 2"), QStringLiteral("103 Cem Ak 9A 1"),
-                                           QStringLiteral("201 Ece Tan 9B 0"), QStringLiteral("202 Efe Tan 9B 1"),
-                                           QStringLiteral("203 G\u00FCl Er 9B 2")}));
-        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c WHERE f IN ('Ad soyad', 'Cinsiyet') OR c = 101")),
-                  QStringList{QStringLiteral("0")});
+        if (dolu) {
+            OgrenciEntity ayse = ogrenci(9, "A", 301, "Ayşe Kaya", 2);
+            ayse.fotograf = QByteArray("\xff\xd8jpeg", 6);
+            OgrenciEntity digerleri[] = {ogrenci(9, "A", 101, "Ali Kaya", 1), ogrenci(9, "A", 303, "Can Er", 1),
+                                         ogrenci(9, "A", 401, "Ece Naz", 2), ogrenci(9, "A", 402, "Efe Can", 1)};
+            ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ayse));
+            for (OgrenciEntity& o : digerleri)
+                ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+        }
+        const QString tablo = QStringLiteral("SELECT a, c, d, e, f, g, hex(k), h, l FROM c ORDER BY a");
+        const QStringList once = sqlite3(tablo);
+        ASSERT_EQ(once.size(), dolu ? 5 : 0);
+        for (const char* program : {"libreoffice_", "gnumeric_"}) {
+            for (const auto& d : durumlar) {
+                const QString dosya = QLatin1String(program) + QLatin1String(d.ad) + QStringLiteral(".xlsx");
+                SCOPED_TRACE(dosya.toStdString() + (dolu ? " over stored students" : " over an empty school"));
+                IstekSunucu istekler;
+                DialogSunucu::kur(&istekler);
+                platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + dosya)};
+                EXPECT_FALSE(OgrenciExcel::iceAktar());
+                ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the list, no deletion question";
+                const MesajDialogIstegi& liste = istekler.istekler.last();
+                EXPECT_EQ(liste.baslik, QStringLiteral("Cells that cannot be imported"));
+                EXPECT_EQ(liste.mesaj.toStdString(), (dosya + u'\n' + d.hucreler.join(u'\n')).toStdString());
+                EXPECT_EQ(liste.detayNotu, QStringLiteral("Correct these cells and import the file again."));
+                kalanDialog(liste);
+                EXPECT_TRUE(istekler.toastlar.isEmpty());
+                EXPECT_EQ(sqlite3(tablo), once);
+                DialogSunucu::kur(&sunucu);
+            }
+        }
     }
 }
 
+// A heading merged down over a row that shows and hides nothing (headings two
+// rows high, the students below them) hides no student: the row is blank,
+// and the students below are stored.
+TEST_F(OgrenciExcelTest, HeadingsMergedDownOverAnEmptyRowHideNothing)
+{
+    const QString yol = klasor.filePath(QStringLiteral("iki_satir.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\n"
+                      "for r in [['Liste'], ['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet'], [1], [2, 9, 'A', 101, 'Ali Kaya', 'E']]:\n"
+                      "    ws.append(r)\n"
+                      "for c in 'BCDEF':\n    ws.merge_cells(c + '2:' + c + '3')\nwb.save(sys.argv[1])\n"),
+       {yol});
+    platform.dosyalar = {yol};
+    cevapla(sunucu, {true});
+    ASSERT_TRUE(OgrenciExcel::iceAktar());
+    EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("101 Ali Kaya 9A 1")});
+}
+
 // Merged ranges over the students that overlap are damage: the import
-// stops with the file's name and the reason, and nothing stored changes.
+// stops with the file's name, the reason and what to do, in the dialog that
+// stays until closed, in the interface's language; nothing stored changes.
 TEST_F(OgrenciExcelTest, OverlappingMergedRangesStopTheImport)
 {
-    dilYukle("en");
     OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
     ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
     const QString yol = klasor.filePath(QStringLiteral("ortusen.xlsx"));
@@ -583,13 +661,39 @@ TEST_F(OgrenciExcelTest, OverlappingMergedRangesStopTheImport)
                       "    ws.append(r)\n"
                       "for a in ['A3:F4', 'B3:B5', 'C3:C5', 'D3:D5']:\n    ws.merge_cells(a)\nwb.save(sys.argv[1])\n"),
        {yol});
-    platform.dosyalar = {yol};
-    cevapla(sunucu, {true});
-    sunucu.dialoglar.clear();
-    EXPECT_FALSE(OgrenciExcel::iceAktar());
-    EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
-    EXPECT_EQ(sunucu.toastlar, QStringList{QStringLiteral("ortusen.xlsx: The sheet 9A is damaged: its merged ranges overlap.")});
-    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+    const struct
+    {
+        const char* dil;
+        QString baslik;
+        QString mesaj;
+        QString not_;
+    } durumlar[] = {
+        {"en", QStringLiteral("The workbook cannot be read"),
+         QStringLiteral("ortusen.xlsx\nThe sheet \u201C9A\u201D is damaged: its merged cells overlap."),
+         QStringLiteral("Open the file in your spreadsheet program, unmerge the merged cells of that sheet, save it and "
+                        "import it again.")},
+        {"tr", QStringLiteral("Çalışma kitabı okunamıyor"),
+         QStringLiteral("ortusen.xlsx\n\u201C9A\u201D sayfası hasarlı: birleştirilmiş hücreleri üst üste biniyor."),
+         QStringLiteral("Dosyayı hesap tablosu programınızda açın, o sayfadaki birleştirilmiş hücrelerin birleştirmesini "
+                        "kaldırın, kaydedin ve yeniden içe aktarın.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dil);
+        dilYukle(d.dil);
+        IstekSunucu istekler;
+        DialogSunucu::kur(&istekler);
+        platform.dosyalar = {yol};
+        EXPECT_FALSE(OgrenciExcel::iceAktar());
+        ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the message";
+        const MesajDialogIstegi& m = istekler.istekler.last();
+        EXPECT_EQ(m.baslik, d.baslik);
+        EXPECT_EQ(m.mesaj, d.mesaj);
+        EXPECT_EQ(m.detayNotu, d.not_);
+        kalanDialog(m);
+        EXPECT_TRUE(istekler.toastlar.isEmpty());
+        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
+        DialogSunucu::kur(&sunucu);
+    }
 }
 
 // 30 wrong rows, 60 wrong cells, in the real dialog on windows of 1024x700,

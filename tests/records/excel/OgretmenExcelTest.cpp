@@ -324,18 +324,19 @@ TEST_F(OgretmenExcelTest, BrokenWorkbookOrClosedSettingsChangeNothing)
         platform.dosyalar = d.dosyalar;
         ayarCevabi = d.ayarVar ? std::optional<OgretmenExcelAyar>(OgretmenExcelAyar{}) : std::nullopt;
         adetSunucu.dialoglar.clear();
+        adetSunucu.mesajlar.clear();
         adetSunucu.toastlar.clear();
         auto f = OgretmenExcel::iceAktar(baglanti());
         bitir(f);
         EXPECT_FALSE(f.result());
-        EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
-        // A broken workbook: the reader's warning and nothing after it;
-        // stopped by the user: nothing to say.
+        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+        // A broken workbook: the reader's message and nothing after it (no
+        // deletion question); stopped by the user: nothing to say.
         if (d.dosyalar.size() == 2) {
-            ASSERT_EQ(adetSunucu.toastlar.size(), 1);
-            EXPECT_TRUE(adetSunucu.toastlar.first().startsWith(QStringLiteral("bozuk.xlsx: ")));
+            EXPECT_EQ(adetSunucu.dialoglar, QStringList{DilGenel::inst().calismaKitabiOkunamiyor()});
+            EXPECT_TRUE(adetSunucu.mesajlar.value(0).startsWith(QStringLiteral("bozuk.xlsx\n")));
         } else {
-            EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+            EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
         }
         EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
     }
@@ -385,28 +386,88 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
     }
 }
 
-// Timetables saved by LibreOffice with lesson numbers merged down into the
-// rows of teachers (libreoffice_ogretmen_baslik_birlesik.fods beside the
-// workbook): Monday's 4 over G2:G3 and Tuesday's 1 over L2:L4 are no
-// lessons, and the covered L3 keeps its hidden 10B to itself; 11C merged
-// down over H3:H4, inside the teachers, is both teachers' lesson.
-TEST_F(OgretmenExcelTest, HeadingsMergedDownIntoTheLessonsGiveThemNothing)
+// Timetables saved by LibreOffice, and again by gnumeric, whose lesson
+// numbers are merged down into the rows of teachers
+// (libreoffice_ogretmen_baslik_birlesik.fods beside the workbook: Monday's 4
+// over G2:G3, Tuesday's 1 over L2:L4, Monday's 1 over Ahmet Yıldız's first
+// lesson on a second sheet), or whose first teacher's name is merged across
+// his daily count and Monday's first two lessons
+// (libreoffice_ogretmen_alan_asan.fods). A lesson the spreadsheet hides is no
+// free hour, nor a class of the teacher's name: each is a wrong cell named
+// with the range that hides it, and nothing stored changes, over an empty
+// school and over one that holds the teachers with a duty. The lessons merged
+// inside the lessons (11C down H3:H4, 10B across G4:H4) are no wrong cells.
+TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
 {
-    for (const char* dosya : {"libreoffice_ogretmen_baslik_birlesik.xlsx", "gnumeric_ogretmen_baslik_birlesik.xlsx"}) {
-        SCOPED_TRACE(dosya);
+    ingilizce();
+    const auto gizli = [](const char* yer, const char* aralik) {
+        return QString::fromUtf8(yer) + QStringLiteral(": The merged cells \u201C%1\u201D hide this cell: unmerge them.")
+                                            .arg(QLatin1String(aralik));
+    };
+    const struct
+    {
+        const char* ad;
+        QStringList hucreler;
+    } durumlar[] = {
+        {"ogretmen_baslik_birlesik",
+         {gizli("Program, Row 3, Column G (Monday, Period 4)", "G2:G3"),
+          gizli("Program, Row 3, Column L (Tuesday, Period 1)", "L2:L4"),
+          gizli("Program, Row 4, Column L (Tuesday, Period 1)", "L2:L4"),
+          gizli("Program 2, Row 3, Column D (Monday, Period 1)", "D2:D3")}},
+        {"ogretmen_alan_asan",
+         {gizli("Program, Row 3, Column D (Monday, Period 1)", "B3:E3"),
+          gizli("Program, Row 3, Column E (Monday, Period 2)", "B3:E3")}},
+    };
+    for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
-        ASSERT_TRUE(fiksturuAktar(dosya));
-        EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("Ayla Demir:0/1=9A 0/5=11C"),
-                                           QStringLiteral("Mehmet Y\u0131lmaz:0/3=10B 0/5=11C")}));
-        EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM f WHERE f IN ('1', '4') OR d = 1")),
-                  QStringList{QStringLiteral("0")});
+        if (dolu) {
+            OgretmenEntity ahmet = ogretmen(QStringLiteral("Ahmet Y\u0131ld\u0131z"), {ders(0, 1, "11A"), ders(0, 3, "11A")});
+            OgretmenGorevEntity gorev;
+            gorev.planUid = 77;
+            gorev.salonUid = 5;
+            ahmet.gorevler = {gorev};
+            OgretmenEntity ayla = ogretmen(QStringLiteral("Ayla Demir"), {ders(0, 1, "9A")});
+            OgretmenEntity mehmet = ogretmen(QStringLiteral("Mehmet Y\u0131lmaz"));
+            for (OgretmenEntity* o : {&ahmet, &ayla, &mehmet})
+                ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(*o));
+        }
+        const QStringList once = kayitlar();
+        // The teachers' uids and the duty, besides the timetables.
+        const QString gorevler = QStringLiteral("SELECT a, c, '' FROM d UNION ALL SELECT c, d, e FROM e ORDER BY 1, 2");
+        const QStringList gorevlerOnce = sqlite3(gorevler);
+        ASSERT_EQ(once.size(), dolu ? 3 : 0);
+        ASSERT_EQ(gorevlerOnce.size(), dolu ? 4 : 0);
+        for (const char* program : {"libreoffice_", "gnumeric_"}) {
+            for (const auto& d : durumlar) {
+                const QString dosya = QLatin1String(program) + QLatin1String(d.ad) + QStringLiteral(".xlsx");
+                SCOPED_TRACE(dosya.toStdString() + (dolu ? " over stored teachers" : " over an empty school"));
+                IstekSunucu istekler;
+                DialogSunucu::kur(&istekler);
+                platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + dosya)};
+                auto f = OgretmenExcel::iceAktar(baglanti());
+                bitir(f);
+                EXPECT_FALSE(f.result());
+                ASSERT_EQ(istekler.istekler.size(), 1) << "the list, no deletion question";
+                const MesajDialogIstegi& liste = istekler.istekler.first();
+                EXPECT_EQ(liste.baslik, QStringLiteral("Cells that cannot be imported"));
+                EXPECT_EQ(liste.mesaj.toStdString(), (dosya + u'\n' + d.hucreler.join(u'\n')).toStdString());
+                EXPECT_EQ(liste.detayNotu, QStringLiteral("Correct these cells and import the file again."));
+                kalanDialog(liste);
+                EXPECT_TRUE(istekler.toastlar.isEmpty());
+                EXPECT_EQ(kayitlar(), once);
+                EXPECT_EQ(sqlite3(gorevler), gorevlerOnce);
+                DialogSunucu::kur(&adetSunucu);
+            }
+        }
     }
 }
 
 // Merged lesson ranges that overlap are damage: the import stops with the
-// file's name and the reason, and nothing stored changes.
+// file's name, the reason and what to do, in the dialog that stays until
+// closed; nothing stored changes.
 TEST_F(OgretmenExcelTest, OverlappingMergedLessonsStopTheImport)
 {
+    ingilizce();
     OgretmenEntity kalan = ogretmen("Kalan", {ders(0, 1, "9A")});
     ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
     const QString yol = klasor.filePath(QStringLiteral("ortusen.xlsx"));
@@ -415,13 +476,21 @@ TEST_F(OgretmenExcelTest, OverlappingMergedLessonsStopTheImport)
                       "for a in ['D3:BG4', 'D3:BG5']:\n    ws.merge_cells(a)\nwb.save(sys.argv[1])\n"),
        {yol});
     platform.dosyalar = {yol};
+    IstekSunucu istekler;
+    DialogSunucu::kur(&istekler);
     auto f = OgretmenExcel::iceAktar(baglanti());
     bitir(f);
     EXPECT_FALSE(f.result());
-    EXPECT_TRUE(adetSunucu.dialoglar.isEmpty());
-    EXPECT_EQ(adetSunucu.toastlar,
-              QStringList{QStringLiteral("ortusen.xlsx: The sheet Program is damaged: its merged ranges overlap.")});
+    ASSERT_EQ(istekler.istekler.size(), 1) << "the message, no deletion question";
+    const MesajDialogIstegi& m = istekler.istekler.first();
+    EXPECT_EQ(m.baslik, QStringLiteral("The workbook cannot be read"));
+    EXPECT_EQ(m.mesaj, QStringLiteral("ortusen.xlsx\nThe sheet \u201CProgram\u201D is damaged: its merged cells overlap."));
+    EXPECT_EQ(m.detayNotu, QStringLiteral("Open the file in your spreadsheet program, unmerge the merged cells of that "
+                                          "sheet, save it and import it again."));
+    kalanDialog(m);
+    EXPECT_TRUE(istekler.toastlar.isEmpty());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
+    DialogSunucu::kur(&adetSunucu);
 }
 
 // Timetables saved by LibreOffice whose names were copied from a web page or

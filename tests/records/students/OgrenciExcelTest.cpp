@@ -216,7 +216,12 @@ TEST_F(OgrenciExcelTest, BozukKitapHicbirSeyiDegistirmez)
     EXPECT_FALSE(OgrenciExcel::exceldenAl()) << "a read error stops the import";
     OgrenciExcel::iceAktar();
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c")), QStringList{"Kalan"});
-    EXPECT_EQ(sunucu.dialoglar.count(DilGenel::inst().uyari()), 2) << "only the two template questions, no deletion question";
+    // Each run: the template question, then the reader's message naming the
+    // file; no deletion question.
+    EXPECT_EQ(sunucu.dialoglar, (QStringList{DilGenel::inst().uyari(), DilGenel::inst().calismaKitabiOkunamiyor(),
+                                             DilGenel::inst().uyari(), DilGenel::inst().calismaKitabiOkunamiyor()}));
+    EXPECT_TRUE(sunucu.mesajlar.value(1).startsWith(QStringLiteral("bozuk.xlsx\n")));
+    EXPECT_TRUE(sunucu.mesajlar.value(3).startsWith(QStringLiteral("bozuk.xlsx\n")));
     // Nothing read at all: the warning, nothing changes.
     platform.dosyalar = {openpyxlKitap(QStringLiteral("bos.xlsx"), {QStringLiteral("A|1")})};
     sunucu.toastlar.clear();

@@ -183,18 +183,40 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 
 #include "ToastKaydedici.h"
 
+namespace {
+
+const char* kYenidenKaydedin =
+    "Open the file in your spreadsheet program, save it as an Excel workbook (.xlsx) and import it again.";
+
+// The reader's one message: a dialog that stays until its OK closes it,
+// naming the file, why it cannot be read and what to do; no toast.
+void okunamadi(const ToastKaydedici& sunucu, const QString& dosya, const QString& neden,
+               const QString& tavsiye = QString::fromUtf8(kYenidenKaydedin))
+{
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    ASSERT_EQ(sunucu.dialoglar.size(), 1);
+    const MesajDialogIstegi& d = sunucu.dialoglar[0];
+    EXPECT_EQ(d.baslik, "The workbook cannot be read");
+    EXPECT_EQ(d.mesaj, dosya + u'\n' + neden);
+    EXPECT_EQ(d.detayNotu, tavsiye);
+    EXPECT_EQ(d.olumluYazi, std::optional<QString>(DilGenel::inst().tamam()));
+    EXPECT_FALSE(d.olumsuzYazi.has_value());
+    EXPECT_FALSE(d.barrierDismissible);
+}
+
+} // namespace
+
 TEST(ExcelOkuyucu, DosyaDatadanBozukDosyaUyariVerir)
 {
     ingilizce();
     ToastKaydedici sunucu;
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData(), 2).has_value());
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty());
 
     const auto bozuk = ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("x", "bozuk", "xlsx"), 0);
     EXPECT_FALSE(bozuk.has_value());
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
-    EXPECT_TRUE(sunucu.toastlar[0].mesaj.contains("not an Excel workbook"));
+    okunamadi(sunucu, "x.xlsx", "The file is not an Excel workbook (.xlsx).");
 
     ExcelSayfa s;
     s.ad = "A";
@@ -468,11 +490,12 @@ TEST(ExcelOkuyucu, DevBoyutluSayfaAnlasilirHatayla)
     const QString veri = QString::fromLatin1(kVeri)
         + R"(<row r="1048576"><c r="XFD1048576" t="inlineStr"><is><t>uzak</t></is></c></row>)";
     const QByteArray kitap = pythonKitabi(kElYapimi, QStringLiteral("dev.xlsx"), {QString(), veri});
+    ingilizce();
     ToastKaydedici sunucu;
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("dev", kitap, "xlsx"), 0).has_value());
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::uyari);
-    EXPECT_EQ(sunucu.toastlar[0].mesaj, "The sheet S is too large to be read (1048576 rows and 16384 columns).");
+    okunamadi(sunucu, "dev.xlsx", "The sheet “S” is too large to be read.",
+              "Open the file in your spreadsheet program, delete the rows and columns after the list, save it and "
+              "import it again.");
 }
 
 // A character XML cannot carry is written as _xHHHH_ (Excel so writes the
@@ -572,8 +595,9 @@ TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
     const Durum durumlar[] = {
         {"bomba", "The file could not be read as a workbook."},
         {"ikiGB", "The file could not be read as a workbook."},
-        {"yalanci", "The workbook entry xl/worksheets/sheet1.xml is damaged."},
+        {"yalanci", "The workbook is damaged."},
     };
+    ingilizce();
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.kip);
         const QByteArray kitap = pythonKitabi(kBomba, QStringLiteral("bomba.xlsx"), {QString::fromLatin1(d.kip)});
@@ -581,8 +605,7 @@ TEST(ExcelOkuyucu, AcilmaBombasiHemenReddedilir)
         EXPECT_LT(kitap.size(), 2 << 20);
         ToastKaydedici sunucu;
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("bomba", kitap, "xlsx"), 0).has_value());
-        ASSERT_EQ(sunucu.toastlar.size(), 1);
-        EXPECT_EQ(sunucu.toastlar[0].mesaj, QString::fromLatin1(d.mesaj));
+        okunamadi(sunucu, "bomba.xlsx", QString::fromLatin1(d.mesaj));
     }
 }
 
@@ -619,10 +642,10 @@ TEST(ExcelOkuyucu, PaylasilanSayfaParcasiHemenReddedilir)
     const QByteArray kitap = pythonKitabi(kPaylasilanParca, QStringLiteral("paylasilan.xlsx"));
     ASSERT_GT(kitap.size(), 100);
     EXPECT_LT(kitap.size(), 64 << 10);
+    ingilizce();
     ToastKaydedici sunucu;
     EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("paylasilan", kitap, "xlsx"), 0).has_value());
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: the sheet S1 shares its part with another sheet.");
+    okunamadi(sunucu, "paylasilan.xlsx", "The sheet “S1” is damaged.");
 }
 
 namespace {
@@ -686,15 +709,15 @@ TEST(ExcelOkuyucu, OrtakVeriliParcalarAcilmadanReddedilir)
         EXPECT_LT(kitap.size(), 128 << 10);
         ToastKaydedici sunucu;
         EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray("ortak", kitap, "xlsx"), 0).has_value());
-        ASSERT_EQ(sunucu.toastlar.size(), 1);
-        EXPECT_EQ(sunucu.toastlar[0].mesaj, "The workbook is damaged: several of its parts share the same data.");
+        okunamadi(sunucu, "ortak.xlsx", "The workbook is damaged: several of its parts share the same data.");
     }
 }
 
 namespace {
 
 // The sheet as text, a line per row and cells between bars; a truth value
-// ends in "(b)", an error in "(e)".
+// ends in "(b)", an error in "(e)"; a hidden cell is "[the range that hides
+// it]", with "=" and what it keeps of its own.
 QString gorunum(const ExcelOkuyucu::Sayfa& s)
 {
     QStringList satirlar;
@@ -702,27 +725,33 @@ QString gorunum(const ExcelOkuyucu::Sayfa& s)
         QStringList hucreler;
         for (int c = 0; c < s.satirlar[r].size(); ++c) {
             const ExcelOkuyucu::Tur tur = s.tur(r, c);
-            hucreler << s.satirlar[r][c]
-                    + (tur == ExcelOkuyucu::Tur::mantiksal ? "(b)" : tur == ExcelOkuyucu::Tur::hata ? "(e)" : "");
+            QString h = s.satirlar[r][c]
+                + (tur == ExcelOkuyucu::Tur::mantiksal ? "(b)" : tur == ExcelOkuyucu::Tur::hata ? "(e)" : "");
+            if (const ExcelOkuyucu::Gizli* g = s.gizli(r, c))
+                h += u'[' + g->aralik + (g->metin.isEmpty() ? QString() : u'=' + g->metin) + u']';
+            hucreler << h;
         }
         satirlar << hucreler.join(u'|');
     }
     return satirlar.join(u'\n');
 }
 
+// A range in the rows and columns of the data (the first row read is row 0);
+// its name says where it lies.
 ExcelOkuyucu::Birlesim alan(qsizetype r1, qsizetype r2, int c1, int c2, const char* metin,
                             ExcelOkuyucu::Tur tur = ExcelOkuyucu::Tur::deger)
 {
-    return {r1, r2, c1, c2, QString::fromUtf8(metin), tur};
+    return {r1, r2, c1, c2, QString::fromUtf8(metin), tur, QStringLiteral("%1,%2:%3,%4").arg(r1).arg(c1).arg(r2).arg(c2)};
 }
 
 } // namespace
 
-// Columns B and C read of a sheet of three data rows. A range that starts in
-// the data gives its text and kind to every cell it covers there; one that
-// starts in the rows left out (a heading merged down into the data) leaves
-// the data cells it covers empty, hidden text and kind included. Columns
-// outside those read stay as read.
+// Columns B and C read of a sheet of three data rows, as one field or as two.
+// A range that starts in the data gives its text and kind to the cells it
+// covers in the field of its first column. One that starts in the rows left
+// out (a heading merged down into the data), or in another column than the
+// field's, hides them: they read empty, their own text and kind are kept
+// aside, and the range is named. Columns outside the fields stay as read.
 TEST(ExcelOkuyucu, BirlesimlerYalnizOkunanVeriHucrelerine)
 {
     using Tur = ExcelOkuyucu::Tur;
@@ -731,50 +760,64 @@ TEST(ExcelOkuyucu, BirlesimlerYalnizOkunanVeriHucrelerine)
     sayfa.satirlar = {{"a0", "b0", "c0", "d0"}, {"a1", "", "c1", "d1"}, {"a2"}};
     sayfa.turler.insert({0, 2}, Tur::hata);
     const QString okundugu = "a0|b0|c0(e)|d0\na1||c1|d1\na2";
+    const QList<ExcelOkuyucu::Alan> tekAlan{{1, 2}};
+    const QList<ExcelOkuyucu::Alan> ikiAlan{{1, 1}, {2, 2}};
     struct Durum
     {
         const char* ad;
-        QList<ExcelOkuyucu::Birlesim> alanlar;
+        QList<ExcelOkuyucu::Alan> alanlar;
+        QList<ExcelOkuyucu::Birlesim> birlesimler;
         QString beklenen;
     };
     const QList<Durum> durumlar = {
-        {"starts in the data: fills the rows below", {alan(0, 2, 1, 1, "B")}, "a0|B|c0(e)|d0\na1|B|c1|d1\na2|B"},
-        {"a heading merged down into the data", {alan(-1, 0, 2, 2, "Ad soyad")}, "a0|b0||d0\na1||c1|d1\na2"},
-        {"a heading merged down over every row", {alan(-1, 5, 1, 2, "Cinsiyet")}, "a0|||d0\na1|||d1\na2||"},
-        {"a heading that is a truth value", {alan(-1, 1, 1, 1, "true", Tur::mantiksal)},
-         "a0||c0(e)|d0\na1||c1|d1\na2"},
-        {"wider than the columns read", {alan(1, 2, 0, 3, "X")}, "a0|b0|c0(e)|d0\na1|X|X|d1\na2|X|X"},
-        {"a kind of its own", {alan(0, 1, 1, 2, "#N/A", Tur::hata)}, "a0|#N/A(e)|#N/A(e)|d0\na1|#N/A(e)|#N/A(e)|d1\na2"},
-        {"past the last row", {alan(2, 9, 2, 2, "Y")}, "a0|b0|c0(e)|d0\na1||c1|d1\na2||Y"},
-        {"wholly in the rows left out", {alan(-2, -1, 0, 3, "Title")}, okundugu},
-        {"beside the columns read", {alan(0, 2, 3, 5, "Z"), alan(-1, 2, 0, 0, "A")}, okundugu},
+        {"starts in the data: fills the rows below", ikiAlan, {alan(0, 2, 1, 1, "B")}, "a0|B|c0(e)|d0\na1|B|c1|d1\na2|B"},
+        {"a heading merged down into the data", ikiAlan, {alan(-1, 0, 2, 2, "Ad soyad")},
+         "a0|b0|[-1,2:0,2=c0]|d0\na1||c1|d1\na2"},
+        {"a heading merged down over every row", tekAlan, {alan(-1, 5, 1, 2, "Cinsiyet")},
+         "a0|[-1,1:5,2=b0]|[-1,1:5,2=c0]|d0\na1|[-1,1:5,2]|[-1,1:5,2=c1]|d1\na2|[-1,1:5,2]|[-1,1:5,2]"},
+        {"a heading that is a truth value", ikiAlan, {alan(-1, 1, 1, 1, "true", Tur::mantiksal)},
+         "a0|[-1,1:1,1=b0]|c0(e)|d0\na1|[-1,1:1,1]|c1|d1\na2"},
+        {"across the fields: the second one hidden", ikiAlan, {alan(0, 1, 1, 2, "#N/A", Tur::hata)},
+         "a0|#N/A(e)|[0,1:1,2=c0]|d0\na1|#N/A(e)|[0,1:1,2=c1]|d1\na2"},
+        {"across one field: a value for each cell", tekAlan, {alan(0, 1, 1, 2, "#N/A", Tur::hata)},
+         "a0|#N/A(e)|#N/A(e)|d0\na1|#N/A(e)|#N/A(e)|d1\na2"},
+        {"starting beside the fields", tekAlan, {alan(1, 2, 0, 3, "X")},
+         "a0|b0|c0(e)|d0\na1|[1,0:2,3]|[1,0:2,3=c1]|d1\na2|[1,0:2,3]|[1,0:2,3]"},
+        {"past the last row", ikiAlan, {alan(2, 9, 2, 2, "Y")}, "a0|b0|c0(e)|d0\na1||c1|d1\na2||Y"},
+        {"wholly in the rows left out", ikiAlan, {alan(-2, -1, 0, 3, "Title")}, okundugu},
+        {"beside the fields", tekAlan, {alan(0, 2, 3, 5, "Z"), alan(-1, 2, 0, 0, "A")}, okundugu},
+        {"no field", {}, {alan(0, 2, 1, 2, "Z")}, okundugu},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        sayfa.birlesimler = d.alanlar;
-        EXPECT_EQ(gorunum(sayfa.birlesimleriYayilmis(1, 2)), d.beklenen);
+        sayfa.birlesimler = d.birlesimler;
+        EXPECT_EQ(gorunum(sayfa.birlesimleriYayilmis(d.alanlar)), d.beklenen);
         EXPECT_EQ(gorunum(sayfa), okundugu) << "the sheet read stays as it is";
     }
 }
 
 // Workbooks saved by LibreOffice and by gnumeric with headings merged down
-// into the first row of data: the covered data cells read empty, also where
-// they hide a text of their own; a range that starts in the data still fills.
+// into the first row of data: the covered data cells are hidden and named
+// with their range as the sheet names it, and keep what they hide to
+// themselves; a range that starts in the data of its field still fills.
 TEST(ExcelOkuyucu, BaslikVeriyeBirlesikKayitliFiksturler)
 {
+    const QList<ExcelOkuyucu::Alan> ogrenci{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
     struct Durum
     {
         const char* dosya;
         int sayfa;
+        QList<ExcelOkuyucu::Alan> alanlar;
         int ilkSutun;
-        int sutunSayisi;
+        int sonSutun;
         QStringList ilkIkiSatir; // the columns read of the first two data rows
     };
     const Durum durumlar[] = {
-        {"ogrenciler_baslik_birlesik", 0, 0, 6, {"1|9|A|101||E", "2|9|A|102|Ayşe Demir|K"}},
-        {"ogrenciler_baslik_birlesik", 1, 0, 6, {"1|9|B|201|Ece Tan|", "2|9|B|202|Efe Tan|E"}},
-        // Monday's lessons and Tuesday's first two, D to M.
-        {"ogretmen_baslik_birlesik", 0, 3, 10, {"9A||||11C|||||", "||10B||11C|||||"}},
+        {"ogrenciler_baslik_birlesik", 0, ogrenci, 1, 5, {"9|A|101|[E2:E3]|E", "9|A|102|Ayşe Demir|K"}},
+        {"ogrenciler_baslik_birlesik", 1, ogrenci, 1, 5, {"9|B|201|Ece Tan|[F2:F3=K]", "9|B|202|Efe Tan|E"}},
+        // The name, and Monday's lessons and Tuesday's first two, D to M.
+        {"ogretmen_baslik_birlesik", 0, {{1, 1}, {3, 58}}, 1, 12,
+         {"Ayla Demir||9A|||[G2:G3]|11C||||[L2:L4=10B]|", "Mehmet Yılmaz||||10B||11C||||[L2:L4]|"}},
     };
     for (const char* program : {"libreoffice_", "gnumeric_"}) {
         for (const Durum& d : durumlar) {
@@ -783,14 +826,11 @@ TEST(ExcelOkuyucu, BaslikVeriyeBirlesikKayitliFiksturler)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const auto sonuc = ExcelOkuyucu::oku(f.readAll(), 2);
             ASSERT_GT(sonuc.size(), d.sayfa);
-            const ExcelOkuyucu::Sayfa s = sonuc[d.sayfa].birlesimleriYayilmis(d.ilkSutun, d.sutunSayisi);
+            const ExcelOkuyucu::Sayfa s = sonuc[d.sayfa].birlesimleriYayilmis(d.alanlar);
+            const QStringList satirlar = gorunum(s).split(u'\n');
             QStringList ilkIki;
-            for (qsizetype r = 0; r < 2; ++r) {
-                QStringList hucreler;
-                for (int c = d.ilkSutun; c < d.ilkSutun + d.sutunSayisi; ++c)
-                    hucreler << (c < s.satirlar[r].size() ? s.satirlar[r][c] : QString());
-                ilkIki << hucreler.join(u'|');
-            }
+            for (qsizetype r = 0; r < 2; ++r)
+                ilkIki << satirlar.value(r).split(u'|').mid(d.ilkSutun, d.sonSutun - d.ilkSutun + 1).join(u'|');
             EXPECT_EQ(ilkIki, d.ilkIkiSatir);
         }
     }
@@ -812,18 +852,69 @@ TEST(ExcelOkuyucu, BirlesimlerinBedeliOkunanHucrelerKadar)
         sayfa.birlesimler.append(alan(i % 2 - 1, satirSayisi + i, 6 + i % 100, 6 + i % 100, "yan"));
     for (int c = 0; c < 6; ++c)
         sayfa.birlesimler.append(alan(c == 4 ? -1 : 0, satirSayisi - 1, c, c, "v"));
-    const ExcelOkuyucu::Sayfa gorunen = sayfa.birlesimleriYayilmis(0, 6);
+    const QList<ExcelOkuyucu::Alan> alanlar{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    const ExcelOkuyucu::Sayfa gorunen = sayfa.birlesimleriYayilmis(alanlar);
     ASSERT_EQ(gorunen.satirlar.size(), satirSayisi);
     EXPECT_EQ(gorunen.satirlar.first(), QStringList({"v", "v", "v", "v", "", "v"}));
     EXPECT_EQ(gorunen.satirlar.last(), QStringList({"v", "v", "v", "v", "", "v"}));
+    EXPECT_EQ(gorunen.gizliler.size(), satirSayisi) << "the column under the heading is hidden, no other";
 
     sayfa.birlesimler.clear();
     for (int i = 0; i < 30'000; ++i)
         sayfa.birlesimler.append(alan(i % 2 - 1, satirSayisi + i, 4, 4, "Ad soyad"));
     try {
-        sayfa.birlesimleriYayilmis(0, 6);
+        sayfa.birlesimleriYayilmis(alanlar);
         ADD_FAILURE() << "overlapping ranges were taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The sheet S is damaged: its merged ranges overlap.");
+    } catch (const ExcelOkuyucu::OkumaHatasi& e) {
+        EXPECT_STREQ(e.what(), "The sheet “S” is damaged: its merged cells overlap.");
+        EXPECT_EQ(e.tavsiye(), "Open the file in your spreadsheet program, unmerge the merged cells of that sheet, save it "
+                               "and import it again.");
     }
+}
+
+// In the Turkish interface every reason and every piece of advice the reader
+// gives is Turkish: a file that is no workbook, a sheet too large to be read
+// and merged ranges that overlap.
+TEST(ExcelOkuyucu, OkunamayanKitapArayuzDilinde)
+{
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("tr")));
+    const QString veri = QString::fromLatin1(kVeri)
+        + R"(<row r="1048576"><c r="XFD1048576" t="inlineStr"><is><t>uzak</t></is></c></row>)";
+    const QString kaydedin = QStringLiteral("Dosyayı hesap tablosu programınızda açın, Excel çalışma kitabı (.xlsx) olarak "
+                                            "kaydedin ve yeniden içe aktarın.");
+    const struct
+    {
+        const char* ad;
+        QByteArray kitap;
+        QString neden;
+        QString tavsiye;
+    } durumlar[] = {
+        {"liste", "bu bir kitap degil", QStringLiteral("Dosya bir Excel çalışma kitabı (.xlsx) değil."), kaydedin},
+        {"dev", pythonKitabi(kElYapimi, QStringLiteral("dev_tr.xlsx"), {QString(), veri}),
+         QStringLiteral("“S” sayfası okunamayacak kadar büyük."),
+         QStringLiteral("Dosyayı hesap tablosu programınızda açın, listeden sonraki satır ve sütunları silin, kaydedin ve "
+                        "yeniden içe aktarın.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ToastKaydedici sunucu;
+        EXPECT_FALSE(ExcelOkuyucu::okuDosyaDatadan(DosyaData::fromByteArray(d.ad, d.kitap, "xlsx"), 0).has_value());
+        ASSERT_EQ(sunucu.dialoglar.size(), 1);
+        EXPECT_EQ(sunucu.dialoglar[0].baslik, QStringLiteral("Çalışma kitabı okunamıyor"));
+        EXPECT_EQ(sunucu.dialoglar[0].mesaj, QString::fromLatin1(d.ad) + QStringLiteral(".xlsx\n") + d.neden);
+        EXPECT_EQ(sunucu.dialoglar[0].detayNotu, d.tavsiye);
+    }
+    ExcelOkuyucu::Sayfa sayfa;
+    sayfa.ad = "Ogrenciler";
+    sayfa.satirlar = {{"1"}, {"2"}};
+    sayfa.birlesimler = {alan(0, 1, 0, 0, "x"), alan(0, 1, 0, 0, "y")};
+    try {
+        sayfa.birlesimleriYayilmis({{0, 0}});
+        ADD_FAILURE() << "overlapping ranges were taken";
+    } catch (const ExcelOkuyucu::OkumaHatasi& e) {
+        EXPECT_EQ(e.neden(), QStringLiteral("“Ogrenciler” sayfası hasarlı: birleştirilmiş hücreleri üst üste biniyor."));
+        EXPECT_EQ(e.tavsiye(), QStringLiteral("Dosyayı hesap tablosu programınızda açın, o sayfadaki birleştirilmiş "
+                                              "hücrelerin birleştirmesini kaldırın, kaydedin ve yeniden içe aktarın."));
+    }
+    ingilizce();
 }

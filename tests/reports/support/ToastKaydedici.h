@@ -4,7 +4,8 @@
 
 #include <QList>
 
-// A presenter that records the toasts the code under test shows.
+// A presenter that records the toasts and the message dialogs the code under
+// test shows; a dialog is answered as closed.
 class ToastKaydedici : public DialogSunucu
 {
 public:
@@ -12,7 +13,11 @@ public:
     ~ToastKaydedici() override { DialogSunucu::kur(nullptr); }
 
     bool baglamVar() const override { return true; }
-    std::optional<bool> mesajGoster(const MesajDialogIstegi&) override { return std::nullopt; }
+    std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+    {
+        dialoglar.append(istek);
+        return std::nullopt;
+    }
     void mesajKapat(std::optional<bool>) override {}
     std::optional<QString> adSor(AdDialogModel&) override { return std::nullopt; }
     std::optional<int> adetSor(AdedDialogModel&) override { return std::nullopt; }
@@ -21,4 +26,5 @@ public:
     std::optional<QDate> tarihSec(const TarihIstegi&) override { return std::nullopt; }
 
     QList<ToastIstegi> toastlar;
+    QList<MesajDialogIstegi> dialoglar;
 };

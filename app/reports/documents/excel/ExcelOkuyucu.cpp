@@ -2,6 +2,7 @@
 
 #include "foundation/files/AcilmaSiniri.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/Dialoglar.h"
 #include "languages/DilGenel.h"
 #include "reports/documents/RaporKayit.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -20,23 +22,44 @@
 
 namespace {
 
-[[noreturn]] void hata(const QString& metin)
+using OkumaHatasi = ExcelOkuyucu::OkumaHatasi;
+
+// Damage a spreadsheet program mends by saving the file again; `ayrinti`
+// (English, for the log) says where.
+[[noreturn]] void hasarli(const QString& ayrinti)
 {
-    throw std::runtime_error(metin.toStdString());
+    const DilGenel& g = DilGenel::inst();
+    throw OkumaHatasi(g.calismaKitabiHasarli(), g.kitabiExcelOlarakKaydedin(), ayrinti);
+}
+
+[[noreturn]] void sayfaHasarli(const QString& sayfa, const QString& ayrinti)
+{
+    const DilGenel& g = DilGenel::inst();
+    throw OkumaHatasi(g.itemSayfasiHasarli(sayfa), g.kitabiExcelOlarakKaydedin(), ayrinti);
 }
 
 // The message for a file that is no workbook we can read; an unpacking bomb
 // gets it too, since to the user it is just a file that does not read.
 [[noreturn]] void okunamaz()
 {
-    hata(QStringLiteral("The file could not be read as a workbook."));
+    const DilGenel& g = DilGenel::inst();
+    throw OkumaHatasi(g.calismaKitabiOkunamadi(), g.kitabiExcelOlarakKaydedin());
 }
 
 // Not a zip, or a zip without a workbook part: another program's file (a
-// LibreOffice .ods, a CSV, an old .xls), in the user's language.
+// LibreOffice .ods, a CSV, an old .xls).
 [[noreturn]] void excelDegil()
 {
-    hata(DilGenel::inst().dosyaExcelDegil());
+    const DilGenel& g = DilGenel::inst();
+    throw OkumaHatasi(g.dosyaExcelDegil(), g.kitabiExcelOlarakKaydedin());
+}
+
+// More cells than the reader takes: mostly a stray cell or format far
+// beyond the list.
+[[noreturn]] void cokBuyuk(const QString& sayfa, const QString& ayrinti)
+{
+    const DilGenel& g = DilGenel::inst();
+    throw OkumaHatasi(g.itemSayfasiCokBuyuk(sayfa), g.kullanilmayanHucreleriSilin(), ayrinti);
 }
 
 // The entries of the workbook's zip container, read from memory.
@@ -64,7 +87,8 @@ public:
         if (AcilmaSiniri::girislerOrtusuyor(_baytlar)) {
             zip_discard(_zip);
             _zip = nullptr;
-            hata(DilGenel::inst().calismaKitabiParcalariOrtusuyor());
+            throw OkumaHatasi(DilGenel::inst().calismaKitabiParcalariOrtusuyor(),
+                              DilGenel::inst().kitabiExcelOlarakKaydedin());
         }
     }
     ~ZipArsiv()
@@ -93,12 +117,12 @@ public:
         case AcilmaSiniri::Sonuc::sinirAsildi:
             okunamaz();
         case AcilmaSiniri::Sonuc::acilamadi:
-            hata(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
+            hasarli(QStringLiteral("The workbook entry %1 could not be opened.").arg(ad));
         case AcilmaSiniri::Sonuc::hasarli:
         case AcilmaSiniri::Sonuc::yazilamadi:
             break;
         }
-        hata(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
+        hasarli(QStringLiteral("The workbook entry %1 is damaged.").arg(ad));
     }
 
 private:
@@ -112,7 +136,7 @@ private:
 void xmlKontrol(const QXmlStreamReader& xml, const QString& ad)
 {
     if (xml.hasError())
-        hata(QStringLiteral("The workbook part %1 is damaged: %2").arg(ad, xml.errorString()));
+        hasarli(QStringLiteral("The workbook part %1 is damaged: %2").arg(ad, xml.errorString()));
 }
 
 // "xl/worksheets/sheet1.xml" from a relationship target.
@@ -289,6 +313,15 @@ QList<StilBicimi> stilBicimleri(ZipArsiv& zip)
     return stiller;
 }
 
+// Column 27 (0-based) and row 12 (1-based) -> "AB12".
+QString hucreAdi(int sutun, int satir)
+{
+    QString ad;
+    for (int n = sutun + 1; n > 0; n = (n - 1) / 26)
+        ad.prepend(QChar(u'A' + (n - 1) % 26));
+    return ad + QString::number(satir);
+}
+
 // "AB12" -> column 27 (0-based) and row 12 (1-based); -1 when malformed.
 std::pair<int, int> hucreKonumu(QStringView ref)
 {
@@ -391,7 +424,7 @@ QString hucreMetni(const Hucre& h, const QStringList& paylasilan, const QList<St
         if (!h.degerVar)
             return {};
         if (!ok || i < 0 || i >= paylasilan.size())
-            hata(QStringLiteral("The workbook refers to a text it does not hold."));
+            hasarli(QStringLiteral("The workbook refers to a text it does not hold."));
         return paylasilan[i];
     }
     // A formula cell is what the spreadsheet shows: its stored result, read
@@ -469,7 +502,8 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
             const auto [c1, r1] = hucreKonumu(iki < 0 ? ref : ref.left(iki));
             const auto [c2, r2] = iki < 0 ? std::pair{c1, r1} : hucreKonumu(ref.mid(iki + 1));
             if (c1 < 0 || c2 < 0)
-                hata(QStringLiteral("The sheet %1 has a damaged merged range %2.").arg(ad, ref.toString()));
+                throw OkumaHatasi(DilGenel::inst().itemSayfasiHasarli(ad), DilGenel::inst().birlesikHucreleriAyirin(),
+                                  QStringLiteral("The sheet %1 has a damaged merged range %2.").arg(ad, ref.toString()));
             alanlar.append({std::min(r1, r2), std::max(r1, r2), std::min(c1, c2), std::max(c1, c2)});
             continue;
         }
@@ -477,7 +511,7 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
             const auto r = xml.attributes().value(QLatin1String("r"));
             satirNo = r.isEmpty() ? satirNo + 1 : r.toInt();
             if (satirNo < 1 || satirNo > 1048576)
-                hata(QStringLiteral("The sheet %1 has a damaged row number.").arg(ad));
+                sayfaHasarli(ad, QStringLiteral("The sheet %1 has a damaged row number.").arg(ad));
             sutunNo = -1;
         } else if (eleman == QLatin1String("c")) {
             Hucre h;
@@ -490,7 +524,7 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
             if (!ref.isEmpty()) {
                 const auto [c, r] = hucreKonumu(ref);
                 if (c < 0)
-                    hata(QStringLiteral("The sheet %1 has a damaged cell reference %2.").arg(ad, ref.toString()));
+                    sayfaHasarli(ad, QStringLiteral("The sheet %1 has a damaged cell reference %2.").arg(ad, ref.toString()));
                 sutun = c;
                 satir = r;
             }
@@ -529,8 +563,8 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
             if (!metin.isEmpty()) {
                 QString& yer = hucreler[satir][sutun];
                 if (yer.isNull() && ++tutulan > kalanHucre)
-                    hata(QStringLiteral("The sheet %1 has too many cells to be read (more than %2).")
-                             .arg(ad).arg(kHucreSiniri));
+                    cokBuyuk(ad, QStringLiteral("The sheet %1 has too many cells to be read (more than %2).")
+                                     .arg(ad).arg(kHucreSiniri));
                 yer = std::move(metin);
                 degerSonSatir = std::max(degerSonSatir, satir);
                 degerSonSutun = std::max(degerSonSutun, sutun);
@@ -539,7 +573,8 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
             }
         }
     }
-    xmlKontrol(xml, ad);
+    if (xml.hasError())
+        sayfaHasarli(ad, QStringLiteral("The sheet %1 is damaged: %2").arg(ad, xml.errorString()));
 
     // Rows and columns that only formatting reaches are answered as empty
     // texts, unless that would make an absurd grid (a styled cell at the far
@@ -554,8 +589,8 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
     }
     const qint64 gereken = hucreSayisi(sonSatir, sonSutun);
     if (gereken > kalanHucre)
-        hata(QStringLiteral("The sheet %1 is too large to be read (%2 rows and %3 columns).")
-                 .arg(ad).arg(std::max(0, sonSatir - atla)).arg(sonSutun + 1));
+        cokBuyuk(ad, QStringLiteral("The sheet %1 is too large to be read (%2 rows and %3 columns).")
+                         .arg(ad).arg(std::max(0, sonSatir - atla)).arg(sonSutun + 1));
     kalanHucre -= gereken;
 
     ExcelOkuyucu::Sayfa sayfa;
@@ -588,6 +623,7 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
         b.sonSatir = qsizetype(a.sonSatir) - atla - 1;
         b.ilkSutun = a.ilkSutun;
         b.sonSutun = a.sonSutun;
+        b.aralik = hucreAdi(a.ilkSutun, a.ilkSatir) + u':' + hucreAdi(a.sonSutun, a.sonSatir);
         if (const auto satir = hucreler.find(a.ilkSatir); satir != hucreler.end()) {
             if (const auto h = satir->second.find(a.ilkSutun); h != satir->second.end())
                 b.metin = h->second;
@@ -601,53 +637,90 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
 
 } // namespace
 
-ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const
+ExcelOkuyucu::OkumaHatasi::OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti)
+    : std::runtime_error(neden.toStdString())
+    , _neden(neden)
+    , _tavsiye(tavsiye)
+    , _ayrinti(ayrinti)
+{
+}
+
+ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(const QList<Alan>& alanlar) const
 {
     const qsizetype satirSayisi = satirlar.size();
-    const int sonSutun = ilkSutun + std::max(0, sutunSayisi) - 1;
-    // A range cut to the cells read; a range beside the columns read is
-    // passed over whatever rows it spans.
+    // The fields in column order, each cut to begin after the one before it,
+    // so that no cell is walked twice.
+    QList<Alan> sirali;
+    for (const Alan& a : alanlar) {
+        if (a.ilkSutun >= 0 && a.ilkSutun <= a.sonSutun)
+            sirali.append(a);
+    }
+    std::sort(sirali.begin(), sirali.end(), [](const Alan& a, const Alan& b) { return a.ilkSutun < b.ilkSutun; });
+    QList<Alan> ayrik;
+    qint64 sutunSayisi = 0;
+    for (Alan a : sirali) {
+        if (!ayrik.isEmpty())
+            a.ilkSutun = std::max(a.ilkSutun, ayrik.last().sonSutun + 1);
+        if (a.ilkSutun > a.sonSutun)
+            continue;
+        ayrik.append(a);
+        sutunSayisi += a.sonSutun - a.ilkSutun + 1;
+    }
+    // A range cut to the cells read of one field; whether it shows its
+    // value there or hides them.
     struct Kesit
     {
+        const Birlesim* birlesim;
         qsizetype r1, r2;
         int c1, c2;
-    };
-    const auto kesit = [&](const Birlesim& b) {
-        return Kesit{std::max<qsizetype>(b.ilkSatir, 0), std::min(b.sonSatir, satirSayisi - 1),
-                     std::max(b.ilkSutun, ilkSutun), std::min(b.sonSutun, sonSutun)};
+        bool gosterir;
     };
     // The ranges of a sound workbook do not overlap and so cover each cell
     // read at most once: ranges that would cover more cells than are read
-    // overlap, and are refused before any is walked.
-    qint64 kalan = qint64(satirSayisi) * std::max(0, sutunSayisi);
-    std::vector<std::pair<const Birlesim*, Kesit>> okunanlar;
+    // overlap, and are refused before any is walked. A range beside the
+    // fields is passed over whatever rows it spans.
+    qint64 kalan = qint64(satirSayisi) * sutunSayisi;
+    std::vector<Kesit> kesitler;
     for (const Birlesim& b : birlesimler) {
-        const Kesit k = kesit(b);
-        if (k.c1 > k.c2 || k.r1 > k.r2)
+        const qsizetype r1 = std::max<qsizetype>(b.ilkSatir, 0);
+        const qsizetype r2 = std::min(b.sonSatir, satirSayisi - 1);
+        if (r1 > r2)
             continue;
-        kalan -= qint64(k.r2 - k.r1 + 1) * (k.c2 - k.c1 + 1);
-        if (kalan < 0)
-            hata(QStringLiteral("The sheet %1 is damaged: its merged ranges overlap.").arg(ad));
-        okunanlar.emplace_back(&b, k);
+        for (const Alan& a : ayrik) {
+            const int c1 = std::max(b.ilkSutun, a.ilkSutun);
+            const int c2 = std::min(b.sonSutun, a.sonSutun);
+            if (c1 > c2)
+                continue;
+            kalan -= qint64(r2 - r1 + 1) * (c2 - c1 + 1);
+            if (kalan < 0) {
+                const DilGenel& g = DilGenel::inst();
+                throw OkumaHatasi(g.itemSayfasiBirlesimleriOrtusuyor(ad), g.birlesikHucreleriAyirin());
+            }
+            // Its value belongs to the field it is typed in, below the
+            // headings; anywhere else it covers a value of its own.
+            const bool gosterir = b.ilkSatir >= 0 && a.ilkSutun <= b.ilkSutun && b.ilkSutun <= a.sonSutun;
+            kesitler.push_back({&b, r1, r2, c1, c2, gosterir});
+        }
     }
     Sayfa gorunen = *this;
-    for (const auto& [birlesim, k] : okunanlar) {
-        const Birlesim& b = *birlesim;
-        // A range that starts in the heading rows shows its heading over the
-        // data: the cells it covers there are empty, whatever they hide.
-        const bool baslikta = b.ilkSatir < 0;
-        const QString metin = baslikta ? QString() : b.metin;
-        const Tur tur = baslikta ? Tur::deger : b.tur;
+    for (const Kesit& k : kesitler) {
+        const Birlesim& b = *k.birlesim;
         for (qsizetype r = k.r1; r <= k.r2; ++r) {
             QStringList& satir = gorunen.satirlar[r];
             while (satir.size() <= k.c2)
                 satir.append(QString());
             for (int c = k.c1; c <= k.c2; ++c) {
-                satir[c] = metin;
-                if (tur == Tur::deger)
+                if (!k.gosterir) {
+                    gorunen.gizliler.insert({r, c}, Gizli{b.aralik, c < satirlar[r].size() ? satirlar[r][c] : QString()});
+                    satir[c].clear();
+                    gorunen.turler.remove({r, c});
+                    continue;
+                }
+                satir[c] = b.metin;
+                if (b.tur == Tur::deger)
                     gorunen.turler.remove({r, c});
                 else
-                    gorunen.turler.insert({r, c}, tur);
+                    gorunen.turler.insert({r, c}, b.tur);
             }
         }
     }
@@ -686,7 +759,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
                         id = n.value().toString();
                 const QString hedef = iliskiler.value(id);
                 if (hedef.isEmpty())
-                    hata(QStringLiteral("The workbook names a sheet it does not hold."));
+                    hasarli(QStringLiteral("The workbook names a sheet it does not hold."));
                 sayfalar.append({nitelik.value(QLatin1String("name")).toString(), parcaYolu(hedef)});
             }
         }
@@ -704,7 +777,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     for (const auto& [ad, yol] : sayfalar) {
         const zip_int64_t yer = zip.yer(yol);
         if (yer >= 0 && okunanParcalar.contains(yer))
-            hata(QStringLiteral("The workbook is damaged: the sheet %1 shares its part with another sheet.").arg(ad));
+            sayfaHasarli(ad, QStringLiteral("The workbook is damaged: the sheet %1 shares its part with another sheet.").arg(ad));
         okunanParcalar.insert(yer);
     }
 
@@ -713,7 +786,7 @@ ExcelOkuyucu::Sonuc ExcelOkuyucu::oku(const QByteArray& baytlar, int atlanacakSa
     for (const auto& [ad, yol] : sayfalar) {
         const auto veri = zip.oku(yol);
         if (!veri)
-            hata(QStringLiteral("The sheet %1 is missing from the workbook.").arg(ad));
+            sayfaHasarli(ad, QStringLiteral("The sheet %1 is missing from the workbook.").arg(ad));
         sonuc.append(sayfaOku(*veri, ad, atla, paylasilan, bicimler, kalanHucre));
     }
     return sonuc;
@@ -727,9 +800,29 @@ std::optional<ExcelOkuyucu::Sonuc> ExcelOkuyucu::okuDosyaDatadan(const DosyaData
             return std::nullopt;
         return oku(*baytlar, atlanacakSatir);
     } catch (const std::exception& e) {
-        const QString mesaj = QString::fromUtf8(e.what());
-        Bildirim::uyari(mesaj);
-        RaporKayit::logEkle(mesaj, QStringLiteral("ExcelOkuyucu"));
+        hataGoster(dosya.tamAd(), e, QStringLiteral("ExcelOkuyucu"));
     }
     return std::nullopt;
+}
+
+void ExcelOkuyucu::hataGoster(const QString& dosyaAdi, const std::exception& hata, const QString& yer)
+{
+    const DilGenel& g = DilGenel::inst();
+    const auto* okuma = dynamic_cast<const OkumaHatasi*>(&hata);
+    const QString neden = okuma ? okuma->neden() : g.calismaKitabiOkunamadi();
+    const QString tavsiye = okuma ? okuma->tavsiye() : g.kitabiExcelOlarakKaydedin();
+    const QString ayrinti = okuma ? okuma->ayrinti() : QString::fromUtf8(hata.what());
+    const QString mesaj = dosyaAdi + u'\n' + neden;
+    RaporKayit::logEkle(dosyaAdi + QStringLiteral(": ") + neden
+                            + (ayrinti.isEmpty() ? QString() : QStringLiteral(" (") + ayrinti + u')'),
+                        yer);
+    // Read at leisure and closed only by its button, as the list of wrong
+    // cells is: what to do outlasts a toast.
+    try {
+        Dialoglar::goster({.baslik = g.calismaKitabiOkunamiyor(), .mesaj = mesaj, .sonNot = tavsiye,
+                           .olumluYazi = g.tamam(), .barrierDismissible = false});
+    } catch (const std::exception& e) {
+        RaporKayit::logEkle(QString::fromUtf8(e.what()), yer);
+        Bildirim::uyari(mesaj + u'\n' + tavsiye);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 // Reads an xlsx workbook into plain texts: per sheet, in workbook order, its
@@ -34,6 +35,23 @@ public:
         int sonSutun = 0;
         QString metin;
         Tur tur = Tur::deger;
+        QString aralik{}; // as the spreadsheet names it: "B2:B3"
+    };
+    // The columns an import reads as one field (a class, a name, the week's
+    // lessons); a range that begins in a field gives its value to the
+    // field's cells it covers.
+    struct Alan
+    {
+        int ilkSutun = 0;
+        int sonSutun = -1;
+    };
+    // A cell of a field that a merged range hides without giving it a
+    // value: the range begins in the rows left out (a heading merged down
+    // into the data) or in another column than the field's.
+    struct Gizli
+    {
+        QString aralik; // the range that hides it: "B2:B3"
+        QString metin;  // what the covered cell keeps of its own, unseen
     };
     struct Sayfa
     {
@@ -43,27 +61,57 @@ public:
         // row and column; every other cell is a value (or empty).
         QHash<std::pair<qsizetype, int>, Tur> turler{};
         QList<Birlesim> birlesimler{};
+        // The hidden cells of the fields read, by row and column; they read
+        // as empty in `satirlar` but are no empty cells.
+        QHash<std::pair<qsizetype, int>, Gizli> gizliler{};
 
         Tur tur(qsizetype satir, int sutun) const { return turler.value({satir, sutun}, Tur::deger); }
-        // The sheet as the spreadsheet shows it in `sutunSayisi` columns from
-        // `ilkSutun` on: a merged range gives its text and kind to every cell
-        // it covers there, except a range that begins in the rows left out
-        // (the headings), which leaves the data cells it covers empty. Other
-        // columns stay as read. The cost follows the cells read, whatever the
-        // ranges beside them span; ranges that overlap there so much that
-        // they would cover more cells than are read throw std::runtime_error
-        // with a readable text.
-        Sayfa birlesimleriYayilmis(int ilkSutun, int sutunSayisi) const;
+        // The range hiding the cell, nothing for a cell that shows its value.
+        const Gizli* gizli(qsizetype satir, int sutun) const
+        {
+            const auto it = gizliler.constFind({satir, sutun});
+            return it == gizliler.cend() ? nullptr : &*it;
+        }
+        // The sheet as the spreadsheet shows it in the fields given: a merged
+        // range gives its text and kind to the cells it covers in the field
+        // of its first column; every other data cell it covers (the range
+        // begins in the rows left out, or in another field's column) reads
+        // empty and is listed in `gizliler`. Other columns stay as read.
+        // The cost follows the cells read, whatever the ranges beside them
+        // span; ranges that overlap there so much that they would cover more
+        // cells than are read throw OkumaHatasi.
+        Sayfa birlesimleriYayilmis(const QList<Alan>& alanlar) const;
+    };
+    // Why a workbook cannot be read and what the user can do about it, in
+    // the interface's language; `what()` is the reason.
+    class OkumaHatasi : public std::runtime_error
+    {
+    public:
+        // `ayrinti` goes to the log only (a part's name, Qt's parser text).
+        OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti = {});
+        const QString& neden() const { return _neden; }
+        const QString& tavsiye() const { return _tavsiye; }
+        const QString& ayrinti() const { return _ayrinti; }
+
+    private:
+        QString _neden;
+        QString _tavsiye;
+        QString _ayrinti;
     };
     using Sonuc = QList<Sayfa>;
 
     // Decodes the bytes, leaving out the first `atlanacakSatir` rows of every
-    // sheet. Throws std::runtime_error with a readable text when the bytes are
-    // no workbook or its content is damaged.
+    // sheet. Throws OkumaHatasi when the bytes are no workbook or its
+    // content is damaged.
     static Sonuc oku(const QByteArray& baytlar, int atlanacakSatir);
 
     // The workbook of a picked file. No bytes: nothing, silently. A file that
-    // cannot be read as a workbook: a warning toast with the reason, a log
-    // entry, and nothing; no part of a damaged workbook is answered.
+    // cannot be read as a workbook: hataGoster, and nothing; no part of a
+    // damaged workbook is answered.
     static std::optional<Sonuc> okuDosyaDatadan(const DosyaData& dosya, int atlanacakSatir);
+
+    // Tells the user that the file `dosyaAdi` cannot be read, why and what
+    // to do, in a dialog that stays until closed, and logs it at `yer`. A
+    // failure other than OkumaHatasi is told as a file that does not read.
+    static void hataGoster(const QString& dosyaAdi, const std::exception& hata, const QString& yer);
 };
