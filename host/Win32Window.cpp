@@ -1,7 +1,7 @@
 #include "host/Win32Window.h"
 
 #include "engine/view/GorunumKontrolcu.h"
-#include "host/PencereGeometrisi.h"
+#include "host/platform/PencereGeometrisi.h"
 #include "host/platform/Platform.h"
 
 int Win32Window::_canliPencereSayisi = 0;

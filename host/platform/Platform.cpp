@@ -1,6 +1,6 @@
 #include "host/platform/Platform.h"
 
-#include "host/PencereGeometrisi.h"
+#include "host/platform/PencereGeometrisi.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

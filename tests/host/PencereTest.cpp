@@ -6,7 +6,7 @@
 #include "engine/view/GorunumKontrolcu.h"
 #include "engine/view/MotorGorunum.h"
 #include "host/EngineWindow.h"
-#include "host/PencereGeometrisi.h"
+#include "host/platform/PencereGeometrisi.h"
 #include "host/Win32Window.h"
 #include "host/platform/Platform.h"
 

@@ -1,5 +1,5 @@
 #include "host/KomutSatiri.h"
-#include "host/PencereGeometrisi.h"
+#include "host/platform/PencereGeometrisi.h"
 #include "host/platform/Platform.h"
 
 #include <gtest/gtest.h>

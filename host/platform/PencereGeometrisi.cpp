@@ -1,4 +1,4 @@
-#include "host/PencereGeometrisi.h"
+#include "host/platform/PencereGeometrisi.h"
 
 #include <algorithm>
 
