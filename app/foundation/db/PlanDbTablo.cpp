@@ -9,7 +9,7 @@ QVariantMap PlanDbTablo::toMap(const PlanEntity& kayit) const
     return {
         {Kolon::uid, kayit.uid},
         {Kolon::zaman, kayit.zaman},
-        {Kolon::ad, UniqEntity::kirp(kayit.ad)},
+        {Kolon::ad, UniqEntity::adKirp(kayit.ad)},
         {Kolon::tarih, kayit.tarih},
         {Kolon::saat, kayit.saat},
         {Kolon::isKizErkekYanyanaGelmesinInt, kayit.isKizErkekYanyanaGelmesinInt},
@@ -22,7 +22,7 @@ PlanEntity PlanDbTablo::getFromSqlMap(const SqlSatir& satir) const
     PlanEntity k;
     k.uid = SqlSatirOku::tamsayi(satir, Kolon::uid);
     k.zaman = SqlSatirOku::tamsayi(satir, Kolon::zaman);
-    k.ad = UniqEntity::kirp(SqlSatirOku::metin(satir, Kolon::ad));
+    k.ad = UniqEntity::adKirp(SqlSatirOku::metin(satir, Kolon::ad));
     k.tarih = SqlSatirOku::tamsayi(satir, Kolon::tarih);
     k.saat = SqlSatirOku::tamsayi(satir, Kolon::saat);
     k.isKizErkekYanyanaGelmesinInt = SqlSatirOku::tamsayi(satir, Kolon::isKizErkekYanyanaGelmesinInt);

@@ -283,6 +283,7 @@ int Veritabani::adlariDuzelt(qint64 ogrenciUidSonrasi)
     using O = OgrenciDbTablo::Kolon;
     using T = OgretmenDbTablo::Kolon;
     using S = SalonDbTablo::Kolon;
+    using P = PlanDbTablo::Kolon;
     // The columns that the tables write through UniqEntity::adKirp, and the
     // key that the rows of a table must not share (none where they may).
     const AdTablosu tablolar[] = {
@@ -290,6 +291,7 @@ int Veritabani::adlariDuzelt(qint64 ogrenciUidSonrasi)
         {OgrenciDbTablo::tablo, {{O::adSoyad, false}, {O::sube, true}}, {}},
         {OgretmenDbTablo::tablo, {{T::adSoyad, false}}, {T::adSoyad}},
         {SalonDbTablo::tablo, {{S::sube, true}}, {S::sinif, S::sube}},
+        {PlanDbTablo::tablo, {{P::ad, false}}, {}},
     };
     struct Degisen
     {

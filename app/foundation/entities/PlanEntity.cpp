@@ -27,7 +27,7 @@ PlanEntity PlanEntity::getKopya() const
 void PlanEntity::setKopya(const PlanEntity& diger)
 {
     _uniqKopyala(diger);
-    ad = kirp(diger.ad);
+    ad = adKirp(diger.ad);
     tarih = diger.tarih;
     saat = diger.saat;
     isKizErkekYanyanaGelmesinInt = diger.isKizErkekYanyanaGelmesinInt;

@@ -21,7 +21,7 @@ public:
         static constexpr SabitAd isOgretmenMasasinaOgrenciYerlestirInt{u"g"};
     };
 
-    QString ad;          // trimmed
+    QString ad;          // in the name form (UniqEntity::adKirp)
     qint64 tarih = 0;
     qint64 saat = 0;
     qint64 isKizErkekYanyanaGelmesinInt = 0;

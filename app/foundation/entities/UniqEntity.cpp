@@ -1,5 +1,9 @@
 #include "foundation/entities/UniqEntity.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 bool UniqEntity::isEsit(const Esitlenebilir& diger) const
 {
     const auto* d = dynamic_cast<const UniqEntity*>(&diger);
@@ -39,6 +43,31 @@ bool adaAitDegil(char32_t c, QChar::Category kategori)
     return kategori == QChar::Other_Format;
 }
 
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt, as of
+// Unicode 14): characters a font draws as nothing. Qt has no query for it.
+constexpr std::pair<char32_t, char32_t> gorunmeyenler[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+// What shows no letter in a name: a blank, a default-ignorable character
+// (the joiners alone, the Hangul fillers, a variation selector) or the
+// Braille blank, which is a letter to Unicode but shows as a space.
+bool gorunmez(char32_t c)
+{
+    if (c == u' ' || c == 0x2800)
+        return true;
+    return std::any_of(std::begin(gorunmeyenler), std::end(gorunmeyenler),
+                       [c](const auto& aralik) { return c >= aralik.first && c <= aralik.second; });
+}
+
+bool birlestirici(char32_t c)
+{
+    return c == 0x200C || c == 0x200D;
+}
+
 // A name typed on a Latin keyboard is already in the stored form: nothing
 // below U+0300 composes, and only these few characters there change.
 bool zatenAdBiciminde(const QString& metin)
@@ -67,6 +96,11 @@ QString UniqEntity::adKirp(const QString& metin)
     // inside the name; a blank of another kind among them makes them one space.
     qsizetype bekleyen = 0;
     bool tekBosluk = false;
+    // Joiners wait too: they stay only between two characters of the name,
+    // never at its ends or beside a blank, where they join nothing and would
+    // make a second "Ali" that looks like the first.
+    QString bekleyenBirlestirici;
+    bool harfVar = false;
     const qsizetype n = metin.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = metin.at(i).unicode();
@@ -76,6 +110,7 @@ QString UniqEntity::adKirp(const QString& metin)
         }
         if (c == u' ') {
             ++bekleyen;
+            bekleyenBirlestirici.clear();
             continue;
         }
         // One look-up serves both tests; asked with the whole code point,
@@ -84,14 +119,23 @@ QString UniqEntity::adKirp(const QString& metin)
         if (adBoslugu(c, kategori)) {
             ++bekleyen;
             tekBosluk = true;
+            bekleyenBirlestirici.clear();
             continue;
         }
         if (adaAitDegil(c, kategori))
             continue;
+        if (birlestirici(c)) {
+            if (!ad.isEmpty() && bekleyen == 0)
+                bekleyenBirlestirici.append(QChar(char16_t(c)));
+            continue;
+        }
         if (bekleyen > 0 && !ad.isEmpty())
             ad.append(QString(tekBosluk ? 1 : bekleyen, u' '));
+        ad.append(bekleyenBirlestirici);
+        bekleyenBirlestirici.clear();
         bekleyen = 0;
         tekBosluk = false;
+        harfVar = harfVar || !gorunmez(c);
         if (QChar::requiresSurrogates(c)) {
             ad.append(QChar::highSurrogate(c));
             ad.append(QChar::lowSurrogate(c));
@@ -99,6 +143,9 @@ QString UniqEntity::adKirp(const QString& metin)
             ad.append(QChar(char16_t(c)));
         }
     }
+    // Nothing that shows: no name, whatever invisible letters it held.
+    if (!harfVar)
+        return QString();
     // Composed after the invisible characters went, so that a letter and its
     // mark they stood between become one letter.
     return ad.normalized(QString::NormalizationForm_C);

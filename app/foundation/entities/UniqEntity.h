@@ -40,17 +40,21 @@ public:
     // blanks around it made one blank; control characters, every format
     // character (zero-width space, soft hyphen, byte-order mark, word joiner,
     // direction marks and isolates, tag characters), non-characters and halves
-    // of surrogate pairs dropped (the zero-width joiner and non-joiner stay);
-    // trimmed. Another system's decomposed letters, a pasted line ending or a
-    // name copied from a web page then neither split a name over two lines
-    // nor keep it from matching the same name typed here. A name is empty
-    // when this form of it is.
+    // of surrogate pairs dropped (the zero-width joiner and non-joiner stay,
+    // but not at an end or beside a blank, where they join nothing); trimmed.
+    // Another system's decomposed letters, a pasted line ending or a name
+    // copied from a web page then neither split a name over two lines nor
+    // keep it from matching the same name typed here. What holds nothing but
+    // blanks, default-ignorable characters (Unicode's
+    // Default_Ignorable_Code_Point: the joiners, the Hangul fillers, the
+    // variation selectors) and the Braille blank U+2800 is no name: empty.
     static QString adKirp(const QString& metin);
-    // No name at all: blanks or invisible characters alone.
+    // No name at all: blanks or invisible characters alone. Every text a
+    // person names a thing with is judged by this, never by trimming alone.
     static bool adBos(const QString& metin) { return adKirp(metin).isEmpty(); }
     // Raised whenever adKirp changes what it keeps or drops: stored names are
     // looked at again, all of them, on the next opening of a data base.
-    static constexpr int adBicimiSurumu = 2;
+    static constexpr int adBicimiSurumu = 3;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:

@@ -1,5 +1,6 @@
 #include "foundation/files/FileHelper.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
 #include "foundation/ui/Bildirim.h"
@@ -89,9 +90,12 @@ void FileHelper::silDosya(const QString& yol)
 
 QString FileHelper::guvenliDosyaAdi(const QString& metin)
 {
+    // A name first, in the one form names take: invisible characters go, and
+    // a text of nothing that shows names no file.
+    const QString ad = UniqEntity::adKirp(metin);
     QString s;
-    s.reserve(metin.size());
-    for (const QChar c : metin) {
+    s.reserve(ad.size());
+    for (const QChar c : ad) {
         if (c == u'/' || c == u'\\')
             s += QLatin1Char('-');
         else if (c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|')
@@ -104,7 +108,7 @@ QString FileHelper::guvenliDosyaAdi(const QString& metin)
         s.remove(0, 1);
     while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'.'))
         s.chop(1);
-    if (s.isEmpty())
+    if (UniqEntity::adBos(s))
         return QStringLiteral("_");
     s = adKisalt(s);
     // The cut may leave a blank or a dot at the end of the stem.

@@ -79,9 +79,9 @@ public:
     static QString adKisalt(const QString& ad);
     static constexpr qsizetype EN_UZUN_AD = 240;
     // User text (a date, a plan or hall name) made into one file or folder
-    // name on every desktop: separators become "-", characters that Windows
-    // refuses become "_", control characters go, leading and trailing blanks
-    // and dots are trimmed; nothing left gives "_"; a long name is cut
-    // (adKisalt).
+    // name on every desktop: put in the name form (UniqEntity::adKirp),
+    // separators become "-", characters that Windows refuses become "_",
+    // leading and trailing blanks and dots are trimmed; no name left
+    // (UniqEntity::adBos) gives "_"; a long name is cut (adKisalt).
     static QString guvenliDosyaAdi(const QString& metin);
 };

@@ -1,5 +1,6 @@
 #include "foundation/ui/AdDialogModel.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/UiOrtam.h"
 #include "languages/DilGenel.h"
@@ -12,7 +13,7 @@ AdDialogModel::AdDialogModel(QString etiket, QString baslik, QString iptalButonT
 
 std::optional<QString> AdDialogModel::dogrula(const QString& metin)
 {
-    if (metin.trimmed().isEmpty())
+    if (UniqEntity::adBos(metin))
         return DilGenel::inst().bosBirakmayiniz();
     for (const QString& yasak : {QStringLiteral("\\"), QStringLiteral("/")}) {
         if (metin.contains(yasak))
@@ -27,5 +28,5 @@ std::optional<QString> AdDialogModel::tamam() const
         Bildirim::uyari(*mesaj);
         return std::nullopt;
     }
-    return metin.trimmed();
+    return UniqEntity::adKirp(metin);
 }

@@ -18,11 +18,13 @@ public:
     QString metin;
 
     // The check's message for the text, or nothing when it is valid. A text
-    // of blanks only counts as empty.
+    // that is no name (UniqEntity::adBos: blanks or invisible characters
+    // alone) counts as empty.
     static std::optional<QString> dogrula(const QString& metin);
     std::optional<QString> hata() const { return dogrula(metin); }
 
     // "tamam": a failed check is shown as a warning toast and the dialog stays
-    // open (nothing); otherwise the answer, the text without outer blanks.
+    // open (nothing); otherwise the answer, the text in the name form
+    // (UniqEntity::adKirp).
     std::optional<QString> tamam() const;
 };

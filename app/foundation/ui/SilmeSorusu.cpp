@@ -1,5 +1,6 @@
 #include "foundation/ui/SilmeSorusu.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/SayiExtension.h"
@@ -15,8 +16,8 @@ QString SilmeSorusu::metin(qsizetype adet, const QString& item, const QStringLis
     for (const QString& ad : adlar) {
         if (gosterilen.size() == enFazlaAd)
             break;
-        if (!ad.trimmed().isEmpty())
-            gosterilen << ad.trimmed();
+        if (!UniqEntity::adBos(ad))
+            gosterilen << UniqEntity::adKirp(ad);
     }
     if (gosterilen.isEmpty())
         return sonuc;

@@ -360,7 +360,7 @@ bool PlanEditController::_isGecerli()
     alanlarDenetlendi.set(true);
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
-    if (plan.ad.trimmed().isEmpty()) {
+    if (UniqEntity::adBos(plan.ad)) {
         Bildirim::uyari(g.itemBelirlemediniz(g.itemAd(d.plan())));
         sayfayaGit(0);
         return false;
@@ -451,6 +451,8 @@ std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
         isYukleniyor.set(false);
         return std::nullopt;
     }
+    // Kept as it is stored, so that the reports opened next name it the same.
+    plan.ad = UniqEntity::adKirp(plan.ad);
     bool yazildi = false;
     try {
         PlanDbTablo& tablo = Veritabani::inst().plan();

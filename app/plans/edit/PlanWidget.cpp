@@ -1,6 +1,7 @@
 #include "plans/edit/PlanWidget.h"
 
 #include "engine/state/Gozlemci.h"
+#include "foundation/entities/UniqEntity.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "plans/edit/PlanEditController.h"
@@ -59,7 +60,8 @@ protected:
     }
 
 private:
-    void _guncelle() { setVisible((_birakildi || _denetlendi) && _kutu->text().isEmpty()); }
+    // Blanks or invisible characters alone fill no field, as they name no plan.
+    void _guncelle() { setVisible((_birakildi || _denetlendi) && UniqEntity::adBos(_kutu->text())); }
 
     QLineEdit* _kutu;
     int _surum = -1;

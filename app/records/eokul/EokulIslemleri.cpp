@@ -154,7 +154,7 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
                 QString adSoyad = o->ad.value_or(QString());
                 if (o->soyad)
                     adSoyad += QLatin1Char(' ') + *o->soyad;
-                kayit.adSoyad = adSoyad;
+                kayit.adSoyad = UniqEntity::adKirp(adSoyad);
             }
             if (o->numara)
                 kayit.numara = *o->numara;
@@ -185,7 +185,7 @@ void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
             if (UniqEntity::adBos(d->ad))
                 continue;
             DersEntity ders;
-            ders.ad = d->ad.trimmed();
+            ders.ad = UniqEntity::adKirp(d->ad);
             ders.sinif = d->sinif;
             bool var = false;
             for (const DersEntity& g : plan.dersler)

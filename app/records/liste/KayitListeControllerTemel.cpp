@@ -1,6 +1,7 @@
 #include "records/liste/KayitListeControllerTemel.h"
 
 #include "cloud/esitleme/EsitlemeOlayType.h"
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
@@ -62,11 +63,11 @@ bool KayitListeControllerTemel::_silmeOnayi(int adet, const QString& ad) const
     QString silinecek;
     if (adet >= 2)
         silinecek = g.adetItemSilinecek(adet, itemAdi);
-    else if (ad.trimmed().isEmpty())
+    else if (UniqEntity::adBos(ad))
         silinecek = g.itemSilinecek(itemAdi);
     else // the name as typed: "The student "12 Ayşe Kaya" will be deleted"
         silinecek = adliSablon([&](const QString& s) { return g.itemSilinecek(itemAdi + QLatin1Char(' ') + s); },
-                               QLatin1Char('"') + ad.trimmed() + QLatin1Char('"'));
+                               QLatin1Char('"') + UniqEntity::adKirp(ad) + QLatin1Char('"'));
     const QString mesaj = StringExtension::cumleleriBirlestir(silinecek, g.devamEtmekIstediginizdenEminMisiniz());
     return Dialoglar::goster({.baslik = g.uyari(), .mesaj = mesaj, .olumluYazi = g.sil(), .olumsuzYazi = g.iptal(),
                               .olumsuzVarsayilan = true});

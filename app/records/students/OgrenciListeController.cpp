@@ -2,6 +2,7 @@
 
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "foundation/db/Veritabani.h"
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/MatematikHelper.h"
 #include "foundation/util/SiralamaHelper.h"
@@ -112,7 +113,7 @@ void OgrenciListeController::sinifUygula(const QString& yeniMetin, qint64& sinif
             diger.append(c);
     }
     if (!diger.isEmpty())
-        sube = StringExtension::buyukHarf(diger.trimmed());
+        sube = StringExtension::buyukHarf(UniqEntity::adKirp(diger));
 }
 
 std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMetin)

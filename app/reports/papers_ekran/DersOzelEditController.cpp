@@ -1,5 +1,6 @@
 #include "reports/papers_ekran/DersOzelEditController.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "records/liste/KayitMetinleri.h"
@@ -84,7 +85,7 @@ void DersOzelEditController::onAdDegisti(const QString& ad)
 
 bool DersOzelEditController::_isGecerli()
 {
-    const bool formTamam = formGecerli ? formGecerli() : !adAlani.sessizDeger().isEmpty();
+    const bool formTamam = formGecerli ? formGecerli() : !UniqEntity::adBos(adAlani.sessizDeger());
     if (!formTamam) {
         Bildirim::uyari(DilGenel::inst().gerekliAlanlariDoldurunuz());
         return false;
@@ -118,7 +119,7 @@ void DersOzelEditController::onKaydet()
                 kagit.ogrenciler.append(i.deger.toLongLong());
         }
     isYukleniyor.set(false);
-    kagit.ad = adAlani.sessizDeger();
+    kagit.ad = UniqEntity::adKirp(adAlani.sessizDeger());
     onKapat(true);
 }
 

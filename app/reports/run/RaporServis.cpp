@@ -1,6 +1,7 @@
 #include "reports/run/RaporServis.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
@@ -237,7 +238,7 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
             return bitti();
         const std::optional<QString> cevap =
             Dialoglar::adDialog(QString(), DilGenel::inst().itemAd(DilGenel::inst().dosya()));
-        const QString ad = FileHelper::guvenliDosyaAdi(cevap && !cevap->isEmpty() ? *cevap : Dil::inst().planlar());
+        const QString ad = FileHelper::guvenliDosyaAdi(cevap && !UniqEntity::adBos(*cevap) ? *cevap : Dil::inst().planlar());
         adlariAyir(c->sonuc);
         return _zip.getFile(c->sonuc).then(anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
             if (baytlar)

@@ -1,6 +1,7 @@
 #include "reports/screens/RaporAkisi.h"
 
 #include "engine/state/Gezgin.h"
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "languages/DilGenel.h"
@@ -48,7 +49,7 @@ void kagitsizlariBirKezSor(Calisma& c, const QList<PlanEntity>& planlar)
             const QStringList dersler = kagitlar.getKagitsizDersListesi();
             if (dersler.isEmpty())
                 continue;
-            const QString ad = plan.ad.trimmed().isEmpty() ? RaporServis::klasorAdi(plan) : plan.ad.trimmed();
+            const QString ad = UniqEntity::adBos(plan.ad) ? RaporServis::klasorAdi(plan) : UniqEntity::adKirp(plan.ad);
             eksikler << SinavKagitlariServis::KagitsizPlan{ad, dersler};
             eksikPlanlar.insert(plan.uid);
         } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "shell/files/DosyaController.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
@@ -147,7 +148,7 @@ void DosyaController::sikistirVePaylas(std::function<void()> bitti)
     }
     const DilGenel& g = DilGenel::inst();
     const std::optional<QString> girilen = Dialoglar::adDialog(QString(), g.itemAd(g.dosya()));
-    const QString ad = girilen && !girilen->trimmed().isEmpty() ? girilen->trimmed() : g.dosyalar();
+    const QString ad = girilen && !UniqEntity::adBos(*girilen) ? UniqEntity::adKirp(*girilen) : g.dosyalar();
     QList<DosyaData> dosyalar;
     for (const auto& d : secilenler())
         dosyalar.append(*d);

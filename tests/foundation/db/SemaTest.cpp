@@ -349,4 +349,41 @@ TEST_F(AdBicimiTest, OncekiBicimdeAlinanIzleAcilanDosyaTumuyleYazilir)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT length(f) FROM c WHERE a = 41")), QStringList{QStringLiteral("16")});
 }
 
+// The second name form kept a joiner at a name's end or beside a blank and
+// took a Hangul filler or a Braille blank alone for a name; a data base
+// written then holds them, its mark taken under that form. The opening puts
+// every row, plans too, into the present form: the two "Ali" are one name
+// (both kept, with their duties), a name that shows nothing is empty.
+TEST_F(AdBicimiTest, IkinciBicimdeSaklananBirlestiricilerVeDolgularAcilistaGider)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A' || char(8205), 'Ali' || char(8205, 32) || 'Veli', 1, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', char(12644), 2, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (43, 5, 103, 9, 'A', 'Ela' || char(8204) || 'Su', 2, 0, 0);"
+        "INSERT INTO d VALUES (11, 5, 'Ali');"
+        "INSERT INTO d VALUES (12, 5, 'Ali' || char(8205));"
+        "INSERT INTO e VALUES (21, 5, 12, 7, 3);"
+        "INSERT INTO a VALUES (31, 5, char(10240), 9);"
+        "INSERT INTO g VALUES (61, 5, char(8204) || 'Final' || char(8205), 1, 1, 0, 0);"));
+    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
+    {
+        QSettings iz(ini, QSettings::IniFormat);
+        iz.clear();
+        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 43);
+        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 2);
+    }
+    vt().init(yol());
+
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || e || ':' || f FROM c ORDER BY a")),
+              (QStringList{QStringLiteral("41:A:Ali Veli"), QStringLiteral("42:A:"), QStringLiteral("43:A:Ela\u200CSu")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM d ORDER BY a")), (QStringList{"11:Ali", "12:Ali"}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e")), QStringList{"21:12"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || length(c) FROM a")), QStringList{"31:0"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM g")), QStringList{"61:Final"});
+    QSettings iz(ini, QSettings::IniFormat);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+    EXPECT_EQ(vt().adlariDuzelt(), 0);
+}
+
 } // namespace

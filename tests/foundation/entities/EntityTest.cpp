@@ -3,6 +3,7 @@
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/PlanEntity.h"
 #include "foundation/entities/SalonEntity.h"
+#include "support/AdOrnekleri.h"
 
 #include <gtest/gtest.h>
 
@@ -265,13 +266,37 @@ TEST(EntityTest, AdlardaGorunmeyenKarakterlerKalmaz)
         {"a skin tone modifier stays", u"Ada \U0001F44B\U0001F3FD"sv, u"Ada \U0001F44B\U0001F3FD"sv},
         {"combining marks that do not compose stay", u"A\u0331da q\u0307"sv, u"A\u0331da q\u0307"sv},
         {"a letter beyond the first plane with a direction mark", u"\U00020BB7\u200E\u91CE"sv, u"\U00020BB7\u91CE"sv},
+        // Default-ignorable characters and the Braille blank make no name,
+        // the first and last of each range of the property among them.
+        {"a combining grapheme joiner and Arabic letter mark alone", u"\u034F\u061C"sv, u""sv},
+        {"Hangul fillers", u"\u115F\u1160\u3164\uFFA0"sv, u""sv},
+        {"Khmer inherent vowels", u"\u17B4\u17B5"sv, u""sv},
+        {"Mongolian variation selectors", u"\u180B\u180F"sv, u""sv},
+        {"variation selectors alone", u"\uFE00\uFE0F \U000E0100\U000E01EF"sv, u""sv},
+        {"unassigned default-ignorables", u"\u2065\uFFF0\uFFF8\U000E0FFF"sv, u""sv},
+        {"shorthand format controls", u"\U0001BCA0\U0001BCA3"sv, u""sv},
+        {"musical format controls", u"\U0001D173\U0001D17A"sv, u""sv},
+        {"Braille blanks between fillers", u"\u2800 \u3164\u2800"sv, u""sv},
+        {"a Hangul filler beside a letter stays", u"\u3164A"sv, u"\u3164A"sv},
+        {"a Braille letter is a letter", u"\u2801"sv, u"\u2801"sv},
+        {"the characters beside the ranges show", u"\u00AC\u034E\u115E\u17B6\u180A\u3165\uFFA1"sv,
+         u"\u00AC\u034E\u115E\u17B6\u180A\u3165\uFFA1"sv},
+        // A joiner at an end or beside a blank joins nothing.
+        {"joiners at both ends", u"\u200D\u200CAli\u200C\u200D"sv, u"Ali"sv},
+        {"a joiner before a dropped space and a blank", u"Ali\u200D\u200B Veli"sv, u"Ali Veli"sv},
+        {"a joiner after a no-break space", u"Ali\u00A0\u200DVeli"sv, u"Ali Veli"sv},
+        {"a joiner between fillers stays in no name", u"\u3164\u200D\u3164"sv, u""sv},
     };
     for (const auto& d : durumlar) {
         const QString girdi = QString::fromUtf16(d.girdi.data(), d.girdi.size());
         const QString beklenen = QString::fromUtf16(d.beklenen.data(), d.beklenen.size());
         EXPECT_EQ(UniqEntity::adKirp(girdi), beklenen) << d.ad;
         EXPECT_EQ(UniqEntity::adKirp(beklenen), beklenen) << d.ad << ": a stored name stays as it is";
+        EXPECT_EQ(UniqEntity::adBos(girdi), beklenen.isEmpty()) << d.ad;
     }
+    for (const auto& tablo : {AdOrnekleri::bosAdlar(), AdOrnekleri::kalanAdlar()})
+        for (const AdOrnekleri::Ornek& o : tablo)
+            EXPECT_EQ(UniqEntity::adKirp(AdOrnekleri::metin(o.girdi)), AdOrnekleri::metin(o.saklanan)) << o.ne;
     OgretmenEntity t;
     t.adSoyad = QStringLiteral("\u015E\u00FCkran\u00A0\u00C7elik\u200B");
     t.adlariDuzelt();

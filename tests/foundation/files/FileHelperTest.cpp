@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <string_view>
+
 namespace {
 
 ::testing::Environment* const ingilizce = ::testing::AddGlobalTestEnvironment(new IngilizceOrtam);
@@ -302,6 +304,32 @@ TEST(FileHelperTest, DosyaDataSecDialogReadsPickedFiles)
 }
 
 } // namespace
+
+// A text made into a file name is a name first: invisible characters go,
+// a joiner that joins nothing goes, and a text that shows nothing names
+// no file.
+TEST(FileHelperTest, SafeFileNamesFollowTheRuleOfNames)
+{
+    const struct
+    {
+        std::u16string_view metin;
+        std::u16string_view ad;
+    } durumlar[] = {
+        {u"a/b:c", u"a-b_c"},
+        {u"S\u0131nav\u00A0Plan\u0131\u200B", u"S\u0131nav Plan\u0131"},
+        {u"Plan\u200D", u"Plan"},
+        {u"\u200B\u00AD", u"_"},
+        {u"\u3164", u"_"},
+        {u"\u2800.", u"_"},
+        {u" . ", u"_"},
+        {u"\u0641\u0647\u200C\u0632", u"\u0641\u0647\u200C\u0632"},
+    };
+    for (const auto& d : durumlar) {
+        const QString metin = QString::fromUtf16(d.metin.data(), qsizetype(d.metin.size()));
+        EXPECT_EQ(FileHelper::guvenliDosyaAdi(metin), QString::fromUtf16(d.ad.data(), qsizetype(d.ad.size())))
+            << metin.toStdString();
+    }
+}
 
 // A name from outside longer than 240 bytes is cut to fit, leaving room for
 // a safe save's temporary suffix within the file system's 255, keeping its

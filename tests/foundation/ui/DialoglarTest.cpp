@@ -174,7 +174,12 @@ INSTANTIATE_TEST_SUITE_P(Tablo, AdTest,
                                            AdDurumu{"\t ", false, "bos", ""}, AdDurumu{"a\\b", false, "ters", ""},
                                            AdDurumu{"a/b", false, "duz", ""}, AdDurumu{" /\\ ", false, "ters", ""},
                                            AdDurumu{" Sınıf A ", true, "", "Sınıf A"},
-                                           AdDurumu{"9-A", true, "", "9-A"}));
+                                           AdDurumu{"9-A", true, "", "9-A"},
+                                           // A file name follows the one rule of names.
+                                           AdDurumu{"\u200B\u00AD", false, "bos", ""}, AdDurumu{"\u200D", false, "bos", ""},
+                                           AdDurumu{"\u3164 \u2800", false, "bos", ""},
+                                           AdDurumu{"Liste\u200D\u00A0", true, "", "Liste"},
+                                           AdDurumu{"\u0641\u0647\u200C\u0632", true, "", "\u0641\u0647\u200C\u0632"}));
 
 TEST(DialoglarTest, AdDialogDefaultsAndCancel)
 {

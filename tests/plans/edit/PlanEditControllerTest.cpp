@@ -4,6 +4,7 @@
 #include "plans/edit/PlanEditEkran.h"
 #include "plans/edit/PlanWidget.h"
 #include "plans/edit/PlanEditControllerArgument.h"
+#include "support/AdOrnekleri.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,50 @@ TEST_F(PlanEdit, denetimIlkHatadaDururVeSayfayiGosterir)
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM h"), 0);
 }
 
+// A plan's name follows the one rule of names: a text that shows nothing is
+// refused with the empty-name message and nothing is written; a joiner that
+// joins nothing is not stored, the joiners that some scripts and emoji need
+// are.
+TEST_F(PlanEdit, planAdiAdKuralinaUyar)
+{
+    salonEkle(9, "A", {3, 3});
+    dersEkle("Maths", 9, sinif(9, "A", 4, 100));
+    const DilGenel& g = DilGenel::inst();
+    for (const AdOrnekleri::Ornek& o : AdOrnekleri::bosAdlar()) {
+        SCOPED_TRACE(o.ne);
+        PlanEditController c;
+        c.yuklendiCalistir();
+        planVerisi(c, AdOrnekleri::metin(o.girdi));
+        dersSec(c, "Maths");
+        salonSec(c, "9A");
+        c.sayfayaGit(2);
+        sunucu.toastlar.clear();
+        c.onEkle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{g.itemBelirlemediniz(g.itemAd(Dil::inst().plan()))});
+        EXPECT_EQ(c.sayfaController.sessizDeger(), 0);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
+    }
+    for (const AdOrnekleri::Ornek& o : AdOrnekleri::kalanAdlar()) {
+        SCOPED_TRACE(o.ne);
+        PlanEditController c;
+        c.yuklendiCalistir();
+        QString acilan;
+        c.raporAc = [&](const PlanEntity& p, std::function<void()> bitti) {
+            acilan = p.ad;
+            bitti();
+        };
+        planVerisi(c, AdOrnekleri::metin(o.girdi));
+        dersSec(c, "Maths");
+        salonSec(c, "9A");
+        c.onEkle();
+        ASSERT_EQ(c.eklenenPlanlar.size(), 1);
+        const qint64 uid = c.eklenenPlanlar[0].uid;
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT hex(c) FROM g WHERE a=%1").arg(uid)),
+                  QStringList{QString::fromLatin1(AdOrnekleri::metin(o.saklanan).toUtf8().toHex().toUpper())});
+        EXPECT_EQ(acilan, AdOrnekleri::metin(o.saklanan)) << "the reports name it as stored";
+    }
+}
+
 // The plan form's empty hints: a new form is quiet; a field speaks once left,
 // every empty field speaks after save was tried, a field the user fills goes
 // quiet, and the fields below never move. A new plan after an add starts quiet.
@@ -242,6 +287,9 @@ TEST_F(PlanEdit, bosAlanUyarilariBirakincaVeyaKaydedinceGorunur)
 
     c.onEkle();
     EXPECT_EQ(uyarilar(), QStringLiteral("!!!"));
+    ad->setText(QStringLiteral("\u200B\u00AD"));
+    EXPECT_EQ(uyarilar(), QStringLiteral("!!!")) << "invisible characters fill no name";
+    ad->clear();
     QTest::keyClicks(ad, QStringLiteral("Midterm"));
     EXPECT_EQ(uyarilar(), QStringLiteral(".!!"));
 

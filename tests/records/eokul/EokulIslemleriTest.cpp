@@ -4,6 +4,7 @@
 #include "languages/Dil.h"
 #include "foundation/ui/SilmeSorusu.h"
 #include "languages/DilGenel.h"
+#include "support/AdOrnekleri.h"
 
 namespace {
 
@@ -210,6 +211,43 @@ TEST_F(EokulIslemleriTest, NamesWithInvisibleCharactersAreStoredWithoutAndMatch)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || length(f) FROM c")), QStringList{QStringLiteral("\u015E\u00FCkran \u00C7elik:12")});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM a")),
               QStringList{QStringLiteral("%1:T\u00DCRK\u00C7E:6").arg(turkce.uid)});
+}
+
+// e-Okul's names over the table of names: a course named with nothing that
+// shows is no course; a joiner that joins nothing is not stored, so that
+// "Tarih" with a joiner at its end is the stored course; the joiners that
+// scripts and emoji need are stored.
+TEST_F(EokulIslemleriTest, NamesFollowTheOneRuleOfNames)
+{
+    const OgrenciEntity a = ogrenciEkle(1, QStringLiteral("A"));
+    const DersEntity tarih = dersEkle(QStringLiteral("Tarih"), 9, {a.uid});
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto oa = eokulOgrenci(1, QStringLiteral("A"), QStringLiteral("B"), 9, QStringLiteral("A"));
+    okul->ekleOgrenci(oa);
+    okul->getDersDataYoksaEkle(QStringLiteral("Tarih\u200D"), 9, QStringLiteral("A"))->ekle(oa);
+    for (const AdOrnekleri::Ornek& o : AdOrnekleri::bosAdlar())
+        okul->getDersDataYoksaEkle(AdOrnekleri::metin(o.girdi), 9, QStringLiteral("A"))->ekle(oa);
+    QStringList ogrenciBeklenen{QStringLiteral("1:") + QString::fromLatin1(QByteArray("A B").toHex().toUpper())};
+    QStringList dersBeklenen{QStringLiteral("9:") + QString::fromLatin1(QByteArray("Tarih").toHex().toUpper())};
+    const auto& kalanlar = AdOrnekleri::kalanAdlar();
+    for (qsizetype i = 0; i < qsizetype(kalanlar.size()); ++i) {
+        const QString ad = AdOrnekleri::metin(kalanlar[i].girdi);
+        const QString hex = QString::fromLatin1(AdOrnekleri::metin(kalanlar[i].saklanan).toUtf8().toHex().toUpper());
+        auto o = std::make_shared<OgrenciData>();
+        o->numara = 10 + i;
+        o->ad = ad;
+        o->sinif = 10 + i;
+        o->sube = QStringLiteral("A");
+        okul->ekleOgrenci(o);
+        okul->getDersDataYoksaEkle(ad, 10 + i, QStringLiteral("A"))->ekle(o);
+        ogrenciBeklenen << QStringLiteral("%1:%2").arg(10 + i).arg(hex);
+        dersBeklenen << QStringLiteral("%1:%2").arg(10 + i).arg(hex);
+    }
+    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << "the stored course is not missing";
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || hex(f) FROM c ORDER BY c")), ogrenciBeklenen);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || hex(c) FROM a ORDER BY d")), dersBeklenen);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM a WHERE d = 9")), QStringList{QString::number(tarih.uid)});
 }
 
 TEST_F(EokulIslemleriTest, CancelledOrEmptyWritesNothing)

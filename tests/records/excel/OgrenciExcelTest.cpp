@@ -5,6 +5,7 @@
 #include "records/excel/OgrenciExcel.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/WidgetDialogSunucu.h"
+#include "support/AdOrnekleri.h"
 #include "support/TestOrtam.h"
 
 #include <QApplication>
@@ -193,6 +194,36 @@ TEST_F(OgrenciExcelTest, NumbersAndGenderCells)
     };
     for (const auto& c : cinsiyetler)
         EXPECT_EQ(OgrenciExcel::cinsiyetOku(QString::fromUtf8(c.hucre)), c.cinsiyet) << c.hucre;
+}
+
+// A name that shows nothing leaves its row out, as an empty name does; a
+// joiner that joins nothing is not read into a name, the joiners scripts
+// and emoji need are.
+TEST_F(OgrenciExcelTest, NamesFollowTheOneRuleOfNames)
+{
+    QStringList satirlar;
+    QStringList beklenen;
+    int numara = 100;
+    for (const auto& tablo : {AdOrnekleri::bosAdlar(), AdOrnekleri::kalanAdlar()})
+        for (const AdOrnekleri::Ornek& o : tablo) {
+            ++numara;
+            satirlar << QStringLiteral("[%1, 9, 'A', %1, %2, 'E']").arg(numara).arg(AdOrnekleri::pythonMetni(AdOrnekleri::metin(o.girdi)));
+            if (!o.saklanan.empty())
+                beklenen << QStringLiteral("%1|%2").arg(numara).arg(AdOrnekleri::metin(o.saklanan));
+        }
+    const QString yol = klasor.filePath(QStringLiteral("adlar.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nws.append(['baslik'])\n"
+                      "ws.append(['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet'])\n"
+                      "for r in [%1]:\n    ws.append(r)\nwb.save(sys.argv[1])\n")
+           .arg(satirlar.join(u',')),
+       {yol});
+    platform.dosyalar = {yol};
+    const auto okunan = OgrenciExcel::exceldenAl();
+    ASSERT_TRUE(okunan.has_value());
+    QStringList metin;
+    for (const OgrenciEntity& o : *okunan)
+        metin << QStringLiteral("%1|%2").arg(o.numara).arg(o.adSoyad);
+    EXPECT_EQ(metin, beklenen);
 }
 
 // A re-import updates the five columns, keeps photo, flags and course links,

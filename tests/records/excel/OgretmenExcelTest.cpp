@@ -5,6 +5,7 @@
 #include "records/excel/OgretmenExcel.h"
 #include "records/excel_ekran/ExcelEkranlari.h"
 #include "records/excel_ekran/OgretmenExcelAyarEkran.h"
+#include "support/AdOrnekleri.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -166,6 +167,42 @@ TEST_F(OgretmenExcelTest, TemplateWithoutCountOnlyWarns)
         EXPECT_TRUE(dosyalar.isEmpty());
         EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().itemSecmediniz(Dil::inst().gunlukDersSayisi()));
     }
+}
+
+// A name that shows nothing leaves its row out, as an empty name does; a
+// joiner that joins nothing is not read into a name, so that "Ali" with a
+// joiner at its end is the stored "Ali", not a second teacher.
+TEST_F(OgretmenExcelTest, NamesFollowTheOneRuleOfNames)
+{
+    QStringList satirlar{QStringLiteral("[]"), QStringLiteral("[]")};
+    QStringList beklenen;
+    for (const auto& tablo : {AdOrnekleri::bosAdlar(), AdOrnekleri::kalanAdlar()})
+        for (const AdOrnekleri::Ornek& o : tablo) {
+            satirlar << QStringLiteral("[1, %1, None, '9A']").arg(AdOrnekleri::pythonMetni(AdOrnekleri::metin(o.girdi)));
+            if (!o.saklanan.empty())
+                beklenen << AdOrnekleri::metin(o.saklanan) + QStringLiteral(":0/1=9A");
+        }
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = 1;
+    const auto okunan = okuSatirlar(QLatin1Char('[') + satirlar.join(u',') + QLatin1Char(']'), ayar);
+    ASSERT_TRUE(okunan.has_value());
+    QStringList adlar;
+    for (const OgretmenEntity& o : *okunan)
+        adlar << o.adSoyad + QStringLiteral(":0/1=") + (o.programlar.isEmpty() ? QString() : o.programlar.first().sinifSube);
+    EXPECT_EQ(adlar, beklenen);
+
+    OgretmenEntity ali = ogretmen("Ali", {ders(0, 1, "9A")});
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ali));
+    const QString yol = klasor.filePath(QStringLiteral("ali.xlsx"));
+    py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nfor r in [[], [], [1, 'Ali\\u200d', None, '10B']]:\n"
+                      "    ws.append(r)\nwb.save(sys.argv[1])\n"),
+       {yol});
+    platform.dosyalar = {yol};
+    ayarCevabi = ayar;
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_TRUE(f.result());
+    EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Ali:0/1=10B")}) << "the stored teacher took the row";
 }
 
 TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)

@@ -4,6 +4,7 @@
 #include "languages/DilGenel.h"
 #include "records/courses/DersEditController.h"
 #include "records/liste/KayitMetinleri.h"
+#include "support/AdOrnekleri.h"
 
 namespace {
 
@@ -133,6 +134,36 @@ TEST_F(DersEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ':' || length(c) FROM a ORDER BY c")),
               (QStringList{QStringLiteral("Din K\u00FClt\u00FCr\u00FC:11"), QStringLiteral("T\u00FCrk\u00E7e:6")}));
+}
+
+// The course form over the table of names: a name that shows nothing is
+// refused as empty; a joiner that joins nothing is not stored, so that
+// "Ali" and "Ali" with a joiner are one course; the joiners scripts and
+// emoji need are stored.
+TEST_F(DersEditTest, AdKuraliTablosu)
+{
+    auto c = controller();
+    auto ekle = [&](const QString& ad, qint64 sinif) {
+        c->adDegisti(ad);
+        c->sinifDegisti(QString::number(sinif));
+        sunucu.toastlar.clear();
+        c->onEkle();
+    };
+    for (const AdOrnekleri::Ornek& o : AdOrnekleri::bosAdlar()) {
+        ekle(AdOrnekleri::metin(o.girdi), 9);
+        EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().gerekliAlanlariDoldurunuz()}) << o.ne;
+    }
+    EXPECT_EQ(Veritabani::inst().ders().kayitSayisi(), 0);
+    const auto& kalanlar = AdOrnekleri::kalanAdlar();
+    QStringList beklenen;
+    for (qsizetype i = 0; i < qsizetype(kalanlar.size()); ++i) {
+        ekle(AdOrnekleri::metin(kalanlar[i].girdi), i + 1);
+        beklenen << QStringLiteral("%1:%2").arg(i + 1).arg(QString::fromLatin1(AdOrnekleri::metin(kalanlar[i].saklanan).toUtf8().toHex().toUpper()));
+    }
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || hex(c) FROM a ORDER BY d")), beklenen);
+    ekle(QStringLiteral("Ali"), 1);
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(1) + QStringLiteral(" Ali"))})
+        << "the name with a joiner at its end was stored as this one";
 }
 
 // A data base an older program wrote keeps a course name decomposed and one

@@ -11,6 +11,7 @@
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/OdakCercevesi.h"
+#include "support/AdOrnekleri.h"
 
 #include <QKeySequence>
 #include <QApplication>
@@ -333,11 +334,18 @@ TEST_F(OgretmenEditTest, AdSaklandigiBicimdeDenetlenirVeKaydedilir)
     EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, QStringLiteral("\u015E\u00FCkran \u00C7elik")));
     EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
     // A name of invisible characters alone is an empty name.
-    for (const QString& gorunmez : {QStringLiteral("\u200B"), QStringLiteral("\u200E"), QStringLiteral("\u2068\u00AD\u2069")}) {
+    QStringList gorunmezler{QStringLiteral("\u200B"), QStringLiteral("\u200E"), QStringLiteral("\u2068\u00AD\u2069")};
+    for (const AdOrnekleri::Ornek& o : AdOrnekleri::bosAdlar())
+        gorunmezler << AdOrnekleri::metin(o.girdi);
+    for (const QString& gorunmez : gorunmezler) {
         c->adDegisti(gorunmez);
         c->onEkle();
-        EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz());
+        EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().gerekliAlanlariDoldurunuz()) << gorunmez.toStdString();
     }
+    // A joiner at the end joins nothing: the same teacher.
+    c->adDegisti(QStringLiteral("\u015E\u00FCkran \u00C7elik\u200D"));
+    c->onEkle();
+    EXPECT_EQ(sunucu.toastlar.last(), adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, QStringLiteral("\u015E\u00FCkran \u00C7elik")));
     EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
     c->adDegisti(QStringLiteral("Ay\u015Fe\tKaya\n"));
     c->onEkle();

@@ -209,7 +209,10 @@ TEST_F(SalonEditTest, SubeSaklandigiBicimdeDenetlenir)
         {"a left-to-right mark", u"\u200E", true},
         {"an isolate pair", u"\u2068\u2069", true},
         {"a letter with a mark", u"B\u200E", false},
-        {"a zero-width joiner, which a name may hold", u"\u200D", false},
+        {"a zero-width joiner alone, which joins nothing", u"\u200D", true},
+        {"a Hangul filler", u"\u3164", true},
+        {"a Braille blank", u"\u2800", true},
+        {"a Braille letter", u"\u2801", false},
     };
     for (const auto& d : durumlar) {
         const QString metin = QString::fromUtf16(d.metin.data(), d.metin.size());

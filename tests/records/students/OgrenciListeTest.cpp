@@ -219,6 +219,9 @@ TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
     };
     const Durum durumlar[] = {
         {"10 b", 10, "B"}, {"C", 9, "C"}, {"11", 11, "A"}, {"9-C", 9, "-C"}, {"7 ", 7, ""}, {"9A", 9, "A"},
+        // The branch is a name: invisible characters alone are blanks, a
+        // joiner at its end joins nothing.
+        {"10b\u200D", 10, "B"}, {"7\u200B\u00AD", 7, ""}, {"\u3164", 9, ""}, {"8\u2800", 8, ""},
     };
     for (const Durum& d : durumlar) {
         qint64 sinif = 9;
@@ -230,6 +233,8 @@ TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
     }
     const DilGenel& g = DilGenel::inst();
     EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10 b c")), g.boslukBirakmayin());
+    EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10 b\u00A0c")), g.boslukBirakmayin())
+        << "stored, the no-break space would be a blank";
     EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10/B")), g.itemKullanmayin(QStringLiteral("/")));
     EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10\\B")), g.itemKullanmayin(QStringLiteral("\\")));
 }

@@ -117,11 +117,11 @@ TEST_F(DersOzelEditTest, SaveStoresTheSelection)
     auto c = yukle(eski);
     c->gruplar[0]->hepsiniSec(true);
     c->onSecimDegisti();
-    c->onAdDegisti("  ");
+    c->onAdDegisti(QStringLiteral(" Own\u200D\u00A0"));
     c->onKaydet();
     ASSERT_TRUE(cevap && cevap->canConvert<DersOzelKagit>());
     const auto k = cevap->value<DersOzelKagit>();
-    EXPECT_EQ(k.ad, "  "); // blanks are a name
+    EXPECT_EQ(k.ad, "Own"); // in the form names are kept in
     EXPECT_FALSE(k.isSinif);
     EXPECT_EQ(k.ogrenciler, QList<qint64>({12, 13}));
     EXPECT_TRUE(k.siniflar.isEmpty());
@@ -150,6 +150,10 @@ TEST_F(DersOzelEditTest, SaveRules)
     };
     const QList<Durum> durumlar = {
         {true, "", true, DilGenel::inst().gerekliAlanlariDoldurunuz()},
+        // Blanks or invisible characters alone are no name, as in every form.
+        {true, "  ", true, DilGenel::inst().gerekliAlanlariDoldurunuz()},
+        {true, "\u200B\u00AD", true, DilGenel::inst().gerekliAlanlariDoldurunuz()},
+        {true, "\u3164", true, DilGenel::inst().gerekliAlanlariDoldurunuz()},
         {true, "Retake", false, DilGenel::inst().itemSecmediniz(Dil::inst().sinif())},
         {false, "Own", false, DilGenel::inst().itemSecmediniz(Dil::inst().ogrenci())},
     };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+// The names every place a person names a thing is tried with: texts that
+// show nothing, refused as empty, and texts whose joiners carry something
+// or nothing, stored as given or without the joiner that joins nothing.
+namespace AdOrnekleri {
+
+struct Ornek
+{
+    const char* ne;
+    std::u16string_view girdi;
+    std::u16string_view saklanan; // empty: no name
+};
+
+inline QString metin(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+// The text as a Python string literal of escapes, for scripts that write
+// workbooks: no shell or locale comes between.
+inline QString pythonMetni(const QString& s)
+{
+    QString l = QStringLiteral("'");
+    for (const char32_t c : s.toUcs4())
+        l += QStringLiteral("\\U%1").arg(quint32(c), 8, 16, QLatin1Char('0'));
+    return l + QLatin1Char('\'');
+}
+
+inline const std::vector<Ornek>& bosAdlar()
+{
+    static const std::vector<Ornek> adlar{
+        {"a zero-width space and a soft hyphen", u"\u200B\u00AD", u""},
+        {"a zero-width non-joiner alone", u"\u200C", u""},
+        {"a zero-width joiner alone", u"\u200D", u""},
+        {"the Hangul filler", u"\u3164", u""},
+        {"the Hangul choseong filler", u"\u115F", u""},
+        {"the halfwidth Hangul filler", u"\uFFA0", u""},
+        {"the Braille blank", u"\u2800", u""},
+        {"fillers and blanks among spaces", u" \u3164 \u2800\u00A0\u200D ", u""},
+    };
+    return adlar;
+}
+
+inline const std::vector<Ornek>& kalanAdlar()
+{
+    static const std::vector<Ornek> adlar{
+        {"a joiner at the end", u"Ali\u200D", u"Ali"},
+        {"a non-joiner at the start", u"\u200CAyla", u"Ayla"},
+        {"joiners beside a blank", u"Ali\u200D Veli \u200CCan", u"Ali Veli Can"},
+        {"a Persian non-joiner inside a word",
+         u"\u0641\u0627\u0637\u0645\u0647\u200C\u0632\u0647\u0631\u0627",
+         u"\u0641\u0627\u0637\u0645\u0647\u200C\u0632\u0647\u0631\u0627"},
+        {"a Devanagari joiner", u"\u0915\u094D\u200D\u0937\u093F\u0924\u093F\u091C",
+         u"\u0915\u094D\u200D\u0937\u093F\u0924\u093F\u091C"},
+        {"an emoji sequence", u"Deniz \U0001F469\u200D\U0001F3EB", u"Deniz \U0001F469\u200D\U0001F3EB"},
+        {"a heart with its variation selector", u"\u2764\uFE0F", u"\u2764\uFE0F"},
+    };
+    return adlar;
+}
+
+} // namespace AdOrnekleri
