@@ -150,6 +150,9 @@ void ProgramWidget::ciz()
         alan->setFrameShape(QFrame::NoFrame);
         alan->setAlignment(Qt::AlignCenter);
         alan->setMinimumHeight(8 * satirYuksekligi + 24);
+        // Its cells take the focus; the frame would be a Tab stop of its own
+        // whose Enter saves the form.
+        alan->setFocusPolicy(Qt::NoFocus);
         _kap->layout()->addWidget(alan);
     }
     alan->setWidget(_izgara);
