@@ -52,7 +52,8 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "epostaProgramiAcilamadi", "itemSinavKagidiYuklenmemisTekDers",
                                      "sinavKagidiYuklenmemisPlanlar", "siralar", "itemSifirdanKucuk",
                                      "itemFormulHatasi", "itemDogruYanlisDegeri", "hataliHucreler", "veAdetDahaFazla",
-                                     "hucreleriDuzeltipYenidenAktarin", "okTuslariVeyaSurukleyin"};
+                                     "hucreleriDuzeltipYenidenAktarin", "okTuslariVeyaSurukleyin",
+                                     "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda"};
     return liste;
 }
 

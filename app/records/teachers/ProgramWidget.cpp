@@ -272,7 +272,9 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
     const OdakDonusu donus = OdakDonusu::simdiki(_izgara);
     MenuElemanPtr secilen;
     try {
-        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili);
+        // Without students there is no class to choose: the dialog says so.
+        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili,
+                                           Dil::inst().sinifYokOgrenciEkleyin());
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("ProgramWidget->sinifSecimDialog"));
         return;

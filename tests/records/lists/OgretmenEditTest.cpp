@@ -10,6 +10,7 @@
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/OdakCercevesi.h"
 
 #include <QKeySequence>
@@ -379,6 +380,31 @@ TEST_F(OgretmenEditTest, IzgaraCercevesiAyriSekmeDuragiDegil)
     QTest::keyClick(adAlani, Qt::Key_Return);
     EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || e || ':' || f FROM f")), QStringList{"2:3:9A"});
+}
+
+// A school without classes: the class choice says why it is empty, with the
+// lists' empty-state part, and cancel leaves the cell as it was.
+TEST_F(OgretmenEditTest, SinifYokkenSecimNedeniniSoyler)
+{
+    gezginAc({900, 760});
+    gezgin->push(new Sayfa);
+    auto* e = new OgretmenEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    QString metin;
+    int satir = -1;
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        auto* bos = d->findChild<KayitBulunmuyor*>();
+        metin = bos && bos->isVisibleTo(d) ? bos->metin() : QString();
+        satir = int(d->findChildren<IsaretSatiri*>(QStringLiteral("secenek")).size());
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("iptalButon")), Qt::LeftButton);
+    });
+    QTest::mouseClick(e->program()->hucre(0, 1), Qt::LeftButton);
+    QObject::disconnect(c);
+    EXPECT_EQ(satir, 0);
+    EXPECT_EQ(metin, Dil::inst().sinifYokOgrenciEkleyin());
+    EXPECT_FALSE(metin.isEmpty());
+    EXPECT_TRUE(e->controller()->kayit.programlar.isEmpty());
 }
 
 } // namespace
