@@ -111,4 +111,7 @@
     ADET(adetDersCogul, yok) \
     ITEM(itemSinavKagidiYuklenmemisTekDers, yok) \
     METIN(sinavKagidiYuklenmemisPlanlar) \
-    METIN(siralar)
+    METIN(siralar) \
+    METIN(baskaGorevYeriYok) \
+    METIN(sinifYokOgrenciEkleyin) \
+    METIN(dersinTumOgrencileriPlanda)

@@ -56,7 +56,8 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "calismaKitabiOkunamiyor", "calismaKitabiOkunamadi", "calismaKitabiHasarli",
                                      "itemSayfasiHasarli", "itemSayfasiBirlesimleriOrtusuyor", "itemSayfasiCokBuyuk",
                                      "kitabiExcelOlarakKaydedin", "birlesikHucreleriAyirin", "kullanilmayanHucreleriSilin",
-                                     "itemBirlesikHucreGizliyor"};
+                                     "itemBirlesikHucreGizliyor",
+                                     "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda"};
     return liste;
 }
 

@@ -9,6 +9,7 @@
 #include "plans/edit/PlanEditController.h"
 #include "shell/parts/AcilirMenu.h"
 #include "shell/parts/Ikonlar.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/Tema.h"
 
 #include <QAbstractItemModel>
@@ -174,6 +175,12 @@ void OgretmenlerWidget::gorevSecimDialog(int satir)
     DialogArgumanlari a;
     a.baslik = baslik;
     a.mesajDetay = [c, satir, &secilen]() -> QObject* {
+        // A lone row has no other place to swap with: the dialog says why.
+        if (c->gozetmenler.size() < 2) {
+            auto* bos = new KayitBulunmuyor(Dil::inst().baskaGorevYeriYok());
+            bos->setMinimumSize(360, 300);
+            return bos;
+        }
         auto* liste = new QListWidget;
         liste->setObjectName(QStringLiteral("gorevListesi"));
         liste->setMinimumSize(360, 300);

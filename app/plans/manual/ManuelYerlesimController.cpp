@@ -317,6 +317,7 @@ void ManuelYerlesimController::onOgrenciEkle()
     ListeDialog::Secenekler s;
     s.isTopluSecim = true;
     s.tamamText = g.tamam();
+    s.bosMetin = d.dersinTumOgrencileriPlanda();
     const auto secilenler = ListeDialog::getSecilenler(g.itemSec(g.ogrenci()), ogrenciSecenekleri, s);
     if (!secilenler || secilenler->isEmpty())
         return;

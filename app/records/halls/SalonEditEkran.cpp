@@ -23,9 +23,53 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// About a dozen desks in a block; a longer block scrolls up and down.
+constexpr int enFazlaDuzenYuksekligi = 480;
+
+// The blocks' own frame: as wide as the card leaves it and as high as the
+// blocks, up to a bound; beyond either the blocks scroll inside it, so that a
+// hall of many blocks never widens the form past the window.
+class BlokKaydirmasi : public QScrollArea
+{
+public:
+    BlokKaydirmasi()
+    {
+        setObjectName(QStringLiteral("blokKaydirmasi"));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        // Its fields take the focus; the frame itself would show none.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize ic = widget() ? widget()->sizeHint() : QSize(0, 0);
+        int yukseklik = std::min(ic.height(), enFazlaDuzenYuksekligi);
+        // The sideways bar takes its height under the blocks, not from them.
+        if (ic.width() > viewport()->width())
+            yukseklik += horizontalScrollBar()->sizeHint().height();
+        return {ic.width(), yukseklik + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QScrollArea::resizeEvent(e);
+        // Whether the sideways bar shows follows the width.
+        updateGeometry();
+    }
+};
+
+} // namespace
 
 SalonEditEkran::SalonEditEkran()
 {
@@ -74,6 +118,9 @@ SalonEditEkran::SalonEditEkran()
     _duzen->setObjectName(QStringLiteral("duzen"));
     auto* dy = new QVBoxLayout(_duzen);
     dy->setContentsMargins(0, 0, 0, 0);
+    _kaydirma = new BlokKaydirmasi;
+    _kaydirma->hide();
+    dy->addWidget(_kaydirma);
     iy->addWidget(new Cerceve(_duzen, std::nullopt, baslik));
     iy->addStretch();
 
@@ -99,14 +146,18 @@ void SalonEditEkran::_duzeniCiz()
     // so that the field being typed in keeps its focus.
     const bool yeniden = _cizilenBlok != bloklar.size() || !_bloklar;
     if (yeniden) {
+        // Out of the scroll area first, which would delete it at once.
+        if (_kaydirma->widget() == _bloklar)
+            _kaydirma->takeWidget();
         WidgetSilici::sonraSil(_bloklar);
         _bloklar = nullptr;
         _blokAlanlari.clear();
         _blokWidgetlari.clear();
         _cizilenBlok = int(bloklar.size());
+        _kaydirma->setVisible(!bloklar.isEmpty());
         if (bloklar.isEmpty())
             return;
-        _bloklar = new QWidget(_duzen);
+        _bloklar = new QWidget;
         auto* y = new QVBoxLayout(_bloklar);
         auto* tahta = new QLabel(Dil::inst().yaziTahtasi(), _bloklar);
         tahta->setAlignment(Qt::AlignCenter);
@@ -127,10 +178,12 @@ void SalonEditEkran::_duzeniCiz()
         }
         satir->addStretch();
         y->addLayout(satir);
-        _duzen->layout()->addWidget(_bloklar);
+        _kaydirma->setWidget(_bloklar);
     }
     for (int i = 0; i < _blokWidgetlari.size() && i < bloklar.size(); ++i)
         _blokWidgetlari.at(i)->goster(bloklar.at(i).siraSayisi);
+    // The frame's height follows the desks drawn.
+    _kaydirma->updateGeometry();
 }
 
 void SalonEditEkran::ayarDialog()

@@ -8,6 +8,7 @@ class FormAlani;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 // One hall: grade, branch, location and the block layout as seen from the
 // board, one column of desks per block with its own desk count.
@@ -40,6 +41,7 @@ private:
     FormAlani* _blok;
     QLabel* _kapasite;
     QWidget* _duzen;
+    QScrollArea* _kaydirma;
     QWidget* _bloklar = nullptr;
     QList<QLineEdit*> _blokAlanlari;
     QList<BlokWidget*> _blokWidgetlari;

@@ -150,6 +150,9 @@ void ProgramWidget::ciz()
         alan->setFrameShape(QFrame::NoFrame);
         alan->setAlignment(Qt::AlignCenter);
         alan->setMinimumHeight(8 * satirYuksekligi + 24);
+        // Its cells take the focus; the frame would be a Tab stop of its own
+        // whose Enter saves the form.
+        alan->setFocusPolicy(Qt::NoFocus);
         _kap->layout()->addWidget(alan);
     }
     alan->setWidget(_izgara);
@@ -269,7 +272,9 @@ void ProgramWidget::sinifSecimDialog(int gun, int saat)
     const OdakDonusu donus = OdakDonusu::simdiki(_izgara);
     MenuElemanPtr secilen;
     try {
-        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili);
+        // Without students there is no class to choose: the dialog says so.
+        secilen = ListeDialog::radioDialog(parcalar.join(QLatin1Char(' ')), secenekler, g.iptal(), true, secili,
+                                           Dil::inst().sinifYokOgrenciEkleyin());
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("ProgramWidget->sinifSecimDialog"));
         return;

@@ -4,6 +4,7 @@
 #include "shell/parts/DialogParcalari.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/Tema.h"
 #include "shell/parts/WidgetDialogSunucu.h"
 
@@ -112,6 +113,9 @@ QWidget* ListeDialog::icerikYap(ListeDialogModel& model, const std::function<voi
             degis(model.isTopluSecim ? !model.isSecili(e) : true);
         });
     }
+    // An empty list says why, as the lists do.
+    if (model.elemanlar.isEmpty() && model.bosMetin)
+        l->addWidget(new KayitBulunmuyor(*model.bosMetin, sutun));
     l->addStretch(1);
     // Draw the marks from the model now and after every change.
     auto ciz = [&model, satirlar] {
@@ -137,19 +141,21 @@ std::optional<MenuElemanListe> ListeDialog::getSecilenler(const QString& baslik,
         throw BaglamYokHatasi();
     ListeDialogModel model(baslik, elemanlar, s.secilmisler, s.iptalText, s.tamamText, s.isTopluSecim,
                            s.isSecimYapilincaKapat);
+    model.bosMetin = s.bosMetin;
     const auto kapanis = gosterici() ? gosterici()(model) : ekrandaGoster(model);
     return model.sonuc(kapanis);
 }
 
 MenuElemanPtr ListeDialog::radioDialog(const QString& baslik, const MenuElemanListe& elemanlar,
                                        std::optional<QString> iptalText, bool isSecimYapilincaKapat,
-                                       MenuElemanPtr secilmis)
+                                       MenuElemanPtr secilmis, std::optional<QString> bosMetin)
 {
     Secenekler s;
     if (secilmis)
         s.secilmisler = MenuElemanListe{secilmis};
     s.iptalText = std::move(iptalText);
     s.isSecimYapilincaKapat = isSecimYapilincaKapat;
+    s.bosMetin = std::move(bosMetin);
     const auto sonuc = getSecilenler(baslik, elemanlar, s);
     if (!sonuc || sonuc->isEmpty())
         return nullptr;

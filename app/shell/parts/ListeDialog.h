@@ -21,6 +21,8 @@ public:
         std::optional<QString> tamamText{};
         bool isTopluSecim = false;
         bool isSecimYapilincaKapat = false;
+        // Why the list is empty, for a list that can be.
+        std::optional<QString> bosMetin{};
     };
 
     // The working selection when the dialog closed with "yes", otherwise
@@ -35,7 +37,8 @@ public:
     // One choice: no confirm button, single choice; the first chosen or nothing.
     static MenuElemanPtr radioDialog(const QString& baslik, const MenuElemanListe& elemanlar,
                                      std::optional<QString> iptalText = std::nullopt,
-                                     bool isSecimYapilincaKapat = false, MenuElemanPtr secilmis = nullptr);
+                                     bool isSecimYapilincaKapat = false, MenuElemanPtr secilmis = nullptr,
+                                     std::optional<QString> bosMetin = std::nullopt);
 
     // Shows the model and answers how it closed (true, false or nothing for
     // a tap outside). The default opens the screen part on the context; tests

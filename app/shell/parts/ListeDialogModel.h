@@ -22,6 +22,9 @@ public:
     const std::optional<QString> tamamText;
     const bool isTopluSecim;
     const bool isSecimYapilincaKapat;
+    // Why the list has no row, said by the lists' empty-state part instead
+    // of a blank dialog; nothing when it always has rows.
+    std::optional<QString> bosMetin;
 
     // The working selection, in the order the choices were made.
     const MenuElemanListe& secim() const { return _secim; }

@@ -2,9 +2,11 @@
 
 #include "plans/edit/PlanEditController.h"
 #include "plans/edit/PlanEditEkran.h"
+#include "plans/edit/OgretmenlerWidget.h"
 #include "plans/edit/PlanWidget.h"
 #include "plans/edit/PlanEditControllerArgument.h"
 #include "support/AdOrnekleri.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -851,6 +854,55 @@ TEST_F(PlanEdit, planFormuKlavyeyleDoldurulurVeKaydedilir)
     bas(Qt::Key_Escape);
     EXPECT_NE(gezgin->ust(), e);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
+}
+
+// The duty dialog of a row lists every other row; a lone row has nothing to
+// swap with, and the dialog says why with the lists' empty-state part.
+TEST_F(PlanEdit, gorevYeriDialoguBosKalincaNedeniniSoyler)
+{
+    salonEkle(9, "A", {2});
+    salonEkle(9, "B", {2});
+    PlanEditController c;
+    c.yuklendiCalistir();
+    salonSec(c, "9A");
+    ASSERT_EQ(gozetmenMetni(c), QStringList{"-@9A"});
+
+    // Builds the dialog's content as the screen would and reads it.
+    struct IcerikSunucu : SenaryoSunucu
+    {
+        QString bosMetin;
+        int satirlar = -1;
+        std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+        {
+            for (const ParcaFabrikasi& f : istek.detaylar) {
+                std::unique_ptr<QObject> parca(f());
+                if (auto* bos = qobject_cast<KayitBulunmuyor*>(parca.get()))
+                    bosMetin = bos->metin();
+                if (auto* liste = qobject_cast<QListWidget*>(parca.get()))
+                    satirlar = liste->count();
+            }
+            return SenaryoSunucu::mesajGoster(istek);
+        }
+    };
+    IcerikSunucu icerik;
+    DialogSunucu::kur(&icerik);
+    struct Geri
+    {
+        SenaryoSunucu* s;
+        ~Geri() { DialogSunucu::kur(s); }
+    } geri{&sunucu};
+    OgretmenlerWidget w(&c);
+    w.gorevSecimDialog(0);
+    EXPECT_EQ(icerik.dialoglar, QStringList{DilGenel::inst().itemDegistir(Dil::inst().gorevYeri())});
+    EXPECT_EQ(icerik.bosMetin, Dil::inst().baskaGorevYeriYok());
+    EXPECT_EQ(icerik.satirlar, -1) << "no empty list";
+    EXPECT_EQ(gozetmenMetni(c), QStringList{"-@9A"});
+
+    salonSec(c, "9B");
+    icerik.bosMetin.clear();
+    w.gorevSecimDialog(0);
+    EXPECT_EQ(icerik.satirlar, 1) << "the other row";
+    EXPECT_TRUE(icerik.bosMetin.isEmpty());
 }
 
 } // namespace

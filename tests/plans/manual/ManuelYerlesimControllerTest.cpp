@@ -173,6 +173,36 @@ TEST_F(ManuelYerlesim, ogrenciEklemeSadeceYeriOlmayanlariSunar)
     EXPECT_EQ(numaralar(c.getBekleyenOgrenciEntityListe()), (QStringList{"102", "103", "101", "105"}));
 }
 
+// Once every student of the course is in the plan, the student choice has
+// no row and says why.
+TEST_F(ManuelYerlesim, ogrenciEklemeBosKalincaNedeniniSoyler)
+{
+    int adim = 0;
+    qsizetype satirlar = -1;
+    std::optional<QString> neden;
+    ListeDialog::setGosterici([&](ListeDialogModel& m) -> std::optional<bool> {
+        switch (adim++) {
+        case 0:
+        case 2:
+            m.sec(m.elemanlar.first());
+            return true;
+        case 1:
+            for (const auto& e : m.elemanlar)
+                m.sec(e);
+            return true;
+        default:
+            satirlar = m.elemanlar.size();
+            neden = m.bosMetin;
+            return false;
+        }
+    });
+    c.onOgrenciEkle();
+    c.onOgrenciEkle();
+    EXPECT_EQ(adim, 4);
+    EXPECT_EQ(satirlar, 0);
+    EXPECT_EQ(neden, Dil::inst().dersinTumOgrencileriPlanda());
+}
+
 TEST_F(ManuelYerlesim, kaydetmeTumSatirlariYazar)
 {
     c.plan->dagilimlar[0].sira = 1; // changed in memory only

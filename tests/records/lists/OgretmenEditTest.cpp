@@ -10,6 +10,7 @@
 #include "shell/parts/FormAlani.h"
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/KatmanDialog.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/OdakCercevesi.h"
 #include "support/AdOrnekleri.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -318,6 +320,92 @@ TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
     e->setLayoutDirection(Qt::RightToLeft);
     yuru({{Qt::Key_Left, 1, 3}, {Qt::Key_Right, 1, 2}});
     e->setLayoutDirection(Qt::LeftToRight);
+}
+
+// The timetable's frame is no Tab stop of its own: Tab from the
+// lessons-a-day field lands on the grid's current cell and Shift+Tab goes
+// back; Enter there opens the cell's choice and saves nothing, while Enter in
+// a field saves the teacher with her lessons.
+TEST_F(OgretmenEditTest, IzgaraCercevesiAyriSekmeDuragiDegil)
+{
+    ogrenciKaydet(QStringLiteral("Ali"), 1, 9, QStringLiteral("A"));
+    gezginAc({900, 760});
+    gezgin->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+    gezgin->push(new Sayfa);
+    auto* e = new OgretmenEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    ProgramWidget* p = e->program();
+    const auto odak = [] { return QApplication::focusWidget(); };
+    const auto ad = [](QWidget* w) { return std::string(w ? w->metaObject()->className() : "none"); };
+
+    // Nothing in the card but its cells takes the focus from Tab.
+    for (QWidget* w : p->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(p) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            EXPECT_TRUE(qobject_cast<QPushButton*>(w) && w->objectName().startsWith(u'h'))
+                << ad(w) << " " << w->objectName().toStdString();
+        }
+    }
+    QLineEdit* ders = e->gunlukDersAlani()->alan();
+    ders->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ders, Qt::Key_Tab);
+    ASSERT_EQ(odak(), p->hucre(0, 1)) << ad(odak());
+    QTest::keyClick(odak(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(odak(), ders) << ad(odak());
+    // Another current cell is the one Tab reaches.
+    p->hucre(2, 3)->setFocus(Qt::MouseFocusReason);
+    ders->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ders, Qt::Key_Tab);
+    ASSERT_EQ(odak(), p->hucre(2, 3)) << ad(odak());
+
+    // Enter in the grid: the cell's choice, no save.
+    int acilan = 0;
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        ++acilan;
+        QMetaObject::invokeMethod(d, [d = QPointer<QWidget>(d)] {
+            if (d)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.data(), Qt::Key_Return);
+        }, Qt::QueuedConnection);
+    });
+    QTest::keyClick(odak(), Qt::Key_Return);
+    QObject::disconnect(c);
+    EXPECT_EQ(acilan, 1);
+    EXPECT_EQ(p->hucre(2, 3)->text(), QStringLiteral("9A"));
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 0) << "Enter in the grid saves nothing";
+
+    // Enter in the name field saves her, lessons and all.
+    QLineEdit* adAlani = e->adAlani()->alan();
+    adAlani->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(adAlani, QStringLiteral("Ayse"));
+    QTest::keyClick(adAlani, Qt::Key_Return);
+    EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), 1);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || ':' || e || ':' || f FROM f")), QStringList{"2:3:9A"});
+}
+
+// A school without classes: the class choice says why it is empty, with the
+// lists' empty-state part, and cancel leaves the cell as it was.
+TEST_F(OgretmenEditTest, SinifYokkenSecimNedeniniSoyler)
+{
+    gezginAc({900, 760});
+    gezgin->push(new Sayfa);
+    auto* e = new OgretmenEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    QString metin;
+    int satir = -1;
+    QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {
+        auto* bos = d->findChild<KayitBulunmuyor*>();
+        metin = bos && bos->isVisibleTo(d) ? bos->metin() : QString();
+        satir = int(d->findChildren<IsaretSatiri*>(QStringLiteral("secenek")).size());
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("iptalButon")), Qt::LeftButton);
+    });
+    QTest::mouseClick(e->program()->hucre(0, 1), Qt::LeftButton);
+    QObject::disconnect(c);
+    EXPECT_EQ(satir, 0);
+    EXPECT_EQ(metin, Dil::inst().sinifYokOgrenciEkleyin());
+    EXPECT_FALSE(metin.isEmpty());
+    EXPECT_TRUE(e->controller()->kayit.programlar.isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -173,6 +175,60 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
     e->baslikCubugu()->kaydetDugmesi()->click();
     EXPECT_EQ(e->subeAlani()->hataYazisi()->text(), DilGenel::inst().boslukBirakmayin());
     EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), 0);
+}
+
+// A hall of many blocks: the blocks scroll sideways in their own frame once
+// they are wider than the window, and the fields at the form's end (branch,
+// block count) stay inside the window with their messages.
+TEST_F(SalonEditTest, CokBlokluSalondaAlanlarPenceredeKalir)
+{
+    gezginAc({1024, 700});
+    gezgin->push(new Sayfa);
+    auto* e = new SalonEditEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    // Save with the branch empty: its message shows.
+    e->baslikCubugu()->kaydetDugmesi()->click();
+    QWidget* pencere = e->window();
+    const struct
+    {
+        int genislik;
+        const char* sayi;
+        int bloklar;
+        bool blokHatasi;
+        bool kayar;
+    } durumlar[] = {{1024, "10", 10, false, false},
+                    {1024, "20", 20, false, true},
+                    {1024, "100000", SalonEditController::enFazlaBlok, true, true},
+                    {640, "10", 10, false, true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.genislik) + " px, " + d.sayi);
+        pencere->resize(d.genislik, 700);
+        QLineEdit* blok = e->blokSayisiAlani()->alan();
+        blok->setFocus();
+        blok->clear();
+        QTest::keyClicks(blok, QString::fromLatin1(d.sayi));
+        QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(blok, &cikis);
+        bekle(50);
+        ASSERT_EQ(pencere->width(), d.genislik);
+        ASSERT_EQ(e->blokAlanlari().size(), d.bloklar);
+        QList<QWidget*> parcalar{e->subeAlani()->alan(), e->subeAlani()->hataYazisi(), blok};
+        if (d.blokHatasi)
+            parcalar << e->blokSayisiAlani()->hataYazisi();
+        for (QWidget* p : parcalar) {
+            ASSERT_TRUE(p->isVisible()) << p->objectName().toStdString();
+            const QRect r(p->mapTo(pencere, QPoint(0, 0)), p->size());
+            EXPECT_TRUE(pencere->rect().contains(r))
+                << p->metaObject()->className() << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                << r.height();
+        }
+        auto* kaydirma = e->duzen()->findChild<QScrollArea*>();
+        ASSERT_TRUE(kaydirma) << "the blocks have a frame of their own";
+        EXPECT_EQ(kaydirma->horizontalScrollBar()->maximum() > 0, d.kayar);
+        EXPECT_EQ(kaydirma->horizontalScrollBar()->isVisible(), d.kayar);
+        EXPECT_LE(kaydirma->mapTo(pencere, QPoint(kaydirma->width(), 0)).x(), pencere->width());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/parts/BottomDialog.h"
 #include "shell/parts/IsaretSatiri.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/ListeDialog.h"
 #include "shell/parts/OdakCercevesi.h"
 
@@ -179,6 +180,38 @@ TEST(ListeDialogTest, RowsOfTheScreenPartDriveTheModel)
     EXPECT_EQ(*kapanis, std::optional<bool>(true));
     EXPECT_TRUE(rs[1]->isIsaretli());
     EXPECT_EQ(r.sonuc(true), MenuElemanListe{e[1]});
+}
+
+// A list with no row says why with the lists' empty-state part; a list with
+// rows shows only its rows, and the text reaches the model either way.
+TEST(ListeDialogTest, EmptyListSaysWhy)
+{
+    const QString neden = QStringLiteral("Nothing to choose: add some first.");
+    for (int n : {0, 2}) {
+        SCOPED_TRACE(n);
+        ListeDialogModel m(QStringLiteral("t"), secenekler(n), std::nullopt, QStringLiteral("Iptal"), std::nullopt,
+                           false, true);
+        m.bosMetin = neden;
+        std::unique_ptr<QWidget> icerik(ListeDialog::icerikYap(m, [](std::optional<bool>) {}));
+        icerik->resize(400, 300);
+        icerik->show();
+        auto* bos = icerik->findChild<KayitBulunmuyor*>();
+        EXPECT_EQ(bos != nullptr, n == 0);
+        if (bos) {
+            EXPECT_TRUE(bos->isVisible());
+            EXPECT_EQ(bos->metin(), neden);
+        }
+        EXPECT_EQ(icerik->findChildren<IsaretSatiri*>(QStringLiteral("secenek")).size(), n);
+    }
+    ListeSenaryo senaryo;
+    std::optional<QString> gelen;
+    senaryo.kullanici = [&](ListeDialogModel& m) -> std::optional<bool> {
+        gelen = m.bosMetin;
+        return false;
+    };
+    SahteSunucu s;
+    EXPECT_EQ(ListeDialog::radioDialog(QStringLiteral("t"), {}, QStringLiteral("Iptal"), true, nullptr, neden), nullptr);
+    EXPECT_EQ(gelen, neden);
 }
 
 // The arrows move among the rows of a radio dialog (the focus ring follows);
