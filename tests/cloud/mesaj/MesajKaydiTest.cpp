@@ -68,7 +68,7 @@ TEST_F(MesajKaydiTest, DisaridanGelenAdGuvenli)
         {"..", "_", ""},
         {"C:\\Windows\\evil.exe", "evil", "exe"},
         {"/etc/passwd", "passwd", ""},
-        {"a\nb\u0007.txt", "ab", "txt"},
+        {"a\nb\u0007.txt", "a b", "txt"}, // a line break in a name is a blank
         {"notlar.txt", "notlar", "txt"},
     };
     qint64 id = 100;
