@@ -7,10 +7,10 @@
 #include "shell/parts/Tema.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -66,17 +66,17 @@ QLabel* okYap(QWidget* parent)
 void okCiz(QLabel* ok, bool acik)
 {
     // Drawn once per look: a section of hundreds of groups shows as many chevrons.
-    static QHash<QString, QPixmap> cizilenler;
     const qreal dpr = ok->devicePixelRatioF();
-    const QString anahtar = Tema::soluk().name(QColor::HexArgb) + QString::number(dpr) + (acik ? u'a' : u'k');
-    auto it = cizilenler.constFind(anahtar);
-    if (it == cizilenler.cend()) {
-        QPixmap pm = Ikonlar::pixmap(Ikon::sagOk, Tema::soluk(), 24, dpr);
+    const QString anahtar = QStringLiteral("secimOk:") + Tema::soluk().name(QColor::HexArgb) + u':'
+                            + QString::number(dpr) + (acik ? u'a' : u'k');
+    QPixmap pm;
+    if (!QPixmapCache::find(anahtar, &pm)) {
         QTransform t;
         t.rotate(acik ? -90 : 90);
-        it = cizilenler.insert(anahtar, pm.transformed(t, Qt::SmoothTransformation));
+        pm = Ikonlar::pixmap(Ikon::sagOk, Tema::soluk(), 24, dpr).transformed(t, Qt::SmoothTransformation);
+        QPixmapCache::insert(anahtar, pm);
     }
-    ok->setPixmap(*it);
+    ok->setPixmap(pm);
 }
 
 void basligaOkEkle(IsaretSatiri* baslik, QLabel* ok)
