@@ -3,18 +3,22 @@
 // 200 courses, 120 teachers and 60 halls. Prints each figure with its
 // instance size: opening the student list until its first rows are drawn, a
 // search keystroke and a class filter change until the new rows are drawn,
-// the same keystrokes typed again, scrolling to the end, and the heap the
-// list holds. The open is timed to
+// the same keystrokes typed again, scrolling to the end, the heap the list
+// holds, and a grade typed in the course form until its students' classes are
+// drawn. The open is timed to
 // the first rows drawn and to every student read and shown. Each size runs in a
 // process of its own so that the memory figures do not mix.
 
 #include "BenchOkulu.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/db/Veritabani.h"
+#include "records/courses/DersEditEkran.h"
 #include "records/excel/OgrenciExcel.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "reports/documents/excel/ExcelOkuyucu.h"
 #include "shell/parts/AnimasyonluListe.h"
+#include "shell/parts/FormAlani.h"
+#include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"
 
 #include <QApplication>
@@ -245,6 +249,43 @@ int olc(int argc, char** argv)
     std::printf("%-52s %8.1f MB\n", qPrintable(QStringLiteral("heap: the list, %1 rows shown minus %2").arg(ogrenciSayisi).arg(dokuzA)),
                 tumYigin - azYigin);
     std::printf("%-52s %8.1f MB\n", "heap after scrolling to the end", yigin() - bostaYigin);
+
+    // The course form: a grade typed into its empty grade field offers a
+    // quarter of the school, class by class. Timed from the key to the
+    // form's first screen drawn; median of 5, the field emptied between.
+    {
+        auto* ders = new DersEditEkran;
+        bool yuklendi = false;
+        QObject::connect(ders->controller(), &Controller::yuklemeBitti, ders, [&yuklendi] { yuklendi = true; });
+        gezgin.push(ders);
+        while (!yuklendi)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        sakin();
+        QLineEdit* sinif = ders->sinifAlani()->alan();
+        sinif->setFocus();
+        const auto secimGorunur = [ders] {
+            const auto* w = ders->findChild<SecimGrup2Widget*>();
+            return w && w->isVisible();
+        };
+        std::vector<double> tus;
+        for (int r = 0; r < 5; ++r) {
+            sakin();
+            QElapsedTimer s;
+            s.start();
+            QTest::keyClick(sinif, Qt::Key_9);
+            tus.push_back(ilkSatirlar(s, secimGorunur));
+            if (ders->controller()->secimler.isEmpty() || ders->controller()->secimler.first()->gruplar.size() != sinifSayisi / 4)
+                return 1;
+            QTest::keyClick(sinif, Qt::Key_Backspace);
+            while (secimGorunur())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        std::sort(tus.begin(), tus.end());
+        std::printf("%-52s %8.1f ms   (aim <= 16 ms; median of 5)\n",
+                    qPrintable(QStringLiteral("course form: grade typed (%1 students)").arg(ogrenciSayisi)), tus[2]);
+        gezgin.pop();
+        sakin();
+    }
 
     if (ogrenciSayisi > 3000)
         return 0;

@@ -246,6 +246,8 @@ int main(int argc, char** argv)
     TabloData tablo;
     tablo.baslikEkle("sinif", QStringLiteral("Students"));
     tablo.hizalamalar = QList<HizalamaType>(8, HizalamaType::sol);
+    // No, class and score are number fields; the rest are texts.
+    tablo.sayiSutunlari = {true, false, true, false, false, false, true, false};
     tablo.satirlar << QStringList{"No", "Name", "Class", "Branch", "Gender", "Phone", "Score", "Note"};
     for (int i = 0; i < satirSayisi; ++i)
         tablo.satirlar << QStringList{QString::number(1000 + i), QStringLiteral("Student Name %1").arg(i),

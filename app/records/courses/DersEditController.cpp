@@ -20,15 +20,17 @@ DersEditController::DersEditController()
 void DersEditController::yuklendi()
 {
     isYukleniyor.set(true);
+    QList<OgrenciEntity> ogrenciler;
     try {
-        tumOgrenciler = Veritabani::inst().ogrenci().listele(false);
+        ogrenciler = Veritabani::inst().ogrenci().listele(false);
     } catch (const std::exception& e) {
         LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("DersEditController->yuklendi"));
         Bildirim::hata(QString::fromStdString(e.what()));
     }
-    ListeExtension::sirala(tumOgrenciler, [](const OgrenciEntity& a, const OgrenciEntity& b) {
+    ListeExtension::sirala(ogrenciler, [](const OgrenciEntity& a, const OgrenciEntity& b) {
         return (a.numara > b.numara) - (a.numara < b.numara);
     });
+    _siniflariKur(ogrenciler);
     if (arguman && arguman->ders) {
         verilen = arguman->ders;
         kayit.setKopya(*verilen);
@@ -39,6 +41,42 @@ void DersEditController::yuklendi()
         _yenile();
     }
     isYukleniyor.set(false);
+}
+
+void DersEditController::_siniflariKur(const QList<OgrenciEntity>& ogrenciler)
+{
+    _siniflar.clear();
+    _yerler.clear();
+    // Students by number come into their classes in that order, as the
+    // sort below keeps equal texts.
+    QHash<QString, qsizetype> sinifSirasi;
+    for (const OgrenciEntity& o : ogrenciler) {
+        // Only a grade above 0 is ever offered.
+        if (o.sinif <= 0)
+            continue;
+        QList<SinifSecenegi>& siniflar = _siniflar[o.sinif];
+        const QString sinif = QString::number(o.sinif) + o.sube;
+        auto it = sinifSirasi.constFind(sinif);
+        if (it == sinifSirasi.cend()) {
+            it = sinifSirasi.insert(sinif, siniflar.size());
+            siniflar.append(SinifSecenegi{sinif, {}});
+        }
+        siniflar[*it].itemler.append(
+            SecimItem{false, QString::number(o.numara) + QLatin1Char(' ') + o.adSoyad, std::nullopt, QVariant::fromValue(o.uid)});
+    }
+    for (auto it = _siniflar.begin(); it != _siniflar.end(); ++it) {
+        QList<SinifSecenegi>& siniflar = it.value();
+        for (SinifSecenegi& s : siniflar)
+            ListeExtension::sirala(s.itemler, [](const SecimItem& a, const SecimItem& b) {
+                return SiralamaHelper::compareTo(a.metin, b.metin);
+            });
+        ListeExtension::sirala(siniflar, [](const SinifSecenegi& a, const SinifSecenegi& b) {
+            return SiralamaHelper::compareTo(a.baslik, b.baslik);
+        });
+        for (qsizetype g = 0; g < siniflar.size(); ++g)
+            for (qsizetype i = 0; i < siniflar.at(g).itemler.size(); ++i)
+                _yerler.insert(siniflar.at(g).itemler.at(i).deger.toLongLong(), OgrenciYeri{it.key(), g, i});
+    }
 }
 
 void DersEditController::adDegisti(const QString& metin)
@@ -63,34 +101,24 @@ void DersEditController::onSinifDegisti()
         giris->baslik = KayitMetinleri::sinifBasligi(kayit.sinif);
         giris->geriCagir = [this] { onSecimDegisti(); };
         giris->adetMetni = KayitMetinleri::subeAdedi;
-        for (const OgrenciEntity& o : tumOgrenciler) {
-            if (o.sinif != kayit.sinif)
-                continue;
-            const QString sinif = QString::number(o.sinif) + o.sube;
-            SecimGrupPtr grup;
-            for (const SecimGrupPtr& g : giris->gruplar)
-                if (g->baslik == sinif)
-                    grup = g;
-            if (!grup) {
-                grup = std::make_shared<SecimGrup>();
-                grup->baslik = sinif;
-                grup->geriCagir = [this] { onSecimDegisti(); };
-                grup->adetMetni = KayitMetinleri::ogrenciAdedi;
-                giris->gruplar.append(grup);
-            }
-            bool secili = false;
-            for (const DersOgrenciEntity& l : kayit.ogrenciler)
-                secili = secili || l.ogrenciUid == o.uid;
-            grup->itemler.append(
-                SecimItem{secili, QString::number(o.numara) + QLatin1Char(' ') + o.adSoyad, std::nullopt, QVariant::fromValue(o.uid)});
+        const QList<SinifSecenegi> siniflar = _siniflar.value(kayit.sinif);
+        giris->gruplar.reserve(siniflar.size());
+        for (const SinifSecenegi& s : siniflar) {
+            auto grup = std::make_shared<SecimGrup>();
+            grup->baslik = s.baslik;
+            grup->geriCagir = [this] { onSecimDegisti(); };
+            grup->adetMetni = KayitMetinleri::ogrenciAdedi;
+            // Shared with the built list until a tick below changes it.
+            grup->itemler = s.itemler;
+            giris->gruplar.append(grup);
         }
-        for (const SecimGrupPtr& g : giris->gruplar)
-            ListeExtension::sirala(g->itemler, [](const SecimItem& a, const SecimItem& b) {
-                return SiralamaHelper::compareTo(a.metin, b.metin);
-            });
-        ListeExtension::sirala(giris->gruplar, [](const SecimGrupPtr& a, const SecimGrupPtr& b) {
-            return SiralamaHelper::compareTo(a->baslik, b->baslik);
-        });
+        // The course's own students of this grade come ticked; ticks made
+        // for another grade are gone.
+        for (const DersOgrenciEntity& l : kayit.ogrenciler) {
+            const auto yer = _yerler.constFind(l.ogrenciUid);
+            if (yer != _yerler.cend() && yer->sinif == kayit.sinif)
+                giris->gruplar[yer->grup]->itemler[yer->item].secili = true;
+        }
         secimler.append(giris);
     }
     grupSurumu.set(grupSurumu.sessizDeger() + 1);

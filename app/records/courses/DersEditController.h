@@ -5,6 +5,7 @@
 #include "records/liste/KayitEditController.h"
 #include "shell/parts/SecimGrup.h"
 
+#include <QHash>
 #include <QMetaType>
 
 // The route argument of the course edit screen: the list's own course.
@@ -25,7 +26,6 @@ public:
     Gozlenebilir<QString> sinifAlani, adAlani;
     Gozlenebilir<int> grupSurumu{0};
     Gozlenebilir<int> secilenAdet{0};
-    QList<OgrenciEntity> tumOgrenciler;
     QList<std::shared_ptr<SecimGrup2>> secimler; // at most one entry
     std::optional<DersEditControllerArgument> arguman;
 
@@ -43,4 +43,26 @@ protected:
     void _eklendi() override;
     QString _sinifAdi() const override { return QStringLiteral("DersEditController"); }
     QByteArray _iz() const override;
+
+private:
+    // One class of a grade as the form offers it: its heading and its
+    // students in the order shown, none ticked.
+    struct SinifSecenegi
+    {
+        QString baslik;
+        QList<SecimItem> itemler;
+    };
+    // Where a student stands among the classes of its grade.
+    struct OgrenciYeri
+    {
+        qint64 sinif = 0;
+        qsizetype grup = 0;
+        qsizetype item = 0;
+    };
+    void _siniflariKur(const QList<OgrenciEntity>& ogrenciler);
+
+    // Built once when the form loads, so that a grade typed costs its
+    // classes, not a walk over every student of the school.
+    QHash<qint64, QList<SinifSecenegi>> _siniflar; // by grade
+    QHash<qint64, OgrenciYeri> _yerler;             // by student uid
 };

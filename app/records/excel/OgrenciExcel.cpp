@@ -140,6 +140,9 @@ DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
         tablo.baslikEkle(d.sinif(), anahtar);
         tablo.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::orta,
                              HizalamaType::orta, HizalamaType::sol, HizalamaType::sol};
+        // Position, grade and number are numbers, as the import reads them;
+        // the branch, the name and the gender letter are texts.
+        tablo.sayiSutunlari = {true, true, false, true, false, false};
         tablo.satirlar.reserve(liste.size() + 1);
         tablo.satirlar.append(baslik);
         int sira = 0;

@@ -67,6 +67,13 @@ ExcelSayfa OgretmenExcel::sayfaOlustur(const QList<OgretmenEntity>& ogretmenler,
         sayfa.sutunGenislikleri.append(3);
 
     const auto dersSutunu = [n](int gun, int saat) { return 2 + n * gun + saat; };
+    // Positions, lesson counts and lesson hours are numbers; the names and
+    // the lessons' classes ("10", "1E5") are texts.
+    const auto sayiHucresi = [](bool isBaslik, int x, int y, const QString& icerik) {
+        ExcelHucre h(isBaslik, x, y, icerik);
+        h.isSayi = true;
+        return h;
+    };
     if (n > 0) {
         for (int gun = 0; gun < gunSayisi; ++gun) {
             ExcelHucre h(true, dersSutunu(gun, 1), 0, ZamanHelper::getGunAd(gun + 1));
@@ -79,14 +86,14 @@ ExcelSayfa OgretmenExcel::sayfaOlustur(const QList<OgretmenEntity>& ogretmenler,
     sayfa.hucreler.append(ExcelHucre(true, 2, 1, g.saat()));
     for (int gun = 0; gun < gunSayisi; ++gun)
         for (int saat = 1; saat <= n; ++saat)
-            sayfa.hucreler.append(ExcelHucre(true, dersSutunu(gun, saat), 1, QString::number(saat)));
+            sayfa.hucreler.append(sayiHucresi(true, dersSutunu(gun, saat), 1, QString::number(saat)));
 
     int satir = 2;
     for (const OgretmenEntity* o : sirali) {
-        sayfa.hucreler.append(ExcelHucre(false, 0, satir, QString::number(satir - 1)));
+        sayfa.hucreler.append(sayiHucresi(false, 0, satir, QString::number(satir - 1)));
         sayfa.hucreler.append(ExcelHucre(false, 1, satir, o->adSoyad));
         sayfa.hucreler.append(
-            ExcelHucre(false, 2, satir, isSablon ? QString() : QString::number(o->programlar.size())));
+            sayiHucresi(false, 2, satir, isSablon ? QString() : QString::number(o->programlar.size())));
         for (const OgretmenProgramEntity& p : o->programlar) {
             if (p.gun < 0 || p.gun >= gunSayisi || p.saat < 1)
                 continue;

@@ -47,6 +47,8 @@ void TabloData::dileGoreDuzenle(bool isRtl, TabloData& tablo)
     tablo.ekSatirlar = tersSatirlar(tablo.ekSatirlar);
     std::reverse(tablo.hizalamalar.begin(), tablo.hizalamalar.end());
     std::reverse(tablo.ekHizalamalar.begin(), tablo.ekHizalamalar.end());
+    std::reverse(tablo.sayiSutunlari.begin(), tablo.sayiSutunlari.end());
+    std::reverse(tablo.ekSayiSutunlari.begin(), tablo.ekSayiSutunlari.end());
 }
 
 QList<TabloData> TabloData::getKopya(const QList<TabloData>& tablolar)

@@ -27,13 +27,19 @@ public:
     QMap<int, QList<int>> vurguluHucreler;
     QList<HizalamaType> hizalamalar;
     QList<HizalamaType> ekHizalamalar;
+    // By column, as the alignments: true where the body cells of the column
+    // hold a number field (a grade, a school number), which a workbook
+    // writes as a number. Every other cell, and every heading, is a text.
+    QList<bool> sayiSutunlari;
+    QList<bool> ekSayiSutunlari;
 
     // Adds or replaces a title part; a new label goes to the end.
     void baslikEkle(const QString& etiket, const std::optional<QString>& deger);
 
     QString getBaslik() const;
 
-    // Mirrors a table for a right-to-left document (rows and alignments reversed).
+    // Mirrors a table for a right-to-left document (rows, alignments and column
+    // kinds reversed).
     static void dileGoreDuzenle(bool isRtl, TabloData& tablo);
 
     static QList<TabloData> getKopya(const QList<TabloData>& tablolar);

@@ -6,19 +6,32 @@
 #include "shell/parts/IsaretSatiri.h"
 #include "shell/parts/Tema.h"
 
-#include <QFrame>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-QFrame* ayrac(QWidget* parent)
+// A 1-pixel rule in the divider colour that paints itself: a style sheet of
+// its own would cost a style for every rule of a long section.
+class SecimAyraci : public QWidget
 {
-    auto* a = new QFrame(parent);
-    a->setFixedHeight(1);
-    a->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::bolucu().name()));
-    return a;
+public:
+    explicit SecimAyraci(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Tema::bolucu()); }
+};
+
+QWidget* ayrac(QWidget* parent)
+{
+    return new SecimAyraci(parent);
 }
 
 IsaretSatiri* baslikYap(const QString& metin, bool katlanir, QWidget* parent)
@@ -52,10 +65,18 @@ QLabel* okYap(QWidget* parent)
 
 void okCiz(QLabel* ok, bool acik)
 {
-    QPixmap pm = Ikonlar::pixmap(Ikon::sagOk, Tema::soluk(), 24, ok->devicePixelRatioF());
-    QTransform t;
-    t.rotate(acik ? -90 : 90);
-    ok->setPixmap(pm.transformed(t, Qt::SmoothTransformation));
+    // Drawn once per look: a section of hundreds of groups shows as many chevrons.
+    const qreal dpr = ok->devicePixelRatioF();
+    const QString anahtar = QStringLiteral("secimOk:") + Tema::soluk().name(QColor::HexArgb) + u':'
+                            + QString::number(dpr) + (acik ? u'a' : u'k');
+    QPixmap pm;
+    if (!QPixmapCache::find(anahtar, &pm)) {
+        QTransform t;
+        t.rotate(acik ? -90 : 90);
+        pm = Ikonlar::pixmap(Ikon::sagOk, Tema::soluk(), 24, dpr).transformed(t, Qt::SmoothTransformation);
+        QPixmapCache::insert(anahtar, pm);
+    }
+    ok->setPixmap(pm);
 }
 
 void basligaOkEkle(IsaretSatiri* baslik, QLabel* ok)
@@ -125,7 +146,7 @@ void SecimListeWidget::yenile()
 // --- SecimGrupWidget -------------------------------------------------------
 
 SecimGrupWidget::SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeriCagir, bool isSonAyrac, QWidget* parent)
-    : QWidget(parent), _grup(std::move(grup)), _ek(std::move(ekGeriCagir))
+    : QWidget(parent), _grup(std::move(grup)), _ek(std::move(ekGeriCagir)), _isSonAyrac(isSonAyrac)
 {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -141,18 +162,10 @@ SecimGrupWidget::SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeri
     g->setSpacing(0);
     l->addWidget(_govde);
 
-    auto sonra = [this] {
-        yenile();
-        if (_grup->geriCagir)
-            _grup->geriCagir();
-        if (_ek)
-            _ek();
-        emit degisti();
-    };
     connect(_baslik, &IsaretSatiri::tiklandi, this, [this] { setAcik(!isAcik()); });
-    connect(_baslik, &IsaretSatiri::isaretDegisti, this, [this, sonra](bool deger) {
+    connect(_baslik, &IsaretSatiri::isaretDegisti, this, [this](bool deger) {
         _grup->hepsiniSec(deger);
-        sonra();
+        _degisti();
     });
     // Folding a folded section goes up to the section around it.
     connect(_baslik, &IsaretSatiri::katlamaIstendi, this, [this](bool ac) {
@@ -161,28 +174,54 @@ SecimGrupWidget::SecimGrupWidget(SecimGrupPtr grup, std::function<void()> ekGeri
         else
             emit ustBasligaGit();
     });
+    setAcik(_grup->acik);
+    yenile();
+}
+
+void SecimGrupWidget::_degisti()
+{
+    yenile();
+    if (_grup->geriCagir)
+        _grup->geriCagir();
+    if (_ek)
+        _ek();
+    emit degisti();
+}
+
+void SecimGrupWidget::_satirlariKur()
+{
+    // The rows are made when the section first opens: a folded section costs
+    // its header alone, however many items it holds.
+    if (_satirlarKuruldu)
+        return;
+    _satirlarKuruldu = true;
+    auto* g = static_cast<QVBoxLayout*>(_govde->layout());
+    // Rows made now would come last in the window's Tab order; Up and Down
+    // walk that order, so they go right after the header.
+    QWidget* onceki = _baslik;
     for (qsizetype i = 0; i < _grup->itemler.size(); ++i) {
         if (i > 0)
             g->addWidget(ayrac(_govde));
         auto* s = itemYap(_grup->itemler.at(i), _govde);
         _satirlar.append(s);
         g->addWidget(s);
+        QWidget::setTabOrder(onceki, s);
+        onceki = s;
         connect(s, &IsaretSatiri::katlamaIstendi, this, [this](bool ac) {
             if (!ac)
                 _baslik->setFocus(Qt::TabFocusReason);
         });
-        connect(s, &IsaretSatiri::tiklandi, this, [this, i, sonra] {
+        connect(s, &IsaretSatiri::tiklandi, this, [this, i] {
             _grup->itemler[i].secili = !_grup->itemler[i].secili;
-            sonra();
+            _degisti();
         });
-        connect(s, &IsaretSatiri::isaretDegisti, this, [this, i, sonra](bool deger) {
+        connect(s, &IsaretSatiri::isaretDegisti, this, [this, i](bool deger) {
             _grup->itemler[i].secili = deger;
-            sonra();
+            _degisti();
         });
     }
-    if (isSonAyrac && !_grup->itemler.isEmpty())
+    if (_isSonAyrac && !_grup->itemler.isEmpty())
         g->addWidget(ayrac(_govde));
-    setAcik(_grup->acik);
     yenile();
 }
 
@@ -193,6 +232,8 @@ bool SecimGrupWidget::isAcik() const
 
 void SecimGrupWidget::setAcik(bool acik)
 {
+    if (acik)
+        _satirlariKur();
     _govde->setVisible(acik);
     okCiz(_ok, acik);
 }
@@ -231,20 +272,96 @@ SecimGrup2Widget::SecimGrup2Widget(std::shared_ptr<SecimGrup2> grup, QWidget* pa
         if (_grup->geriCagir)
             _grup->geriCagir();
     });
-    for (qsizetype i = 0; i < _grup->gruplar.size(); ++i) {
-        if (i > 0)
-            g->addWidget(ayrac(_govde));
-        // A change inside a member redraws the outer header too.
-        auto* u = new SecimGrupWidget(_grup->gruplar.at(i), {}, false, _govde);
-        connect(u, &SecimGrupWidget::degisti, this, [this] {
-            _baslik->setIsaretli(_grup->isHepsiSecili());
-        });
-        connect(u, &SecimGrupWidget::ustBasligaGit, this, [this] { _baslik->setFocus(Qt::TabFocusReason); });
-        _uyeler.append(u);
-        g->addWidget(u);
-    }
+    _uyeleriYap(true);
     setAcik(_grup->isListeAcik);
     yenile();
+}
+
+void SecimGrup2Widget::_uyeleriYap(bool ilk)
+{
+    const qsizetype bas = _uyeler.size();
+    // The first header made tells how many of them fill the screen.
+    if (bas < _grup->gruplar.size() && _uyeYuksekligi == 0) {
+        _uyeYap(bas);
+        _uyeYuksekligi = std::max(1, _uyeler.last()->sizeHint().height()) + 1;
+    }
+    const qsizetype son = std::min(_grup->gruplar.size(), bas + _ekranlikUye(ilk));
+    for (qsizetype i = _uyeler.size(); i < son; ++i)
+        _uyeYap(i);
+    _uyelerYapildi = true;
+    if (isVisible())
+        _sonrakiniIste();
+}
+
+void SecimGrup2Widget::_uyeYap(qsizetype i)
+{
+    auto* g = static_cast<QVBoxLayout*>(_govde->layout());
+    if (i > 0)
+        g->addWidget(ayrac(_govde));
+    // A change inside a member redraws the outer header too.
+    auto* u = new SecimGrupWidget(_grup->gruplar.at(i), {}, false, _govde);
+    connect(u, &SecimGrupWidget::degisti, this, [this] {
+        _baslik->setIsaretli(_grup->isHepsiSecili());
+    });
+    connect(u, &SecimGrupWidget::ustBasligaGit, this, [this] { _baslik->setFocus(Qt::TabFocusReason); });
+    // A member made after the first ones would come last in the window's
+    // Tab order, which Up and Down walk: it goes right after the member
+    // before it.
+    if (i > 0 && _uyelerYapildi) {
+        SecimGrupWidget* onceki = _uyeler.last();
+        const QList<IsaretSatiri*> satirlar = onceki->itemSatirlari();
+        QWidget::setTabOrder(satirlar.isEmpty() ? onceki->baslikSatiri() : satirlar.last(), u->baslikSatiri());
+    }
+    _uyeler.append(u);
+    g->addWidget(u);
+}
+
+void SecimGrup2Widget::_sonrakiniIste()
+{
+    // The rest follows a screen at a time once the first screen is drawn:
+    // posted at low priority, a batch waits for the frame and for a key
+    // typed meanwhile, so that a grade of 250 classes shows at once.
+    if (_sonrakiIstendi || _uyeler.size() >= _grup->gruplar.size())
+        return;
+    _sonrakiIstendi = true;
+    QCoreApplication::postEvent(this, new QEvent(sonrakiUyelerOlayi()), Qt::LowEventPriority);
+}
+
+QEvent::Type SecimGrup2Widget::sonrakiUyelerOlayi()
+{
+    static const auto tur = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return tur;
+}
+
+bool SecimGrup2Widget::event(QEvent* e)
+{
+    if (e->type() == sonrakiUyelerOlayi()) {
+        _sonrakiIstendi = false;
+        _uyeleriYap(false);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void SecimGrup2Widget::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    _sonrakiniIste();
+}
+
+qsizetype SecimGrup2Widget::_ekranlikUye(bool ilk) const
+{
+    // The first batch fills the window below where the section starts, and
+    // reaches past its end, so that the section does not grow when the next
+    // batch comes.
+    const QWidget* pencere = window();
+    int yukseklik = screen() ? screen()->availableGeometry().height() : 1080;
+    if (pencere != this && pencere->isVisible()) {
+        yukseklik = pencere->height();
+        if (ilk && parentWidget())
+            yukseklik -= std::max(0, parentWidget()->mapTo(pencere, QPoint()).y());
+    }
+    return std::max(yukseklik, 0) / std::max(1, _uyeYuksekligi) + 2;
 }
 
 bool SecimGrup2Widget::isAcik() const

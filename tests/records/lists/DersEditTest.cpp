@@ -6,6 +6,10 @@
 #include "records/liste/KayitMetinleri.h"
 #include "support/AdOrnekleri.h"
 
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+
 namespace {
 
 class DersEditTest : public KayitTestOrtam
@@ -111,6 +115,92 @@ TEST_F(DersEditTest, KaydedinceBaskaSiniftakiBaglantiDuser)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d FROM b WHERE c=%1").arg(d->uid)), QStringList{QString::number(a.uid)});
     EXPECT_EQ(d->ogrenciler.size(), 1) << "the list's course takes the saved links";
     Q_UNUSED(b);
+}
+
+// A school of three grades whose classes and numbers come in no order:
+// each grade typed offers exactly its students, class by class in natural
+// order and by number in each; the course's own students come ticked
+// whenever their grade is typed again, and a tick made on screen goes with
+// its grade.
+TEST_F(DersEditTest, SinifYazilincaAyniOgrencilerVeKayitliIsaretler)
+{
+    const QStringList subeler{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("B")};
+    QList<OgrenciEntity> hepsi;
+    for (int i = 0; i < 60; ++i) {
+        const qint64 sinif = i % 7 == 6 ? 0 : 9 + i % 3;
+        hepsi << ogrenci((i * 37) % 61 + 1, sinif, subeler.at(i % 4));
+    }
+    auto d = std::make_shared<DersEntity>();
+    d->ad = QStringLiteral("Tarih");
+    d->sinif = 9;
+    QSet<qint64> bagli;
+    for (const OgrenciEntity& o : hepsi)
+        if ((o.sinif == 9 && o.numara % 3 == 0) || (o.sinif == 10 && o.numara % 5 == 0))
+            bagli.insert(o.uid);
+    for (qint64 uid : bagli) {
+        DersOgrenciEntity l;
+        l.ogrenciUid = uid;
+        d->ogrenciler.append(l);
+    }
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(*d));
+
+    // What a grade offers, worked out here from the stored students.
+    const auto beklenen = [&](qint64 sinif, const QSet<qint64>& isaretli) {
+        QMap<QString, QList<const OgrenciEntity*>> siniflar;
+        for (const OgrenciEntity& o : hepsi)
+            if (o.sinif == sinif)
+                siniflar[o.sube] << &o;
+        QStringList metin;
+        for (auto it = siniflar.begin(); it != siniflar.end(); ++it) {
+            std::sort(it->begin(), it->end(), [](auto* a, auto* b) { return a->numara < b->numara; });
+            QStringList itemler;
+            for (const OgrenciEntity* o : *it)
+                itemler << QString::number(o->numara) + (isaretli.contains(o->uid) ? QStringLiteral("*") : QString());
+            metin << QString::number(sinif) + it.key() + u':' + itemler.join(u',');
+        }
+        return metin.join(u' ');
+    };
+    const auto isaretliler = [](const DersEditController& c) {
+        int n = 0;
+        for (const auto& giris : c.secimler)
+            for (const SecimGrupPtr& g : giris->gruplar)
+                n += g->secilenAded();
+        return n;
+    };
+
+    auto c = controller(d);
+    EXPECT_EQ(gruplar(*c), beklenen(9, bagli));
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), isaretliler(*c));
+    EXPECT_GT(c->secilenAdet.sessizDeger(), 0);
+    c->sinifDegisti(QStringLiteral("1"));
+    ASSERT_EQ(c->secimler.size(), 1);
+    EXPECT_TRUE(c->secimler.first()->gruplar.isEmpty());
+    c->sinifDegisti(QStringLiteral("10"));
+    EXPECT_EQ(gruplar(*c), beklenen(10, bagli));
+    // A tick made for grade 10 ...
+    SecimItem& yeni = c->secimler.first()->gruplar.last()->itemler.last();
+    ASSERT_FALSE(yeni.secili);
+    yeni.secili = true;
+    c->onSecimDegisti();
+    EXPECT_EQ(c->secilenAdet.sessizDeger(), isaretliler(*c));
+    // ... is gone when grade 10 is typed again; the stored ticks come back.
+    for (const QString& sinif : {QStringLiteral(""), QStringLiteral("9"), QStringLiteral("11"), QStringLiteral("10")}) {
+        c->sinifDegisti(sinif);
+        const qint64 n = sinif.toLongLong();
+        EXPECT_EQ(gruplar(*c), n > 0 ? beklenen(n, bagli) : QString()) << sinif.toStdString();
+        EXPECT_EQ(c->secilenAdet.sessizDeger(), isaretliler(*c));
+    }
+    // Saving keeps the ticks of the grade shown.
+    c->sinifDegisti(QStringLiteral("9"));
+    c->onGuncelle();
+    QSet<qint64> kayitli;
+    for (const QString& uid : sqlite3(QStringLiteral("SELECT d FROM b WHERE c=%1").arg(d->uid)))
+        kayitli.insert(uid.toLongLong());
+    QSet<qint64> dokuzlar;
+    for (const OgrenciEntity& o : hepsi)
+        if (o.sinif == 9 && bagli.contains(o.uid))
+            dokuzlar.insert(o.uid);
+    EXPECT_EQ(kayitli, dokuzlar);
 }
 
 } // namespace

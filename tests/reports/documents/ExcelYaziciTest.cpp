@@ -95,8 +95,12 @@ TEST(ExcelDeger, MetinTurunuBelirler)
         {"12,5", T::metin}, {"00.5", T::metin}, {"", T::metin}, {"-", T::metin}, {".", T::metin},
         {"e5", T::metin}, {" 7", T::metin}, {"9A", T::metin}, {"inf", T::metin}, {"0x1F", T::metin},
     };
-    for (const auto& d : durumlar)
+    for (const auto& d : durumlar) {
         EXPECT_EQ(ExcelDeger::coz(d.metin).tur, d.tur) << d.metin.toStdString();
+        // The field decides: a number field reads its text, a text field never.
+        EXPECT_EQ(ExcelDeger::alandan(d.metin, true).tur, d.tur) << d.metin.toStdString();
+        EXPECT_EQ(ExcelDeger::alandan(d.metin, false).tur, T::metin) << d.metin.toStdString();
+    }
 }
 
 TEST(ExcelYazici, GecerliSayfaAdlari)
@@ -114,6 +118,7 @@ TEST(ExcelYazici, BelgeKipiSayfaAdlariBaslikStilleriVeSayilar)
     QList<TabloData> tablolar;
     tablolar << tablo("9A", {{"No", "Ad", "2.5"}, {"007", "Ali", "2.5"}, {"12", "Veli", "12,5"}},
                       {HizalamaType::orta, HizalamaType::sol, HizalamaType::sag});
+    tablolar.first().sayiSutunlari = {true, false, true};
     tablolar << tablo(QString(), {{"A", "B"}, {"1", "2"}}, {HizalamaType::sol, HizalamaType::sol});
     tablolar << tablo("9A:B/C", {{"x"}}, {HizalamaType::sol});
     tablolar << tablo("9a", {{"y"}}, {HizalamaType::sol});
@@ -135,9 +140,14 @@ TEST(ExcelYazici, BelgeKipiSayfaAdlariBaslikStilleriVeSayilar)
     EXPECT_FALSE(b["b"].toBool());
     EXPECT_EQ(b["h"].toString(), "left");
     EXPECT_EQ(s["A2"].toObject()["h"].toString(), "center");
-    EXPECT_EQ(s["C2"].toObject()["fmt"].toString(), "0.00");
+    // A heading names its column: a text even over a number column.
+    EXPECT_EQ(s["C2"].toObject()["fmt"].toString(), "General");
+    EXPECT_EQ(s["C2"].toObject()["t"].toString(), "s");
     EXPECT_EQ(s["C2"].toObject()["v"].toString(), "2.5");
-    // Body rows: values only. Leading zeros stay text, "12,5" too.
+    // Body rows: values only. In a number column leading zeros stay text,
+    // "12,5" too.
+    EXPECT_EQ(s["C3"].toObject()["t"].toString(), "n");
+    EXPECT_EQ(s["C3"].toObject()["v"].toString(), "2.5");
     EXPECT_EQ(s["A3"].toObject()["t"].toString(), "s");
     EXPECT_EQ(s["A3"].toObject()["v"].toString(), "007");
     EXPECT_EQ(s["A4"].toObject()["v"].toInt(), 12);
@@ -162,11 +172,14 @@ TEST(ExcelYazici, SagdanSolaSutunlarTersHizaAynen)
 {
     QList<TabloData> tablolar;
     tablolar << tablo("9A", {{"No", "Ad"}, {"1", "Ali"}}, {HizalamaType::orta, HizalamaType::sol});
+    tablolar.first().sayiSutunlari = {true, false};
     const DokumanData d = dokuman(tablolar, true);
     const QJsonObject s = sayfa(dokum(*ExcelOlusturucu(d).kaydet()), "9A")["cells"].toObject();
     EXPECT_EQ(s["A2"].toObject()["v"].toString(), "Ad");
     EXPECT_EQ(s["A2"].toObject()["h"].toString(), "left");
+    // The number column went to B with its kind.
     EXPECT_EQ(s["B3"].toObject()["v"].toInt(), 1);
+    EXPECT_EQ(s["A3"].toObject()["t"].toString(), "s");
     // The caller's table keeps its order.
     EXPECT_EQ(tablolar.first().satirlar.first().first(), "No");
 }
@@ -176,11 +189,14 @@ TEST(ExcelYazici, EkSatirlarSagKenaraHizalanir)
     TabloData t = tablo("T", {{"a", "b", "c"}, {"1", "2", "3"}}, {HizalamaType::sol, HizalamaType::sol, HizalamaType::sol});
     t.ekSatirlar = {{"x", "y"}, {"4", "5"}};
     t.ekHizalamalar = {HizalamaType::sag, HizalamaType::sag};
+    t.ekSayiSutunlari = {false, true};
     const QJsonObject s = sayfa(dokum(*ExcelOlusturucu(dokuman({t})).kaydet()), "T")["cells"].toObject();
     // Two rows of the first block go to rows 2 and 3; the second block starts at row 6, column B.
     EXPECT_EQ(s["B6"].toObject()["v"].toString(), "x");
     EXPECT_EQ(s["B6"].toObject()["h"].toString(), "right");
     EXPECT_EQ(s["C7"].toObject()["v"].toInt(), 5);
+    EXPECT_EQ(s["B7"].toObject()["t"].toString(), "s") << "the second block's first column is a text field";
+    EXPECT_EQ(s["B7"].toObject()["v"].toString(), "4");
 }
 
 TEST(ExcelYazici, TablosuzBelgeVeHizasizTablo)
@@ -200,8 +216,11 @@ TEST(ExcelYazici, SayfaKipiBirlesmeGenislikVeSayiBicimi)
     s.ad = "Program";
     ExcelHucre baslik(true, 2, 0, "Pazartesi");
     baslik.sutunBirlesme = 3;
-    s.hucreler << baslik << ExcelHucre(true, 0, 1, "12") << ExcelHucre(true, 1, 1, "Ders")
-               << ExcelHucre(false, 1, 2, "2.5") << ExcelHucre(false, 0, 2, "05321234567");
+    ExcelHucre saat(true, 0, 1, "12");
+    saat.isSayi = true;
+    ExcelHucre puan(false, 1, 2, "2.5");
+    puan.isSayi = true;
+    s.hucreler << baslik << saat << ExcelHucre(true, 1, 1, "Ders") << puan << ExcelHucre(false, 0, 2, "05321234567");
     s.sutunGenislikleri = {12.0, -1, 30.0};
     ExcelSayfa oto;
     oto.ad = "Oto";
@@ -225,6 +244,41 @@ TEST(ExcelYazici, SayfaKipiBirlesmeGenislikVeSayiBicimi)
     EXPECT_NEAR(g["C"].toDouble(), 30.0, 0.8);
     EXPECT_FALSE(g.contains("B"));
     EXPECT_LT(sayfa(kitap, "Oto")["widths"].toObject()["A"].toDouble(), 20.0);
+}
+
+// A text field is a text cell whatever it reads as, in both writers and in
+// a merged cell; only a number field becomes a number.
+TEST(ExcelYazici, MetinAlanlariSayiGibiOkunsaDaMetinKalir)
+{
+    const QStringList metinler = {"1E5", "12.50", "0012", "TRUE", "=1+1", " 7 ", "7", "-3", "1e-3", ".5", "2.5"};
+    TabloData t = tablo("T", {{"Ad", "No"}}, {HizalamaType::sol, HizalamaType::orta});
+    t.sayiSutunlari = {false, true};
+    for (const QString& m : metinler)
+        t.satirlar << QStringList{m, "7"};
+    const QJsonObject belge = sayfa(dokum(*ExcelOlusturucu(dokuman({t})).kaydet()), "T")["cells"].toObject();
+
+    ExcelSayfa s;
+    s.ad = "S";
+    for (int i = 0; i < metinler.size(); ++i)
+        s.hucreler << ExcelHucre(i % 2 == 0, 0, i, metinler[i]);
+    ExcelHucre birlesik(true, 2, 0, "12");
+    birlesik.sutunBirlesme = 3;
+    s.hucreler << birlesik;
+    const QJsonObject serbest = sayfa(dokum(*ExcelHelper::kaydet({s})), "S")["cells"].toObject();
+
+    for (int i = 0; i < metinler.size(); ++i) {
+        const QJsonObject b = belge[QStringLiteral("A%1").arg(i + 3)].toObject();
+        EXPECT_EQ(b["t"].toString(), "s") << metinler[i].toStdString();
+        EXPECT_EQ(b["v"].toString(), metinler[i]);
+        EXPECT_EQ(belge[QStringLiteral("B%1").arg(i + 3)].toObject()["t"].toString(), "n");
+        const QJsonObject h = serbest[QStringLiteral("A%1").arg(i + 1)].toObject();
+        EXPECT_EQ(h["t"].toString(), "s") << metinler[i].toStdString();
+        EXPECT_EQ(h["v"].toString(), metinler[i]);
+        // A heading keeps its bold: the style of a text cell.
+        EXPECT_EQ(h["b"].toBool(), i % 2 == 0) << metinler[i].toStdString();
+    }
+    EXPECT_EQ(serbest["C1"].toObject()["t"].toString(), "s");
+    EXPECT_EQ(serbest["C1"].toObject()["v"].toString(), "12");
 }
 
 TEST(ExcelYazici, GecersizKonumTumKitabiReddeder)

@@ -340,4 +340,70 @@ TEST(SecimGrupTest, EnterOnARowOfAFormSavesInsteadOfToggling)
     EXPECT_EQ(kayit, 0);
 }
 
+// A section of 300 classes of 30 students in a window: the headers of the
+// first screen are made at once, no student row before its class opens, the
+// rest of the headers in the next turns of the event loop; they come in
+// order, and Up and Down walk them and the rows of a class opened late as
+// they would had everything been made at once.
+TEST(SecimGrupTest, LongSectionMakesTheFirstScreenFirstAndWalksInOrder)
+{
+    auto g2 = std::make_shared<SecimGrup2>();
+    g2->baslik = QStringLiteral("Grade 9");
+    g2->isListeAcik = true;
+    for (int k = 0; k < 300; ++k) {
+        auto g = std::make_shared<SecimGrup>();
+        g->baslik = QStringLiteral("9-%1").arg(k);
+        for (int i = 0; i < 30; ++i)
+            g->itemler.append(SecimItem{false, QStringLiteral("%1 Student").arg(k * 30 + i), std::nullopt, k * 30 + i});
+        g2->gruplar.append(g);
+    }
+    QWidget pencere;
+    auto* y = new QVBoxLayout(&pencere);
+    auto* alan = new QScrollArea(&pencere);
+    alan->setWidgetResizable(true);
+    auto* kart = new QWidget;
+    auto* k = new QVBoxLayout(kart);
+    alan->setWidget(kart);
+    y->addWidget(alan);
+    pencere.resize(420, 760);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+
+    auto* w = new SecimGrup2Widget(g2, kart);
+    k->addWidget(w);
+    k->addStretch();
+    const qsizetype ilk = w->uyeler().size();
+    EXPECT_GE(ilk, 760 / 49) << "a screen of headers at once";
+    EXPECT_LT(ilk, 60) << "not every header at once";
+    for (SecimGrupWidget* u : w->uyeler())
+        EXPECT_TRUE(u->itemSatirlari().isEmpty()) << "a folded class makes no student row";
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->uyeler().size() == 300; }, 20000));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(w->uyeler()[i]->baslikSatiri()->baslik(), QStringLiteral("9-%1").arg(i));
+
+    auto tus = [](int t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(t)); };
+    // From the last header of the first batch into the next batch.
+    SecimGrupWidget* once = w->uyeler()[ilk - 1];
+    once->baslikSatiri()->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w->uyeler()[ilk]->baslikSatiri());
+    // A class far down opens: its rows come right under its header.
+    SecimGrupWidget* uzak = w->uyeler()[250];
+    uzak->baslikSatiri()->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Right);
+    ASSERT_TRUE(uzak->isAcik());
+    ASSERT_EQ(uzak->itemSatirlari().size(), 30);
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), uzak->itemSatirlari()[0]);
+    tus(Qt::Key_Space);
+    EXPECT_TRUE(g2->gruplar[250]->itemler[0].secili);
+    uzak->itemSatirlari()[29]->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w->uyeler()[251]->baslikSatiri()) << "after the last row, the next class";
+    tus(Qt::Key_Up);
+    tus(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), uzak->itemSatirlari()[28]);
+}
+
 } // namespace

@@ -53,6 +53,11 @@ ExcelDeger ExcelDeger::coz(const QString& metin)
     return deger;
 }
 
+ExcelDeger ExcelDeger::alandan(const QString& metin, bool isSayiAlani)
+{
+    return isSayiAlani ? coz(metin) : ExcelDeger{};
+}
+
 int ExcelDeger::numaraBicimi() const
 {
     switch (tur) {

@@ -21,13 +21,14 @@ std::optional<QByteArray> ExcelHelper::kaydet(const QList<ExcelSayfa>& sayfalar)
         int sonSutun = -1;
         QMap<int, int> enUzun;
         for (const ExcelHucre& hucre : s.hucreler) {
-            const ExcelDeger deger = ExcelDeger::coz(hucre.icerik);
+            const ExcelDeger deger = ExcelDeger::alandan(hucre.icerik, hucre.isSayi);
             // Number cells get a plain style that only sets their format.
             const ExcelStil stil = deger.tur == ExcelDeger::Tur::metin
                 ? hucre.style
                 : ExcelStil{}.numaraBicimiyle(deger.numaraBicimi());
             if (hucre.sutunBirlesme >= 2) {
-                kitap.birlestir(sayfa, hucre.y, hucre.x, hucre.x + hucre.sutunBirlesme - 1, hucre.icerik, stil);
+                kitap.birlestir(sayfa, hucre.y, hucre.x, hucre.x + hucre.sutunBirlesme - 1, hucre.icerik, deger,
+                                stil);
                 sonSutun = std::max(sonSutun, hucre.x + hucre.sutunBirlesme - 1);
             } else {
                 kitap.yazDeger(sayfa, hucre.y, hucre.x, hucre.icerik, deger, stil);

@@ -16,6 +16,9 @@ public:
     int satirBirlesme = 1;
     QString icerik;
     ExcelStil style;
+    // A number field (a position, a count): written as a number when its
+    // text reads as one. Any other cell is a text cell, whatever its text.
+    bool isSayi = false;
 
     // Bold text, no borders.
     static ExcelStil styleBaslik();

@@ -59,14 +59,21 @@ void ExcelOlusturucu::_tabloYaz(XlsxKitap& kitap, TabloData& tablo)
     sonStil.yatay = ExcelStil::Yatay::sag;
     kitap.yaz(sayfa, 0, static_cast<int>(tablo.hizalamalar.size()) - 1, QString(), sonStil);
 
+    // A heading names its column: a text, whatever it reads as.
     auto baslikHucresi = [&kitap, sayfa](int satir, int sutun, const QString& metin,
                                          const QMap<int, ExcelStil>& stiller, int stilKonumu) {
-        const ExcelDeger deger = ExcelDeger::coz(metin);
+        const ExcelDeger deger{};
         std::optional<ExcelStil> stil;
         const auto bulunan = stiller.constFind(stilKonumu);
         if (bulunan != stiller.cend())
             stil = bulunan->numaraBicimiyle(deger.numaraBicimi());
         kitap.yazDeger(sayfa, satir, sutun, metin, deger, stil);
+    };
+    // A body cell takes the kind of its column's field.
+    auto hucre = [&kitap, sayfa](int satir, int sutun, const QString& metin, const QList<bool>& sayiSutunlari,
+                                 int konum) {
+        const bool isSayi = konum < sayiSutunlari.size() && sayiSutunlari.at(konum);
+        kitap.yazDeger(sayfa, satir, sutun, metin, ExcelDeger::alandan(metin, isSayi), std::nullopt);
     };
 
     for (int i = 0; i < tablo.satirlar.size(); ++i) {
@@ -75,7 +82,7 @@ void ExcelOlusturucu::_tabloYaz(XlsxKitap& kitap, TabloData& tablo)
             if (i == 0)
                 baslikHucresi(1 + i, j, satir[j], _baslikStilleri, j);
             else
-                kitap.yaz(sayfa, 1 + i, j, satir[j], std::nullopt);
+                hucre(1 + i, j, satir[j], tablo.sayiSutunlari, j);
         }
     }
 
@@ -95,7 +102,7 @@ void ExcelOlusturucu::_tabloYaz(XlsxKitap& kitap, TabloData& tablo)
             if (i == 0)
                 baslikHucresi(ilkSatir + i, sutun, satir[j], _ekBaslikStilleri, j);
             else
-                kitap.yaz(sayfa, ilkSatir + i, sutun, satir[j], std::nullopt);
+                hucre(ilkSatir + i, sutun, satir[j], tablo.ekSayiSutunlari, j);
         }
     }
 }

@@ -144,7 +144,7 @@ void XlsxKitap::_konumKontrol(int satir, int sutun)
 void XlsxKitap::yaz(lxw_worksheet* sayfa, int satir, int sutun, const QString& metin,
                     const std::optional<ExcelStil>& stil)
 {
-    yazDeger(sayfa, satir, sutun, metin, ExcelDeger::coz(metin), stil);
+    yazDeger(sayfa, satir, sutun, metin, ExcelDeger{}, stil);
 }
 
 void XlsxKitap::yazDeger(lxw_worksheet* sayfa, int satir, int sutun, const QString& metin,
@@ -176,18 +176,18 @@ void XlsxKitap::yazDeger(lxw_worksheet* sayfa, int satir, int sutun, const QStri
 }
 
 void XlsxKitap::birlestir(lxw_worksheet* sayfa, int satir, int ilkSutun, int sonSutun,
-                          const QString& metin, const std::optional<ExcelStil>& stil)
+                          const QString& metin, const ExcelDeger& deger, const std::optional<ExcelStil>& stil)
 {
     _konumKontrol(satir, ilkSutun);
     _konumKontrol(satir, sonSutun);
     lxw_format* f = stil ? _bicim(*stil) : nullptr;
     // The merge writes the first cell as text; the value is written again below
-    // so that numbers keep their kind.
+    // so that a number field keeps its kind.
     const lxw_error hata = worksheet_merge_range(sayfa, satir, static_cast<lxw_col_t>(ilkSutun), satir,
                                                  static_cast<lxw_col_t>(sonSutun), "", f);
     if (hata != LXW_NO_ERROR)
         throw std::runtime_error(std::string("XlsxKitap: cells not merged: ") + lxw_strerror(hata));
-    yaz(sayfa, satir, ilkSutun, metin, stil);
+    yazDeger(sayfa, satir, ilkSutun, metin, deger, stil);
 }
 
 void XlsxKitap::sutunGenisligi(lxw_worksheet* sayfa, int sutun, double genislik)

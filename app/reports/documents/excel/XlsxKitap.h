@@ -34,13 +34,15 @@ public:
     // The name the sheet was given in the workbook.
     QString sayfaAdi(lxw_worksheet* sayfa) const;
 
-    // Writes a value of the kind the text reads as. `stil` may be null (no style).
+    // Writes a text cell (an empty text: a blank cell), whatever the text
+    // looks like. `stil` may be null (no style).
     void yaz(lxw_worksheet* sayfa, int satir, int sutun, const QString& metin,
              const std::optional<ExcelStil>& stil);
+    // Writes the value of the kind `deger` holds; `metin` is written for a text.
     void yazDeger(lxw_worksheet* sayfa, int satir, int sutun, const QString& metin,
                   const ExcelDeger& deger, const std::optional<ExcelStil>& stil);
     void birlestir(lxw_worksheet* sayfa, int satir, int ilkSutun, int sonSutun, const QString& metin,
-                   const std::optional<ExcelStil>& stil);
+                   const ExcelDeger& deger, const std::optional<ExcelStil>& stil);
     void sutunGenisligi(lxw_worksheet* sayfa, int sutun, double genislik);
 
     // Finishes the workbook; a workbook without any sheet gets the empty
