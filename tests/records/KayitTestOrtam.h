@@ -54,6 +54,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, boyut));
     }
 
+    // The edit screen `E` pushed over a first page (its back button's place)
+    // once its controller has loaded; `etkin` makes the window the active one
+    // too, for focus and keys. Call it through ASSERT_NO_FATAL_FAILURE.
+    template <class E>
+    void ekranAc(E*& e, QSize boyut = {420, 760}, bool etkin = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, boyut, true));
+        if (etkin) {
+            gezgin->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
+        }
+        e = new E;
+        gezgin->push(e);
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    }
+
     // Lets the zero-length delays of the screens run.
     static void bekle(int ms = 20) { QTest::qWait(ms); }
 

@@ -41,6 +41,14 @@ protected:
         return b;
     }
 
+    // The English wrong-cell line of a cell that the merged range `aralik`
+    // hides, at `yer` ("sheet, Row n, Column X (field)").
+    static QString gizliHucre(const char* yer, const char* aralik)
+    {
+        return QString::fromUtf8(yer) + QStringLiteral(": The merged cells \u201C%1\u201D hide this cell: unmerge them.")
+                                            .arg(QLatin1String(aralik));
+    }
+
     template <class T>
     static void bitir(const QFuture<T>& f)
     {

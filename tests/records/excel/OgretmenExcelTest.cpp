@@ -437,10 +437,7 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
 TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
 {
     ingilizce();
-    const auto gizli = [](const char* yer, const char* aralik) {
-        return QString::fromUtf8(yer) + QStringLiteral(": The merged cells \u201C%1\u201D hide this cell: unmerge them.")
-                                            .arg(QLatin1String(aralik));
-    };
+    const auto gizli = &ExcelTestOrtam::gizliHucre;
     const struct
     {
         const char* ad;

@@ -105,11 +105,8 @@ TEST_F(OgretmenEditTest, AyniAdReddedilirEklemeDevamEder)
 TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)
 {
     ogrenciKaydet(QStringLiteral("Ali"), 1);
-    gezginAc();
-    gezgin->push(new Sayfa);
-    auto* e = new OgretmenEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgretmenEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e));
     EXPECT_EQ(e->controller()->siniflar, QStringList{"9A"});
     EXPECT_TRUE(e->program()->hucre(6, 8));
     EXPECT_FALSE(e->program()->hucre(0, 9));
@@ -144,11 +141,8 @@ TEST_F(OgretmenEditTest, ProgramKartiPencereIcindeSinifSectirir)
     {
         ~Geri() { Dil::inst().setDilFromJson(DilHaritasi{}); }
     } geri;
-    gezginAc({900, 760});
-    gezgin->push(new Sayfa);
-    auto* e = new OgretmenEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgretmenEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e, QSize{900, 760}));
     ProgramWidget* p = e->program();
     EXPECT_EQ(p->baslik()->text(), QStringLiteral("Weekly timetable"));
     for (int gun = 0; gun < 7; ++gun) {
@@ -224,13 +218,8 @@ TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
         ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
     }
     OdakCercevesi::kur();
-    gezginAc({900, 760});
-    gezgin->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
-    gezgin->push(new Sayfa);
-    auto* e = new OgretmenEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgretmenEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e, QSize{900, 760}, true));
     ProgramWidget* p = e->program();
     const auto odak = [] { return QApplication::focusWidget(); };
 
@@ -329,13 +318,8 @@ TEST_F(OgretmenEditTest, IzgaraKlavyeyleKullanilir)
 TEST_F(OgretmenEditTest, IzgaraCercevesiAyriSekmeDuragiDegil)
 {
     ogrenciKaydet(QStringLiteral("Ali"), 1, 9, QStringLiteral("A"));
-    gezginAc({900, 760});
-    gezgin->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gezgin));
-    gezgin->push(new Sayfa);
-    auto* e = new OgretmenEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgretmenEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e, QSize{900, 760}, true));
     ProgramWidget* p = e->program();
     const auto odak = [] { return QApplication::focusWidget(); };
     const auto ad = [](QWidget* w) { return std::string(w ? w->metaObject()->className() : "none"); };
@@ -387,11 +371,8 @@ TEST_F(OgretmenEditTest, IzgaraCercevesiAyriSekmeDuragiDegil)
 // lists' empty-state part, and cancel leaves the cell as it was.
 TEST_F(OgretmenEditTest, SinifYokkenSecimNedeniniSoyler)
 {
-    gezginAc({900, 760});
-    gezgin->push(new Sayfa);
-    auto* e = new OgretmenEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgretmenEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e, QSize{900, 760}));
     QString metin;
     int satir = -1;
     QMetaObject::Connection c = QObject::connect(&KatmanBildirici::inst(), &KatmanBildirici::acildi, [&](QWidget* d) {

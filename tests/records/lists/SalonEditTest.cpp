@@ -144,11 +144,8 @@ TEST_F(SalonEditTest, BaskaSalonunAdiReddedilirKendiAdiKabul)
 
 TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
 {
-    gezginAc();
-    gezgin->push(new Sayfa);
-    auto* e = new SalonEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    SalonEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e));
     e->blokSayisiAlani()->alan()->clear();
     QTest::keyClicks(e->blokSayisiAlani()->alan(), QStringLiteral("3"));
     EXPECT_EQ(e->blokAlanlari().size(), 3);
@@ -182,11 +179,8 @@ TEST_F(SalonEditTest, EkrandaSiraResimleriVeKapasite)
 // block count) stay inside the window with their messages.
 TEST_F(SalonEditTest, CokBlokluSalondaAlanlarPenceredeKalir)
 {
-    gezginAc({1024, 700});
-    gezgin->push(new Sayfa);
-    auto* e = new SalonEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    SalonEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e, QSize{1024, 700}));
     // Save with the branch empty: its message shows.
     e->baslikCubugu()->kaydetDugmesi()->click();
     QWidget* pencere = e->window();

@@ -136,11 +136,8 @@ TEST_F(OgrenciEditTest, KaydetmedenKapatmaYanlisVerir)
 
 TEST_F(OgrenciEditTest, EkranHataliGirdiyiMesajlariylaReddeder)
 {
-    gezginAc();
-    gezgin->push(new Sayfa);
-    auto* e = new OgrenciEditEkran;
-    gezgin->push(e);
-    ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+    OgrenciEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e));
     EXPECT_EQ(e->baslikCubugu()->baslik()->text(), DilGenel::inst().yeniItem(Dil::inst().ogrenci()));
     const DilGenel& g = DilGenel::inst();
     struct Durum
