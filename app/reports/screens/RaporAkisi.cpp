@@ -71,19 +71,27 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
         c->loader->setGorunur(true);
         c->loader->raise();
     }
+    // The service's connection holds the run weakly: the run owns the
+    // service, and a strong hold back would keep both alive for ever when the
+    // run never answers (the window closed over the file screen).
+    const std::weak_ptr<Calisma> zc = c;
     RaporServis::Baglanti b;
-    b.ilerleme = [c](const QString& metin) {
-        if (c->loader)
+    b.ilerleme = [zc](const QString& metin) {
+        if (const auto c = zc.lock(); c && c->loader)
             c->loader->setDetay(metin);
     };
-    b.isMesgul = [c] { return c->isMesgul; };
-    b.dosyaEkraniAc = [c, gezgin](const QList<DosyaData>& dosyalar) {
-        if (c->loader)
+    b.isMesgul = [zc] {
+        const auto c = zc.lock();
+        return c && c->isMesgul;
+    };
+    b.dosyaEkraniAc = [zc, gezgin](const QList<DosyaData>& dosyalar) {
+        const auto c = zc.lock();
+        if (c && c->loader)
             c->loader->setGorunur(false);
         auto soz = std::make_shared<QPromise<void>>();
         QFuture<void> kapandi = soz->future();
         soz->start();
-        if (!gezgin) {
+        if (!c || !gezgin) {
             soz->finish();
             return kapandi;
         }
@@ -94,8 +102,9 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
     };
     // Each plan's papers come from a store of their own, kept until its
     // generation has answered; the loader's cancel stops it too.
-    b.sinavKagitlari = [c](const PlanEntity& plan) -> QFuture<QList<DosyaData>> {
-        if (c->kagitsizAtlanan.contains(plan.uid))
+    b.sinavKagitlari = [zc](const PlanEntity& plan) -> QFuture<QList<DosyaData>> {
+        const auto c = zc.lock();
+        if (!c || c->kagitsizAtlanan.contains(plan.uid))
             return QtFuture::makeReadyFuture(QList<DosyaData>());
         auto kagitlar = std::make_shared<SinavKagitlariServis>();
         try {
@@ -106,11 +115,15 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
         }
         return kagitlar
             ->kagitlariOlustur(
-                [c](const QString& metin) {
-                    if (c->loader)
+                [zc](const QString& metin) {
+                    if (const auto c = zc.lock(); c && c->loader)
                         c->loader->setDetay(metin);
                 },
-                [c] { return c->isMesgul; }, !c->isKagitsizSoruldu)
+                [zc] {
+                    const auto c = zc.lock();
+                    return c && c->isMesgul;
+                },
+                !c->isKagitsizSoruldu)
             .then(QCoreApplication::instance(), [kagitlar](QList<DosyaData> dosyalar) { return dosyalar; });
     };
     c->servis = std::make_unique<RaporServis>(planlar, b);
