@@ -89,7 +89,7 @@ bool OgrenciDbTablo::guncelleBaglantiliKayitlar(OgrenciEntity& kayit, SqlBatch* 
 {
     const qint64 uid = kayit.uid;
     return BaglantiliKayitlar::esitle<DersOgrenciEntity>(
-        _vt.dersOgrenci(), kayit.dersler, _vt.dersOgrenci().listeleFromOgrenciUid(uid),
+        _vt.dersOgrenci(), kayit.dersler, _kayitliDersler(uid),
         [](const DersOgrenciEntity& a, const DersOgrenciEntity& b) { return a.dersUid == b.dersUid; },
         [uid](DersOgrenciEntity& l) { l.ogrenciUid = uid; }, batch);
 }
@@ -103,4 +103,38 @@ bool OgrenciDbTablo::listeleBaglantiliKayitlar(OgrenciEntity& kayit)
 {
     kayit.dersler.append(_vt.dersOgrenci().listeleFromOgrenciUid(kayit.uid));
     return true;
+}
+
+void OgrenciDbTablo::topluGuncellemeBasliyor(const QList<OgrenciEntity>& liste)
+{
+    _topluDersler.clear();
+    // One student is read as cheaply by its own query.
+    if (liste.size() < 2)
+        return;
+    _topluDersler.reserve(liste.size());
+    for (const OgrenciEntity& o : liste)
+        _topluDersler.insert(o.uid, {});
+    DersOgrenciDbTablo& baglar = _vt.dersOgrenci();
+    // In the order the table is read, as the query of one student gives them.
+    baglar.veritabani().sorgulaHer(baglar.tabloAdi(), {}, {}, [&](const SqlSatir& s) {
+        DersOgrenciEntity l = baglar.getFromSqlMap(s);
+        const auto it = _topluDersler.find(l.ogrenciUid);
+        if (it != _topluDersler.end())
+            it->append(std::move(l));
+    });
+}
+
+void OgrenciDbTablo::topluGuncellemeBitti() noexcept
+{
+    _topluDersler.clear();
+}
+
+QList<DersOgrenciEntity> OgrenciDbTablo::_kayitliDersler(qint64 uid)
+{
+    const auto it = _topluDersler.find(uid);
+    if (it == _topluDersler.end())
+        return _vt.dersOgrenci().listeleFromOgrenciUid(uid);
+    QList<DersOgrenciEntity> dersler = std::move(*it);
+    _topluDersler.erase(it);
+    return dersler;
 }

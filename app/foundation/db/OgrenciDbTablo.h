@@ -3,6 +3,8 @@
 #include "foundation/db/UniqTabloSqlite.h"
 #include "foundation/entities/OgrenciEntity.h"
 
+#include <QHash>
+
 class Veritabani;
 
 // The table of students; keeps the student's course links in step.
@@ -43,7 +45,18 @@ protected:
     bool guncelleBaglantiliKayitlar(OgrenciEntity& kayit, SqlBatch* batch) override;
     bool silBaglantiliKayitlar(const OgrenciEntity& kayit) override;
     bool listeleBaglantiliKayitlar(OgrenciEntity& kayit) override;
+    void topluGuncellemeBasliyor(const QList<OgrenciEntity>& liste) override;
+    void topluGuncellemeBitti() noexcept override;
 
 private:
+    // The stored course links of a student: from the bulk update's one read
+    // when it holds them, else read now.
+    QList<DersOgrenciEntity> _kayitliDersler(qint64 uid);
+
     Veritabani& _vt;
+    // The links of the students of a running bulk update, read once (the link
+    // table has no index by student, so a read per student would scan it
+    // whole each time). A student's entry is taken by its first update: a
+    // second update of it in the same bulk reads what the first one wrote.
+    QHash<qint64, QList<DersOgrenciEntity>> _topluDersler;
 };

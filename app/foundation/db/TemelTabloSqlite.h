@@ -109,7 +109,21 @@ public:
     bool ekleToplu(QList<T>& liste) { return ekleTopluBase(liste); }
     bool ekleTopluBase(QList<T>& liste) { return _toplu(liste, [this](T& k, SqlBatch* b) { return ekleBase(k, b); }); }
     bool guncelleToplu(QList<T>& liste) { return guncelleTopluBase(liste); }
-    bool guncelleTopluBase(QList<T>& liste) { return _toplu(liste, [this](T& k, SqlBatch* b) { return guncelleBase(k, b); }); }
+    bool guncelleTopluBase(QList<T>& liste)
+    {
+        struct Bitir
+        {
+            TemelTabloSqlite& tablo;
+            ~Bitir() { tablo.topluGuncellemeBitti(); }
+        };
+        SqlBatch batch(veritabani());
+        const Bitir bitir{*this};
+        topluGuncellemeBasliyor(liste);
+        for (T& k : liste)
+            guncelleBase(k, &batch);
+        batch.commit();
+        return true;
+    }
     bool silToplu(const QList<T>& liste) { return silTopluBase(liste); }
     bool silTopluBase(const QList<T>& liste)
     {
@@ -142,6 +156,12 @@ protected:
     virtual bool guncelleBaglantiliKayitlar(T& kayit, SqlBatch* batch) { return true; }
     virtual bool silBaglantiliKayitlar(const T& kayit) { return true; }
     virtual bool listeleBaglantiliKayitlar(T& kayit) { return true; }
+
+    // Around a bulk update: a table whose update hook reads each record's
+    // stored linked rows may read them for all the records at once here, and
+    // must forget them when the update ends (also when it fails).
+    virtual void topluGuncellemeBasliyor(const QList<T>& liste) {}
+    virtual void topluGuncellemeBitti() noexcept {}
 
     QString _where() const { return _anahtarKolonAdi + QStringLiteral("=?"); }
     virtual QVariantList _whereArgs(const T& kayit) const = 0;

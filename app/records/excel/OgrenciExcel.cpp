@@ -322,10 +322,12 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
     try {
         OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
         // Number 0 means "no number": such rows pair with no stored student.
-        const ListeKiyaslama<OgrenciEntity> kiyas(tablo.listeleHizli(), okunanlar,
-                                                  [](const OgrenciEntity& a, const OgrenciEntity& b) {
-                                                      return a.numara != 0 && a.numara == b.numara;
-                                                  });
+        const auto kiyas = ListeKiyaslama<OgrenciEntity>::anahtarIle<qint64>(
+            tablo.listeleHizli(), okunanlar, [](const OgrenciEntity& o) -> std::optional<qint64> {
+                if (o.numara == 0)
+                    return std::nullopt;
+                return o.numara;
+            });
         // Photo, flags and course links stay as stored.
         return ExcelAktarim::birlestir<OgrenciEntity>(
             tablo, kiyas,

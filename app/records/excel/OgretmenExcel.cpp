@@ -316,10 +316,10 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
     }
     try {
         OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
-        const ListeKiyaslama<OgretmenEntity> kiyas(tablo.listeleHizli(), okuma.ogretmenler,
-                                                   [](const OgretmenEntity& a, const OgretmenEntity& b) {
-                                                       return StringExtension::buyukHarf(a.adSoyad) == StringExtension::buyukHarf(b.adSoyad);
-                                                   });
+        // Names are put in upper case per teacher, not per pair of teachers.
+        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarIle<QString>(
+            tablo.listeleHizli(), okuma.ogretmenler,
+            [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); });
         const int n = okuma.gunlukDersSayisi;
         // Whether the row of the teacher at index i read the cell of p.
         const auto okundu = [&okuma, n](qsizetype i, const OgretmenProgramEntity& p) {

@@ -339,6 +339,70 @@ TEST_F(BaglantiTest, TopluGuncellemeBaglantilariTekIslemdeEsitler)
     EXPECT_FALSE(vt().ogrenci().getirFromNumara(13).has_value());
 }
 
+DersOgrenciEntity dersBaglantisi(qint64 dersUid)
+{
+    DersOgrenciEntity l;
+    l.dersUid = dersUid;
+    return l;
+}
+
+// A bulk update that holds a student twice: the second update of it starts
+// from the links the first one wrote, as two updates one after the other do.
+TEST_F(BaglantiTest, TopluGuncellemedeAyniOgrenciIlkGuncellemeninYazdigindanBaslar)
+{
+    QList<OgrenciEntity> ogrenciler(2);
+    ogrenciler[0].dersler = {dersBaglantisi(1), dersBaglantisi(2)};
+    ogrenciler[1].dersler = {dersBaglantisi(2)};
+    ASSERT_TRUE(vt().ogrenci().ekleToplu(ogrenciler));
+    const qint64 a1 = ogrenciler[0].dersler[0].uid;
+    const qint64 a2 = ogrenciler[0].dersler[1].uid;
+    const qint64 b2 = ogrenciler[1].dersler[0].uid;
+
+    OgrenciEntity ilk = ogrenciler[0];
+    ilk.dersler = {dersBaglantisi(2), dersBaglantisi(3)};
+    OgrenciEntity ikinci = ogrenciler[0];
+    ikinci.dersler = {dersBaglantisi(3)};
+    QList<OgrenciEntity> toplu = {ilk, ogrenciler[1], ikinci};
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogrenci().guncelleToplu(toplu));
+    const qint64 a3 = toplu[0].dersler[1].uid;
+    EXPECT_EQ(toplu[2].dersler[0].uid, a3) << "the second update finds the link the first one added";
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a||' '||c FROM b WHERE d = %1").arg(ogrenciler[0].uid)),
+              QStringList{QStringLiteral("%1 3").arg(a3)});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a||' '||c FROM b WHERE d = %1").arg(ogrenciler[1].uid)),
+              QStringList{QStringLiteral("%1 2").arg(b2)});
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", a1}, {"b", a2}}));
+}
+
+// A bulk update that fails leaves nothing behind that a later update of a
+// student would take for its stored links.
+TEST_F(BaglantiTest, BasarisizTopluGuncellemedenSonraBaglantilarYenidenOkunur)
+{
+    QList<OgrenciEntity> ogrenciler(2);
+    ogrenciler[0].dersler = {dersBaglantisi(1)};
+    ogrenciler[1].dersler = {dersBaglantisi(1)};
+    ASSERT_TRUE(vt().ogrenci().ekleToplu(ogrenciler));
+
+    // The first student's new link carries the uid of the second's: its insert fails.
+    QList<OgrenciEntity> toplu = ogrenciler;
+    DersOgrenciEntity carpisan = dersBaglantisi(4);
+    carpisan.uid = ogrenciler[1].dersler[0].uid;
+    toplu[0].dersler = {carpisan};
+    EXPECT_THROW(vt().ogrenci().guncelleToplu(toplu), VeritabaniHatasi);
+    ASSERT_EQ(vt().dersOgrenci().kayitSayisi(), 2) << "rolled back";
+
+    // The second student gets another link, then loses all of them by an update of its own.
+    DersOgrenciEntity yeni = dersBaglantisi(5);
+    yeni.ogrenciUid = ogrenciler[1].uid;
+    ASSERT_TRUE(vt().dersOgrenci().ekle(yeni));
+    OgrenciEntity bos = ogrenciler[1];
+    bos.dersler.clear();
+    dinleyici.sifirla();
+    ASSERT_TRUE(vt().ogrenci().guncelle(bos));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b WHERE d = %1").arg(ogrenciler[1].uid)), QStringList{"0"});
+    EXPECT_EQ(dinleyici.silinenler, (Girdiler{{"b", ogrenciler[1].dersler[0].uid}, {"b", yeni.uid}}));
+}
+
 // The process dies in the middle of re-saving a plan (after half of the new
 // seats got their ids): the next start finds the old seats, never a mix.
 TEST_F(BaglantiTest, CokmeSonrasiEskiKoltuklarKalir)

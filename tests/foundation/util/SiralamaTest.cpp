@@ -191,4 +191,87 @@ TEST(ListeKiyaslamaTest, KayitlarUidIleEslesir)
     EXPECT_FALSE(k.getMevcut(c).has_value());
 }
 
+// The comparison as written out: for each item, the first item of the other
+// list that matches it by uid or by the second rule (a link's student, none
+// when 0). The indexed lookups must give exactly these pairs in this order.
+struct KiyasOzeti
+{
+    QList<std::pair<qsizetype, qsizetype>> eslesmeler;
+    QList<qsizetype> eklenecekler;
+    QList<qint64> silinecekler;
+    bool operator==(const KiyasOzeti&) const = default;
+};
+
+KiyasOzeti elleKiyasla(const QList<DersOgrenciEntity>& mevcut, const QList<DersOgrenciEntity>& yeni)
+{
+    const auto ilk = [](const QList<DersOgrenciEntity>& liste, const DersOgrenciEntity& o) -> qsizetype {
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            if (liste[i].uid == o.uid || (liste[i].ogrenciUid != 0 && liste[i].ogrenciUid == o.ogrenciUid))
+                return i;
+        return -1;
+    };
+    KiyasOzeti k;
+    for (qsizetype e = 0; e < mevcut.size(); ++e) {
+        if (const qsizetype n = ilk(yeni, mevcut[e]); n >= 0)
+            k.eslesmeler.append({e, n});
+        else
+            k.silinecekler.append(mevcut[e].uid);
+    }
+    for (qsizetype n = 0; n < yeni.size(); ++n)
+        if (ilk(mevcut, yeni[n]) < 0)
+            k.eklenecekler.append(n);
+    return k;
+}
+
+KiyasOzeti ozet(const ListeKiyaslama<DersOgrenciEntity>& k)
+{
+    KiyasOzeti o{k.eslesmeler, k.eklenecekIndeksler, {}};
+    for (const auto& s : k.silinecekler)
+        o.silinecekler.append(s.uid);
+    EXPECT_EQ(k.eklenecekler.size(), k.eklenecekIndeksler.size());
+    for (qsizetype i = 0; i < k.eklenecekler.size(); ++i)
+        EXPECT_EQ(k.eklenecekler[i].uid, k.yeniler()[k.eklenecekIndeksler[i]].uid);
+    for (qsizetype i = 0; i < k.eslesmeler.size(); ++i)
+        EXPECT_EQ(k.guncellenecekler[i].uid, k.yeniler()[k.eslesmeler[i].second].uid);
+    return o;
+}
+
+// Small lists whose uids and students repeat, so that a uid match and a
+// second-rule match compete for the first place in either direction, and
+// items without a student (0) never pair by it.
+TEST(ListeKiyaslamaTest, DizinliEslesmeTekTekKarsilastirmaylaAyni)
+{
+    quint32 tohum = 12345;
+    const auto sayi = [&tohum](int n) {
+        tohum = tohum * 1103515245u + 12345u;
+        return int((tohum >> 16) % quint32(n));
+    };
+    const auto liste = [&sayi] {
+        QList<DersOgrenciEntity> l(sayi(7));
+        for (auto& o : l) {
+            o.uid = sayi(6);
+            o.ogrenciUid = sayi(5);
+        }
+        return l;
+    };
+    for (int tur = 0; tur < 2000; ++tur) {
+        const QList<DersOgrenciEntity> mevcut = liste();
+        const QList<DersOgrenciEntity> yeni = liste();
+        const KiyasOzeti beklenen = elleKiyasla(mevcut, yeni);
+        const ListeKiyaslama<DersOgrenciEntity> testle(
+            mevcut, yeni, [](const auto& a, const auto& b) { return a.ogrenciUid != 0 && a.ogrenciUid == b.ogrenciUid; });
+        const auto anahtarla = ListeKiyaslama<DersOgrenciEntity>::anahtarIle<qint64>(
+            mevcut, yeni, [](const DersOgrenciEntity& o) -> std::optional<qint64> {
+                if (o.ogrenciUid == 0)
+                    return std::nullopt;
+                return o.ogrenciUid;
+            });
+        ASSERT_EQ(ozet(testle), beklenen) << "round " << tur;
+        ASSERT_EQ(ozet(anahtarla), beklenen) << "round " << tur;
+        // The looked-up second rule still answers single look-ups.
+        for (const auto& o : yeni)
+            EXPECT_EQ(anahtarla.getMevcut(o).has_value(), testle.getMevcut(o).has_value());
+    }
+}
+
 } // namespace
