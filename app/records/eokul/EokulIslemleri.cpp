@@ -4,6 +4,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/SilmeSorusu.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/ListeKiyaslama.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -78,18 +79,28 @@ OgrenciDataListe EokulIslemleri::getOgrenciDatalar(const QList<OgrenciEntity>& o
 
 QFuture<bool> EokulIslemleri::eokuldanAl()
 {
-    ogrenciler = Veritabani::inst().ogrenci().listele(false);
-    auto sonuc = std::make_shared<EokulSonucData>();
-    return _sonucuKaydet(sonuc, EokulHelper::bilgileriAl(sonuc, getOgrenciDatalar(ogrenciler)));
+    // The stored students are read first: a data base that cannot be read
+    // fails the future, and the list screen says so.
+    try {
+        ogrenciler = Veritabani::inst().ogrenci().listele(false);
+        auto sonuc = std::make_shared<EokulSonucData>();
+        return _sonucuKaydet(sonuc, EokulHelper::bilgileriAl(sonuc, getOgrenciDatalar(ogrenciler)));
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 std::optional<QFuture<bool>> EokulIslemleri::eokulDagrulamaKontrol(Gozlenebilir<bool>* mesgul)
 {
     if (!EokulHelper::isMebbisKodDogrulamaGerekiyor())
         return std::nullopt;
-    ogrenciler = Veritabani::inst().ogrenci().listele(false);
-    auto sonuc = std::make_shared<EokulSonucData>();
-    return _sonucuKaydet(sonuc, EokulHelper::mebbisKodDogrulama(sonuc, mesgul, getOgrenciDatalar(ogrenciler)));
+    try {
+        ogrenciler = Veritabani::inst().ogrenci().listele(false);
+        auto sonuc = std::make_shared<EokulSonucData>();
+        return _sonucuKaydet(sonuc, EokulHelper::mebbisKodDogrulama(sonuc, mesgul, getOgrenciDatalar(ogrenciler)));
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 QFuture<bool> EokulIslemleri::_sonucuKaydet(const EokulSonucDataPtr& sonuc, QFuture<bool> aktarim)

@@ -18,9 +18,11 @@ class Gozlenebilir;
 class EokulIslemleri
 {
 public:
-    // A full import and save; true when students or courses were saved.
+    // A full import and save; true when students or courses were saved. A
+    // data base that cannot be read or written fails the future.
     QFuture<bool> eokuldanAl();
-    // The same save after a waiting MEBBIS verification; nothing when none waits.
+    // The same save after a waiting MEBBIS verification; nothing when none
+    // waits. Failures come through the future as above.
     std::optional<QFuture<bool>> eokulDagrulamaKontrol(Gozlenebilir<bool>* mesgul);
 
     // Saves a result that was not cancelled: asks about stored records that

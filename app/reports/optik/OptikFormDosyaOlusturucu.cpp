@@ -3,6 +3,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/Sifreleme.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/StringExtension.h"
@@ -64,16 +65,20 @@ QString OptikFormDosyaOlusturucu::dosyaAdi(const PlanEntity& plan)
 
 QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(const PlanEntity& plan)
 {
-    const QList<PlanDagilimEntity> koltuklar = Veritabani::inst().planDagilim().listeleFromPlan(plan.uid);
-    const QList<OgrenciEntity> ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    QList<PlanDagilimEntity> koltuklar;
+    QList<OgrenciEntity> ogrenciler;
     qint64 siralama = 0;
     QList<SalonEntity> salonlar;
     try {
+        // What cannot be read fails the future, as it fails the run: no
+        // file is left out without a word.
+        koltuklar = Veritabani::inst().planDagilim().listeleFromPlan(plan.uid);
+        ogrenciler = Veritabani::inst().ogrenci().listele(false);
         siralama = RaporAyar().sinavKagidiSiralamaType();
         salonlar = Veritabani::inst().salon().listele(false);
     } catch (...) {
         _logla(std::current_exception());
-        return QtFuture::makeReadyFuture(std::optional<DosyaData>());
+        return Gelecek::hatali<std::optional<DosyaData>>();
     }
     struct Metin
     {

@@ -63,6 +63,11 @@ QFuture<QList<DosyaData>> KagitUretimi::baslat()
         _yonerge.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::sol};
         _yonerge.satirlar.append({DilGenel::inst().no(), Dil::inst().salon(), Dil::inst().yazdirmaYonergesi()});
         _dagit();
+        // Made once, before any hall is sent: a folder that cannot be made
+        // (a full disk, no right to write) ends the run here, not inside a
+        // hall's answer where nothing would catch it.
+        if (!_surumler.isEmpty())
+            _kagitlarKlasoru = _servis.getYazilmisKagitlarKlasor();
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
         return gelecek;
@@ -270,7 +275,7 @@ void KagitUretimi::_salonGonder(Salon& salon)
             }
             return belge;
         },
-        QDir(_servis.getYazilmisKagitlarKlasor()).filePath(ad));
+        QDir(_kagitlarKlasoru).filePath(ad));
     _salonIsleri << salon.cevap->then(this, [this](const ArkaplanPdf::Kayit&) { _kaydet(); });
 }
 
@@ -354,6 +359,8 @@ void KagitUretimi::_yonergeYap()
 void KagitUretimi::_hata(const QString& mesaj)
 {
     LogHelper::inst().ekle(mesaj, kYer);
+    // The papers not written are missing from the run: the user is told.
+    Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
     _bitir();
 }
 

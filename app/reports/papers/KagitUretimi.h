@@ -101,6 +101,7 @@ private:
     qint64 _siralamaType = 0;
     double _olcek = 1.0;
     TabloData _yonerge;
+    QString _kagitlarKlasoru;   // where the hall files are written
 
     // Every version of every paper, in the store's order, and its course;
     // the papers are held so that the versions stay while they render.

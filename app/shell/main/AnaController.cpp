@@ -2,6 +2,7 @@
 
 #include "engine/state/OdakDonusu.h"
 
+#include "foundation/log/LogHelper.h"
 #include "foundation/platform/InternetHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/settings/GenelAyar.h"
@@ -31,7 +32,19 @@ void AnaController::yuklendi()
     sira->kullanimBayragi = [this](bool b) { kullanimGoster.set(b); };
     sira->kurulumEkrani = kurulumEkrani;
     // A MEBBIS sign-in that still waits for its code is completed and saved.
-    sira->eokulDogrulama = [this] { EokulIslemleri().eokulDagrulamaKontrol(&mesgul); };
+    // Not awaited, so its failure (a data base that cannot be read or
+    // written) is told here, and the busy mark goes.
+    sira->eokulDogrulama = [this] {
+        std::optional<QFuture<bool>> is = EokulIslemleri().eokulDagrulamaKontrol(&mesgul);
+        if (!is)
+            return;
+        is->onFailed(this, [this](const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("AnaController->eokulDogrulama"));
+            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+            mesgul.set(false);
+            return false;
+        });
+    };
     sira->kullanimIstemi = [this](IlkAcilisSirasi::Bitti devam) {
         const DilGenel& g = DilGenel::inst();
         DialogArgumanlari a;

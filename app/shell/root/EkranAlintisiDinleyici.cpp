@@ -6,6 +6,7 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/mesaj_ekran/MesajEkran.h"
 #include "engine/parts/EkranYakalama.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/SesHelper.h"
@@ -60,6 +61,13 @@ void EkranAlintisiDinleyici::ekranAlintisiGonder()
             .dosyaGonder(Mesaj::dosya(ad), png)
             .then(QtFuture::Launch::Sync, [](const std::shared_ptr<Mesaj>&) {
                 MesajEkran::ac();
+                IkiParmakListener::isHazir = true;
+            })
+            // A send that fails (the attachment box full) is told, and the
+            // next screenshot can be taken.
+            .onFailed(this, [](const std::exception& e) {
+                LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("EkranAlintisiDinleyici->ekranAlintisiGonder"));
+                Bildirim::hata(QString::fromUtf8(e.what()));
                 IkiParmakListener::isHazir = true;
             })
             .onCanceled([] { IkiParmakListener::isHazir = true; });

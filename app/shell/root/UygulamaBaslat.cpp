@@ -20,6 +20,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/store/Kutu.h"
 #include "foundation/store/KutuHatasi.h"
+#include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
@@ -113,8 +114,14 @@ BaslangicServisleri programServisleri()
     s.veritabaniSistemInit = [] { VeritabaniSistem::inst().init(); };
     s.esitlemeYap = [] { EsitlemeOlayIsleyici::olay(EsitlemeOlayType::uygulamaBasladi); };
     s.ogreticiKontrol = ilkKaredenSonra(QStringLiteral("ogreticiKontrol"), [] { OgreticiKontrolServis::inst().kontrolEt(); });
-    s.mesajlariEsitle = ilkKaredenSonra(QStringLiteral("mesajlar"),
-                                        [] { MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla(); });
+    // Not awaited: a fetch that fails (the message box on a full disk) is
+    // logged and told here.
+    s.mesajlariEsitle = ilkKaredenSonra(QStringLiteral("mesajlar"), [] {
+        MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla().onFailed(qApp, [](const std::exception& e) {
+            LogHelper::inst().ekle(QStringLiteral("mesajlar: ") + QString::fromUtf8(e.what()), BaslangicSirasi::yer());
+            Bildirim::hata(QString::fromUtf8(e.what()));
+        });
+    });
     s.guncellemeKontrol = ilkKaredenSonra(QStringLiteral("guncellemeKontrol"), [] { YardimServis::inst().guncellemeKontrol(); });
     return s;
 }

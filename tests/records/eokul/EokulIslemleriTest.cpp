@@ -1,10 +1,14 @@
 #include "records/KayitTestOrtam.h"
 
 #include "records/eokul/EokulIslemleri.h"
+#include "eokul/giris/EokulHelper.h"
+#include "foundation/db/VeritabaniHatasi.h"
 #include "languages/Dil.h"
 #include "foundation/ui/SilmeSorusu.h"
 #include "languages/DilGenel.h"
 #include "support/AdOrnekleri.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -347,4 +351,38 @@ TEST_F(EokulIslemleriTest, NumberZeroNeverPairs)
     EXPECT_EQ(dersler(), QStringList({"Tarih 9:1"}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM b JOIN c ON c.a = b.d WHERE c.c = 0")), QStringList{"0"});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a = %1").arg(kayitliSifir.uid)), QStringList{"Numarasız Kayıtlı"});
+}
+
+// The stored students are read before anything else: a data base that cannot
+// be read (here a damaged one, its student table gone) fails the future of
+// either road into e-Okul, rather than throwing at the click that started it.
+TEST_F(EokulIslemleriTest, AnUnreadableDataBaseFailsTheFuture)
+{
+    // A MEBBIS sign-in that waits for its code.
+    EokulHelper::MebbisOnBellekErisimi bekleyen;
+    bekleyen.getir = [] {
+        return std::optional<EokulHelper::MebbisOnBellek>({1, QDateTime::currentSecsSinceEpoch(), std::nullopt});
+    };
+    EokulHelper::setMebbisOnBellekErisimi(bekleyen);
+    const std::shared_ptr<void> geriAl(nullptr, [](void*) { EokulHelper::setMebbisOnBellekErisimi(std::nullopt); });
+
+    ogrenciEkle(1, QStringLiteral("A"));
+    sqlite3(QStringLiteral("ALTER TABLE c RENAME TO hasarli"));
+    const struct
+    {
+        const char* ad;
+        std::function<std::optional<QFuture<bool>>()> cagri;
+    } yollar[] = {
+        {"eokuldanAl", [] { return std::optional(EokulIslemleri().eokuldanAl()); }},
+        {"eokulDagrulamaKontrol", [] { return EokulIslemleri().eokulDagrulamaKontrol(nullptr); }},
+    };
+    for (const auto& y : yollar) {
+        SCOPED_TRACE(y.ad);
+        std::optional<QFuture<bool>> f;
+        EXPECT_NO_THROW(f = y.cagri());
+        ASSERT_TRUE(f.has_value());
+        ASSERT_TRUE(f->isFinished());
+        EXPECT_THROW(f->result(), VeritabaniHatasi);
+        EXPECT_TRUE(sunucu.dialoglar.isEmpty()) << "nothing was asked before the students were read";
+    }
 }

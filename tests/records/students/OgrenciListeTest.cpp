@@ -209,6 +209,22 @@ TEST_F(OgrenciListeTest, BasarisizSilmeBasariDemez)
     EXPECT_TRUE(c->gosterilenler.contains(o)) << "the failed record stays in the list";
 }
 
+// e-Okul asked for while the data base cannot be read (here a damaged one,
+// its student table gone): the list says it failed, stops loading and keeps
+// its rows.
+TEST_F(OgrenciListeTest, EokulOkunamayanVeritabanindaHataGosterir)
+{
+    ornekler();
+    auto c = controller();
+    ASSERT_EQ(c->gosterilenler.size(), 4);
+    sqlite3(QStringLiteral("ALTER TABLE c RENAME TO hasarli"));
+    EXPECT_NO_THROW(c->eokuldanAl());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu.toastlar.isEmpty(); }, 5000));
+    EXPECT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&c] { return !c->isYukleniyor.sessizDeger(); }, 5000));
+    EXPECT_EQ(c->gosterilenler.size(), 4);
+}
+
 TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
 {
     struct Durum

@@ -2,6 +2,7 @@
 #include "RaporVeriOrtam.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/db/VeritabaniHatasi.h"
 #include "foundation/util/JsonDeger.h"
 #include "reports/optik/OptikFormDosyaOlusturucu.h"
 #include "reports/settings/RaporAyar.h"
@@ -167,4 +168,32 @@ TEST_F(OptikFormTest, MissingKeyGivesNoFile)
     yaz(f);
     EXPECT_FALSE(OptikFormDosyaOlusturucu().olustur(f.plan).has_value());
     EXPECT_FALSE(bekle(OptikFormDosyaOlusturucu().olusturArkaplanda(f.plan)).has_value());
+}
+
+// A data base that cannot be read (a damaged one, one of the tables the form
+// reads gone) fails the future, as it fails the report run, instead of
+// throwing at the caller or leaving the form out without a word.
+TEST_F(OptikFormTest, AnUnreadableDataBaseFailsTheFuture)
+{
+    yaz(f);
+    const QString yol = klasor.filePath(QStringLiteral("virelsa1.db"));
+    const auto sql = [&yol](const QString& komut) {
+        const auto s = RaporTestAraclari::calistir("sqlite3", {yol, komut}, {});
+        EXPECT_EQ(s.kod, 0) << s.hata.toStdString();
+    };
+    const struct
+    {
+        const char* tablo;
+        const char* ne;
+    } tablolar[] = {{"h", "seats"}, {"c", "students"}, {"k", "halls"}};
+    for (const auto& t : tablolar) {
+        SCOPED_TRACE(t.ne);
+        sql(QStringLiteral("ALTER TABLE %1 RENAME TO hasarli").arg(QLatin1String(t.tablo)));
+        QFuture<std::optional<DosyaData>> gelecek;
+        ASSERT_NO_THROW(gelecek = OptikFormDosyaOlusturucu().olusturArkaplanda(f.plan));
+        EXPECT_THROW(bekle(gelecek), VeritabaniHatasi);
+        sql(QStringLiteral("ALTER TABLE hasarli RENAME TO %1").arg(QLatin1String(t.tablo)));
+    }
+    // Whole again, the form is made.
+    EXPECT_TRUE(bekle(OptikFormDosyaOlusturucu().olusturArkaplanda(f.plan)).has_value());
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -300,6 +301,37 @@ TEST_F(KagitUretimiTest, ADamagedPaperStopsTheRunAndNamesCourseAndVersion)
     EXPECT_TRUE(olustur(s).isEmpty());
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_TRUE(sunucu.toastlar[0].endsWith(Dil::inst().itemSinavKagidiCizilemedi("Math / b")));
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
+}
+
+// The folder of the hall files cannot be made (a file stands in its place,
+// as a full disk or a folder without write rights would refuse it): the run
+// ends without a file and says it failed, instead of waiting for ever.
+TEST_F(KagitUretimiTest, AFolderThatCannotBeMadeEndsTheRunWithAMessage)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    QString klasor = kagitlarKlasoru();
+    klasor.chop(1);
+    QFile engel(klasor);
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+
+    QFuture<QList<DosyaData>> gelecek;
+    ASSERT_NO_THROW(gelecek = s.kagitlariOlustur({}, [] { return true; }));
+    // Many times the run's own time: a run left waiting fails here.
+    const QDeadlineTimer sinir(30000);
+    while (!gelecek.isFinished() && !sinir.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(gelecek.isFinished());
+    ASSERT_FALSE(gelecek.isCanceled());
+    EXPECT_TRUE(gelecek.result().isEmpty());
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
 }
 

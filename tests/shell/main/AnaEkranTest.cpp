@@ -1,6 +1,7 @@
 #include "support/SenaryoSunucu.h"
 
 #include "cloud/mesaj/MesajServis.h"
+#include "eokul/giris/EokulHelper.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/db/Veritabani.h"
@@ -21,12 +22,14 @@
 #include "shell/parts/OdakCercevesi.h"
 #include "shell/parts/Tema.h"
 #include "shell/settings/AyarlarEkran.h"
+#include "support/Sqlite3Sorgu.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFrame>
 #include <QHash>
@@ -229,6 +232,29 @@ TEST_F(AnaEkranTest, NasilKullanilirIstemiTamamIleKapanir)
     }
     DilGenel::inst().setDilFromJson(DilHaritasi());
     Dil::inst().setDilFromJson(DilHaritasi());
+}
+
+// A MEBBIS sign-in waits for its code when the program starts, and the data
+// base cannot be read (a damaged one, its student table gone): the main
+// screen says the step failed, and is not left busy.
+TEST_F(AnaEkranTest, BekleyenMebbisKoduOkunamayanVeritabanindaHataGosterir)
+{
+    EokulHelper::MebbisOnBellekErisimi bekleyen;
+    bekleyen.getir = [] {
+        return std::optional<EokulHelper::MebbisOnBellek>({1, QDateTime::currentSecsSinceEpoch(), std::nullopt});
+    };
+    EokulHelper::setMebbisOnBellekErisimi(bekleyen);
+    const std::shared_ptr<void> geriAl(nullptr, [](void*) { EokulHelper::setMebbisOnBellekErisimi(std::nullopt); });
+    const QString yol = TestOrtam::ev() + QStringLiteral("/ana.db");
+    sqlite3Sorgu(yol, QStringLiteral("ALTER TABLE c RENAME TO hasarli"));
+    const std::shared_ptr<void> onar(nullptr, [yol](void*) {
+        sqlite3Sorgu(yol, QStringLiteral("ALTER TABLE hasarli RENAME TO c"));
+    });
+
+    AnaEkran* e = ac();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu.toastlar.isEmpty(); }, 5000));
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+    EXPECT_FALSE(e->controller()->mesgul.sessizDeger());
 }
 
 TEST_F(AnaEkranTest, HesapBloguGirisYapilmamis)

@@ -1,10 +1,14 @@
 #include "support/AyarTestOrtam.h"
+#include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 #include "support/SenaryoSunucu.h"
 
 #include "cloud/mesaj/IkiParmakListener.h"
 #include "cloud/mesaj/MesajServis.h"
 #include "cloud/mesaj_ekran/MesajEkran.h"
 #include "engine/state/Gezgin.h"
+#include "foundation/device/CihazData.h"
+#include "foundation/util/UniqIdHelper.h"
 #include "shell/root/EkranAlintisiDinleyici.h"
 #include "support/TestGezgin.h"
 
@@ -56,7 +60,61 @@ protected:
     QList<QByteArray> cizilen;
 };
 
+// The same listener before a fake cloud service on 127.0.0.1 that takes
+// every upload.
+class EkranAlintisiBulutTest : public BulutTestOrtam
+{
+protected:
+    void SetUp() override
+    {
+        BulutTestOrtam::SetUp();
+        platform.baglanti = true;
+        PlatformServis::kur(&platform);
+        CihazData::inst().id = 7001;
+        UniqIdHelper::setCihazNo(7001);
+        IkiParmakListener::sifirla();
+        ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(400, 300), true));
+        MesajServis::inst().setResimCizici([](const QByteArray& b) { return QtFuture::makeReadyFuture(std::optional<QByteArray>(b)); });
+        islem([](const QJsonObject&) { return json(R"({"m":1})"); });
+        sunucu.yol("POST", "/servis/DosyaYukle", [this](const SahteHttpSunucu::Istek&) {
+            ++yuklemeler;
+            const QByteArray c = QJsonDocument(QJsonObject{{"a", 5001}, {"b", 1700000900}, {"c", "alinti.png"}})
+                                     .toJson(QJsonDocument::Compact);
+            return json(QJsonDocument(QJsonObject{{"m", 1}, {"d", QString::fromUtf8(c)}}).toJson());
+        });
+        dinleyici = new EkranAlintisiDinleyici(gezgin);
+    }
+    void TearDown() override
+    {
+        delete dinleyici;
+        MesajServis::inst().setResimCizici({});
+        gezginiKapat(gezgin);
+        IkiParmakListener::sifirla();
+        BulutTestOrtam::TearDown();
+    }
+
+    SahtePlatform platform;
+    Gezgin* gezgin = nullptr;
+    EkranAlintisiDinleyici* dinleyici = nullptr;
+    int yuklemeler = 0;
+};
+
 } // namespace
+
+// The screenshot is uploaded, and its bytes cannot be kept (the attachment
+// box is on a full disk): the failure is shown, and the next two-finger
+// swipe takes a screenshot again.
+TEST_F(EkranAlintisiBulutTest, EkSaklanamazsaHataGosterirVeYeniAlintiyaHazirKalir)
+{
+    diskiDoldur(GenelKutuServis::inst().mesajDosya);
+    dinleyici->hareket({2, 5'000'000'000, 100, 10});
+    dinleyici->hareket({3, 5'000'000'000, 160, 10});
+    ASSERT_TRUE(kosulBekle([] { return IkiParmakListener::isHazir; }));
+    EXPECT_EQ(yuklemeler, 1);
+    ASSERT_EQ(sunum.toastlar.size(), 1);
+    EXPECT_TRUE(sunum.toastlar.first().contains(QStringLiteral("No space left on device"))) << sunum.toastlar.first().toStdString();
+    EXPECT_EQ(qobject_cast<MesajEkran*>(gezgin->ust()), nullptr);
+}
 
 // The picture is the screen on top, without what floats over it: a button
 // over the screen's middle is not in it.
