@@ -169,7 +169,15 @@ protected:
         GenelKutuServis::inst().mesaj.temizle();
         GenelKutuServis::inst().mesajDosya.temizle();
         getirilen = R"({"a":[]})";
-        e->controller()->mesajlariYukle();
+        yenidenYukle(e);
+    }
+    // Loads the screen's list again and waits for the fetch it starts: a
+    // fetch still on its way would store what it brought into the next
+    // step's boxes.
+    static void yenidenYukle(MesajEkran* e)
+    {
+        const QFuture<void> yukleme = e->controller()->mesajlariYukle();
+        kosulBekle([&yukleme] { return yukleme.isFinished(); });
         olaylariIsle();
     }
     // Sends a file, or a typed text, from the screen.
@@ -429,8 +437,7 @@ TEST_F(MesajEkranTest, GonderilemeyenHemenVeYenidenYukleninceTekrarGonderilir)
     EXPECT_EQ(MesajServis::inst().mesajlar()[0]->id, 0);
 
     platform.baglanti = true;
-    e->controller()->mesajlariYukle();
-    olaylariIsle();
+    yenidenYukle(e);
     ASSERT_EQ(balonlar(e).size(), 1);
     QPushButton* tekrar = balonlar(e)[0]->tekrarGonderSatiri();
     ASSERT_NE(tekrar, nullptr);
@@ -454,8 +461,7 @@ TEST_F(MesajEkranTest, CevrimdisiGonderilenMesajaAlindiNotuEklenmez)
     for (const QString& b : basliklar(e))
         EXPECT_FALSE(b.contains(alindi)) << b.toStdString();
     // Reopening reads the same from the box.
-    e->controller()->mesajlariYukle();
-    olaylariIsle();
+    yenidenYukle(e);
     for (const QString& b : basliklar(e))
         EXPECT_FALSE(b.contains(alindi)) << b.toStdString();
 }
@@ -491,8 +497,7 @@ TEST_F(MesajEkranTest, GecersizIdliDosyaKalirVeTekrarGonderilir)
         GenelKutuServis::inst().mesaj.temizle();
         GenelKutuServis::inst().mesajDosya.temizle();
         yuklemeler.clear();
-        e->controller()->mesajlariYukle();
-        olaylariIsle();
+        yenidenYukle(e);
         ASSERT_TRUE(balonlar(e).isEmpty());
 
         cevapId = cevap;
@@ -583,8 +588,7 @@ TEST_F(MesajEkranTest, CevaptanOnceGetirilenDosyaBirKezGorunur)
         for (const bool yeniden : {false, true}) {
             SCOPED_TRACE(yeniden ? "reloaded" : "as answered");
             if (yeniden) {
-                e->controller()->mesajlariYukle();
-                olaylariIsle();
+                yenidenYukle(e);
             }
             ASSERT_EQ(balonlar(e).size(), 1);
             EXPECT_EQ(balonlar(e)[0]->mesaj()->id, 905);
@@ -651,8 +655,7 @@ TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
         SCOPED_TRACE(dosya ? "file" : "text");
         sunum.toastlar.clear();
         yenidenAc();
-        e->controller()->mesajlariYukle();
-        olaylariIsle();
+        yenidenYukle(e);
         if (dosya)
             GenelKutuServis::inst().mesajDosya.kutu().kapat();
         else
