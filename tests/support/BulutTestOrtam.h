@@ -6,7 +6,9 @@
 
 #include "cloud/servis/HalvorenServis.h"
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/device/CihazData.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/util/UniqIdHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -41,6 +43,14 @@ protected:
         while (!f.isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return f.result();
+    }
+    // This device, of the number `no`, on line through the test's platform.
+    static void cevrimiciCihaz(SahtePlatform& platform, qint64 no)
+    {
+        platform.baglanti = true;
+        PlatformServis::kur(&platform);
+        CihazData::inst().id = no;
+        UniqIdHelper::setCihazNo(no);
     }
     // Waits until the condition holds or ten seconds have passed; the answer
     // is the condition, for the test to assert.

@@ -44,10 +44,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
-        platform.baglanti = true;
-        PlatformServis::kur(&platform);
-        CihazData::inst().id = cihazId;
-        UniqIdHelper::setCihazNo(cihazId);
+        cevrimiciCihaz(platform, cihazId);
         servis().setResimCizici({});
         servis().setOkunmamisMesajSayisi(0);
         YuzenDugmeServis::inst().mesajDugmeGorunur = false;

@@ -64,10 +64,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
-        platform.baglanti = true;
-        PlatformServis::kur(&platform);
-        CihazData::inst().id = 7001;
-        UniqIdHelper::setCihazNo(7001);
+        cevrimiciCihaz(platform, 7001);
         MesajServis::inst().setOkunmamisMesajSayisi(0);
         YuzenDugmeServis::inst().mesajEkraniAcik = false;
         MesajServis::inst().setResimCizici([this](const QByteArray& b) {

@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
-        platform.baglanti = true;
-        PlatformServis::kur(&platform);
-        CihazData::inst().id = 7001;
-        UniqIdHelper::setCihazNo(7001);
+        cevrimiciCihaz(platform, 7001);
         islem([](const QJsonObject& talep) {
             if (talep.value("i").toInt() != MesajServis::islemEsle)
                 return json(R"({"m":1})");

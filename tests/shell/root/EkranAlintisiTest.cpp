@@ -68,10 +68,7 @@ protected:
     void SetUp() override
     {
         BulutTestOrtam::SetUp();
-        platform.baglanti = true;
-        PlatformServis::kur(&platform);
-        CihazData::inst().id = 7001;
-        UniqIdHelper::setCihazNo(7001);
+        cevrimiciCihaz(platform, 7001);
         IkiParmakListener::sifirla();
         ASSERT_NO_FATAL_FAILURE(gezginiGoster(gezgin, QSize(400, 300), true));
         MesajServis::inst().setResimCizici([](const QByteArray& b) { return QtFuture::makeReadyFuture(std::optional<QByteArray>(b)); });
