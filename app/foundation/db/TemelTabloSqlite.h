@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -116,13 +117,9 @@ public:
             TemelTabloSqlite& tablo;
             ~Bitir() { tablo.topluGuncellemeBitti(); }
         };
-        SqlBatch batch(veritabani());
         const Bitir bitir{*this};
-        topluGuncellemeBasliyor(liste);
-        for (T& k : liste)
-            guncelleBase(k, &batch);
-        batch.commit();
-        return true;
+        return _toplu(liste, [this](T& k, SqlBatch* b) { return guncelleBase(k, b); },
+                      [this, &liste] { topluGuncellemeBasliyor(liste); });
     }
     bool silToplu(const QList<T>& liste) { return silTopluBase(liste); }
     bool silTopluBase(const QList<T>& liste)
@@ -176,9 +173,12 @@ private:
         return sonuc;
     }
     template <class F>
-    bool _toplu(QList<T>& liste, F&& f)
+    bool _toplu(QList<T>& liste, F&& f, const std::function<void()>& basinda = {})
     {
         SqlBatch batch(veritabani());
+        // Inside the transaction, so that what it reads is what the rows see.
+        if (basinda)
+            basinda();
         for (T& k : liste)
             f(k, &batch);
         batch.commit();
