@@ -68,6 +68,10 @@
     METIN(kutucuklariHizala) \
     METIN(siraNumarasi) \
     METIN(sinavKagitlari) \
+    METIN(salonYokSalonEkleyin) \
+    METIN(dersYokDersEkleyin) \
+    METIN(ogretmenYokOgretmenEkleyin) \
+    METIN(planinTumOgrencileriYerlesti) \
     METIN(sayfaAltBilgisi) \
     METIN(tarihVeSayfaSayisi) \
     METIN(sinavKagitlariniOlustur) \

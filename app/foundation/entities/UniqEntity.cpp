@@ -68,6 +68,19 @@ bool birlestirici(char32_t c)
     return c == 0x200C || c == 0x200D;
 }
 
+// A virama (canonical combining class 9, in every script that has one): a
+// joiner right after it draws another letter (a Malayalam chillu, a
+// Devanagari half form or an explicit virama), at the end of a word too.
+bool viramaIleBiter(const QString& ad)
+{
+    if (ad.isEmpty())
+        return false;
+    char32_t c = ad.back().unicode();
+    if (ad.size() >= 2 && ad.back().isLowSurrogate() && ad.at(ad.size() - 2).isHighSurrogate())
+        c = QChar::surrogateToUcs4(ad.at(ad.size() - 2), ad.back());
+    return QChar::combiningClass(c) == 9;
+}
+
 // A name typed on a Latin keyboard is already in the stored form: nothing
 // below U+0300 composes, and only these few characters there change.
 bool zatenAdBiciminde(const QString& metin)
@@ -98,7 +111,8 @@ QString UniqEntity::adKirp(const QString& metin)
     bool tekBosluk = false;
     // Joiners wait too: they stay only between two characters of the name,
     // never at its ends or beside a blank, where they join nothing and would
-    // make a second "Ali" that looks like the first.
+    // make a second "Ali" that looks like the first. A joiner right after a
+    // virama changes the letter it ends, so it stays wherever it stands.
     QString bekleyenBirlestirici;
     bool harfVar = false;
     const qsizetype n = metin.size();
@@ -125,6 +139,10 @@ QString UniqEntity::adKirp(const QString& metin)
         if (adaAitDegil(c, kategori))
             continue;
         if (birlestirici(c)) {
+            if (bekleyen == 0 && bekleyenBirlestirici.isEmpty() && viramaIleBiter(ad)) {
+                ad.append(QChar(char16_t(c)));
+                continue;
+            }
             if (!ad.isEmpty() && bekleyen == 0)
                 bekleyenBirlestirici.append(QChar(char16_t(c)));
             continue;

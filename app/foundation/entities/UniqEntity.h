@@ -41,7 +41,8 @@ public:
     // character (zero-width space, soft hyphen, byte-order mark, word joiner,
     // direction marks and isolates, tag characters), non-characters and halves
     // of surrogate pairs dropped (the zero-width joiner and non-joiner stay,
-    // but not at an end or beside a blank, where they join nothing); trimmed.
+    // but not at an end or beside a blank, where they join nothing, unless
+    // right after a virama, where they make another letter); trimmed.
     // Another system's decomposed letters, a pasted line ending or a name
     // copied from a web page then neither split a name over two lines nor
     // keep it from matching the same name typed here. What holds nothing but
@@ -52,8 +53,10 @@ public:
     // No name at all: blanks or invisible characters alone. Every text a
     // person names a thing with is judged by this, never by trimming alone.
     static bool adBos(const QString& metin) { return adKirp(metin).isEmpty(); }
-    // Raised whenever adKirp changes what it keeps or drops: stored names are
-    // looked at again, all of them, on the next opening of a data base.
+    // Raised whenever adKirp would change a name stored in the previous form:
+    // stored names are looked at again, all of them, on the next opening of
+    // a data base. A rule that only keeps more (the joiner after a virama)
+    // changes no stored name, and what it dropped cannot be brought back.
     static constexpr int adBicimiSurumu = 3;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 

@@ -1,6 +1,7 @@
 #include "foundation/files/FileHelper.h"
 
 #include "foundation/entities/UniqEntity.h"
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
 #include "foundation/ui/Bildirim.h"
@@ -21,7 +22,7 @@ namespace {
 void yaz(const QString& yol, const QByteArray& bytes)
 {
     QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !DiskEsitleme::kaydet(f))
         throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
 }
 

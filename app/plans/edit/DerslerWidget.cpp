@@ -3,6 +3,7 @@
 #include "foundation/util/SayiExtension.h"
 #include "languages/Dil.h"
 #include "plans/edit/PlanEditController.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/SecimGrupWidget.h"
 #include "shell/parts/Tema.h"
 
@@ -22,6 +23,11 @@ void DerslerWidget::yenile()
     QVBoxLayout* y = _yeniGovde();
     QWidget* govde = y->parentWidget();
     const Dil& d = Dil::inst();
+    // A school without courses has nothing to choose: the page says where they are added.
+    if (_c->dersGruplari.empty()) {
+        y->addWidget(new KayitBulunmuyor(d.dersYokDersEkleyin(), govde), 1);
+        return;
+    }
     int kalan = int(_c->dersGruplari.size());
     for (const auto& [sinif, gruplar] : _c->dersGruplari) {
         auto* baslik = new QLabel(SayiExtension::toInciDil(sinif, d.adetinciSinif()), govde);

@@ -131,6 +131,8 @@ OgretmenlerWidget::OgretmenlerWidget(PlanEditController* c, QWidget* parent) : Q
     _liste->setDefaultDropAction(Qt::MoveAction);
     _liste->setSelectionMode(QAbstractItemView::SingleSelection);
     y->addWidget(_liste, 1);
+    _ogretmenYok = new KayitBulunmuyor(d.ogretmenYokOgretmenEkleyin(), this);
+    y->addWidget(_ogretmenYok, 1);
     connect(_liste->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int bas, int, const QModelIndex&, int hedef) {
                 if (_yeniden)
@@ -157,6 +159,12 @@ void OgretmenlerWidget::yenile()
     }
     // Without rows the list has nothing to show the focus on: Tab passes it by.
     _liste->setFocusPolicy(_c->gozetmenler.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    // A school without teachers has no proctor to choose: the page says
+    // where they are added, under the halls' rows if any, in place of an
+    // empty list otherwise.
+    const bool ogretmenYok = _c->ogretmenler.isEmpty();
+    _ogretmenYok->setVisible(ogretmenYok);
+    _liste->setVisible(!ogretmenYok || !_c->gozetmenler.isEmpty());
     _yeniden = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class KayitBulunmuyor;
 class PlanEditController;
 class QListWidget;
 class QPushButton;
@@ -17,6 +18,8 @@ class OgretmenlerWidget : public QWidget
 public:
     explicit OgretmenlerWidget(PlanEditController* c, QWidget* parent = nullptr);
     QListWidget* liste() const { return _liste; }
+    // Why no teacher can be chosen; shown while the school has none.
+    KayitBulunmuyor* ogretmenYok() const { return _ogretmenYok; }
     QPushButton* ekleDugmesi() const { return _ekle; }
     QToolButton* menuDugmesi() const { return _menu; }
     void yenile();
@@ -28,6 +31,7 @@ public:
 private:
     PlanEditController* _c;
     QListWidget* _liste;
+    KayitBulunmuyor* _ogretmenYok;
     QPushButton* _ekle;
     QToolButton* _menu;
     bool _yeniden = false;

@@ -1,6 +1,8 @@
 #include "plans/edit/SalonlarWidget.h"
 
+#include "languages/Dil.h"
 #include "plans/edit/PlanEditController.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/SecimGrupWidget.h"
 
 #include <QFrame>
@@ -19,6 +21,11 @@ void SalonlarWidget::yenile()
     QWidget* govde = y->parentWidget();
     for (const SecimGrupPtr& g : std::as_const(_c->salonGruplari))
         y->addWidget(new SecimListeWidget(g, govde));
+    // A school without halls has nothing to choose: the page says where they are added.
+    if (_c->salonlar.isEmpty()) {
+        y->addWidget(new KayitBulunmuyor(Dil::inst().salonYokSalonEkleyin(), govde), 1);
+        return;
+    }
     y->addStretch();
 }
 

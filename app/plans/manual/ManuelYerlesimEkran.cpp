@@ -10,6 +10,7 @@
 #include "shell/parts/DaireselResim.h"
 #include "shell/parts/EkranParcalari.h"
 #include "shell/parts/Item.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/Tema.h"
 
 #include <QComboBox>
@@ -232,6 +233,12 @@ void ManuelYerlesimEkran::ogrenciSecimDialog(qint64 blokNo, qint64 sira)
                 Dialoglar::kapat(std::nullopt);
             });
             y->addWidget(ekle);
+            // No one waits for a desk: the list says why it is empty.
+            if (bekleyenler.isEmpty()) {
+                auto* bos = new KayitBulunmuyor(Dil::inst().planinTumOgrencileriYerlesti(), govde);
+                bos->setObjectName(QStringLiteral("bekleyenYok"));
+                y->addWidget(bos, 1);
+            }
             for (const OgrenciEntity& o : bekleyenler) {
                 auto* satir = new QWidget(govde);
                 auto* sy = new QHBoxLayout(satir);

@@ -112,8 +112,14 @@ void OgrenciListeController::sinifUygula(const QString& yeniMetin, qint64& sinif
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             diger.append(c);
     }
-    if (!diger.isEmpty())
-        sube = StringExtension::buyukHarf(UniqEntity::adKirp(diger));
+    if (diger.isEmpty())
+        return;
+    // Spaces alone clear the branch; invisible characters are no text at all
+    // and leave it, as an empty field does.
+    const bool yalnizBosluk = diger.trimmed().isEmpty();
+    if (!yalnizBosluk && UniqEntity::adBos(diger))
+        return;
+    sube = StringExtension::buyukHarf(UniqEntity::adKirp(diger));
 }
 
 std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMetin)

@@ -45,7 +45,8 @@ public:
     // The grade and branch a renaming text gives a class: the text's digits
     // make the grade (kept when none), the rest in the name form
     // (UniqEntity::adKirp) and upper-cased the branch (kept when there is no
-    // other character; blanks or invisible characters alone leave none).
+    // other character or only invisible ones, as for an empty field; spaces
+    // alone leave none).
     static void sinifUygula(const QString& yeniMetin, qint64& sinif, QString& sube);
     // The message of a branch text the edit screen would refuse, if any.
     static std::optional<QString> subeHatasi(const QString& yeniMetin);

@@ -1,5 +1,6 @@
 #include "reports/papers/DersOzelKagit.h"
 
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -72,7 +73,7 @@ void DersOzelKagit::kaydet() const
 {
     QSaveFile dosya(dosyaYol());
     const QByteArray metin = QJsonDocument(QJsonObject::fromVariantMap(toJson())).toJson(QJsonDocument::Compact);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(metin) != metin.size() || !dosya.commit())
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(metin) != metin.size() || !DiskEsitleme::kaydet(dosya))
         LogHelper::inst().ekle(QStringLiteral("Cannot write %1: %2").arg(dosyaYol(), dosya.errorString()),
                                QStringLiteral("DersOzelKagit->kaydet"));
 }

@@ -6,6 +6,7 @@
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/StringExtension.h"
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/FileHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -294,7 +295,7 @@ void KagitUretimi::_kaydet()
             return;
         }
         if (kayit.dosya) {
-            if (!kayit.dosya->commit()) {
+            if (!DiskEsitleme::kaydet(*kayit.dosya)) {
                 _hata(QStringLiteral("Cannot write %1: %2").arg(kayit.dosya->fileName(), kayit.dosya->errorString()));
                 return;
             }

@@ -1,6 +1,7 @@
 #include "shell/backup/YedeklemeHelper.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/files/DiskEsitleme.h"
 
 #include "shell/backup/YedekArsivi.h"
 #include "shell/backup/YedekGunluk.h"
@@ -16,8 +17,6 @@
 #include <sqlite3.h>
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -146,16 +145,12 @@ void gunlukDosyalariniSil(const QString& veritabani)
         QFile::remove(veritabani + QLatin1String(ek));
 }
 
-// Replaces `hedef` by `kaynak` in one step (rename over the old file).
+// Replaces `hedef` by `kaynak` in one step (rename over the old file), the
+// new file on the disk before the rename and the rename on it after: a power
+// cut then leaves the old data base or the whole new one.
 bool yerineKoy(const QString& kaynak, const QString& hedef, QString* aciklama)
 {
-    std::error_code hataKodu;
-    std::filesystem::rename(QFile::encodeName(kaynak).toStdString(), QFile::encodeName(hedef).toStdString(), hataKodu);
-    if (hataKodu) {
-        *aciklama = QStringLiteral("cannot replace %1: %2").arg(hedef, QString::fromStdString(hataKodu.message()));
-        return false;
-    }
-    return true;
+    return DiskEsitleme::yerineKoy(kaynak, hedef, aciklama);
 }
 
 } // namespace

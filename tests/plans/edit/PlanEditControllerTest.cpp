@@ -2,7 +2,9 @@
 
 #include "plans/edit/PlanEditController.h"
 #include "plans/edit/PlanEditEkran.h"
+#include "plans/edit/DerslerWidget.h"
 #include "plans/edit/OgretmenlerWidget.h"
+#include "plans/edit/SalonlarWidget.h"
 #include "plans/edit/PlanWidget.h"
 #include "plans/edit/PlanEditControllerArgument.h"
 #include "support/AdOrnekleri.h"
@@ -903,6 +905,57 @@ TEST_F(PlanEdit, gorevYeriDialoguBosKalincaNedeniniSoyler)
     w.gorevSecimDialog(0);
     EXPECT_EQ(icerik.satirlar, 1) << "the other row";
     EXPECT_TRUE(icerik.bosMetin.isEmpty());
+}
+
+// The texts of the empty-list notices a page shows.
+QStringList bosMetinleri(const QWidget& sayfa)
+{
+    QStringList metinler;
+    for (const KayitBulunmuyor* bos : sayfa.findChildren<KayitBulunmuyor*>())
+        if (bos->isVisibleTo(&sayfa))
+            metinler << bos->metin();
+    return metinler;
+}
+
+// In a school without halls, courses or teachers the plan form's pages say
+// why they have nothing to choose and where to add it; once there is one,
+// they show it instead.
+TEST_F(PlanEdit, bosSayfalarNedeniniSoyler)
+{
+    const Dil& d = Dil::inst();
+    {
+        PlanEditController c;
+        c.yuklendiCalistir();
+        DerslerWidget dersler(&c);
+        SalonlarWidget salonlar(&c);
+        OgretmenlerWidget gozetmenler(&c);
+        EXPECT_EQ(bosMetinleri(dersler), QStringList{d.dersYokDersEkleyin()});
+        EXPECT_EQ(bosMetinleri(salonlar), QStringList{d.salonYokSalonEkleyin()});
+        EXPECT_EQ(bosMetinleri(gozetmenler), QStringList{d.ogretmenYokOgretmenEkleyin()});
+        EXPECT_FALSE(gozetmenler.liste()->isVisibleTo(&gozetmenler)) << "no empty list beside the notice";
+    }
+    // Halls but no teacher: the halls' rows, each without a proctor, and why.
+    salonEkle(9, "A", {2});
+    dersEkle("Maths", 9, sinif(9, "A", 2, 100));
+    {
+        PlanEditController c;
+        c.yuklendiCalistir();
+        DerslerWidget dersler(&c);
+        SalonlarWidget salonlar(&c);
+        OgretmenlerWidget gozetmenler(&c);
+        EXPECT_TRUE(bosMetinleri(dersler).isEmpty());
+        EXPECT_TRUE(bosMetinleri(salonlar).isEmpty());
+        salonSec(c, "9A");
+        ASSERT_EQ(gozetmenMetni(c), QStringList{"-@9A"});
+        EXPECT_EQ(gozetmenler.liste()->count(), 1);
+        EXPECT_TRUE(gozetmenler.liste()->isVisibleTo(&gozetmenler));
+        EXPECT_EQ(bosMetinleri(gozetmenler), QStringList{d.ogretmenYokOgretmenEkleyin()});
+    }
+    ogretmenEkle("Ayse Kara");
+    PlanEditController c;
+    c.yuklendiCalistir();
+    OgretmenlerWidget gozetmenler(&c);
+    EXPECT_TRUE(bosMetinleri(gozetmenler).isEmpty());
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "plans/PlanOrtam.h"
 
 #include "plans/manual/ManuelYerlesimController.h"
+#include "plans/manual/ManuelYerlesimEkran.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/ListeDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <QPushButton>
 
 namespace {
 
@@ -201,6 +205,55 @@ TEST_F(ManuelYerlesim, ogrenciEklemeBosKalincaNedeniniSoyler)
     EXPECT_EQ(adim, 4);
     EXPECT_EQ(satirlar, 0);
     EXPECT_EQ(neden, Dil::inst().dersinTumOgrencileriPlanda());
+}
+
+// An empty desk offers the students waiting for one; when every student of
+// the plan has a desk, its list says why it is empty.
+TEST_F(ManuelYerlesim, bosMasaBekleyenYokkenNedeniniSoyler)
+{
+    // Builds the desk dialog's content as the screen would and reads it.
+    struct IcerikSunucu : SenaryoSunucu
+    {
+        QStringList bosMetinler;
+        int bekleyenler = -1;
+        bool ekleVar = false;
+        std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+        {
+            bosMetinler.clear();
+            for (const ParcaFabrikasi& f : istek.detaylar) {
+                std::unique_ptr<QObject> parca(f());
+                for (const KayitBulunmuyor* bos : parca->findChildren<KayitBulunmuyor*>())
+                    bosMetinler << bos->metin();
+                bekleyenler = int(parca->findChildren<QPushButton*>(QStringLiteral("yerlestir")).size());
+                ekleVar = parca->findChild<QPushButton*>(QStringLiteral("ogrenciEkle")) != nullptr;
+            }
+            return SenaryoSunucu::mesajGoster(istek);
+        }
+    };
+    IcerikSunucu icerik;
+    DialogSunucu::kur(&icerik);
+    struct Geri
+    {
+        SenaryoSunucu* s;
+        ~Geri() { DialogSunucu::kur(s); }
+    } geri{&sunucu};
+    ManuelYerlesimEkran e;
+    ManuelYerlesimController* ec = e.controller();
+    ec->arguman = c.arguman;
+    ec->yuklendiCalistir();
+
+    e.ogrenciSecimDialog(1, 1);
+    EXPECT_EQ(icerik.dialoglar, QStringList{DilGenel::inst().itemSec(DilGenel::inst().ogrenci())});
+    EXPECT_EQ(icerik.bekleyenler, 2);
+    EXPECT_TRUE(icerik.bosMetinler.isEmpty());
+
+    ASSERT_TRUE(ec->onOgrenciyiPlandanKaldir(ogrenciler[2]));
+    ASSERT_TRUE(ec->onOgrenciyiPlandanKaldir(ogrenciler[3]));
+    ASSERT_TRUE(ec->getBekleyenOgrenciEntityListe().isEmpty());
+    e.ogrenciSecimDialog(1, 1);
+    EXPECT_EQ(icerik.bekleyenler, 0);
+    EXPECT_TRUE(icerik.ekleVar) << "a student can still be added to the plan";
+    EXPECT_EQ(icerik.bosMetinler, QStringList{Dil::inst().planinTumOgrencileriYerlesti()});
 }
 
 TEST_F(ManuelYerlesim, kaydetmeTumSatirlariYazar)

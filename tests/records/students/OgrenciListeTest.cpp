@@ -235,9 +235,11 @@ TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
     };
     const Durum durumlar[] = {
         {"10 b", 10, "B"}, {"C", 9, "C"}, {"11", 11, "A"}, {"9-C", 9, "-C"}, {"7 ", 7, ""}, {"9A", 9, "A"},
-        // The branch is a name: invisible characters alone are blanks, a
-        // joiner at its end joins nothing.
-        {"10b\u200D", 10, "B"}, {"7\u200B\u00AD", 7, ""}, {"\u3164", 9, ""}, {"8\u2800", 8, ""},
+        // The branch is a name: a joiner at its end joins nothing; invisible
+        // characters alone are an empty field, which leaves the branch, while
+        // spaces alone clear it.
+        {"10b\u200D", 10, "B"}, {"\u200D", 9, "A"}, {"12\u200D", 12, "A"}, {"7\u200B\u00AD", 7, "A"},
+        {"\u3164", 9, "A"}, {"8\u2800", 8, "A"}, {" \u200C ", 9, "A"}, {" ", 9, ""}, {"8\u00A0\t", 8, ""},
     };
     for (const Durum& d : durumlar) {
         qint64 sinif = 9;

@@ -1,4 +1,5 @@
 #include "KagitTestOrtam.h"
+#include "../../support/DiskAdimKaydi.h"
 #include "RaporTestAraclari.h"
 
 #include "foundation/log/LogHelper.h"
@@ -365,6 +366,31 @@ TEST_F(KagitUretimiTest, AHallWithoutPapersStillGetsItsRowAndFile)
     EXPECT_EQ(satirlar(*dosyalar[1].yol).join("").trimmed(), QString());
     const QString metin = pdfMetni(dosyaYaz("y.pdf", *dosyalar[2].bytes), false).simplified();
     EXPECT_GE(metin.indexOf("2 9B " + Dil::inst().yazdirTekYon()), 0) << metin.toStdString();
+}
+
+// Each hall's paper file is put in place with its folder synced after the
+// rename, so that a power cut after the run leaves no file half there.
+TEST_F(KagitUretimiTest, EachPaperFileReachesTheDiskWithItsFolder)
+{
+    salon(1, 9, "A");
+    salon(2, 9, "B");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    oturt(2, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    DiskAdimKaydi kayit;
+    const QList<DosyaData> dosyalar = olustur(s);
+    ASSERT_EQ(dosyalar.size(), 3);
+    QStringList klasorler;
+    for (const DiskAdimKaydi::Adim& a : kayit.adimlar)
+        if (a.tur == DiskAdimKaydi::Tur::klasorEsitle)
+            klasorler << a.yol;
+    const QString klasor = QFileInfo(*dosyalar[0].yol).absolutePath();
+    EXPECT_EQ(QFileInfo(*dosyalar[1].yol).absolutePath(), klasor);
+    EXPECT_EQ(klasorler, QStringList(2, klasor)) << "one sync per hall file";
 }
 
 // Hall files written side by side on several workers are those of one

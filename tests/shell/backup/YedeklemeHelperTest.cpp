@@ -2,6 +2,8 @@
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/backup/YedeklemeHelper.h"
 
+#include "../../support/DiskAdimKaydi.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -270,6 +272,49 @@ TEST_F(YedeklemeTest, GeriYuklemeKayitlariGeriGetirir)
     const QStringList artiklar = QDir(uygulamaKlasoru()).entryList({QStringLiteral(".geri_yukleme-*")},
                                                                    QDir::Dirs | QDir::Hidden);
     EXPECT_TRUE(artiklar.isEmpty()) << artiklar.join(u' ').toStdString();
+}
+
+// The restored file is on the disk before the rename puts it over the live
+// data base, and the rename on the disk after it: a power cut just after a
+// restore leaves the old data base or the whole restored one.
+TEST_F(YedeklemeTest, GeriYuklenenDosyaYerineKonmadanDiskeYazilir)
+{
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    vt->calistir("DELETE FROM c WHERE a = 2");
+
+    DiskAdimKaydi kayit;
+    const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+    ASSERT_TRUE(sonuc.basarili()) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(vt->say("c"), 2);
+    using Tur = DiskAdimKaydi::Tur;
+    ASSERT_EQ(kayit.turler(), (QList<Tur>{Tur::dosyaEsitle, Tur::yenidenAdlandir, Tur::klasorEsitle}));
+    EXPECT_EQ(kayit.adimlar[0].yol, kayit.adimlar[1].yol) << "the file synced is the file renamed";
+    EXPECT_EQ(kayit.adimlar[1].hedef, DiskAdimKaydi::mutlak(vtYolu));
+    EXPECT_EQ(kayit.adimlar[2].yol, QFileInfo(vtYolu).absolutePath());
+}
+
+// A restored file the disk will not take is never put in place: the restore
+// fails, and the live data base keeps its rows and stays open.
+TEST_F(YedeklemeTest, DiskeYazilamayanGeriYuklemeVeriyeDokunmaz)
+{
+    YedeklemeHelper helper(*vt);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    vt->calistir("INSERT INTO k VALUES (5, 11, 2, 'B', 'Salon B')");
+    const qint64 canliDosya = SahteVeritabani::dosyaNo(vtYolu);
+
+    DiskAdimKaydi kayit;
+    kayit.dosyaEsitlemeBozuk = true;
+    const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+    EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(geriYuklendi, 0);
+    EXPECT_TRUE(vt->acik());
+    EXPECT_EQ(vt->say("k"), 2) << "the row written after the backup is still there";
+    EXPECT_EQ(SahteVeritabani::dosyaNo(vtYolu), canliDosya);
 }
 
 TEST_F(YedeklemeTest, GeciciKlasordenSecilenYedekDeGeriYuklenir)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QSaveFile;
+
+// Puts a file in place by a rename so that a power cut leaves the old file or
+// the whole new one. Neither is ordered by every file system on its own: the
+// new file's data must reach the disk before the rename, and the folder's
+// entry after it.
+namespace DiskEsitleme {
+
+// The steps that touch the disk. Tests put recorders or failures in their
+// place (and the real ones back); everything below goes through them.
+struct DiskAdimlari
+{
+    std::function<bool(const QString& yol, QString* hata)> dosyaEsitle;
+    std::function<bool(const QString& kaynak, const QString& hedef, QString* hata)> yenidenAdlandir;
+    std::function<bool(const QString& klasor, QString* hata)> klasorEsitle;
+};
+DiskAdimlari& adimlar();
+DiskAdimlari sistemAdimlari();
+
+// Pushes a file's data to the disk; false with the reason when it cannot
+// (no such file, an input/output error).
+bool dosyayiEsitle(const QString& yol, QString* hata = nullptr);
+// Makes the entries of a folder durable: a rename or a new file in it.
+bool klasoruEsitle(const QString& klasor, QString* hata = nullptr);
+// Replaces `hedef` by `kaynak` in one rename, with `kaynak` on the disk
+// first. False with the reason when `kaynak` cannot be synced or renamed:
+// `hedef` is then untouched. A folder that cannot be synced after the rename
+// is only logged: the new file is in place and stays.
+bool yerineKoy(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
+// Commits a save file (which syncs its data before its own rename) and then
+// syncs its folder; answers what the commit answered.
+bool kaydet(QSaveFile& dosya);
+
+} // namespace DiskEsitleme
