@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // A school whose names, branches and classes read as numbers, truth values
 // or formulas: the export writes them as text cells, so that reading the
 // book back (as written, or after LibreOffice or gnumeric saved it) changes
@@ -414,6 +416,28 @@ TEST_F(EslerTest, LibreOfficeVeGnumericKayitlariHicbirSeyDegistirmez)
         EXPECT_EQ(dokum(), once);
     }
     okulKayitliMi();
+}
+
+// The list screens hand the export their records in the order shown: ties
+// still come out in one order, whatever order the list has.
+TEST_F(EslerTest, EsitlerListeninSirasindanBagimsizYazilir)
+{
+    ASSERT_NO_FATAL_FAILURE(okulKaydet());
+    QList<OgrenciEntity> ogrenciler = Veritabani::inst().ogrenci().listeleHizli();
+    QList<OgretmenEntity> ogretmenler = Veritabani::inst().ogretmen().listeleHizli();
+    QStringList kitaplar;
+    for (int tur = 0; tur < 2; ++tur) {
+        bitir(OgrenciExcel::exceleAktar(ogrenciler, baglanti()));
+        kitaplar << metinOlarak(hucreler(kitapYolu(QStringLiteral("ogrenciler%1.xlsx").arg(tur)))).c_str();
+        bitir(OgretmenExcel::exceleAktar(ogretmenler, baglanti()));
+        kitaplar << metinOlarak(hucreler(kitapYolu(QStringLiteral("ogretmenler%1.xlsx").arg(tur)))).c_str();
+        std::reverse(ogrenciler.begin(), ogrenciler.end());
+        std::reverse(ogretmenler.begin(), ogretmenler.end());
+    }
+    ASSERT_EQ(kitaplar.size(), 4);
+    EXPECT_FALSE(kitaplar.at(0).isEmpty());
+    EXPECT_EQ(kitaplar.at(2).toStdString(), kitaplar.at(0).toStdString());
+    EXPECT_EQ(kitaplar.at(3).toStdString(), kitaplar.at(1).toStdString());
 }
 
 // A book with a second row of a stored number and name: the row is a new
