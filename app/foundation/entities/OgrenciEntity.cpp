@@ -61,3 +61,24 @@ void OgrenciEntity::adlariDuzelt()
     adSoyad = adKirp(adSoyad);
     sube = adKirpBuyuk(sube);
 }
+
+QList<OgrenciEntity::EslesmeAnahtari> OgrenciEntity::eslesmeAnahtarlari()
+{
+    // Fields joined with a separator no stored name holds (control
+    // characters are taken out of names).
+    const auto birlestir = [](const QStringList& alanlar) { return alanlar.join(QChar(0x1F)); };
+    const EslesmeAnahtari hepsi = [birlestir](const OgrenciEntity& o) -> std::optional<QString> {
+        return birlestir({QString::number(o.numara), QString::number(o.sinif), o.sube, o.adSoyad,
+                          QString::number(o.cinsiyet)});
+    };
+    // A gender the other side does not carry (e-Okul's mobile list) or changed.
+    const EslesmeAnahtari cinsiyetsiz = [birlestir](const OgrenciEntity& o) -> std::optional<QString> {
+        return birlestir({QString::number(o.numara), QString::number(o.sinif), o.sube, o.adSoyad});
+    };
+    const EslesmeAnahtari numarasi = [birlestir](const OgrenciEntity& o) -> std::optional<QString> {
+        if (o.numara != 0)
+            return QString::number(o.numara);
+        return birlestir({QString(), QString::number(o.sinif), o.sube, o.adSoyad});
+    };
+    return {hepsi, cinsiyetsiz, numarasi};
+}

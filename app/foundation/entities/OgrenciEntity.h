@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <functional>
 #include <optional>
 
 // A student. cinsiyet: 1 boy, 2 girl, 0 not given.
@@ -51,4 +53,12 @@ public:
     void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
+
+    using EslesmeAnahtari = std::function<std::optional<QString>(const OgrenciEntity&)>;
+    // The keys an import pairs stored students with the students it read
+    // by, finest first (ListeKiyaslama::anahtarlarIle): every field a class
+    // list holds (grade, branch, number, name, gender), the same but the
+    // gender, then the number; a student without a number (0) is the one of
+    // its class and name.
+    static QList<EslesmeAnahtari> eslesmeAnahtarlari();
 };

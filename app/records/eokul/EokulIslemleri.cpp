@@ -145,46 +145,61 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
 {
     if (ogrenciler.isEmpty())
         ogrenciler = Veritabani::inst().ogrenci().listele(false);
-    QHash<qint64, qsizetype> numaradan;
-    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
-        if (ogrenciler.at(i).numara != 0)
-            numaradan.insert(ogrenciler.at(i).numara, i);
 
+    // What e-Okul carries of each student; a field it does not carry (the
+    // mobile list has no gender) is left at its default here.
+    QList<OgrenciEntity> gelenler;
+    QList<OgrenciDataPtr> kaynaklar;
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const OgrenciDataPtr& o : okul->ogrenciler) {
             OgrenciEntity kayit;
-            // Number 0 is no number: it never pairs two students.
-            if (o->numara.value_or(0) != 0) {
-                const auto it = numaradan.constFind(*o->numara);
-                if (it != numaradan.constEnd())
-                    kayit = ogrenciler.at(*it);
-            }
-            // A field the fetched record does not carry (the mobile list has
-            // no gender) keeps what is stored.
             if (o->ad || o->soyad) {
                 QString adSoyad = o->ad.value_or(QString());
                 if (o->soyad)
                     adSoyad += QLatin1Char(' ') + *o->soyad;
                 kayit.adSoyad = UniqEntity::adKirp(adSoyad);
             }
-            if (o->numara)
-                kayit.numara = *o->numara;
-            if (o->sinif)
-                kayit.sinif = *o->sinif;
-            if (o->cinsiyet)
-                kayit.cinsiyet = *o->cinsiyet;
-            if (o->sube)
-                kayit.sube = *o->sube;
-            if (o->fotograf)
-                kayit.fotograf = o->fotograf;
-            plan.yeniOgrenciler.append(kayit);
+            kayit.numara = o->numara.value_or(0);
+            kayit.sinif = o->sinif.value_or(0);
+            kayit.sube = o->sube.value_or(QString());
+            kayit.cinsiyet = o->cinsiyet.value_or(0);
+            gelenler.append(kayit);
+            kaynaklar.append(o);
         }
     }
-    if (plan.yeniOgrenciler.isEmpty())
+    if (gelenler.isEmpty())
         return;
-    const ListeKiyaslama<OgrenciEntity> k(ogrenciler, plan.yeniOgrenciler);
-    plan.eklenecekOgrenciler = k.eklenecekler;
-    plan.guncellenecekOgrenciler = k.guncellenecekler;
+
+    // One stored student per fetched one and the other way round: two
+    // students of one number (two schools) each keep their own record, and
+    // number 0 is no number (such a student is the one of its class and name).
+    const auto k = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(ogrenciler, gelenler,
+                                                                         OgrenciEntity::eslesmeAnahtarlari());
+    QList<qsizetype> eslesen(gelenler.size(), -1);
+    for (const auto& [e, n] : k.eslesmeler)
+        eslesen[n] = e;
+    for (qsizetype n = 0; n < gelenler.size(); ++n) {
+        const OgrenciData& o = *kaynaklar.at(n);
+        OgrenciEntity kayit = eslesen.at(n) < 0 ? OgrenciEntity() : ogrenciler.at(eslesen.at(n));
+        // A field the fetched record does not carry keeps what is stored.
+        if (o.ad || o.soyad)
+            kayit.adSoyad = gelenler.at(n).adSoyad;
+        if (o.numara)
+            kayit.numara = *o.numara;
+        if (o.sinif)
+            kayit.sinif = *o.sinif;
+        if (o.cinsiyet)
+            kayit.cinsiyet = *o.cinsiyet;
+        if (o.sube)
+            kayit.sube = *o.sube;
+        if (o.fotograf)
+            kayit.fotograf = o.fotograf;
+        plan.yeniOgrenciler.append(kayit);
+        if (eslesen.at(n) < 0)
+            plan.eklenecekOgrenciler.append(kayit);
+        else
+            plan.guncellenecekOgrenciler.append(kayit);
+    }
     plan.eksikOgrenciler = k.silinecekler;
 }
 
@@ -240,10 +255,33 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
         return false;
     // Again, so that the students just added are there with their uids.
     ogrenciler = Veritabani::inst().ogrenci().listele(false);
+    // A course's student is the stored one of its number and class; two
+    // students of one number in two classes each get their own courses.
+    const auto sinifiyla = [](qint64 numara, qint64 sinif, const QString& sube) {
+        return QStringLiteral("%1 %2 %3").arg(numara).arg(sinif).arg(sube);
+    };
     QHash<qint64, qint64> numaradanUid;
-    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i)
-        if (ogrenciler.at(i).numara != 0)
-            numaradanUid.insert(ogrenciler.at(i).numara, ogrenciler.at(i).uid);
+    QHash<QString, qint64> sinifindanUid;
+    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i) {
+        const OgrenciEntity& o = ogrenciler.at(i);
+        if (o.numara == 0)
+            continue;
+        numaradanUid.insert(o.numara, o.uid);
+        sinifindanUid.insert(sinifiyla(o.numara, o.sinif, o.sube), o.uid);
+    }
+    const auto ogrenciUid = [&](const OgrenciData& o) -> std::optional<qint64> {
+        if (o.numara.value_or(0) == 0)
+            return std::nullopt;
+        if (o.sinif && o.sube) {
+            const auto it = sinifindanUid.constFind(sinifiyla(*o.numara, *o.sinif, *o.sube));
+            if (it != sinifindanUid.constEnd())
+                return *it;
+        }
+        const auto it = numaradanUid.constFind(*o.numara);
+        if (it == numaradanUid.constEnd())
+            return std::nullopt;
+        return *it;
+    };
 
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const EokulDersDataPtr& d : okul->dersler) {
@@ -260,15 +298,15 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
                 }
             }
             for (const OgrenciDataPtr& o : d->ogrenciler) {
-                const auto it = o->numara ? numaradanUid.constFind(*o->numara) : numaradanUid.constEnd();
-                if (it == numaradanUid.constEnd())
+                const std::optional<qint64> uid = ogrenciUid(*o);
+                if (!uid)
                     continue;   // not stored: skipped
                 const bool bagli = std::any_of(ders->ogrenciler.cbegin(), ders->ogrenciler.cend(),
-                                               [&](const DersOgrenciEntity& l) { return l.ogrenciUid == *it; });
+                                               [&](const DersOgrenciEntity& l) { return l.ogrenciUid == *uid; });
                 if (bagli)
                     continue;   // the same student from another branch or school
                 DersOgrenciEntity baglanti;
-                baglanti.ogrenciUid = *it;
+                baglanti.ogrenciUid = *uid;
                 ders->ogrenciler.append(baglanti);
             }
         }

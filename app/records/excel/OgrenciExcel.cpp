@@ -18,6 +18,8 @@
 #include <QPromise>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -108,34 +110,67 @@ std::optional<qint64> OgrenciExcel::cinsiyetOku(const QString& hucre)
     return std::nullopt;
 }
 
+QList<qsizetype> OgrenciExcel::yazimSirasi(const QList<OgrenciEntity>& ogrenciler)
+{
+    // The classes in their natural order; two that the natural order holds
+    // equal by their code units, so that every class has one place.
+    QStringList anahtarlar;
+    QHash<QString, qsizetype> sinifSirasi;
+    for (const OgrenciEntity& o : ogrenciler) {
+        const QString a = sinifAnahtari(o);
+        if (!sinifSirasi.contains(a)) {
+            sinifSirasi.insert(a, 0);
+            anahtarlar.append(a);
+        }
+    }
+    std::sort(anahtarlar.begin(), anahtarlar.end(), [](const QString& a, const QString& b) {
+        const int k = SiralamaHelper::compareTo(a, b);
+        return k != 0 ? k < 0 : a < b;
+    });
+    for (qsizetype i = 0; i < anahtarlar.size(); ++i)
+        sinifSirasi[anahtarlar.at(i)] = i;
+
+    QList<qsizetype> sinifi(ogrenciler.size());
+    for (qsizetype i = 0; i < ogrenciler.size(); ++i)
+        sinifi[i] = sinifSirasi.value(sinifAnahtari(ogrenciler.at(i)));
+    QList<qsizetype> sira(ogrenciler.size());
+    std::iota(sira.begin(), sira.end(), qsizetype(0));
+    // Students of one class and number by uid, the one order they keep
+    // whatever list they come in.
+    std::stable_sort(sira.begin(), sira.end(), [&](qsizetype a, qsizetype b) {
+        const OgrenciEntity& x = ogrenciler.at(a);
+        const OgrenciEntity& y = ogrenciler.at(b);
+        return std::tie(sinifi.at(a), x.numara, x.uid) < std::tie(sinifi.at(b), y.numara, y.uid);
+    });
+    return sira;
+}
+
 DokumanData OgrenciExcel::dokumanOlustur(const QList<OgrenciEntity>& ogrenciler)
 {
     const DilGenel& g = DilGenel::inst();
     const Dil& d = Dil::inst();
 
+    // One table per class, in the order of yazimSirasi.
     QStringList anahtarlar;
-    QHash<QString, QList<const OgrenciEntity*>> siniflar;
-    for (const OgrenciEntity& o : ogrenciler) {
+    QList<QList<const OgrenciEntity*>> siniflar;
+    for (const qsizetype i : yazimSirasi(ogrenciler)) {
+        const OgrenciEntity& o = ogrenciler.at(i);
         const QString a = sinifAnahtari(o);
-        auto it = siniflar.find(a);
-        if (it == siniflar.end()) {
+        if (anahtarlar.isEmpty() || anahtarlar.last() != a) {
             anahtarlar.append(a);
-            it = siniflar.insert(a, {});
+            siniflar.append(QList<const OgrenciEntity*>());
         }
-        it->append(&o);
+        siniflar.last().append(&o);
     }
-    std::stable_sort(anahtarlar.begin(), anahtarlar.end(),
-                     [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b) < 0; });
 
     const QString cinsiyetBaslik = cinsiyetBasligi();
     const QStringList baslik{g.sira(), d.sinif(), d.sube(), g.ogrenciNumara(), g.adSoyad(), cinsiyetBaslik};
 
     QList<TabloData> tablolar;
     tablolar.reserve(anahtarlar.size());
-    for (const QString& anahtar : anahtarlar) {
-        QList<const OgrenciEntity*> liste = siniflar.value(anahtar);
-        std::stable_sort(liste.begin(), liste.end(),
-                         [](const OgrenciEntity* a, const OgrenciEntity* b) { return a->numara < b->numara; });
+    for (qsizetype s = 0; s < anahtarlar.size(); ++s) {
+        const QString& anahtar = anahtarlar.at(s);
+        const QList<const OgrenciEntity*>& liste = siniflar.at(s);
         TabloData tablo;
         tablo.baslikEkle(d.sinif(), anahtar);
         tablo.hizalamalar = {HizalamaType::orta, HizalamaType::orta, HizalamaType::orta,
@@ -321,13 +356,15 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
     }
     try {
         OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
-        // Number 0 means "no number": such rows pair with no stored student.
-        const auto kiyas = ListeKiyaslama<OgrenciEntity>::anahtarIle<qint64>(
-            tablo.listeleHizli(), okunanlar, [](const OgrenciEntity& o) -> std::optional<qint64> {
-                if (o.numara == 0)
-                    return std::nullopt;
-                return o.numara;
-            });
+        // Stored students that share a key pair with the rows in the order
+        // the export writes them, so that its own book changes nothing.
+        const QList<OgrenciEntity> hepsi = tablo.listeleHizli();
+        QList<OgrenciEntity> kayitlilar;
+        kayitlilar.reserve(hepsi.size());
+        for (const qsizetype i : yazimSirasi(hepsi))
+            kayitlilar.append(hepsi.at(i));
+        const auto kiyas = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(kayitlilar, okunanlar,
+                                                                                 OgrenciEntity::eslesmeAnahtarlari());
         // Photo, flags and course links stay as stored.
         return ExcelAktarim::birlestir<OgrenciEntity>(
             tablo, kiyas,

@@ -21,6 +21,11 @@ public:
     static QFuture<std::optional<DosyaData>> _exceleKaydet(const QList<OgrenciEntity>& ogrenciler, const QString& dosyaAdi);
     // The document the workbook is made from.
     static DokumanData dokumanOlustur(const QList<OgrenciEntity>& ogrenciler);
+    // The indices of the students in the order the workbook lists them:
+    // class by class in the natural order, by number within a class, and
+    // by uid where those tie. An import pairs stored students that share a
+    // key with the rows in this order.
+    static QList<qsizetype> yazimSirasi(const QList<OgrenciEntity>& ogrenciler);
 
     // Asks for workbooks and reads them. Nothing when the user stopped or a
     // workbook could not be read (the user was told why).

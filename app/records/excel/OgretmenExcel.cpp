@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +46,20 @@ QList<OgretmenEntity> OgretmenExcel::sablonOgretmenleri(int gunlukDersSayisi)
     return liste;
 }
 
+QList<qsizetype> OgretmenExcel::yazimSirasi(const QList<OgretmenEntity>& ogretmenler)
+{
+    QList<qsizetype> sira(ogretmenler.size());
+    std::iota(sira.begin(), sira.end(), qsizetype(0));
+    // Teachers of one name by uid, the one order they keep whatever list
+    // they come in.
+    std::stable_sort(sira.begin(), sira.end(), [&ogretmenler](qsizetype a, qsizetype b) {
+        const OgretmenEntity& x = ogretmenler.at(a);
+        const OgretmenEntity& y = ogretmenler.at(b);
+        return std::tie(x.adSoyad, x.uid) < std::tie(y.adSoyad, y.uid);
+    });
+    return sira;
+}
+
 ExcelSayfa OgretmenExcel::sayfaOlustur(const QList<OgretmenEntity>& ogretmenler, bool isSablon)
 {
     const DilGenel& g = DilGenel::inst();
@@ -54,10 +70,8 @@ ExcelSayfa OgretmenExcel::sayfaOlustur(const QList<OgretmenEntity>& ogretmenler,
 
     QList<const OgretmenEntity*> sirali;
     sirali.reserve(ogretmenler.size());
-    for (const OgretmenEntity& o : ogretmenler)
-        sirali.append(&o);
-    std::stable_sort(sirali.begin(), sirali.end(),
-                     [](const OgretmenEntity* a, const OgretmenEntity* b) { return a->adSoyad < b->adSoyad; });
+    for (const qsizetype i : yazimSirasi(ogretmenler))
+        sirali.append(&ogretmenler.at(i));
 
     ExcelSayfa sayfa;
     sayfa.ad = Dil::inst().ogretmenler();
@@ -316,10 +330,6 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
     }
     try {
         OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
-        // Names are put in upper case per teacher, not per pair of teachers.
-        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarIle<QString>(
-            tablo.listeleHizli(), okuma.ogretmenler,
-            [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); });
         const int n = okuma.gunlukDersSayisi;
         // Whether the row of the teacher at index i read the cell of p.
         const auto okundu = [&okuma, n](qsizetype i, const OgretmenProgramEntity& p) {
@@ -329,6 +339,37 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
                 return false;
             return p.gun * n + (p.saat - 1) < okuma.okunanHucreler.at(i);
         };
+        // Stored teachers that share a name pair with the rows in the order
+        // the export writes them, so that its own book changes nothing.
+        const QList<OgretmenEntity> hepsi = tablo.listeleHizli();
+        QList<OgretmenEntity> kayitlilar;
+        kayitlilar.reserve(hepsi.size());
+        for (const qsizetype i : yazimSirasi(hepsi))
+            kayitlilar.append(hepsi.at(i));
+        // The lessons a stored teacher shows in the workbook's grid (every
+        // row reads the same grid), as a key.
+        const auto program = [&okundu, &okuma](const OgretmenEntity& o) {
+            const qsizetype satir = okuma.okunanHucreler.isEmpty() ? -1 : 0;
+            QStringList dersler;
+            for (const OgretmenProgramEntity& p : o.programlar)
+                if (okundu(satir, p))
+                    dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
+            dersler.sort();
+            return dersler.join(QChar(0x1F));
+        };
+        using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
+        // The same name and lessons first, then the same name, then the name
+        // in capitals (put in upper case per teacher, not per pair), so
+        // that "Işıl İnce" and "ışıl ince" each keep their own row.
+        const QList<Anahtar> anahtarlar{
+            [&program](const OgretmenEntity& o) -> std::optional<QString> {
+                return o.adSoyad + QChar(0x1E) + program(o);
+            },
+            [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
+            [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
+        };
+        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarlarIle<QString>(kayitlilar, okuma.ogretmenler,
+                                                                                  anahtarlar);
         // The duties stay; the workbook's grid replaces the stored cells
         // inside it, and cells outside it (all of them with 0 lessons a day) stay.
         return ExcelAktarim::birlestir<OgretmenEntity>(

@@ -23,6 +23,10 @@ public:
     // The sheet of the teachers; a template leaves the cell counts out and
     // keeps the fixed column widths.
     static ExcelSayfa sayfaOlustur(const QList<OgretmenEntity>& ogretmenler, bool isSablon);
+    // The indices of the teachers in the order the sheet lists them: by
+    // name, and by uid where names tie. An import pairs stored teachers that
+    // share a name with the rows in this order.
+    static QList<qsizetype> yazimSirasi(const QList<OgretmenEntity>& ogretmenler);
     // The workbook of one sheet as a file record, or nothing when the worker made none.
     static QFuture<std::optional<DosyaData>> _exceleKaydet(const ExcelSayfa& sayfa);
     // 50 nameless teachers with an empty cell for every lesson of the week.

@@ -159,8 +159,14 @@ TEST(ListeKiyaslamaTest, Tablo)
         {{{1, 1}, {2, 2}, {3, 3}}, {{3, 9}, {4, 4}, {1, 5}}, false, {404}, {202}, {105, 309}},
         // Matched by the second rule: new item 7 carries the value of stored item 2.
         {{{1, 1}, {2, 2}}, {{7, 2}, {8, 8}}, true, {808}, {101}, {702}},
-        // One stored item matching two new ones pairs with the first; the second is not new either.
-        {{{1, 5}}, {{2, 5}, {3, 5}}, true, {}, {}, {205}},
+        // One stored item matching two new ones pairs with the first; the second is new, not dropped.
+        {{{1, 5}}, {{2, 5}, {3, 5}}, true, {305}, {}, {205}},
+        // Two stored items matching one new one: the first takes it, the second goes.
+        {{{1, 5}, {2, 5}}, {{3, 5}}, true, {}, {205}, {305}},
+        // Items that match alike pair in the order of both lists.
+        {{{1, 5}, {2, 5}, {3, 6}}, {{4, 6}, {5, 5}, {6, 5}, {7, 5}}, true, {705}, {}, {505, 605, 406}},
+        // By isEsit too: two new items of one stored item.
+        {{{1, 1}, {2, 2}}, {{1, 7}, {1, 8}, {2, 9}}, false, {108}, {}, {107, 209}},
     };
     for (const auto& d : durumlar) {
         ListeKiyaslama<Oge>::EsitlikFn ikinci;
@@ -184,16 +190,15 @@ TEST(ListeKiyaslamaTest, KayitlarUidIleEslesir)
     c.uid = 0;
     c.ogrenciUid = 11;
     ListeKiyaslama<DersOgrenciEntity> k({a}, {b, c}, [](const auto& x, const auto& y) { return x.ogrenciUid == y.ogrenciUid; });
-    ASSERT_EQ(k.guncellenecekler.size(), 1);
-    EXPECT_EQ(k.getMevcut(b)->uid, 1);
+    ASSERT_EQ(k.eslesmeler, (QList<std::pair<qsizetype, qsizetype>>{{0, 0}}));
     ASSERT_EQ(k.eklenecekler.size(), 1);
     EXPECT_EQ(k.eklenecekler[0].ogrenciUid, 11);
-    EXPECT_FALSE(k.getMevcut(c).has_value());
 }
 
-// The comparison as written out: for each item, the first item of the other
-// list that matches it by uid or by the second rule (a link's student, none
-// when 0). The indexed lookups must give exactly these pairs in this order.
+// The comparison as written out: each stored item in turn takes the first
+// new item not yet taken that matches it by uid or by the second rule (a
+// link's student, none when 0); new items left untaken are added. The
+// indexed lookups must give exactly these pairs in this order.
 struct KiyasOzeti
 {
     QList<std::pair<qsizetype, qsizetype>> eslesmeler;
@@ -204,21 +209,24 @@ struct KiyasOzeti
 
 KiyasOzeti elleKiyasla(const QList<DersOgrenciEntity>& mevcut, const QList<DersOgrenciEntity>& yeni)
 {
-    const auto ilk = [](const QList<DersOgrenciEntity>& liste, const DersOgrenciEntity& o) -> qsizetype {
-        for (qsizetype i = 0; i < liste.size(); ++i)
-            if (liste[i].uid == o.uid || (liste[i].ogrenciUid != 0 && liste[i].ogrenciUid == o.ogrenciUid))
-                return i;
-        return -1;
-    };
+    QList<bool> alindi(yeni.size(), false);
     KiyasOzeti k;
     for (qsizetype e = 0; e < mevcut.size(); ++e) {
-        if (const qsizetype n = ilk(yeni, mevcut[e]); n >= 0)
+        qsizetype n = 0;
+        while (n < yeni.size()
+               && (alindi[n]
+                   || !(yeni[n].uid == mevcut[e].uid
+                        || (yeni[n].ogrenciUid != 0 && yeni[n].ogrenciUid == mevcut[e].ogrenciUid))))
+            ++n;
+        if (n < yeni.size()) {
+            alindi[n] = true;
             k.eslesmeler.append({e, n});
-        else
+        } else {
             k.silinecekler.append(mevcut[e].uid);
+        }
     }
     for (qsizetype n = 0; n < yeni.size(); ++n)
-        if (ilk(mevcut, yeni[n]) < 0)
+        if (!alindi[n])
             k.eklenecekler.append(n);
     return k;
 }
@@ -268,9 +276,57 @@ TEST(ListeKiyaslamaTest, DizinliEslesmeTekTekKarsilastirmaylaAyni)
             });
         ASSERT_EQ(ozet(testle), beklenen) << "round " << tur;
         ASSERT_EQ(ozet(anahtarla), beklenen) << "round " << tur;
-        // The looked-up second rule still answers single look-ups.
-        for (const auto& o : yeni)
-            EXPECT_EQ(anahtarla.getMevcut(o).has_value(), testle.getMevcut(o).has_value());
+    }
+}
+
+// The key form: items sharing a key pair in the order of both lists, a new
+// item whose key an earlier one took is added, a stored one left over goes,
+// no key pairs nothing; a finer key first pairs what it can and the
+// coarser one pairs the rest.
+TEST(ListeKiyaslamaTest, AnahtarlaBireBirEslesir)
+{
+    using Fn = ListeKiyaslama<Oge>::AnahtarFn<int>;
+    const Fn deger = [](const Oge& o) -> std::optional<int> {
+        if (o.deger == 0)
+            return std::nullopt;
+        return o.deger;
+    };
+    const Fn onlar = [](const Oge& o) -> std::optional<int> { return o.deger / 10; };
+    struct Durum
+    {
+        const char* ad;
+        QList<Oge> mevcut;
+        QList<Oge> yeni;
+        QList<Fn> anahtarlar;
+        QList<int> eklenecek, silinecek, guncellenecek; // kimlik*100+deger
+    };
+    const Durum durumlar[] = {
+        {"shared key, a row more", {{1, 5}, {2, 5}}, {{3, 5}, {4, 5}, {5, 5}}, {deger}, {505}, {}, {305, 405}},
+        {"shared key, a stored item more", {{1, 5}, {2, 5}, {3, 5}}, {{4, 5}}, {deger}, {}, {205, 305}, {405}},
+        {"shared key among others", {{1, 7}, {2, 5}, {3, 5}}, {{4, 5}, {5, 8}, {6, 5}}, {deger}, {508}, {107},
+         {405, 605}},
+        {"no key", {{1, 0}}, {{2, 0}}, {deger}, {200}, {100}, {}},
+        {"coarse key alone: in order", {{1, 12}, {2, 15}}, {{3, 15}, {4, 12}}, {onlar}, {}, {}, {315, 412}},
+        {"finer key first", {{1, 12}, {2, 15}}, {{3, 15}, {4, 12}}, {deger, onlar}, {}, {}, {412, 315}},
+        {"coarse key for the rest", {{1, 12}, {2, 15}, {3, 17}, {8, 31}}, {{4, 18}, {5, 15}, {6, 19}, {7, 25}},
+         {deger, onlar}, {725}, {831}, {418, 515, 619}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto k = ListeKiyaslama<Oge>::anahtarlarIle<int>(d.mevcut, d.yeni, d.anahtarlar);
+        EXPECT_EQ(kimlikler(k.eklenecekler), d.eklenecek);
+        EXPECT_EQ(kimlikler(k.silinecekler), d.silinecek);
+        EXPECT_EQ(kimlikler(k.guncellenecekler), d.guncellenecek);
+        // Each pair once on either side.
+        QList<qsizetype> mevcutlar, yeniler;
+        for (const auto& [e, n] : k.eslesmeler) {
+            EXPECT_FALSE(mevcutlar.contains(e));
+            EXPECT_FALSE(yeniler.contains(n));
+            mevcutlar << e;
+            yeniler << n;
+        }
+        EXPECT_EQ(k.eslesmeler.size() + k.silinecekler.size(), d.mevcut.size());
+        EXPECT_EQ(k.eslesmeler.size() + k.eklenecekler.size(), d.yeni.size());
     }
 }
 

@@ -386,3 +386,41 @@ TEST_F(EokulIslemleriTest, AnUnreadableDataBaseFailsTheFuture)
         EXPECT_TRUE(sunucu.dialoglar.isEmpty()) << "nothing was asked before the students were read";
     }
 }
+
+// Two students of one number (two schools' lists) and a student without a
+// number: each stored student takes its own fetched one, so nothing is
+// asked, no record takes another's name, and a course's student is the one
+// of its class. Stored in the other order than fetched.
+TEST_F(EokulIslemleriTest, StudentsSharingANumberEachKeepTheirOwnRecord)
+{
+    OgrenciEntity mehmet;
+    mehmet.numara = 101;
+    mehmet.adSoyad = QStringLiteral("Mehmet Demir");
+    mehmet.sinif = 10;
+    mehmet.sube = QStringLiteral("B");
+    mehmet.cinsiyet = 1;
+    mehmet.fotograf = QByteArray("mehmet-photo");
+    mehmet.setIsSinavlardaSabit(true);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(mehmet));
+    const OgrenciEntity ayse = ogrenciEkle(101, QStringLiteral("Ayşe Kaya"));
+    const OgrenciEntity zeynep = ogrenciEkle(0, QStringLiteral("Zeynep Ak"));
+    const QStringList once = sqlite3(QStringLiteral("SELECT a, c, f, d, e, g, h, l, k FROM c ORDER BY a"));
+
+    OkulDataPtr a = sonuc.getOkulYoksaEkle(QStringLiteral("Okul A"));
+    a->ekleOgrenci(eokulOgrenci(101, QStringLiteral("Ayşe"), QStringLiteral("Kaya"), 9, QStringLiteral("A")));
+    a->ekleOgrenci(eokulOgrenci(0, QStringLiteral("Zeynep"), QStringLiteral("Ak"), 9, QStringLiteral("A")));
+    OkulDataPtr b = sonuc.getOkulYoksaEkle(QStringLiteral("Okul B"));
+    b->ekleOgrenci(eokulOgrenci(101, QStringLiteral("Mehmet"), QStringLiteral("Demir"), 10, QStringLiteral("B"), 1));
+    // The course lists carry their own copies of the students.
+    a->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"))
+        ->ekle(eokulOgrenci(101, QStringLiteral("Ayşe"), QStringLiteral("Kaya"), 9, QStringLiteral("A")));
+    b->getDersDataYoksaEkle(QStringLiteral("Fizik"), 10, QStringLiteral("B"))
+        ->ekle(eokulOgrenci(101, QStringLiteral("Mehmet"), QStringLiteral("Demir"), 10, QStringLiteral("B")));
+
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d, e, g, h, l, k FROM c ORDER BY a")), once);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c, b.d FROM b JOIN a ON a.a = b.c ORDER BY a.c")),
+              (QStringList{QStringLiteral("Fizik|%1").arg(mehmet.uid), QStringLiteral("Tarih|%1").arg(ayse.uid)}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a = %1").arg(zeynep.uid)), QStringList{"Zeynep Ak"});
+}

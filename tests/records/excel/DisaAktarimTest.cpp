@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // A school whose names, branches and classes read as numbers, truth values
 // or formulas: the export writes them as text cells, so that reading the
 // book back (as written, or after LibreOffice or gnumeric saved it) changes
@@ -111,16 +113,16 @@ protected:
         return metinOlarak(satirlar);
     }
 
-    QString ogrencileriAktar()
+    QString ogrencileriAktar(const char* fikstur = "virelsa_disa_aktarim_ogrenciler.xlsx")
     {
         bitir(OgrenciExcel::exceleAktar(Veritabani::inst().ogrenci().listeleHizli(), baglanti()));
-        return kopyala(kitapYolu(QStringLiteral("ogrenciler.xlsx")), "virelsa_disa_aktarim_ogrenciler.xlsx");
+        return kopyala(kitapYolu(QStringLiteral("ogrenciler.xlsx")), fikstur);
     }
 
-    QString ogretmenleriAktar()
+    QString ogretmenleriAktar(const char* fikstur = "virelsa_disa_aktarim_ogretmenler.xlsx")
     {
         bitir(OgretmenExcel::exceleAktar(Veritabani::inst().ogretmen().listeleHizli(), baglanti()));
-        return kopyala(kitapYolu(QStringLiteral("ogretmenler.xlsx")), "virelsa_disa_aktarim_ogretmenler.xlsx");
+        return kopyala(kitapYolu(QStringLiteral("ogretmenler.xlsx")), fikstur);
     }
 
     static QString kopyala(const QString& yol, const char* ad)
@@ -146,11 +148,11 @@ protected:
         EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(u'|').toStdString();
     }
 
-    void ogretmenleriAl(const QString& yol)
+    void ogretmenleriAl(const QString& yol, int gunlukDers = kGunlukDers)
     {
         platform.dosyalar = {yol};
         OgretmenExcelAyar ayar;
-        ayar.gunlukDersSayisi = kGunlukDers;
+        ayar.gunlukDersSayisi = gunlukDers;
         ayarCevabi = ayar;
         sunucu.dialoglar.clear();
         auto f = OgretmenExcel::iceAktar(baglanti());
@@ -258,4 +260,203 @@ TEST_F(DisaAktarimTest, LibreOfficeVeGnumericKayitlariHicbirDegeriDegistirmez)
         ogretmenleriAl(klasor + QLatin1String(program) + QStringLiteral("_disa_aktarim_ogretmenler.xlsx"));
         EXPECT_EQ(dokum(), once);
     }
+}
+
+// A large school: two teachers of one name, each with a proctor duty and
+// lessons of their own; two whose names differ only in letter case; two
+// students of one number in two classes, one with a photo; two students
+// without a number in one class, with flags, a photo and course links. The
+// records that share a key are stored in the other order than the export
+// writes them (smaller uids last), so that pairing by the stored order
+// alone would swap them.
+class EslerTest : public DisaAktarimTest
+{
+protected:
+    static constexpr int kEslerGunlukDers = 5;
+
+    static OgretmenProgramEntity ders(int gun, int saat, const char* sinif)
+    {
+        OgretmenProgramEntity p;
+        p.gun = gun;
+        p.saat = saat;
+        p.sinifSube = QString::fromUtf8(sinif);
+        return p;
+    }
+
+    static void ogretmenKaydet(qint64 uid, const char* ad, const QList<OgretmenProgramEntity>& dersler,
+                               qint64 gorevPlani = 0)
+    {
+        OgretmenEntity o;
+        o.uid = uid;
+        o.adSoyad = QString::fromUtf8(ad);
+        o.programlar = dersler;
+        if (gorevPlani != 0) {
+            OgretmenGorevEntity g;
+            g.planUid = gorevPlani;
+            g.salonUid = gorevPlani + 1;
+            o.gorevler = {g};
+        }
+        ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+    }
+
+    static OgrenciEntity ogrenciKaydet(qint64 uid, qint64 numara, qint64 sinif, const char* sube, const char* ad,
+                                       qint64 cinsiyet)
+    {
+        OgrenciEntity o;
+        o.uid = uid;
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = QString::fromUtf8(sube);
+        o.adSoyad = QString::fromUtf8(ad);
+        o.cinsiyet = cinsiyet;
+        return o;
+    }
+
+    static void okulKaydet()
+    {
+        // Wednesday's 3rd, Thursday's 4th and Friday's 5th lessons of the
+        // second Mehmet Yılmaz; days count from Monday, 0.
+        ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(3001, "Mehmet Yılmaz", {ders(2, 3, "11C"), ders(3, 4, "12B"), ders(4, 5, "10D")}, 501));
+        ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(3000, "Mehmet Yılmaz", {ders(0, 1, "9A"), ders(1, 2, "10B")}, 500));
+        ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(2001, "ışıl ince", {ders(0, 2, "9B")}));
+        ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(2002, "Işıl İnce", {ders(4, 1, "11A"), ders(4, 2, "11A")}, 502));
+        ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(2003, "Ali Kurt", {ders(1, 1, "9A")}));
+
+        OgrenciEntity mehmet = ogrenciKaydet(4001, 101, 10, "B", "Mehmet Demir", 1);
+        mehmet.fotograf = QByteArray("\xff\xd8mehmet", 8);
+        OgrenciEntity ayse = ogrenciKaydet(4002, 101, 9, "A", "Ayşe Kaya", 2);
+        OgrenciEntity zeynep = ogrenciKaydet(4003, 0, 9, "A", "Zeynep Ak", 2);
+        zeynep.setIsUyariNotuEkle(true);
+        zeynep.setIsSinavlardaSabit(true);
+        zeynep.fotograf = QByteArray("\xff\xd8zeynep", 8);
+        OgrenciEntity can = ogrenciKaydet(4004, 0, 9, "A", "Can Er", 1);
+        can.setIsSinavlardaSabit(true);
+        // Two unnumbered students of one class and name: each keeps its own row.
+        OgrenciEntity ikizB = ogrenciKaydet(4006, 0, 9, "A", "Deniz Su", 0);
+        ikizB.setIsUyariNotuEkle(true);
+        OgrenciEntity ikizA = ogrenciKaydet(4005, 0, 9, "A", "Deniz Su", 0);
+        OgrenciEntity ece = ogrenciKaydet(4007, 102, 9, "A", "Ece Tan", 2);
+        QList<OgrenciEntity> ogrenciler{mehmet, ayse, zeynep, can, ikizB, ikizA, ece};
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(ogrenciler));
+
+        DersEntity tarih;
+        tarih.ad = QStringLiteral("Tarih");
+        tarih.sinif = 9;
+        for (const qint64 uid : {ayse.uid, zeynep.uid, can.uid, ikizB.uid}) {
+            DersOgrenciEntity l;
+            l.ogrenciUid = uid;
+            tarih.ogrenciler << l;
+        }
+        ASSERT_TRUE(Veritabani::inst().ders().ekle(tarih));
+    }
+
+    // The school as stored: what the round trips must leave as it is.
+    void okulKayitliMi()
+    {
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT d.a, d.c, (SELECT group_concat(x, ' ') FROM (SELECT f.d||'/'||f.e||'='||f.f "
+                                         "AS x FROM f WHERE f.c=d.a ORDER BY f.d, f.e)), (SELECT count(*) FROM e WHERE e.c=d.a) "
+                                         "FROM d ORDER BY d.a")),
+                  (QStringList{QStringLiteral("2001|ışıl ince|0/2=9B|0"), QStringLiteral("2002|Işıl İnce|4/1=11A 4/2=11A|1"),
+                               QStringLiteral("2003|Ali Kurt|1/1=9A|0"), QStringLiteral("3000|Mehmet Yılmaz|0/1=9A 1/2=10B|1"),
+                               QStringLiteral("3001|Mehmet Yılmaz|2/3=11C 3/4=12B 4/5=10D|1")}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, g, h, l, length(k), (SELECT count(*) FROM b WHERE b.d=c.a) "
+                                         "FROM c ORDER BY a")),
+                  (QStringList{QStringLiteral("4001|101|Mehmet Demir|10B|1|0|0|8|0"),
+                               QStringLiteral("4002|101|Ayşe Kaya|9A|2|0|0||1"),
+                               QStringLiteral("4003|0|Zeynep Ak|9A|2|1|1|8|1"), QStringLiteral("4004|0|Can Er|9A|1|0|1||1"),
+                               QStringLiteral("4005|0|Deniz Su|9A|0|0|0||0"), QStringLiteral("4006|0|Deniz Su|9A|0|1|0||1"),
+                               QStringLiteral("4007|102|Ece Tan|9A|2|0|0||0")}));
+    }
+};
+
+// The program's own books of that school, imported straight back: no
+// question, no message, and the data base is the same, row by row.
+TEST_F(EslerTest, KendiKitaplariGeriAlinincaHicbirSeyDegismez)
+{
+    ASSERT_NO_FATAL_FAILURE(okulKaydet());
+    ASSERT_NO_FATAL_FAILURE(okulKayitliMi());
+    const std::string once = dokum();
+
+    const QString ogrenciKitabi = ogrencileriAktar("virelsa_esler_ogrenciler.xlsx");
+    const QString ogretmenKitabi = ogretmenleriAktar("virelsa_esler_ogretmenler.xlsx");
+    // Ties in uid order: 3000 before 3001, and the unnumbered pair 4005 (no flag) before 4006.
+    EXPECT_EQ(metinOlarak(hucreler(ogretmenKitabi).filter(QRegularExpression(QStringLiteral("!B\\d+ ")))),
+              metinOlarak({QStringLiteral("Teachers!B2 s 'Name and surname'"), QStringLiteral("Teachers!B3 s 'Ali Kurt'"),
+                           QStringLiteral("Teachers!B4 s 'Işıl İnce'"), QStringLiteral("Teachers!B5 s 'Mehmet Yılmaz'"),
+                           QStringLiteral("Teachers!B6 s 'Mehmet Yılmaz'"), QStringLiteral("Teachers!B7 s 'ışıl ince'")}));
+    EXPECT_EQ(hucreler(ogretmenKitabi).filter(QRegularExpression(QStringLiteral("!(C5 n 2|C6 n 3)$"))).size(), 2);
+
+    ogrencileriAl(ogrenciKitabi);
+    ogretmenleriAl(ogretmenKitabi, kEslerGunlukDers);
+    EXPECT_EQ(dokum(), once);
+    okulKayitliMi();
+
+    // A second time changes nothing either.
+    ogrencileriAl(ogrenciKitabi);
+    ogretmenleriAl(ogretmenKitabi, kEslerGunlukDers);
+    EXPECT_EQ(dokum(), once);
+}
+
+// The same books as LibreOffice saved them (as .xlsx, and through .ods),
+// and as gnumeric saved them: each imports without changing a stored value.
+// A fresh export still writes the cells they were made from.
+TEST_F(EslerTest, LibreOfficeVeGnumericKayitlariHicbirSeyDegistirmez)
+{
+    ASSERT_NO_FATAL_FAILURE(okulKaydet());
+    const std::string once = dokum();
+    const QString klasor = fiksturKlasoru();
+    EXPECT_EQ(metinOlarak(hucreler(ogrencileriAktar("virelsa_esler_ogrenciler.xlsx"))),
+              metinOlarak(hucreler(klasor + QStringLiteral("virelsa_esler_ogrenciler.xlsx"))));
+    EXPECT_EQ(metinOlarak(hucreler(ogretmenleriAktar("virelsa_esler_ogretmenler.xlsx"))),
+              metinOlarak(hucreler(klasor + QStringLiteral("virelsa_esler_ogretmenler.xlsx"))));
+    for (const char* program : {"libreoffice", "libreoffice_ods", "gnumeric"}) {
+        SCOPED_TRACE(program);
+        ogrencileriAl(klasor + QLatin1String(program) + QStringLiteral("_esler_ogrenciler.xlsx"));
+        ogretmenleriAl(klasor + QLatin1String(program) + QStringLiteral("_esler_ogretmenler.xlsx"), kEslerGunlukDers);
+        EXPECT_EQ(dokum(), once);
+    }
+    okulKayitliMi();
+}
+
+// The list screens hand the export their records in the order shown: ties
+// still come out in one order, whatever order the list has.
+TEST_F(EslerTest, EsitlerListeninSirasindanBagimsizYazilir)
+{
+    ASSERT_NO_FATAL_FAILURE(okulKaydet());
+    QList<OgrenciEntity> ogrenciler = Veritabani::inst().ogrenci().listeleHizli();
+    QList<OgretmenEntity> ogretmenler = Veritabani::inst().ogretmen().listeleHizli();
+    QStringList kitaplar;
+    for (int tur = 0; tur < 2; ++tur) {
+        bitir(OgrenciExcel::exceleAktar(ogrenciler, baglanti()));
+        kitaplar << metinOlarak(hucreler(kitapYolu(QStringLiteral("ogrenciler%1.xlsx").arg(tur)))).c_str();
+        bitir(OgretmenExcel::exceleAktar(ogretmenler, baglanti()));
+        kitaplar << metinOlarak(hucreler(kitapYolu(QStringLiteral("ogretmenler%1.xlsx").arg(tur)))).c_str();
+        std::reverse(ogrenciler.begin(), ogrenciler.end());
+        std::reverse(ogretmenler.begin(), ogretmenler.end());
+    }
+    ASSERT_EQ(kitaplar.size(), 4);
+    EXPECT_FALSE(kitaplar.at(0).isEmpty());
+    EXPECT_EQ(kitaplar.at(2).toStdString(), kitaplar.at(0).toStdString());
+    EXPECT_EQ(kitaplar.at(3).toStdString(), kitaplar.at(1).toStdString());
+}
+
+// A book with a second row of a stored number and name: the row is a new
+// student, not dropped, and the stored one keeps its own row.
+TEST_F(EslerTest, AlinmisAnahtarinSatiriYeniKayittir)
+{
+    ASSERT_NO_FATAL_FAILURE(okulKaydet());
+    const QString yol = ogrencileriAktar("esler_fazla.xlsx");
+    const char* betik = R"(
+wb = openpyxl.load_workbook(sys.argv[1])
+a = wb['9A']
+a.append([9, 9, 'A', 101, 'Ayşe Kaya', 'F'])
+a.append([10, 9, 'A', None, 'Can Er', 'M'])
+wb.save(sys.argv[1])
+)";
+    py(QString::fromUtf8(betik), {yol});
+    ogrencileriAl(yol);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a < 5000, c, f, d||e, g, h, l FROM c WHERE f IN ('Ayşe Kaya', 'Can Er') ORDER BY a")),
+              (QStringList{QStringLiteral("1|101|Ayşe Kaya|9A|2|0|0"), QStringLiteral("1|0|Can Er|9A|1|0|1"),
+                           QStringLiteral("0|101|Ayşe Kaya|9A|2|0|0"), QStringLiteral("0|0|Can Er|9A|1|0|0")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c")), QStringList{QStringLiteral("9")});
 }

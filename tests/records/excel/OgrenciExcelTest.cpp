@@ -227,7 +227,9 @@ TEST_F(OgrenciExcelTest, NamesFollowTheOneRuleOfNames)
 }
 
 // A re-import updates the five columns, keeps photo, flags and course links,
-// never pairs rows without a number and offers the missing for deletion.
+// pairs a row without a number only with the stored student of its class
+// and name, adds a second row of a stored number as a new student and
+// offers the missing for deletion.
 TEST_F(OgrenciExcelTest, ReimportKeepsPhotoFlagsAndLinks)
 {
     DersEntity ders;
@@ -269,7 +271,8 @@ wb.save(sys.argv[1])
                                                          {QStringLiteral("Eski Numarasız"), QStringLiteral("Gidecek")}));
     EXPECT_TRUE(sunucu.mesajlar.last().endsWith(QStringLiteral("Eski Numarasız, Gidecek")));
     EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("0 Eski Numarasız 9A 0"), QStringLiteral("0 Yeni Numarasız 9A 0"),
-                                       QStringLiteral("1 Ali Veli 10A 1"), QStringLiteral("3 Gidecek 9B 0"),
+                                       QStringLiteral("1 Ali Veli 10A 1"), QStringLiteral("1 Ali İkinci 9A 1"),
+                                       QStringLiteral("3 Gidecek 9B 0"),
                                        QStringLiteral("8 Yeni 9C 2"), QStringLiteral("8 Yeni İkiz 9C 2")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT hex(k), h, l FROM c WHERE a=%1").arg(ali.uid)),
               QStringList{QStringLiteral("FFD86A706567|1|1")});

@@ -318,7 +318,8 @@ TEST_F(OgretmenExcelTest, EightLessonsStopAfterSunday)
 }
 
 // Matches by name in any letter case: the workbook's name and timetable
-// win, the proctor duties stay; two rows of one name: the first one counts.
+// win, the proctor duties stay; two rows of one name: the first updates the
+// stored teacher, the second is a new one.
 TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
 {
     OgretmenEntity ayse = ogretmen("ayşe yılmaz", {ders(0, 1, "9A"), ders(2, 3, "10B")});
@@ -343,7 +344,8 @@ TEST_F(OgretmenExcelTest, MergeKeepsDutiesAndMatchesNamesInAnyCase)
     EXPECT_EQ(adetSunucu.mesajlar, QStringList{SilmeSorusu::metin(1, Dil::inst().ogretmen(), {QStringLiteral("Gidecek")})});
     // The sheet ends at column E, yet Wednesday's lesson 3 lies in the grid
     // of eight lessons a day: empty in the workbook, so it goes.
-    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Gidecek:"),
+    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("AYŞE YILMAZ:0/1=11C"), QStringLiteral("Ayşe Yılmaz:0/1=12D"),
+                                       QStringLiteral("Gidecek:"),
                                        QStringLiteral("Yeni:0/2=9B"), QStringLiteral("Yeni:")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d, e FROM e WHERE c=%1").arg(ayse.uid)), QStringList{QStringLiteral("77|5")});
 }
