@@ -182,8 +182,10 @@ QFuture<void> OgretmenExcel::exceleAktar(const QList<OgretmenEntity>& liste, con
 QString OgretmenExcel::sinifMetni(const QString& hucre)
 {
     // Composed letters, so that 9Ç matches the class of its students.
+    // Compiled once: a week's grid of cells goes through here per teacher.
+    static const QRegularExpression satirSonuIfadesi(QStringLiteral("[\r\n]"));
     QString metin = hucre.normalized(QString::NormalizationForm_C);
-    const qsizetype satirSonu = metin.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const qsizetype satirSonu = metin.indexOf(satirSonuIfadesi);
     if (satirSonu >= 0)
         metin.truncate(satirSonu);
     for (const QChar c : {u' ', u'\t', u'-', u'_', u'\\', u'/'})
@@ -290,26 +292,29 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 hatalar.ekle({sayfa.ad, no, sutun, baslik, neden});
                 taslak.hatali = true;
             };
-            const auto degerDegil = [&](int sutun, const QString& baslik) {
+            // A lesson cell's heading, made only for a wrong cell: the
+            // lessons of a week are many.
+            const auto baslik = [&](int i) {
+                return ZamanHelper::getGunAd(i / sonuc.gunlukDersSayisi + 1) + QStringLiteral(", ")
+                    + g.adetinciSaat(i % sonuc.gunlukDersSayisi + 1);
+            };
+            // The name's column (no lesson, -1) or the lesson cell i.
+            const auto degerDegil = [&](int sutun, int i) {
                 const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun);
                 if (neden)
-                    hataliHucre(satirNo, sutun, baslik, *neden);
+                    hataliHucre(satirNo, sutun, i < 0 ? g.adSoyad() : baslik(i), *neden);
                 return neden.has_value();
             };
             OgretmenEntity& o = taslak.ogretmen;
             // The name as it is stored and matched: the same teacher typed
             // with another system's decomposed letters is no new teacher.
-            if (!degerDegil(adSutunu, g.adSoyad()) && yeni)
+            if (!degerDegil(adSutunu, -1) && yeni)
                 o.adSoyad = UniqEntity::adKirp(ad);
             // The week's lesson cells, Monday's first; a cell beyond the row
             // is empty.
-            const auto baslik = [&](int i) {
-                return ZamanHelper::getGunAd(i / sonuc.gunlukDersSayisi + 1) + QStringLiteral(", ")
-                    + g.adetinciSaat(i % sonuc.gunlukDersSayisi + 1);
-            };
             for (int i = 0; i < dersHucresi; ++i) {
                 const int sutun = ilkSutun + i;
-                if (degerDegil(sutun, baslik(i)))
+                if (degerDegil(sutun, i))
                     continue;
                 const QString sinif = sinifMetni(hucre(sutun));
                 if (sinif.isEmpty())
