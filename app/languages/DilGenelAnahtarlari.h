@@ -138,6 +138,11 @@
     METIN(iptalEt) \
     METIN(duzenle) \
     METIN(numara) \
+    ITEM(itemBirlesikHucreKendiDegeri, yok) \
+    ITEM(itemBirlesikHucreSatirlaraYayiliyor, yok) \
+    ITEM(itemBirlesikAdAyniSaatteIkiDers, yok) \
+    ADET_ITEM(adetItemBasliktakiGunlukDersSayisi, yok) \
+    METIN(gunlukDersSayisiniBasliklaraEsitleyin) \
     METIN(no) \
     METIN(kopyala) \
     METIN(islem) \

@@ -1,7 +1,10 @@
 // Reading import workbooks, each built here: a student book of 5 students
 // and one cell at row 700,000 with 30,000 and 100,000 merged ranges beside
 // the six columns read (each from row 1 past row 700,000) against the same
-// sheet without them; the same for a teacher book of 500,000 rows; 30,000
+// sheet without them; the same for a teacher book of 500,000 rows; ranges
+// inside the columns read (100,000 students with the grade and branch merged
+// per class, 25,000 teachers with the name merged down two rows) against the
+// same sheets typed out; 30,000
 // overlapping ranges over the name column, refused; and workbooks the reader
 // refuses before unpacking them (an unpacking bomb, sheets sharing one
 // part, parts sharing packed data). Prints each figure with its instance
@@ -241,6 +244,60 @@ QByteArray ogretmenKitabi(int sonSatir, int adet, int ilkSutun)
     return arsiv(kitapParcalari({"worksheets/sheet1.xml"}) + QList<Giris>{paketli("xl/worksheets/sheet1.xml", xml)});
 }
 
+// A student book of `adet` students in classes of 30: the grade and branch
+// typed in every row, or (`birlesik`) merged down each class's rows.
+QByteArray sinifliOgrenciKitabi(int adet, bool birlesik)
+{
+    QByteArray xml = kSayfaBasi + "<row r=\"1\">" + metinHucresi("A1", "Liste") + "</row>";
+    QByteArray araliklar;
+    int aralikSayisi = 0;
+    for (int i = 0; i < adet; ++i) {
+        const int r = 3 + i;
+        const bool ilk = i % 30 == 0;
+        xml += "<row r=\"" + QByteArray::number(r) + "\">" + sayiHucresi(QStringLiteral("A%1").arg(r), i + 1);
+        if (!birlesik || ilk)
+            xml += sayiHucresi(QStringLiteral("B%1").arg(r), 9 + i / 30 % 4) + metinHucresi(QStringLiteral("C%1").arg(r), "A");
+        xml += sayiHucresi(QStringLiteral("D%1").arg(r), 100000 + i)
+               + metinHucresi(QStringLiteral("E%1").arg(r), QStringLiteral("Ogrenci %1").arg(i))
+               + metinHucresi(QStringLiteral("F%1").arg(r), "E") + "</row>";
+        if (birlesik && ilk) {
+            const int son = std::min(r + 29, adet + 2);
+            for (const char* c : {"B", "C"}) {
+                araliklar += QStringLiteral("<mergeCell ref=\"%1%2:%1%3\"/>").arg(QLatin1String(c)).arg(r).arg(son).toUtf8();
+                ++aralikSayisi;
+            }
+        }
+    }
+    xml += "</sheetData>";
+    if (aralikSayisi > 0)
+        xml += "<mergeCells count=\"" + QByteArray::number(aralikSayisi) + "\">" + araliklar + "</mergeCells>";
+    xml += "</worksheet>";
+    return arsiv(kitapParcalari({"worksheets/sheet1.xml"}) + QList<Giris>{paketli("xl/worksheets/sheet1.xml", xml)});
+}
+
+// A teacher book of `adet` rows, two per teacher, with a lesson in each:
+// each name typed in both rows (a teacher per row), or (`birlesik`) merged
+// down the teacher's two rows.
+QByteArray ikiSatirliOgretmenKitabi(int adet, bool birlesik)
+{
+    QByteArray xml = kSayfaBasi;
+    QByteArray araliklar;
+    for (int i = 0; i < adet; ++i) {
+        const int r = 3 + i;
+        xml += "<row r=\"" + QByteArray::number(r) + "\">";
+        if (!birlesik || i % 2 == 0)
+            xml += metinHucresi(QStringLiteral("B%1").arg(r), QStringLiteral("Ogretmen %1").arg(birlesik ? i / 2 : i));
+        xml += metinHucresi(sutunAdi(3 + i % 2 + 8 * (i / 2 % 7)) + QString::number(r), "9A") + "</row>";
+        if (birlesik && i % 2 == 0)
+            araliklar += QStringLiteral("<mergeCell ref=\"B%1:B%2\"/>").arg(r).arg(r + 1).toUtf8();
+    }
+    xml += "</sheetData>";
+    if (birlesik)
+        xml += "<mergeCells count=\"" + QByteArray::number(adet / 2) + "\">" + araliklar + "</mergeCells>";
+    xml += "</worksheet>";
+    return arsiv(kitapParcalari({"worksheets/sheet1.xml"}) + QList<Giris>{paketli("xl/worksheets/sheet1.xml", xml)});
+}
+
 // A sheet that unpacks to 1 GiB of spaces from about 1 MB: one compressed
 // MiB repeated. "bomba" declares its true size, "yalanci" 4096 bytes;
 // "ikiGB" declares 2 GB for a small sheet.
@@ -408,6 +465,32 @@ int main(int argc, char** argv)
     constexpr int ogretmenSatiri = 500'000;
     tamam &= araliklar("teacher", ogretmenSatiri, [](int adet) { return ogretmenKitabi(ogretmenSatiri, adet, 60); },
                        ogretmenleriOku, {30'000}, 3);
+
+    // Merged ranges inside the columns read, as schools lay out their lists:
+    // each range walked once, against the same sheet typed out.
+    const struct
+    {
+        const char* ad;
+        std::function<QByteArray(bool)> kitap;
+        std::function<QString(const QByteArray&)> oku;
+    } icerdekiler[] = {
+        {"student book, 100000 students, grade and branch merged per class",
+         [](bool b) { return sinifliOgrenciKitabi(100'000, b); }, ogrencileriOku},
+        {"teacher book, 50000 rows, each name merged down two rows",
+         [](bool b) { return ikiSatirliOgretmenKitabi(50'000, b); }, ogretmenleriOku},
+    };
+    for (const auto& d : icerdekiler) {
+        const QByteArray temel = d.kitap(false);
+        const QByteArray b = d.kitap(true);
+        QString s;
+        QString t;
+        const double taban = olc(3, [&] { return d.oku(temel); }, s);
+        const double ms = olc(3, [&] { return d.oku(b); }, t);
+        tamam &= !t.startsWith(QStringLiteral("refused")) && ms <= 3 * taban;
+        satir(QStringLiteral("%1, typed out (%2 KB)").arg(QLatin1String(d.ad)).arg(temel.size() / 1024), taban, s);
+        satir(QStringLiteral("%1 (%2 KB)").arg(QLatin1String(d.ad)).arg(b.size() / 1024), ms,
+              QStringLiteral("%1x the sheet typed out (aim <= 3x); %2").arg(ms / taban, 0, 'f', 2).arg(t));
+    }
 
     // Overlapping ranges over the name column: refused, not walked.
     {

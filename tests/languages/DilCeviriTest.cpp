@@ -56,7 +56,9 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "calismaKitabiOkunamiyor", "calismaKitabiOkunamadi", "calismaKitabiHasarli",
                                      "itemSayfasiHasarli", "itemSayfasiBirlesimleriOrtusuyor", "itemSayfasiCokBuyuk",
                                      "kitabiExcelOlarakKaydedin", "birlesikHucreleriAyirin", "kullanilmayanHucreleriSilin",
-                                     "itemBirlesikHucreGizliyor",
+                                     "itemBirlesikHucreGizliyor", "itemBirlesikHucreKendiDegeri",
+                                     "itemBirlesikHucreSatirlaraYayiliyor", "itemBirlesikAdAyniSaatteIkiDers",
+                                     "adetItemBasliktakiGunlukDersSayisi", "gunlukDersSayisiniBasliklaraEsitleyin",
                                      "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda",
                                      "salonYokSalonEkleyin", "dersYokDersEkleyin", "ogretmenYokOgretmenEkleyin",
                                      "planinTumOgrencileriYerlesti"};

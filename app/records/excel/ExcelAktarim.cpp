@@ -38,13 +38,25 @@ void ExcelAktarim::aktarildi(const std::optional<DosyaData>& dosya, const std::s
     }
 }
 
-std::optional<QString> ExcelAktarim::degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun)
+std::optional<QString> ExcelAktarim::degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun,
+                                                bool birKayit)
 {
     const DilGenel& g = DilGenel::inst();
     // A hidden cell reads as empty yet is none: what it should hold is not
     // in view.
     if (const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(satir, sutun))
         return g.itemBirlesikHucreGizliyor(gizli->aralik);
+    // The cell says one thing and the sheet shows another: which one was
+    // meant no one can tell.
+    if (const ExcelOkuyucu::Gizli* ortulu = sayfa.ortulu(satir, sutun))
+        return g.itemBirlesikHucreKendiDegeri(ortulu->aralik);
+    // One number or name for several rows would make them one record, or
+    // pair another row with a stored record.
+    if (birKayit) {
+        const ExcelOkuyucu::Birlesim* b = sayfa.birlesim(satir, sutun);
+        if (b && b->sonSatir > b->ilkSatir && !b->metin.trimmed().isEmpty())
+            return g.itemBirlesikHucreSatirlaraYayiliyor(b->aralik);
+    }
     const QStringList& hucreler = sayfa.satirlar.at(satir);
     const QString metin = sutun < hucreler.size() ? hucreler.at(sutun) : QString();
     switch (sayfa.tur(satir, sutun)) {

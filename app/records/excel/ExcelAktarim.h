@@ -30,8 +30,12 @@ public:
 
     // Why a cell of a sheet as the spreadsheet shows it (birlesimleriYayilmis)
     // is no value of any column, as a row error says it: a merged range hides
-    // it, or it holds a truth value or a formula's error. Nothing for a value.
-    static std::optional<QString> degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun);
+    // it or shows another value over the cell's own, it holds a truth value
+    // or a formula's error, or, in a field that names one record
+    // (`birKayit`: a student's number or name), a range gives its value to
+    // several rows. Nothing for a value.
+    static std::optional<QString> degerDegil(const ExcelOkuyucu::Sayfa& sayfa, qsizetype satir, int sutun,
+                                             bool birKayit = false);
 
     // Every file's sheets, leaving out `atla` rows of each. A file that is no
     // readable workbook stops the reading: the user is told which file, why

@@ -267,9 +267,10 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                 hatali = true;
             };
             // A cell a merged range hides, a truth value or a formula's error
-            // is no value of any column.
+            // is no value of any column; the number and the name are one
+            // student's, never a range's over several rows.
             const auto deger = [&](int sutun) {
-                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun);
+                const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun, sutun == 3 || sutun == 4);
                 if (neden)
                     hataliHucre(sutun, *neden);
                 return !neden;

@@ -10,11 +10,14 @@
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
+#include "languages/DilOrtam.h"
 #include "reports/documents/workers/ArkaplanExcel.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPromise>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -24,6 +27,38 @@ namespace {
 
 constexpr int gunSayisi = 7;
 constexpr int sablonOgretmenSayisi = 50;
+
+// The lessons a day that the hour headings above the lessons give, as the
+// export writes them: 1 to k under each day, from the first lesson column,
+// for at least two days. Nothing for a row that holds no such headings.
+std::optional<int> basliktakiGunlukDersSayisi(const QStringList& satir, int ilkSutun)
+{
+    QList<int> saatler;
+    for (int c = ilkSutun; c < satir.size(); ++c) {
+        QString metin = satir.at(c).trimmed();
+        if (metin.isEmpty())
+            break;
+        for (QChar& h : metin) {
+            if (h.isDigit() && h.digitValue() >= 0)
+                h = QChar(u'0' + h.digitValue());
+        }
+        bool ok = false;
+        const int saat = metin.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        saatler.append(saat);
+    }
+    int k = 0;
+    while (k < saatler.size() && saatler.at(k) == k + 1)
+        ++k;
+    if (k == 0 || saatler.size() % k != 0 || saatler.size() / k < 2 || saatler.size() / k > gunSayisi)
+        return std::nullopt;
+    for (qsizetype i = k; i < saatler.size(); ++i) {
+        if (saatler.at(i) != i % k + 1)
+            return std::nullopt;
+    }
+    return k;
+}
 
 } // namespace
 
@@ -161,8 +196,10 @@ QFuture<void> OgretmenExcel::exceleAktar(const QList<OgretmenEntity>& liste, con
 QString OgretmenExcel::sinifMetni(const QString& hucre)
 {
     // Composed letters, so that 9Ç matches the class of its students.
+    // Compiled once: a week's grid of cells goes through here per teacher.
+    static const QRegularExpression satirSonuIfadesi(QStringLiteral("[\r\n]"));
     QString metin = hucre.normalized(QString::NormalizationForm_C);
-    const qsizetype satirSonu = metin.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const qsizetype satirSonu = metin.indexOf(satirSonuIfadesi);
     if (satirSonu >= 0)
         metin.truncate(satirSonu);
     for (const QChar c : {u' ', u'\t', u'-', u'_', u'\\', u'/'})
@@ -191,7 +228,34 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
     const int adSutunu = ayar.ogretmenSutun;
     const QList<ExcelOkuyucu::Alan> alanlar{{adSutunu, adSutunu}, {ilkSutun, ilkSutun + dersHucresi - 1}};
     for (const ExcelOkuyucu::Sayfa& okunan : sayfalar) {
+        // Read with another number of lessons a day than the sheet's
+        // headings give, every lesson would move to another day and hour.
+        if (sonuc.gunlukDersSayisi > 0) {
+            const std::optional<int> baslikta = basliktakiGunlukDersSayisi(okunan.baslikSatiri, ilkSutun);
+            if (baslikta && *baslikta != sonuc.gunlukDersSayisi)
+                throw ExcelOkuyucu::OkumaHatasi(
+                    g.adetItemBasliktakiGunlukDersSayisi(*baslikta, DilOrtam::sayiYaz(sonuc.gunlukDersSayisi)),
+                    g.gunlukDersSayisiniBasliklaraEsitleyin());
+        }
         const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(alanlar);
+        // A teacher being read: a name merged down over rows is one teacher
+        // with the lessons of all of them.
+        struct Taslak
+        {
+            OgretmenEntity ogretmen;
+            bool hatali = false;
+            // Per lesson cell of the week: where its lesson was read, and its class.
+            struct Ders
+            {
+                qint64 satir;
+                int sutun;
+                QString sinif;
+            };
+            QHash<int, Ders> dersler{};
+            QSet<int> bildirilen{}; // lesson cells already named as wrong
+        };
+        QList<Taslak> taslaklar;
+        QHash<const ExcelOkuyucu::Birlesim*, qsizetype> birlesikAdlar;
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int sutun) { return sutun >= 0 && sutun < satir.size() ? satir.at(sutun) : QString(); };
@@ -224,41 +288,77 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
             // row has no lesson either (a heading merged down over an empty row).
             if (sayfa.gizli(r, adSutunu) ? !dolu(adSutunu) && !dersVar() : UniqEntity::adBos(ad))
                 continue;
-            bool hatali = false;
-            const auto degerDegil = [&](int sutun, const QString& baslik) {
+            // The teacher of this row: a new one, or the one whose name is
+            // merged down over it from a row above.
+            const ExcelOkuyucu::Birlesim* adBirlesimi = sayfa.birlesim(r, adSutunu);
+            if (adBirlesimi && adBirlesimi->sonSatir == adBirlesimi->ilkSatir)
+                adBirlesimi = nullptr;
+            qsizetype taslakYeri = adBirlesimi ? birlesikAdlar.value(adBirlesimi, -1) : -1;
+            const bool yeni = taslakYeri < 0;
+            if (yeni) {
+                taslakYeri = taslaklar.size();
+                taslaklar.append(Taslak{});
+                if (adBirlesimi)
+                    birlesikAdlar.insert(adBirlesimi, taslakYeri);
+            }
+            Taslak& taslak = taslaklar[taslakYeri];
+            const auto hataliHucre = [&](qint64 no, int sutun, const QString& baslik, const QString& neden) {
+                hatalar.ekle({sayfa.ad, no, sutun, baslik, neden});
+                taslak.hatali = true;
+            };
+            // A lesson cell's heading, made only for a wrong cell: the
+            // lessons of a week are many.
+            const auto baslik = [&](int i) {
+                return ZamanHelper::getGunAd(i / sonuc.gunlukDersSayisi + 1) + QStringLiteral(", ")
+                    + g.adetinciSaat(i % sonuc.gunlukDersSayisi + 1);
+            };
+            // The name's column (no lesson, -1) or the lesson cell i.
+            const auto degerDegil = [&](int sutun, int i) {
                 const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun);
-                if (neden) {
-                    hatalar.ekle({sayfa.ad, satirNo, sutun, baslik, *neden});
-                    hatali = true;
-                }
+                if (neden)
+                    hataliHucre(satirNo, sutun, i < 0 ? g.adSoyad() : baslik(i), *neden);
                 return neden.has_value();
             };
-            OgretmenEntity o;
+            OgretmenEntity& o = taslak.ogretmen;
             // The name as it is stored and matched: the same teacher typed
             // with another system's decomposed letters is no new teacher.
-            if (!degerDegil(adSutunu, g.adSoyad()))
+            if (!degerDegil(adSutunu, -1) && yeni)
                 o.adSoyad = UniqEntity::adKirp(ad);
             // The week's lesson cells, Monday's first; a cell beyond the row
             // is empty.
             for (int i = 0; i < dersHucresi; ++i) {
                 const int sutun = ilkSutun + i;
-                const int gun = i / sonuc.gunlukDersSayisi;
-                const int saat = i % sonuc.gunlukDersSayisi + 1;
-                const QString baslik = ZamanHelper::getGunAd(gun + 1) + QStringLiteral(", ") + g.adetinciSaat(saat);
-                if (degerDegil(sutun, baslik))
+                if (degerDegil(sutun, i))
                     continue;
                 const QString sinif = sinifMetni(hucre(sutun));
-                if (!sinif.isEmpty()) {
-                    OgretmenProgramEntity p;
-                    p.gun = gun;
-                    p.saat = saat;
-                    p.sinifSube = sinif;
-                    o.programlar.append(p);
+                if (sinif.isEmpty())
+                    continue;
+                if (const auto onceki = taslak.dersler.constFind(i); onceki != taslak.dersler.cend()) {
+                    // Two rows of one teacher with a lesson at one hour: the
+                    // same class is the same lesson; two classes cannot both
+                    // be, and which one was meant no one can tell.
+                    if (onceki->sinif == sinif)
+                        continue;
+                    const QString neden = g.itemBirlesikAdAyniSaatteIkiDers(adBirlesimi->aralik);
+                    if (!taslak.bildirilen.contains(i)) {
+                        hataliHucre(onceki->satir, onceki->sutun, baslik(i), neden);
+                        taslak.bildirilen.insert(i);
+                    }
+                    hataliHucre(satirNo, sutun, baslik(i), neden);
+                    continue;
                 }
+                taslak.dersler.insert(i, {satirNo, sutun, sinif});
+                OgretmenProgramEntity p;
+                p.gun = i / sonuc.gunlukDersSayisi;
+                p.saat = i % sonuc.gunlukDersSayisi + 1;
+                p.sinifSube = sinif;
+                o.programlar.append(p);
             }
-            if (hatali)
+        }
+        for (Taslak& taslak : taslaklar) {
+            if (taslak.hatali)
                 continue;
-            sonuc.ogretmenler.append(std::move(o));
+            sonuc.ogretmenler.append(std::move(taslak.ogretmen));
             // The sheet's last column is only the last lesson any teacher
             // has: cells of the grid the settings describe that lie beyond it
             // are empty, not unread.

@@ -46,9 +46,13 @@ public:
         int gunlukDersSayisi = 0;
     };
     // The teachers of the sheets' rows (the rows before the first teacher
-    // already left out). Throws SatirHatasi with every wrong cell: a row
-    // that ends before the name column, a truth value or a formula's error
-    // as a name or a lesson.
+    // already left out); a name merged down over rows is one teacher with
+    // the lessons of all of them. Throws SatirHatasi with every wrong cell: a
+    // row that ends before the name column, a truth value or a formula's
+    // error as a name or a lesson, two lessons at one hour under one merged
+    // name. Throws ExcelOkuyucu::OkumaHatasi when the hour numbers above the
+    // first teacher (1 to k under each day, as the export writes them) give
+    // another number of lessons a day than the settings.
     static QList<OgretmenEntity> oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
     static Okuma okuma(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar);
     using SatirHatasi = ::SatirHatasi;

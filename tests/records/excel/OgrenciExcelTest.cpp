@@ -9,6 +9,7 @@
 #include "support/TestOrtam.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -577,7 +578,7 @@ TEST_F(OgrenciExcelTest, OdsFileIsRefusedInTheInterfaceLanguage)
 // A class list laid out as schools do, saved by LibreOffice
 // (libreoffice_ogrenciler_birlesik.fods beside the workbook): the grade and
 // branch merged down the rows of 9A, only the branch merged down 10B (whose
-// covered cell keeps a hidden value of its own), and one number merged over
+// covered cell keeps the branch it shows, hidden), and one number typed in
 // two rows of 11C. Every row gets what the spreadsheet shows, and two rows
 // with one number that is not stored are two students with that number.
 TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
@@ -603,11 +604,22 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
 // the gender). A cell the spreadsheet hides is no empty cell: each is a wrong
 // cell named with the range that hides it, in the dialog that stays until
 // closed, and nothing stored changes, over an empty school and over one that
-// holds the students (the photo and the uid included).
+// holds the students (the photo and the uid included). So is a number or a
+// name merged down over two rows (libreoffice_ogrenciler_tek_kayit.fods: one
+// student, one number, one name), while the grade and branch merged down the
+// same rows fill; and a grade merged over a row that keeps another grade of
+// its own, hidden (libreoffice_ogrenciler_ortulu.fods: B6:B8 showing 9 over
+// B7's 10; B8 keeps the 9 it shows and is no wrong cell).
 TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
 {
     dilYukle("en");
     const auto gizli = &ExcelTestOrtam::gizliHucre;
+    const auto satirlara = [](const char* yer, const char* aralik) {
+        return QString::fromUtf8(yer)
+            + QStringLiteral(": The merged cells \u201C%1\u201D give one value to several rows, and each row needs its "
+                             "own: unmerge them.")
+                  .arg(QLatin1String(aralik));
+    };
     const struct
     {
         const char* ad;
@@ -623,6 +635,13 @@ TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
           gizli("Başlık satırı, Row 3, Column F (Gender)", "F2:F3")}},
         {"ogrenciler_alan_asan",
          {gizli("9A, Row 3, Column C (Section)", "B3:C3"), gizli("9A, Row 4, Column F (Gender)", "E4:F4")}},
+        {"ogrenciler_tek_kayit",
+         {satirlara("9A, Row 3, Column D (Student number)", "D3:D4"), satirlara("9A, Row 4, Column D (Student number)", "D3:D4"),
+          satirlara("9A, Row 5, Column E (Name and surname)", "E5:E6"),
+          satirlara("9A, Row 6, Column E (Name and surname)", "E5:E6")}},
+        {"ogrenciler_ortulu",
+         {QStringLiteral("9A, Row 7, Column B (Class): The merged cells \u201CB6:B8\u201D show another value over this "
+                         "cell's own: unmerge them.")}},
     };
     for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
@@ -686,12 +705,39 @@ TEST_F(OgrenciExcelTest, OverlappingMergedRangesStopTheImport)
 {
     OgrenciEntity ali = ogrenci(9, "A", 1, "Ali", 1);
     ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ali));
+    OgrenciEntity ayse = ogrenci(9, "A", 102, "Ay\u015Fe Demir", 2);
+    ayse.fotograf = QByteArray("\xff\xd8jpeg", 6);
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ayse));
+    const QString tablo = QStringLiteral("SELECT a, c, d, e, f, g, hex(k), h, l FROM c ORDER BY a");
+    const QStringList once = sqlite3(tablo);
+    ASSERT_EQ(once.size(), 2);
     const QString yol = klasor.filePath(QStringLiteral("ortusen.xlsx"));
     py(QStringLiteral("wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\n"
                       "for r in [['Liste'], ['Sira'], [1, 9, 'A', 101, 'Ali Kaya', 'E'], [2, 9, 'A', 102, 'Cem Ak', 'E']]:\n"
                       "    ws.append(r)\n"
                       "for a in ['A3:F4', 'B3:B5', 'C3:C5', 'D3:D5']:\n    ws.merge_cells(a)\nwb.save(sys.argv[1])\n"),
        {yol});
+    // Made by hand, as no spreadsheet program writes it: two grade ranges
+    // sharing B5 and B6 (9 over B3:B6, 10 over B5:B12) and two name ranges
+    // sharing E4, covering far fewer cells than the sheet has. Read with the
+    // later range winning, rows would take the grades and names of other
+    // rows, and stored students with them.
+    const QString elYapimi = klasor.filePath(QStringLiteral("ortusen_az.xlsx"));
+    py(QStringLiteral("import zipfile\n"
+                      "wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\nws.append(['Liste'])\nws.append(['Sira'])\n"
+                      "adlar = ['Ali Veli', 'Ay\u015fe Demir', '\u015e\u00fckran \u00c7elik'] + ['\u00d6\u011frenci %d' % i for i in range(4, 11)]\n"
+                      "for i, ad in enumerate(adlar):\n"
+                      "    ws.append([i + 1, 9 if i < 2 else 10, 'A', 101 + i, ad, 'E'])\n"
+                      "wb.save(sys.argv[1] + '.tmp')\n"
+                      "with zipfile.ZipFile(sys.argv[1] + '.tmp') as z, zipfile.ZipFile(sys.argv[1], 'w') as c:\n"
+                      "    for e in z.infolist():\n"
+                      "        b = z.read(e.filename)\n"
+                      "        if e.filename == 'xl/worksheets/sheet1.xml':\n"
+                      "            b = b.replace(b'</sheetData>', b'</sheetData><mergeCells count=\"4\"><mergeCell ref=\"B3:B6\"/>'\n"
+                      "                          b'<mergeCell ref=\"B5:B12\"/><mergeCell ref=\"E3:E4\"/><mergeCell ref=\"E4:E5\"/></mergeCells>')\n"
+                      "            assert b.count(b'mergeCell ref') == 4\n"
+                      "        c.writestr(e, b)\n"),
+       {elYapimi});
     const struct
     {
         const char* dil;
@@ -708,22 +754,24 @@ TEST_F(OgrenciExcelTest, OverlappingMergedRangesStopTheImport)
          QStringLiteral("Dosyayı hesap tablosu programınızda açın, o sayfadaki birleştirilmiş hücrelerin birleştirmesini "
                         "kaldırın, kaydedin ve yeniden içe aktarın.")},
     };
-    for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.dil);
-        dilYukle(d.dil);
-        IstekSunucu istekler;
-        DialogSunucu::kur(&istekler);
-        platform.dosyalar = {yol};
-        EXPECT_FALSE(OgrenciExcel::iceAktar());
-        ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the message";
-        const MesajDialogIstegi& m = istekler.istekler.last();
-        EXPECT_EQ(m.baslik, d.baslik);
-        EXPECT_EQ(m.mesaj, d.mesaj);
-        EXPECT_EQ(m.detayNotu, d.not_);
-        kalanDialog(m);
-        EXPECT_TRUE(istekler.toastlar.isEmpty());
-        EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("1 Ali 9A 1")});
-        DialogSunucu::kur(&sunucu);
+    for (const QString& dosya : {yol, elYapimi}) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(d.dil) + ' ' + dosya.toStdString());
+            dilYukle(d.dil);
+            IstekSunucu istekler;
+            DialogSunucu::kur(&istekler);
+            platform.dosyalar = {dosya};
+            EXPECT_FALSE(OgrenciExcel::iceAktar());
+            ASSERT_EQ(istekler.istekler.size(), 2) << "the template question and the message";
+            const MesajDialogIstegi& m = istekler.istekler.last();
+            EXPECT_EQ(m.baslik, d.baslik);
+            EXPECT_EQ(m.mesaj, QString(d.mesaj).replace(QStringLiteral("ortusen.xlsx"), QFileInfo(dosya).fileName()));
+            EXPECT_EQ(m.detayNotu, d.not_);
+            kalanDialog(m);
+            EXPECT_TRUE(istekler.toastlar.isEmpty());
+            EXPECT_EQ(sqlite3(tablo), once);
+            DialogSunucu::kur(&sunucu);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/AdOrnekleri.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -148,13 +149,18 @@ print(ws.max_column, ws.column_dimensions['A'].width, ws.column_dimensions['B'].
     EXPECT_EQ(py(QString::fromUtf8(betik), {yol}).split(u'\n'),
               (QStringList{QStringLiteral("50 True True"), QStringLiteral("45 4.7109375 20.7109375 3.7109375")}));
 
+    // Imported with its six lessons a day, the empty template reads no teacher.
     OgretmenEntity kalan = ogretmen("Kalan");
     ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(kalan));
     platform.dosyalar = {yol};
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = 6;
+    ayarCevabi = ayar;
     auto f = OgretmenExcel::iceAktar(baglanti());
     bitir(f);
     EXPECT_FALSE(f.result());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:")});
+    ASSERT_FALSE(adetSunucu.toastlar.isEmpty());
     EXPECT_EQ(adetSunucu.toastlar.last(), DilGenel::inst().islemGerceklestirilemedi());
 }
 
@@ -396,8 +402,9 @@ void ingilizce()
 // workbook): a name typed as base letters and combining marks is the stored
 // teacher, who keeps its proctor duty and is not offered for deletion; names
 // over two lines or with a tab are stored on one; a double lesson typed once
-// over two merged columns is two lessons, the hidden text of the covered cell
-// is not read, and a lesson merged down over two teachers is both teachers'.
+// over two merged columns is two lessons (the covered cell keeps the same
+// class, hidden: no wrong cell), and a lesson merged down over two teachers
+// is both teachers'.
 TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
 {
     OgretmenEntity sukran = ogretmen(QStringLiteral("\u015E\u00FCkran \u00C7elik"), {ders(4, 1, "8B")});
@@ -436,10 +443,20 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
 // with the range that hides it, and nothing stored changes, over an empty
 // school and over one that holds the teachers with a duty. The lessons merged
 // inside the lessons (11C down H3:H4, 10B across G4:H4) are no wrong cells.
+// A name merged down over two rows is one teacher
+// (libreoffice_ogretmen_ad_birlesik_hatali.fods): his classes on one row and
+// the subjects on the next are two lessons at each hour, all four cells
+// named, and a covered name cell that keeps another teacher's name is named
+// too, not read as his.
 TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
 {
     ingilizce();
     const auto gizli = &ExcelTestOrtam::gizliHucre;
+    const auto ikiDers = [](const char* yer) {
+        return QString::fromUtf8(yer)
+            + QStringLiteral(": The name merged over \u201CB3:B4\u201D is one teacher, who has another lesson at this "
+                             "hour: unmerge the name or clear one of the lessons.");
+    };
     const struct
     {
         const char* ad;
@@ -453,6 +470,11 @@ TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
         {"ogretmen_alan_asan",
          {gizli("Program, Row 3, Column D (Monday, Period 1)", "B3:E3"),
           gizli("Program, Row 3, Column E (Monday, Period 2)", "B3:E3")}},
+        {"ogretmen_ad_birlesik_hatali",
+         {ikiDers("Program, Row 3, Column D (Monday, Period 1)"), ikiDers("Program, Row 4, Column D (Monday, Period 1)"),
+          ikiDers("Program, Row 3, Column E (Monday, Period 2)"), ikiDers("Program, Row 4, Column E (Monday, Period 2)"),
+          QStringLiteral("Program 2, Row 4, Column B (Name and surname): The merged cells \u201CB3:B4\u201D show another "
+                         "value over this cell's own: unmerge them.")}},
     };
     for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
@@ -527,6 +549,150 @@ TEST_F(OgretmenExcelTest, OverlappingMergedLessonsStopTheImport)
     EXPECT_TRUE(istekler.toastlar.isEmpty());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("Kalan:0/1=9A")});
     DialogSunucu::kur(&adetSunucu);
+}
+
+// Timetables saved by LibreOffice, and again by gnumeric, whose first
+// teacher's name is merged down over his two rows
+// (libreoffice_ogretmen_ad_birlesik.fods beside the workbook): one teacher
+// with the lessons of both rows, a lesson merged down over both rows once.
+// Over a school that holds him, his uid and proctor duty stay and his stored
+// timetable is the one read: Friday's lesson of the second row included.
+TEST_F(OgretmenExcelTest, ANameMergedDownIsOneTeacherWithTheLessonsOfAllItsRows)
+{
+    const QStringList beklenen{QStringLiteral("Ahmet Y\u0131ld\u0131z:0/1=9A 1/3=10B 2/1=12A 4/2=11C"),
+                               QStringLiteral("Ayla Demir:0/1=9B")};
+    for (const bool dolu : {false, true}) {
+        for (const char* dosya : {"libreoffice_ogretmen_ad_birlesik.xlsx", "gnumeric_ogretmen_ad_birlesik.xlsx"}) {
+            SCOPED_TRACE(std::string(dosya) + (dolu ? " over a stored teacher" : " over an empty school"));
+            ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+            if (dolu) {
+                OgretmenEntity ahmet = ogretmen(QStringLiteral("Ahmet Y\u0131ld\u0131z"), {ders(4, 2, "8B"), ders(3, 5, "7A")});
+                ahmet.uid = 3000;
+                OgretmenGorevEntity gorev;
+                gorev.planUid = 77;
+                gorev.salonUid = 5;
+                ahmet.gorevler = {gorev};
+                ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ahmet));
+                ASSERT_EQ(sqlite3(QStringLiteral("SELECT a FROM d")), QStringList{QStringLiteral("3000")});
+            }
+            ASSERT_TRUE(fiksturuAktar(dosya));
+            EXPECT_EQ(kayitlar(), beklenen);
+            if (dolu) {
+                EXPECT_EQ(sqlite3(QStringLiteral("SELECT a FROM d WHERE c='Ahmet Y\u0131ld\u0131z'")),
+                          QStringList{QStringLiteral("3000")});
+                EXPECT_EQ(sqlite3(QStringLiteral("SELECT c, d, e FROM e")), QStringList{QStringLiteral("3000|77|5")});
+            }
+        }
+    }
+}
+
+// The program's own books of teachers with six lessons a day, imported with
+// the settings' eight: the hour numbers 1 to 6 under each day above the
+// teachers say how the lessons lie, and reading them as eight a day would
+// move every lesson (Tuesday's second to Monday's seventh). The import stops
+// and says both numbers, in the dialog that stays until closed, in the
+// interface's language; nothing stored changes. Imported with six, the book
+// changes nothing. Hour numbers that are not 1 to k under each day, or none,
+// leave the reading as it was.
+TEST_F(OgretmenExcelTest, HourHeadingsThatContradictTheLessonsADayStopTheImport)
+{
+    OgretmenEntity ahmet = ogretmen(QStringLiteral("Ahmet Y\u0131ld\u0131z"), {ders(0, 1, "9A"), ders(1, 2, "10B"), ders(4, 6, "11C")});
+    OgretmenGorevEntity gorev;
+    gorev.planUid = 77;
+    gorev.salonUid = 5;
+    ahmet.gorevler = {gorev};
+    OgretmenEntity ayla = ogretmen(QStringLiteral("Ayla Demir"), {ders(0, 3, "9B")});
+    for (OgretmenEntity* o : {&ahmet, &ayla})
+        ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(*o));
+    const QStringList once = kayitlar();
+    const QString gorevler = QStringLiteral("SELECT a, c, '' FROM d UNION ALL SELECT c, d, e FROM e ORDER BY 1, 2");
+    const QStringList gorevlerOnce = sqlite3(gorevler);
+    ASSERT_EQ(gorevlerOnce.size(), 3);
+
+    bitir(OgretmenExcel::exceleAktar(Veritabani::inst().ogretmen().listeleHizli(), baglanti()));
+    const QString kitap = kitapYolu(QStringLiteral("ogretmenler.xlsx"));
+    adetSunucu.adet = 6;
+    bitir(OgretmenExcel::exceleAktar({}, baglanti()));
+    const QString sablon = kitapYolu(QStringLiteral("sablon.xlsx"));
+    const struct
+    {
+        const char* dil;
+        QString baslik;
+        QString neden;
+        QString not_;
+    } diller[] = {
+        {"en", QStringLiteral("The workbook cannot be read"),
+         QStringLiteral("The headings of the sheet number 6 lessons a day, but the import is set to 8 lessons a day."),
+         QStringLiteral("Set the lessons a day to the number in the sheet's headings and import the file again.")},
+        {"tr", QStringLiteral("\u00C7al\u0131\u015Fma kitab\u0131 okunam\u0131yor"),
+         QStringLiteral("Sayfan\u0131n ba\u015Fl\u0131klar\u0131nda g\u00FCnde 6 ders var, ama i\u00E7e aktarma g\u00FCnde 8 ders "
+                        "olarak ayarl\u0131."),
+         QStringLiteral("G\u00FCnl\u00FCk ders say\u0131s\u0131n\u0131 sayfan\u0131n ba\u015Fl\u0131klar\u0131ndaki say\u0131ya "
+                        "ayarlay\u0131n ve dosyay\u0131 yeniden i\u00E7e aktar\u0131n.")},
+    };
+    for (const auto& d : diller) {
+        for (const QString& yol : {kitap, sablon}) {
+            SCOPED_TRACE(std::string(d.dil) + ' ' + yol.toStdString());
+            Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+            DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+            IstekSunucu istekler;
+            DialogSunucu::kur(&istekler);
+            platform.dosyalar = {yol};
+            ayarCevabi = OgretmenExcelAyar{};
+            auto f = OgretmenExcel::iceAktar(baglanti());
+            bitir(f);
+            EXPECT_FALSE(f.result());
+            ASSERT_EQ(istekler.istekler.size(), 1) << "the message, no deletion question";
+            const MesajDialogIstegi& m = istekler.istekler.first();
+            EXPECT_EQ(m.baslik, d.baslik);
+            EXPECT_EQ(m.mesaj, QFileInfo(yol).fileName() + u'\n' + d.neden);
+            EXPECT_EQ(m.detayNotu, d.not_);
+            kalanDialog(m);
+            EXPECT_TRUE(istekler.toastlar.isEmpty());
+            EXPECT_EQ(kayitlar(), once);
+            EXPECT_EQ(sqlite3(gorevler), gorevlerOnce);
+            DialogSunucu::kur(&adetSunucu);
+        }
+    }
+    ingilizce();
+
+    OgretmenExcelAyar alti;
+    alti.gunlukDersSayisi = 6;
+    platform.dosyalar = {kitap};
+    ayarCevabi = alti;
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_TRUE(f.result());
+    EXPECT_EQ(kayitlar(), once);
+    EXPECT_EQ(sqlite3(gorevler), gorevlerOnce);
+
+    // Headings the export does not write: the lessons are read as before,
+    // two a day.
+    OgretmenExcelAyar iki;
+    iki.gunlukDersSayisi = 2;
+    const struct
+    {
+        const char* ad;
+        const char* baslik;
+    } basliklar[] = {
+        {"none", "[]"},
+        {"1 to 2 under each day, as set", "[None, None, None, 1, 2, 1, 2, 1, 2]"},
+        {"numbered through the week", "[None, None, None, 1, 2, 3, 4, 5, 6]"},
+        {"one day's numbers only", "[None, None, None, 1, 2, 3]"},
+        {"words", "[None, None, None, 'Mat', 'Fiz', 'Mat', 'Fiz']"},
+    };
+    for (const auto& b : basliklar) {
+        SCOPED_TRACE(b.ad);
+        const auto okunan = okuSatirlar(QStringLiteral("[[], %1, [1, 'Ali', None, '9A', None, None, '10B']]").arg(QLatin1String(b.baslik)), iki);
+        ASSERT_TRUE(okunan.has_value());
+        EXPECT_EQ(metin(*okunan), QStringLiteral("Ali:0/1=9A 1/2=10B"));
+    }
+    // Two lessons a day in the headings, three set: the import stops.
+    OgretmenExcelAyar uc;
+    uc.gunlukDersSayisi = 3;
+    EXPECT_FALSE(okuSatirlar(QStringLiteral("[[], [None, None, None, 1, 2, 1, 2], [1, 'Ali', None, '9A']]"), uc).has_value());
+    EXPECT_EQ(adetSunucu.mesajlar.last(),
+              QStringLiteral("ogretmen.xlsx\nThe headings of the sheet number 2 lessons a day, but the import is set to 3 lessons a day."));
 }
 
 // Timetables saved by LibreOffice whose names were copied from a web page or

@@ -374,8 +374,9 @@ TEST(ExcelOkuyucu, LibreOfficeFormulunDogruYanlisiVeAtlananBirlesim)
     // The days over D1:K1 and L1:S1; 9A over D3:E3; 12C over H3:H4.
     EXPECT_EQ(alanlar(0), QStringLiteral("0:3,0:10=Pazartesi 0:11,0:18=Salı 2:3,2:4=9A 2:7,3:7=12C"));
     EXPECT_EQ(alanlar(3), QStringLiteral("-1:7,0:7=12C"));
-    // The covered E3 keeps the text LibreOffice left hidden in it.
-    EXPECT_EQ(ExcelOkuyucu::oku(program, 0)[0].satirlar[2][4], "5X");
+    // The covered E3 keeps the text LibreOffice left hidden in it: the 9A
+    // the range shows.
+    EXPECT_EQ(ExcelOkuyucu::oku(program, 0)[0].satirlar[2][4], "9A");
 }
 
 // Where LibreOffice is installed, the committed workbook must still be what
@@ -869,6 +870,73 @@ TEST(ExcelOkuyucu, BirlesimlerinBedeliOkunanHucrelerKadar)
         EXPECT_STREQ(e.what(), "The sheet “S” is damaged: its merged cells overlap.");
         EXPECT_EQ(e.tavsiye(), "Open the file in your spreadsheet program, unmerge the merged cells of that sheet, save it "
                                "and import it again.");
+    }
+}
+
+// Two ranges that share a cell of the fields read are damage however few
+// cells they cover: the later one would show its value over the earlier
+// one's. Ranges that share cells only beside the fields or in the rows left
+// out, or that only touch, are read.
+TEST(ExcelOkuyucu, PaylasilanHucresiOlanBirlesimlerHasarli)
+{
+    ingilizce();
+    ExcelOkuyucu::Sayfa sayfa;
+    sayfa.ad = "S";
+    sayfa.satirlar = QList<QStringList>(4, QStringList{"a", "b", "c"});
+    const QList<ExcelOkuyucu::Alan> alanlar{{0, 0}, {1, 2}};
+    const struct
+    {
+        const char* ad;
+        QList<ExcelOkuyucu::Birlesim> birlesimler;
+        bool hasarli;
+    } durumlar[] = {
+        {"one cell of one column", {alan(0, 1, 0, 0, "x"), alan(1, 2, 0, 0, "y")}, true},
+        {"a column of a wider field", {alan(0, 0, 1, 2, "x"), alan(0, 3, 2, 2, "y")}, true},
+        {"a heading merged down over a range", {alan(-1, 0, 1, 1, "H"), alan(0, 2, 1, 1, "v")}, true},
+        {"beside the fields", {alan(0, 3, 4, 4, "x"), alan(1, 2, 3, 4, "y")}, false},
+        {"in the rows left out", {alan(-3, -1, 0, 0, "x"), alan(-2, -1, 0, 0, "y")}, false},
+        {"touching", {alan(0, 1, 0, 0, "x"), alan(2, 3, 0, 0, "y"), alan(0, 3, 1, 1, "z")}, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sayfa.birlesimler = d.birlesimler;
+        try {
+            sayfa.birlesimleriYayilmis(alanlar);
+            EXPECT_FALSE(d.hasarli) << "overlapping ranges were taken";
+        } catch (const ExcelOkuyucu::OkumaHatasi& e) {
+            EXPECT_TRUE(d.hasarli);
+            EXPECT_STREQ(e.what(), "The sheet “S” is damaged: its merged cells overlap.");
+        }
+    }
+}
+
+// A workbook saved by LibreOffice, and again by gnumeric, whose grade is
+// merged over B6:B8 while B7 keeps its own 10 and B8 its own 9, hidden
+// (libreoffice_ogrenciler_ortulu.fods): B7 shows the range's 9 and is listed
+// with the range and its own value; B8, keeping what it shows, is not. Each
+// cell a range fills names it. The last row left out, the headings, is kept
+// as read.
+TEST(ExcelOkuyucu, KendiDegeriniSaklayanOrtuluHucreler)
+{
+    for (const char* program : {"libreoffice_", "gnumeric_"}) {
+        SCOPED_TRACE(program);
+        QFile f(TestOrtam::fixture(QStringLiteral("records/excel/fixtures/") + program + "ogrenciler_ortulu.xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray kitap = f.readAll();
+        const auto sonuc = ExcelOkuyucu::oku(kitap, 2);
+        ASSERT_EQ(sonuc.size(), 1);
+        EXPECT_EQ(sonuc[0].baslikSatiri, QStringList({"Sıra", "Sınıf", "Şube", "Öğrenci numarası", "Ad soyad", "Cinsiyet"}));
+        EXPECT_TRUE(ExcelOkuyucu::oku(kitap, 0)[0].baslikSatiri.isEmpty());
+        const ExcelOkuyucu::Sayfa s = sonuc[0].birlesimleriYayilmis({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+        QStringList notlar;
+        for (qsizetype r = 0; r < s.satirlar.size(); ++r) {
+            const ExcelOkuyucu::Gizli* o = s.ortulu(r, 1);
+            const ExcelOkuyucu::Birlesim* b = s.birlesim(r, 1);
+            notlar << s.satirlar[r].value(1) + (b ? u'<' + b->aralik + u'>' : QString())
+                    + (o ? u'[' + o->aralik + u'=' + o->metin + u']' : QString());
+        }
+        EXPECT_EQ(notlar, QStringList({"9", "9", "9", "9<B6:B8>", "9<B6:B8>[B6:B8=10]", "9<B6:B8>"}));
+        EXPECT_TRUE(s.ortuluDegerler.size() == 1 && s.gizliler.isEmpty());
     }
 }
 

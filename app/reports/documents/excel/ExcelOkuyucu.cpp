@@ -611,6 +611,19 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
         }
         satirlar.append(satir);
     }
+    // The headings right above the data, for an import to check against
+    // its settings; a row costs at most the columns of the grid.
+    if (atla > 0) {
+        if (const auto it = hucreler.find(atla); it != hucreler.end()) {
+            for (const auto& [c, metin] : it->second) {
+                if (c > sonSutun)
+                    break;
+                while (sayfa.baslikSatiri.size() < c)
+                    sayfa.baslikSatiri.append(QString());
+                sayfa.baslikSatiri.append(metin);
+            }
+        }
+    }
     for (const auto& [yer, tur] : turler) {
         if (yer.first > atla && yer.first <= sonSatir && yer.second <= sonSutun)
             sayfa.turler.insert({qsizetype(yer.first) - atla - 1, yer.second}, tur);
@@ -657,6 +670,7 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(const QList<Alan>&
     }
     std::sort(sirali.begin(), sirali.end(), [](const Alan& a, const Alan& b) { return a.ilkSutun < b.ilkSutun; });
     QList<Alan> ayrik;
+    QList<qint64> oncekiSutunlar; // the columns read left of each field
     qint64 sutunSayisi = 0;
     for (Alan a : sirali) {
         if (!ayrik.isEmpty())
@@ -664,16 +678,22 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(const QList<Alan>&
         if (a.ilkSutun > a.sonSutun)
             continue;
         ayrik.append(a);
+        oncekiSutunlar.append(sutunSayisi);
         sutunSayisi += a.sonSutun - a.ilkSutun + 1;
     }
     // A range cut to the cells read of one field; whether it shows its
     // value there or hides them.
     struct Kesit
     {
-        const Birlesim* birlesim;
+        qsizetype birlesim;
         qsizetype r1, r2;
         int c1, c2;
         bool gosterir;
+        qint64 ilkYer; // where its column c1 lies among the columns read
+    };
+    const auto ortusuyor = [this] {
+        const DilGenel& g = DilGenel::inst();
+        return OkumaHatasi(g.itemSayfasiBirlesimleriOrtusuyor(ad), g.birlesikHucreleriAyirin());
     };
     // The ranges of a sound workbook do not overlap and so cover each cell
     // read at most once: ranges that would cover more cells than are read
@@ -681,41 +701,59 @@ ExcelOkuyucu::Sayfa ExcelOkuyucu::Sayfa::birlesimleriYayilmis(const QList<Alan>&
     // fields is passed over whatever rows it spans.
     qint64 kalan = qint64(satirSayisi) * sutunSayisi;
     std::vector<Kesit> kesitler;
-    for (const Birlesim& b : birlesimler) {
+    for (qsizetype i = 0; i < birlesimler.size(); ++i) {
+        const Birlesim& b = birlesimler.at(i);
         const qsizetype r1 = std::max<qsizetype>(b.ilkSatir, 0);
         const qsizetype r2 = std::min(b.sonSatir, satirSayisi - 1);
         if (r1 > r2)
             continue;
-        for (const Alan& a : ayrik) {
+        for (qsizetype j = 0; j < ayrik.size(); ++j) {
+            const Alan& a = ayrik.at(j);
             const int c1 = std::max(b.ilkSutun, a.ilkSutun);
             const int c2 = std::min(b.sonSutun, a.sonSutun);
             if (c1 > c2)
                 continue;
             kalan -= qint64(r2 - r1 + 1) * (c2 - c1 + 1);
-            if (kalan < 0) {
-                const DilGenel& g = DilGenel::inst();
-                throw OkumaHatasi(g.itemSayfasiBirlesimleriOrtusuyor(ad), g.birlesikHucreleriAyirin());
-            }
+            if (kalan < 0)
+                throw ortusuyor();
             // Its value belongs to the field it is typed in, below the
             // headings; anywhere else it covers a value of its own.
             const bool gosterir = b.ilkSatir >= 0 && a.ilkSutun <= b.ilkSutun && b.ilkSutun <= a.sonSutun;
-            kesitler.push_back({&b, r1, r2, c1, c2, gosterir});
+            kesitler.push_back({i, r1, r2, c1, c2, gosterir, oncekiSutunlar.at(j) + (c1 - a.ilkSutun)});
         }
     }
     Sayfa gorunen = *this;
+    // Each cell read that a range covers, to find two ranges sharing one
+    // however few cells they cover: the later one would otherwise show its
+    // value over the earlier one's.
+    std::vector<bool> kapli(kesitler.empty() ? 0 : std::size_t(satirSayisi * sutunSayisi), false);
     for (const Kesit& k : kesitler) {
-        const Birlesim& b = *k.birlesim;
+        const Birlesim& b = birlesimler.at(k.birlesim);
         for (qsizetype r = k.r1; r <= k.r2; ++r) {
+            const std::size_t satirYeri = std::size_t(r * sutunSayisi + k.ilkYer);
+            for (int c = k.c1; c <= k.c2; ++c) {
+                const std::size_t yer = satirYeri + std::size_t(c - k.c1);
+                if (kapli[yer])
+                    throw ortusuyor();
+                kapli[yer] = true;
+            }
             QStringList& satir = gorunen.satirlar[r];
             while (satir.size() <= k.c2)
                 satir.append(QString());
             for (int c = k.c1; c <= k.c2; ++c) {
+                const QString kendi = c < satirlar[r].size() ? satirlar[r][c] : QString();
                 if (!k.gosterir) {
-                    gorunen.gizliler.insert({r, c}, Gizli{b.aralik, c < satirlar[r].size() ? satirlar[r][c] : QString()});
+                    gorunen.gizliler.insert({r, c}, Gizli{b.aralik, kendi});
                     satir[c].clear();
                     gorunen.turler.remove({r, c});
                     continue;
                 }
+                // A covered cell may still keep a value of its own that the
+                // range shows another over.
+                const bool ilkHucre = r == b.ilkSatir && c == b.ilkSutun;
+                if (!ilkHucre && !kendi.trimmed().isEmpty() && (kendi != b.metin || tur(r, c) != b.tur))
+                    gorunen.ortuluDegerler.insert({r, c}, Gizli{b.aralik, kendi});
+                gorunen.verenBirlesimler.insert({r, c}, k.birlesim);
                 satir[c] = b.metin;
                 if (b.tur == Tur::deger)
                     gorunen.turler.remove({r, c});

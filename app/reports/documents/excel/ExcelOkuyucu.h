@@ -64,6 +64,17 @@ public:
         // The hidden cells of the fields read, by row and column; they read
         // as empty in `satirlar` but are no empty cells.
         QHash<std::pair<qsizetype, int>, Gizli> gizliler{};
+        // The cells of the fields read that a range gives its value to while
+        // they keep another value of their own, unseen (a spreadsheet asked
+        // to keep the contents of merged cells): by row and column, with the
+        // range and what the cell keeps.
+        QHash<std::pair<qsizetype, int>, Gizli> ortuluDegerler{};
+        // The range that gives each cell of the fields read its value, as an
+        // index into `birlesimler`, by row and column.
+        QHash<std::pair<qsizetype, int>, qsizetype> verenBirlesimler{};
+        // The last row left out (the headings right above the rows read), as
+        // read; empty when no row was left out.
+        QStringList baslikSatiri{};
 
         Tur tur(qsizetype satir, int sutun) const { return turler.value({satir, sutun}, Tur::deger); }
         // The range hiding the cell, nothing for a cell that shows its value.
@@ -72,14 +83,29 @@ public:
             const auto it = gizliler.constFind({satir, sutun});
             return it == gizliler.cend() ? nullptr : &*it;
         }
+        // The range whose value the cell shows over another of its own,
+        // nothing for any other cell.
+        const Gizli* ortulu(qsizetype satir, int sutun) const
+        {
+            const auto it = ortuluDegerler.constFind({satir, sutun});
+            return it == ortuluDegerler.cend() ? nullptr : &*it;
+        }
+        // The range that gives the cell its value, nothing for a cell that
+        // shows its own.
+        const Birlesim* birlesim(qsizetype satir, int sutun) const
+        {
+            const auto it = verenBirlesimler.constFind({satir, sutun});
+            return it == verenBirlesimler.cend() ? nullptr : &birlesimler.at(*it);
+        }
         // The sheet as the spreadsheet shows it in the fields given: a merged
         // range gives its text and kind to the cells it covers in the field
         // of its first column; every other data cell it covers (the range
         // begins in the rows left out, or in another field's column) reads
         // empty and is listed in `gizliler`. Other columns stay as read.
-        // The cost follows the cells read, whatever the ranges beside them
-        // span; ranges that overlap there so much that they would cover more
-        // cells than are read throw OkumaHatasi.
+        // A covered cell that keeps a value of its own other than the one
+        // shown is listed in `ortuluDegerler`. The cost follows the cells
+        // read, whatever the ranges beside them span; ranges that share a
+        // cell there throw OkumaHatasi: no spreadsheet program writes them.
         Sayfa birlesimleriYayilmis(const QList<Alan>& alanlar) const;
     };
     // Why a workbook cannot be read and what the user can do about it, in
