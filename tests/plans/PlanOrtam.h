@@ -36,6 +36,19 @@ protected:
         DialogSunucu::kur(&sunucu);
     }
 
+    // Puts another presenter in place for one test's scope: the fixture's
+    // own comes back when it ends.
+    struct BaskaSunucu
+    {
+        BaskaSunucu(DialogSunucu& yeni, SenaryoSunucu& eski) : _eski(eski) { DialogSunucu::kur(&yeni); }
+        ~BaskaSunucu() { DialogSunucu::kur(&_eski); }
+        BaskaSunucu(const BaskaSunucu&) = delete;
+        BaskaSunucu& operator=(const BaskaSunucu&) = delete;
+
+    private:
+        SenaryoSunucu& _eski;
+    };
+
     QString yol() const { return klasor.filePath(QStringLiteral("virelsa1.db")); }
     static Veritabani& vt() { return Veritabani::inst(); }
 

@@ -887,12 +887,7 @@ TEST_F(PlanEdit, gorevYeriDialoguBosKalincaNedeniniSoyler)
         }
     };
     IcerikSunucu icerik;
-    DialogSunucu::kur(&icerik);
-    struct Geri
-    {
-        SenaryoSunucu* s;
-        ~Geri() { DialogSunucu::kur(s); }
-    } geri{&sunucu};
+    BaskaSunucu baska(icerik, sunucu);
     OgretmenlerWidget w(&c);
     w.gorevSecimDialog(0);
     EXPECT_EQ(icerik.dialoglar, QStringList{DilGenel::inst().itemDegistir(Dil::inst().gorevYeri())});

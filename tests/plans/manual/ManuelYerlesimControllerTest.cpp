@@ -231,12 +231,7 @@ TEST_F(ManuelYerlesim, bosMasaBekleyenYokkenNedeniniSoyler)
         }
     };
     IcerikSunucu icerik;
-    DialogSunucu::kur(&icerik);
-    struct Geri
-    {
-        SenaryoSunucu* s;
-        ~Geri() { DialogSunucu::kur(s); }
-    } geri{&sunucu};
+    BaskaSunucu baska(icerik, sunucu);
     ManuelYerlesimEkran e;
     ManuelYerlesimController* ec = e.controller();
     ec->arguman = c.arguman;
