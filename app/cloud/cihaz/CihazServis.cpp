@@ -178,17 +178,30 @@ void CihazServis::_kaydetLocal()
 
 QFuture<bool> CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes)
 {
-    CihazDto dto = CihazDto::getLocalCihazDto();
-    dto.a = CihazData::inst().id;
-    return HalvorenServis::inst()
-        .postDosya(ad, DIL_DOSYASI, SERVIS, dto.getJson(), bytes)
-        .then(anaIs(), [](const std::optional<Cevap>& c) { return c && c->d && c->m == 1; });
+    // The device box may be unreadable: that fails the future too.
+    try {
+        CihazDto dto = CihazDto::getLocalCihazDto();
+        dto.a = CihazData::inst().id;
+        return HalvorenServis::inst()
+            .postDosya(ad, DIL_DOSYASI, SERVIS, dto.getJson(), bytes)
+            .then(anaIs(), [](const std::optional<Cevap>& c) { return c && c->d && c->m == 1; });
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 void CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes, std::function<void(bool)> bitti)
 {
-    dildosyasiGonder(ad, bytes).then(anaIs(), [bitti = std::move(bitti)](bool sonuc) {
-        if (bitti)
-            bitti(sonuc);
-    });
+    dildosyasiGonder(ad, bytes)
+        .then(anaIs(),
+              [bitti](bool sonuc) {
+                  if (bitti)
+                      bitti(sonuc);
+              })
+        // A failure answers as a failed send, which the caller tells.
+        .onFailed(anaIs(), [bitti](const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("CihazServis->dildosyasiGonder"));
+            if (bitti)
+                bitti(false);
+        });
 }

@@ -4,6 +4,7 @@
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/Dialoglar.h"
 #include "languages/DilGenel.h"
 
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -21,8 +23,9 @@ namespace {
 void yaz(const QString& yol, const QByteArray& bytes)
 {
     QSaveFile f(yol);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
 }
 
 QByteArray oku(const QString& yol)
@@ -297,7 +300,7 @@ QStringList FileHelper::dosyaSecDialog(DosyaType tur, bool coklu, const QStringL
         for (const QString& yol : secilen)
             sonuc.append(yol);
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromStdString(e.what()));
+        HataMetni::goster(e, QStringLiteral("FileHelper->dosyaSec"));
     }
     return sonuc;
 }

@@ -3,6 +3,7 @@
 #include "foundation/config/Yapilandirma.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QFuture<bool> FontIndirici::_fontIndir(const FontAileData& aile)
             kaydet(aile.ad, cevap.govde);
             return true;
         } catch (const std::exception& e) {
-            Bildirim::hata(QString::fromUtf8(e.what()));
+            HataMetni::goster(e, QStringLiteral("FontIndirici->_fontIndir"));
             return false;
         }
     });

@@ -21,6 +21,7 @@
 #include "foundation/store/Kutu.h"
 #include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
@@ -119,7 +120,7 @@ BaslangicServisleri programServisleri()
     s.mesajlariEsitle = ilkKaredenSonra(QStringLiteral("mesajlar"), [] {
         MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla().onFailed(qApp, [](const std::exception& e) {
             LogHelper::inst().ekle(QStringLiteral("mesajlar: ") + QString::fromUtf8(e.what()), BaslangicSirasi::yer());
-            Bildirim::hata(QString::fromUtf8(e.what()));
+            Bildirim::hata(HataMetni::metin(e));
         });
     });
     s.guncellemeKontrol = ilkKaredenSonra(QStringLiteral("guncellemeKontrol"), [] { YardimServis::inst().guncellemeKontrol(); });

@@ -447,3 +447,45 @@ TEST_F(KullaniciEkranlariTest, SignInMenuSignsOutAndStays)
     EXPECT_TRUE(GenelKutuServis::inst().silinen.isBos());
     EXPECT_EQ(gezgin->ust(), e);
 }
+
+// The device box cannot be read, so the device check a sign-out starts with
+// fails: from the menu and from the sign-in screen's menu the failure is told
+// in the user's words, the box's own text goes to the log, and the user is
+// still signed in, as the menu then shows.
+TEST_F(KullaniciEkranlariTest, SignOutThatFailsIsToldAndLeavesTheUserSignedIn)
+{
+    const DilGenel& g = DilGenel::inst();
+    for (const bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "menu" : "sign-in screen");
+        const QString yer = menu ? QStringLiteral("KullaniciSolMenuWidget->cikisYap") : QStringLiteral("KullaniciGirisController->cikisYap");
+        girisli();
+        GenelKutuServis::inst().cihaz.kutu().kapat();
+        GenelKutuServis::inst().log.temizle();
+        sunum.toastlar.clear();
+        int kapandi = 0;
+        const int once = yenidenBaslatma;
+        bool cikti = true;
+        if (menu) {
+            sunum.cevaplar.enqueue(true);
+            cikti = bekle(KullaniciSolMenuWidget::cikisYap([&] { ++kapandi; }));
+            EXPECT_EQ(kapandi, 1);
+        } else {
+            auto* e = ac<KullaniciGirisEkran>();
+            cikti = bekle(e->controller()->cikisYap());
+        }
+        olaylariIsle();
+        EXPECT_FALSE(cikti);
+        EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()});
+        // The box layer's own text is in the log, at the sign-out's place.
+        QStringList loglar;
+        for (const auto& k : GenelKutuServis::inst().log.degerler())
+            if (k->konum == yer)
+                loglar << k->mesaj;
+        EXPECT_EQ(loglar.size(), 1);
+        EXPECT_EQ(yenidenBaslatma, once);
+        EXPECT_TRUE(KullaniciServis::inst().getKullaniciData().isGecerli());
+        EXPECT_TRUE(KullaniciSolMenuWidget::olustur().girisli);
+        GenelKutuServis::inst().kapat();
+        GenelKutuServis::inst().init();
+    }
+}

@@ -3,6 +3,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
 #include "shell/parts/Tema.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
@@ -112,7 +113,8 @@ TEST_F(KarsilamaTest, AcilmayanVeritabaniKullaniciyaGosterilirVeBaslangicSurer)
     veritabaniHatasi = true;
     gezgin->replaceAll(new KarsilamaEkrani);
     ASSERT_TRUE(anaEkranda());
-    EXPECT_EQ(gosterilen, QStringList{QStringLiteral("disk I/O error")});
+    // In the user's words; the engine's own text goes to the log.
+    EXPECT_EQ(gosterilen, QStringList{DilGenel::inst().islemBeklenmedikHatayaTakildi()});
     EXPECT_TRUE(gunluk.contains(QStringLiteral("veritabaniSistem")));
 }
 
