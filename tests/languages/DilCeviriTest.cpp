@@ -57,7 +57,9 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "itemSayfasiHasarli", "itemSayfasiBirlesimleriOrtusuyor", "itemSayfasiCokBuyuk",
                                      "kitabiExcelOlarakKaydedin", "birlesikHucreleriAyirin", "kullanilmayanHucreleriSilin",
                                      "itemBirlesikHucreGizliyor",
-                                     "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda"};
+                                     "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda",
+                                     "diskDoluVeriKaydedilemedi", "veriKaydedilemedi", "kayitliVeriOkunamadi",
+                                     "islemBeklenmedikHatayaTakildi", "cikisYapilamadi", "itemBelgelerOlusturulamadi"};
     return liste;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/Gelecek.h"
 #include "foundation/util/Sifreleme.h"
 #include "foundation/util/UniqIdHelper.h"
@@ -69,6 +70,12 @@ void CihazServis::init(int uygulamaId)
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QString::fromLatin1(YER_INIT));
     }
     _baslangicKontrolu = kontrolEt();
+    // Not awaited by the start-up: a check that fails (the device box
+    // unreadable) is logged and told here.
+    _baslangicKontrolu.onFailed(anaIs(), [](const std::exception& e) {
+        HataMetni::goster(e, QString::fromLatin1(YER_INIT));
+        return false;
+    });
 }
 
 void CihazServis::_yerelNoHazirla()

@@ -4,8 +4,8 @@
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
 #include "foundation/ui/Bildirim.h"
-#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QDebug>

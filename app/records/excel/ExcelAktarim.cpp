@@ -4,8 +4,8 @@
 
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
-#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "languages/DilGenel.h"
 

@@ -4,8 +4,8 @@
 #include "foundation/entities/UniqEntity.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
-#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
@@ -124,17 +124,18 @@ void KayitListeControllerTemel::_excelIsiniBekle(QFuture<bool> is)
                 }
                 self->isYukleniyor.set(false);
             })
-        // A failed or dropped import neither leaves the loader up nor goes unseen.
-        .onFailed(this,
-                  [self](const std::exception& e) {
-                      if (!self)
-                          return;
-                      self->_hataBildir(e, QStringLiteral("KayitListeControllerTemel->_excelIsiniBekle"));
-                      self->isYukleniyor.set(false);
-                  })
-        .onCanceled(this, [self] {
-            if (self)
-                self->isYukleniyor.set(false);
+        // A dropped import takes the loader down; a failed one is told too.
+        // (Cancel first: onFailed would answer a cancelled future as done.)
+        .onCanceled(this,
+                    [self] {
+                        if (self)
+                            self->isYukleniyor.set(false);
+                    })
+        .onFailed(this, [self](const std::exception& e) {
+            if (!self)
+                return;
+            self->_hataBildir(e, QStringLiteral("KayitListeControllerTemel->_excelIsiniBekle"));
+            self->isYukleniyor.set(false);
         });
 }
 

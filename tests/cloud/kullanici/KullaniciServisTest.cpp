@@ -1,4 +1,5 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 #include "support/SahteGuvenliDepo.h"
 #include "support/TestDurumu.h"
 
@@ -473,4 +474,19 @@ TEST_F(KullaniciServisTest, ReplyCodeFourSignsOutWithoutTheDeviceCheck)
     EXPECT_FALSE(ks().getKullaniciData().isGecerli());
     EXPECT_TRUE(sunucu.istekler.isEmpty());
     EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().oturumAcmanizGerekiyor()});
+}
+
+// The account the service answered cannot be kept (its box on a full disk):
+// the sign-in answers false and says so in the user's words instead of only
+// in the log.
+TEST_F(KullaniciServisTest, ASignInThatCannotBeKeptIsTold)
+{
+    cevaplar({{2, R"({"m":1,"d":"{\"a\":7,\"b\":\"TOKEN-XYZ\",\"c\":\"0555\",\"d\":\"a@b.org\",\"e\":\"Ayşe\",\"f\":2}"})"}});
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
+    diskiDoldur(GenelKutuServis::inst().kullanici);
+    sunum.toastlar.clear();
+    EXPECT_FALSE(bekle(ks().girisYap(QStringLiteral("a@b.org"), QStringLiteral("s"))));
+    EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
 }

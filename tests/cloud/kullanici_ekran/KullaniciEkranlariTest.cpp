@@ -455,6 +455,7 @@ TEST_F(KullaniciEkranlariTest, SignInMenuSignsOutAndStays)
 TEST_F(KullaniciEkranlariTest, SignOutThatFailsIsToldAndLeavesTheUserSignedIn)
 {
     const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
     for (const bool menu : {true, false}) {
         SCOPED_TRACE(menu ? "menu" : "sign-in screen");
         const QString yer = menu ? QStringLiteral("KullaniciSolMenuWidget->cikisYap") : QStringLiteral("KullaniciGirisController->cikisYap");

@@ -370,6 +370,7 @@ TEST_F(KagitUretimiTest, AHallThatCannotBeWrittenFailsTheRunNamingWhatWasNotMade
     ASSERT_TRUE(QDir().mkpath(kagitlarKlasoru() + "9B " + kagit + ".pdf"));
 
     const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    ASSERT_NE(Dil::inst().itemBelgelerOlusturulamadi(), DilBase::tanimsiz());
     EXPECT_EQ(basarisizlik(s),
               Dil::inst().itemBelgelerOlusturulamadi("9B " + kagit + ", 9C " + kagit + ", " + yonerge));
     EXPECT_EQ(pdfSayfaMetinleri(kagitlarKlasoru() + "9A " + kagit + ".pdf").size(), 1);

@@ -266,6 +266,7 @@ TEST_F(RaporKagitTest, AHallThatCannotBeWrittenIsToldAndOpensNoFileScreen)
     EXPECT_FALSE(*sonuc);
     EXPECT_EQ(qobject_cast<DosyaEkran*>(gezgin->ust()), nullptr);
     const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    ASSERT_NE(Dil::inst().itemBelgelerOlusturulamadi(), DilBase::tanimsiz());
     EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().itemBelgelerOlusturulamadi("9A " + kagit + ", " + yonerge)});
 }
 

@@ -111,6 +111,7 @@ TEST_F(EkranAlintisiBulutTest, EkSaklanamazsaHataGosterirVeYeniAlintiyaHazirKali
     ASSERT_TRUE(kosulBekle([] { return IkiParmakListener::isHazir; }));
     EXPECT_EQ(yuklemeler, 1);
     // In the user's words; the system's text and the box name go to the log.
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
     EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("\"md\" failed: No space left on device"));
     EXPECT_EQ(qobject_cast<MesajEkran*>(gezgin->ust()), nullptr);
