@@ -32,15 +32,3 @@ void HataMetni::goster(const std::exception& e, const QString& yer)
 {
     Bildirim::hata(logla(e, yer));
 }
-
-void HataMetni::goster(const std::exception_ptr& hata, const QString& yer)
-{
-    try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception& e) {
-        goster(e, yer);
-    } catch (...) {
-        LogHelper::inst().ekle(QStringLiteral("unknown failure"), yer);
-        Bildirim::hata(DilGenel::inst().islemBeklenmedikHatayaTakildi());
-    }
-}

@@ -19,6 +19,4 @@ public:
     static QString logla(const std::exception& e, const QString& yer);
     // Logs it and tells it in the error toast.
     static void goster(const std::exception& e, const QString& yer);
-    // The same for a failure caught as an exception pointer (a failed future).
-    static void goster(const std::exception_ptr& hata, const QString& yer);
 };
