@@ -490,3 +490,26 @@ TEST_F(KullaniciServisTest, ASignInThatCannotBeKeptIsTold)
     GenelKutuServis::inst().kapat();
     GenelKutuServis::inst().init();
 }
+
+// The service ends the session (code 10 to "delete all") while the device
+// box cannot be read: the sign-out it starts fails, and that is told, with
+// the user still signed in, instead of going unseen.
+TEST_F(KullaniciServisTest, ASignOutTheServiceStartsThatFailsIsTold)
+{
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
+    girisli();
+    islem([](const QJsonObject& t) {
+        return json(t.value(QStringLiteral("s")).toInt() == 0 ? R"({"m":10})" : R"({"m":1,"d":"{}"})");
+    });
+    GenelKutuServis::inst().cihaz.kutu().kapat();
+    sunum.toastlar.clear();
+    std::optional<bool> cevap;
+    EsitlemeServis::inst().tumVerileriSil([&](bool s) { cevap = s; });
+    ASSERT_TRUE(kosulBekle([&] { return cevap.has_value() && !sunum.toastlar.isEmpty(); }));
+    EXPECT_EQ(cevap, std::optional<bool>(false));
+    EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()});
+    EXPECT_TRUE(ks().getKullaniciData().isGecerli());
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
+}

@@ -490,3 +490,29 @@ TEST_F(KullaniciEkranlariTest, SignOutThatFailsIsToldAndLeavesTheUserSignedIn)
         GenelKutuServis::inst().init();
     }
 }
+
+// The account is deleted, but the sign-out that follows cannot read the
+// device box: after the deletion's notice the failed sign-out is told, and
+// the program does not start over as if it had signed out.
+TEST_F(KullaniciEkranlariTest, AccountDeletedButSignOutFailingIsTold)
+{
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
+    girisli();
+    auto* e = ac<KullaniciAyarEkran>();
+    for (int i = 0; i < 11; ++i)
+        sunum.cevaplar.enqueue(true);
+    islem([](const QJsonObject& t) {
+        return json(t.value(QStringLiteral("s")).toInt() == 4 ? R"({"m":1})" : R"({"m":1,"d":"{}"})");
+    });
+    GenelKutuServis::inst().cihaz.kutu().kapat();
+    sunum.toastlar.clear();
+    const int once = yenidenBaslatma;
+    EXPECT_FALSE(bekle(e->controller()->hesabimiSil()));
+    olaylariIsle();
+    EXPECT_EQ(sunum.toastlar, (QStringList{g.itemSilindi(g.hesap()),
+                                           g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()}));
+    EXPECT_EQ(yenidenBaslatma, once);
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
+}
