@@ -24,8 +24,10 @@ void yaz(const QString& yol, const QByteArray& bytes)
 {
     QSaveFile f(yol);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        const int kod = errno;
+        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), kod, true);
+    }
 }
 
 QByteArray oku(const QString& yol)

@@ -519,8 +519,10 @@ void Kutu::sikistir()
         cikis.reserve(OKUMA_TAMPONU * 2);
         auto bosalt = [&] {
             errno = 0;
-            if (kopya.write(cikis) != cikis.size())
-                throw KutuYazmaHatasi(QStringLiteral("Writing the compacted copy failed: %1").arg(kopya.errorString()), errno);
+            if (kopya.write(cikis) != cikis.size()) {
+                const int kod = errno;
+                throw KutuYazmaHatasi(QStringLiteral("Writing the compacted copy failed: %1").arg(kopya.errorString()), kod);
+            }
             cikis.clear();
             _adim(SikistirmaAdimi::ParcaYazildi);
         };
@@ -536,8 +538,10 @@ void Kutu::sikistir()
         if (!cikis.isEmpty())
             bosalt();
         errno = 0;
-        if (!KutuDosyaIslem::esitle(kopya))
-            throw KutuYazmaHatasi(QStringLiteral("Syncing the compacted copy failed: %1").arg(kopya.errorString()), errno);
+        if (!KutuDosyaIslem::esitle(kopya)) {
+            const int kod = errno;
+            throw KutuYazmaHatasi(QStringLiteral("Syncing the compacted copy failed: %1").arg(kopya.errorString()), kod);
+        }
         kopya.close();
         _adim(SikistirmaAdimi::KopyaTamam);
 

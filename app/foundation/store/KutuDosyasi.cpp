@@ -51,8 +51,7 @@ bool KutuDosyasi::yaz(qint64 ofset, const char* veri, qint64 n)
         errno = 0;
         const qint64 w = _dosya.write(veri + toplam, n - toplam);
         if (w <= 0) {
-            // A short write of 0 bytes on a full disk leaves errno unset.
-            _hataKodu = errno != 0 ? errno : ENOSPC;
+            _hataKodu = errno;
             return false;
         }
         toplam += w;
