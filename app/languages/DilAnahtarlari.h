@@ -97,6 +97,7 @@
     METIN(yazdirCiftYon) \
     METIN(sinavKagidiGoruntuKalitesiUyari) \
     ADET(adetOgrenciYanyanaGeldi, yok) \
+    ITEM(itemBelgelerOlusturulamadi, yok) \
     ADET(adetOgrenciArkaArkayaGeldi, yok) \
     ADET(adetOgrenciCaprazGeldi, yok) \
     METIN(sabitYapma) \

@@ -303,6 +303,11 @@
     METIN(servislerGeciciOlarakKullanilamiyor) \
     METIN(simdiOturumAcmakIstermisiniz) \
     METIN(emailAdresiGecerliDegil) \
+    METIN(diskDoluVeriKaydedilemedi) \
+    METIN(veriKaydedilemedi) \
+    METIN(kayitliVeriOkunamadi) \
+    METIN(islemBeklenmedikHatayaTakildi) \
+    METIN(cikisYapilamadi) \
     METIN(uygulamayiYenidenBaslatin) \
     METIN(nasilKullanilir) \
     METIN(nasilKullanilirAciklama) \

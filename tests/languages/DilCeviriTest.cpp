@@ -61,7 +61,9 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "adetItemBasliktakiGunlukDersSayisi", "gunlukDersSayisiniBasliklaraEsitleyin",
                                      "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda",
                                      "salonYokSalonEkleyin", "dersYokDersEkleyin", "ogretmenYokOgretmenEkleyin",
-                                     "planinTumOgrencileriYerlesti"};
+                                     "planinTumOgrencileriYerlesti",
+                                     "diskDoluVeriKaydedilemedi", "veriKaydedilemedi", "kayitliVeriOkunamadi",
+                                     "islemBeklenmedikHatayaTakildi", "cikisYapilamadi", "itemBelgelerOlusturulamadi"};
     return liste;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <memory>
 
 // The data file of a box on a full disk: it opens and reads what it holds,
@@ -16,6 +18,7 @@ public:
     bool kes(qint64) override { return false; }
     bool esitle() override { return false; }
     QString hata() const override { return QStringLiteral("No space left on device"); }
+    int hataKodu() const override { return ENOSPC; }
 };
 
 // Opens one of the program's boxes (GenelKutuServis::inst().mesaj, ...) again

@@ -9,6 +9,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/store/GenelKutuServis.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/Gelecek.h"
 #include "foundation/util/Sifreleme.h"
 #include "foundation/util/UniqIdHelper.h"
@@ -69,6 +70,12 @@ void CihazServis::init(int uygulamaId)
         LogHelper::inst().ekle(QString::fromUtf8(e.what()), QString::fromLatin1(YER_INIT));
     }
     _baslangicKontrolu = kontrolEt();
+    // Not awaited by the start-up: a check that fails (the device box
+    // unreadable) is logged and told here.
+    _baslangicKontrolu.onFailed(anaIs(), [](const std::exception& e) {
+        HataMetni::goster(e, QString::fromLatin1(YER_INIT));
+        return false;
+    });
 }
 
 void CihazServis::_yerelNoHazirla()
@@ -178,17 +185,30 @@ void CihazServis::_kaydetLocal()
 
 QFuture<bool> CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes)
 {
-    CihazDto dto = CihazDto::getLocalCihazDto();
-    dto.a = CihazData::inst().id;
-    return HalvorenServis::inst()
-        .postDosya(ad, DIL_DOSYASI, SERVIS, dto.getJson(), bytes)
-        .then(anaIs(), [](const std::optional<Cevap>& c) { return c && c->d && c->m == 1; });
+    // The device box may be unreadable: that fails the future too.
+    try {
+        CihazDto dto = CihazDto::getLocalCihazDto();
+        dto.a = CihazData::inst().id;
+        return HalvorenServis::inst()
+            .postDosya(ad, DIL_DOSYASI, SERVIS, dto.getJson(), bytes)
+            .then(anaIs(), [](const std::optional<Cevap>& c) { return c && c->d && c->m == 1; });
+    } catch (...) {
+        return Gelecek::hatali<bool>();
+    }
 }
 
 void CihazServis::dildosyasiGonder(const QString& ad, const QByteArray& bytes, std::function<void(bool)> bitti)
 {
-    dildosyasiGonder(ad, bytes).then(anaIs(), [bitti = std::move(bitti)](bool sonuc) {
-        if (bitti)
-            bitti(sonuc);
-    });
+    dildosyasiGonder(ad, bytes)
+        .then(anaIs(),
+              [bitti](bool sonuc) {
+                  if (bitti)
+                      bitti(sonuc);
+              })
+        // A failure answers as a failed send, which the caller tells.
+        .onFailed(anaIs(), [bitti](const std::exception& e) {
+            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("CihazServis->dildosyasiGonder"));
+            if (bitti)
+                bitti(false);
+        });
 }

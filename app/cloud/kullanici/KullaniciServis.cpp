@@ -12,6 +12,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/Sifreleme.h"
 #include "languages/DilGenel.h"
 
@@ -78,7 +79,13 @@ void KullaniciServis::kur()
         });
     };
     bulut.webUzaktanCikis = [this] { webUzaktanCikis(); };
-    bulut.cikisYap = [this] { cikisYap(); };
+    // The service ended the session: a sign-out that fails is told.
+    bulut.cikisYap = [this] {
+        cikisYap().onFailed(anaIs(), [](const std::exception& e) {
+            Bildirim::hata(DilGenel::inst().cikisYapilamadi() + QLatin1Char('\n') + HataMetni::logla(e, YER));
+            return false;
+        });
+    };
     EsitlemeServis::inst().setBulutBaglantisi(bulut);
 
     _hazir = _yukle();
@@ -245,7 +252,9 @@ QFuture<bool> KullaniciServis::_gonder(Islem islem, const QString& data, const s
                 try {
                     return basarili(*c);
                 } catch (const std::exception& e) {
-                    LogHelper::inst().ekle(QString::fromUtf8(e.what()), YER);
+                    // The answer could not be kept (a full disk): told, not
+                    // only logged, as the call answers false.
+                    HataMetni::goster(e, YER);
                     return false;
                 }
             });

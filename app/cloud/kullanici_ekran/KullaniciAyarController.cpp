@@ -1,6 +1,7 @@
 #include "cloud/kullanici_ekran/KullaniciAyarController.h"
 
 #include "cloud/kullanici/KullaniciServis.h"
+#include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
@@ -31,11 +32,18 @@ QFuture<bool> KullaniciAyarController::hesabimiSil()
         Bildirim::bilgi(g.iptalEdildi());
         return QtFuture::makeReadyFuture(false);
     }
-    return KullaniciServis::inst().hesabimiSil().then(QCoreApplication::instance(), [](bool silindi) {
-        if (silindi)
-            GenelAyar::inst().karsilamaEkraninaGit();
-        return silindi;
-    });
+    return KullaniciServis::inst()
+        .hesabimiSil()
+        .then(QCoreApplication::instance(),
+              [](bool silindi) {
+                  if (silindi)
+                      GenelAyar::inst().karsilamaEkraninaGit();
+                  return silindi;
+              })
+        // The account was deleted but the sign-out that follows failed: told.
+        .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
+            return KullaniciSolMenuWidget::cikisHatasiniGoster(e, QStringLiteral("KullaniciAyarController->hesabimiSil"));
+        });
 }
 
 #include "moc_KullaniciAyarController.cpp"

@@ -5,6 +5,7 @@
 #include "cloud/kullanici_ekran/KullaniciGirisEkran.h"
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturEkran.h"
 #include "cloud/kullanici_ekran/KullaniciSifremiUnuttumEkran.h"
+#include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
@@ -44,11 +45,17 @@ QFuture<bool> KullaniciGirisController::girisYap()
 
 QFuture<bool> KullaniciGirisController::cikisYap()
 {
-    return KullaniciServis::inst().cikisYap().then(QCoreApplication::instance(), [](bool cikti) {
-        if (cikti)
-            Bildirim::bilgi(DilGenel::inst().cikisYapildi());
-        return cikti;
-    });
+    return KullaniciServis::inst()
+        .cikisYap()
+        .then(QCoreApplication::instance(),
+              [](bool cikti) {
+                  if (cikti)
+                      Bildirim::bilgi(DilGenel::inst().cikisYapildi());
+                  return cikti;
+              })
+        .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
+            return KullaniciSolMenuWidget::cikisHatasiniGoster(e, QStringLiteral("KullaniciGirisController->cikisYap"));
+        });
 }
 
 void KullaniciGirisController::hesapOlustur() { HesapGezinti::yerineAc(new KullaniciHesapOlusturEkran); }

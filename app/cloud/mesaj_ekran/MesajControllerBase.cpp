@@ -9,6 +9,7 @@
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/StringExtension.h"
 #include "foundation/util/UniqIdHelper.h"
@@ -160,14 +161,29 @@ QList<std::shared_ptr<Mesaj>> MesajControllerBase::_gosterilecekler() const
 QFuture<void> MesajControllerBase::esitle(bool isTumMesajlariGetir)
 {
     QPointer<MesajControllerBase> ben(this);
-    return MesajServis::inst().esle(isTumMesajlariGetir).then(QtFuture::Launch::Sync, [ben](bool yeni) {
-        if (ben && yeni) {
-            ben->mesajlar = ben->_gosterilecekler();
-            ben->_duyur();
-        }
-        MesajServis::inst().okundu();
-        MesajServis::inst().setOkunmamisMesajSayisi(0);
-    });
+    return MesajServis::inst()
+        .esle(isTumMesajlariGetir)
+        .then(QtFuture::Launch::Sync,
+              [ben](bool yeni) {
+                  if (ben && yeni) {
+                      ben->mesajlar = ben->_gosterilecekler();
+                      ben->_duyur();
+                  }
+                  // Marking read stores the messages again once the service
+                  // answered: not awaited, but told when it fails.
+                  MesajServis::inst().okundu().onFailed([](const std::exception& e) {
+                      HataMetni::goster(e, QStringLiteral("MesajControllerBase->esitle"));
+                  });
+                  MesajServis::inst().setOkunmamisMesajSayisi(0);
+              })
+        // Every fetch the screen starts (its load, archive mode, "all
+        // messages", the program back in front, a push notice) is told here
+        // when it fails; the future stays failed, so that nothing chained to
+        // it (the arrival sound) runs.
+        .onFailed([](const std::exception& e) {
+            HataMetni::goster(e, QStringLiteral("MesajControllerBase->esitle"));
+            throw;
+        });
 }
 
 QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj)
@@ -208,8 +224,7 @@ QFuture<void> MesajControllerBase::mesajGonder(std::shared_ptr<Mesaj> localMesaj
         emit ben->girdiTemizlendi();
     }).onFailed([ben, m](const std::exception& e) {
         // A write to the box failed: told, and the text shows as not sent.
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->mesajGonder"));
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("MesajControllerBase->mesajGonder"));
         if (!ben)
             return;
         ben->_gonderilenler.remove(m.get());
@@ -281,15 +296,14 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
                             ben->listeyiSonaKaydir();
                         }
                     } catch (const std::exception& e) {
-                        Bildirim::hata(QString::fromUtf8(e.what()));
+                        HataMetni::goster(e, QStringLiteral("MesajControllerBase->dosyaGonder"));
                     }
                     bitti->finish();
                 })
                 .onFailed([ben, m, bitti](const std::exception& e) {
                     // A write to the box failed: told, and the bubble goes as
                     // for a failed upload; a resend would lack the bytes.
-                    LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->dosyaGonder"));
-                    Bildirim::hata(QString::fromUtf8(e.what()));
+                    HataMetni::goster(e, QStringLiteral("MesajControllerBase->dosyaGonder"));
                     if (ben) {
                         ben->_gonderilenler.remove(m.get());
                         ben->mesajlar.removeAll(m);
@@ -300,7 +314,7 @@ QFuture<void> MesajControllerBase::dosyaGonder(std::optional<DosyaData> dosyaDat
         });
         return bitti->future();
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("MesajControllerBase->dosyaGonder"));
         return bitmis();
     }
 }

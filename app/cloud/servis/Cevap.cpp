@@ -2,6 +2,7 @@
 
 #include "cloud/servis/JsonOku.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QCoreApplication>
@@ -46,10 +47,18 @@ QFuture<bool> Cevap::isBasarili(const std::optional<Cevap>& cevap)
     case 4: {
         if (!oturumSonlandirici())
             return uyar(g.oturumAcmanizGerekiyor());
-        return oturumSonlandirici()().then(QCoreApplication::instance(), [] {
-            Bildirim::uyari(DilGenel::inst().oturumAcmanizGerekiyor());
-            return false;
-        });
+        return oturumSonlandirici()()
+            .then(QCoreApplication::instance(),
+                  [] {
+                      Bildirim::uyari(DilGenel::inst().oturumAcmanizGerekiyor());
+                      return false;
+                  })
+            // The ended session could not be cleared away: told, and the call
+            // answers as refused.
+            .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
+                HataMetni::goster(e, QStringLiteral("Cevap->oturumSonlandi"));
+                return false;
+            });
     }
     case 5:
         return uyar(g.itemBulunamadi(g.kullanici()));

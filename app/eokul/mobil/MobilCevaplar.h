@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/KullaniciHatasi.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -9,10 +11,10 @@
 // A failure of the mobile interface: no answer, an unsuccessful status or a
 // reply the program cannot read. The text names the fault, never a value
 // of the reply (it may be shown and logged).
-class MobilIslemHatasi : public std::runtime_error
+class MobilIslemHatasi : public KullaniciHatasi
 {
 public:
-    explicit MobilIslemHatasi(const QString& metin) : std::runtime_error(metin.toStdString()), _metin(metin) {}
+    explicit MobilIslemHatasi(const QString& metin) : KullaniciHatasi(metin), _metin(metin) {}
     const QString& metin() const { return _metin; }
 
 private:

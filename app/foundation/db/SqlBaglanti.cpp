@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <sqlite3.h>
+#include <cerrno>
 
 namespace {
 
@@ -97,7 +98,8 @@ int SqlBaglanti::kullaniciSurumu()
 
 void SqlBaglanti::_hata(const QString& ne)
 {
-    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(ne, QString::fromUtf8(sqlite3_errmsg(_db))));
+    const bool dolu = sqlite3_errcode(_db) == SQLITE_FULL;
+    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(ne, QString::fromUtf8(sqlite3_errmsg(_db))), dolu ? ENOSPC : 0, dolu);
 }
 
 sqlite3_stmt* SqlBaglanti::_hazirla(const QString& sql)
@@ -193,10 +195,11 @@ int SqlBaglanti::_adimAt(sqlite3_stmt* stmt)
 void SqlBaglanti::calistir(const QString& sql)
 {
     char* hata = nullptr;
-    if (sqlite3_exec(_db, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(_db, sql.toUtf8().constData(), nullptr, nullptr, &hata); rc != SQLITE_OK) {
         const QString neden = QString::fromUtf8(hata ? hata : sqlite3_errmsg(_db));
         sqlite3_free(hata);
-        throw VeritabaniHatasi(QStringLiteral("\"%1\" failed: %2").arg(sql, neden));
+        const bool dolu = (rc & 0xFF) == SQLITE_FULL;
+        throw VeritabaniHatasi(QStringLiteral("\"%1\" failed: %2").arg(sql, neden), dolu ? ENOSPC : 0, dolu);
     }
 }
 

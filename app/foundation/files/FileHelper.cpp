@@ -6,6 +6,7 @@
 #include "foundation/files/ZipArsiv.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QDebug>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -22,8 +24,9 @@ namespace {
 void yaz(const QString& yol, const QByteArray& bytes)
 {
     QSaveFile f(yol);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !DiskEsitleme::kaydet(f))
-        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
 }
 
 QByteArray oku(const QString& yol)
@@ -298,7 +301,7 @@ QStringList FileHelper::dosyaSecDialog(DosyaType tur, bool coklu, const QStringL
         for (const QString& yol : secilen)
             sonuc.append(yol);
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromStdString(e.what()));
+        HataMetni::goster(e, QStringLiteral("FileHelper->dosyaSec"));
     }
     return sonuc;
 }

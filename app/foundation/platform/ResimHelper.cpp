@@ -3,6 +3,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QBuffer>
@@ -54,9 +55,7 @@ std::optional<QByteArray> ResimHelper::kirp(const std::optional<QByteArray>& byt
             throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()).toStdString());
         return PlatformServis::inst().resimKirp(yol, DilGenel::inst().kirp());
     } catch (const std::exception& e) {
-        const QString m = QString::fromStdString(e.what());
-        Bildirim::hata(m);
-        LogHelper::inst().ekle(m, QStringLiteral("ResimHelper"));
+        HataMetni::goster(e, QStringLiteral("ResimHelper"));
         return std::nullopt;
     }
 }

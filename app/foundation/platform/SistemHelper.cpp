@@ -4,6 +4,7 @@
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 
 #include <stdexcept>
 
@@ -15,9 +16,7 @@ void calistir(bool goster, const char* konum)
         if (!PlatformServis::inst().sistemCubuklari(goster))
             throw std::runtime_error("The system bars could not be changed");
     } catch (const std::exception& e) {
-        const QString m = QString::fromStdString(e.what());
-        Bildirim::hata(m);
-        LogHelper::inst().ekle(m, QString::fromLatin1(konum));
+        HataMetni::goster(e, QString::fromLatin1(konum));
     }
 }
 
@@ -29,9 +28,7 @@ void SistemHelper::kaplamalariSifirla()
         const bool tamEkran = GenelAyar::inst().isInit() && GenelAyar::inst().ayarServis().isTamEkranAktif();
         calistir(!tamEkran, "SistemHelper->kaplamalariSifirla");
     } catch (const std::exception& e) {
-        const QString m = QString::fromStdString(e.what());
-        Bildirim::hata(m);
-        LogHelper::inst().ekle(m, QStringLiteral("SistemHelper->kaplamalariSifirla"));
+        HataMetni::goster(e, QStringLiteral("SistemHelper->kaplamalariSifirla"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -408,9 +409,10 @@ void Kutu::_yaz(const QList<QPair<KutuAnahtari, std::optional<KutuDeger>>>& giri
         tamam = _dosya->esitle();
     if (!tamam) {
         const QString hata = _dosya->hata();
+        const int kod = _dosya->hataKodu();
         // Whatever part reached the file is cut now or overwritten by the next write.
         _dosya->kes(onceki);
-        throw KutuYazmaHatasi(QStringLiteral("Writing to the record box \"%1\" failed: %2").arg(_ad, hata));
+        throw KutuYazmaHatasi(QStringLiteral("Writing to the record box \"%1\" failed: %2").arg(_ad, hata), kod);
     }
 
     qint64 ofset = onceki;
@@ -455,7 +457,8 @@ int Kutu::temizle()
 {
     _acikMi();
     if (!_dosya->kes(0) || !_dosya->esitle())
-        throw KutuYazmaHatasi(QStringLiteral("Emptying the record box \"%1\" failed: %2").arg(_ad, _dosya->hata()));
+        throw KutuYazmaHatasi(QStringLiteral("Emptying the record box \"%1\" failed: %2").arg(_ad, _dosya->hata()),
+                              _dosya->hataKodu());
     const int adet = int(_dizin.size());
     for (auto& [anahtar, giris] : _dizin)
         _coz(giris.deger);
@@ -515,8 +518,11 @@ void Kutu::sikistir()
         QByteArray cikis;
         cikis.reserve(OKUMA_TAMPONU * 2);
         auto bosalt = [&] {
-            if (kopya.write(cikis) != cikis.size())
-                throw KutuYazmaHatasi(QStringLiteral("Writing the compacted copy failed: %1").arg(kopya.errorString()));
+            errno = 0;
+            if (kopya.write(cikis) != cikis.size()) {
+                const int kod = errno;
+                throw KutuYazmaHatasi(QStringLiteral("Writing the compacted copy failed: %1").arg(kopya.errorString()), kod);
+            }
             cikis.clear();
             _adim(SikistirmaAdimi::ParcaYazildi);
         };
@@ -531,8 +537,11 @@ void Kutu::sikistir()
         }
         if (!cikis.isEmpty())
             bosalt();
-        if (!KutuDosyaIslem::esitle(kopya))
-            throw KutuYazmaHatasi(QStringLiteral("Syncing the compacted copy failed: %1").arg(kopya.errorString()));
+        errno = 0;
+        if (!KutuDosyaIslem::esitle(kopya)) {
+            const int kod = errno;
+            throw KutuYazmaHatasi(QStringLiteral("Syncing the compacted copy failed: %1").arg(kopya.errorString()), kod);
+        }
         kopya.close();
         _adim(SikistirmaAdimi::KopyaTamam);
 

@@ -1,6 +1,7 @@
 #include "foundation/store/KutuDosyasi.h"
 
 #include <QDir>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -41,21 +42,38 @@ qint64 KutuDosyasi::oku(qint64 ofset, char* hedef, qint64 n)
 
 bool KutuDosyasi::yaz(qint64 ofset, const char* veri, qint64 n)
 {
-    if (!_dosya.seek(ofset))
+    if (!_dosya.seek(ofset)) {
+        _hataKodu = errno;
         return false;
+    }
     qint64 toplam = 0;
     while (toplam < n) {
+        errno = 0;
         const qint64 w = _dosya.write(veri + toplam, n - toplam);
-        if (w <= 0)
+        if (w <= 0) {
+            _hataKodu = errno;
             return false;
+        }
         toplam += w;
     }
     return true;
 }
 
-bool KutuDosyasi::kes(qint64 boy) { return _dosya.resize(boy); }
+bool KutuDosyasi::kes(qint64 boy)
+{
+    const bool tamam = _dosya.resize(boy);
+    if (!tamam)
+        _hataKodu = errno;
+    return tamam;
+}
 
-bool KutuDosyasi::esitle() { return KutuDosyaIslem::esitle(_dosya); }
+bool KutuDosyasi::esitle()
+{
+    const bool tamam = KutuDosyaIslem::esitle(_dosya);
+    if (!tamam)
+        _hataKodu = errno;
+    return tamam;
+}
 
 QString KutuDosyasi::hata() const { return _dosya.errorString(); }
 

@@ -24,11 +24,14 @@ public:
     // Pushes written data to the disk.
     virtual bool esitle();
     virtual QString hata() const;
+    // The system's error number of the last failed write, cut or sync (0: none known).
+    virtual int hataKodu() const { return _hataKodu; }
     // Copies the whole file to a new file (kept aside for support).
     virtual bool kopyala(const QString& hedef);
 
 protected:
     QFile _dosya;
+    int _hataKodu = 0;
 };
 
 using KutuDosyasiFabrikasi = std::function<std::unique_ptr<KutuDosyasi>()>;

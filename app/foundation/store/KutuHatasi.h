@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/KullaniciHatasi.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -36,8 +38,10 @@ public:
 };
 
 // Writing, truncating or syncing a box file failed (full disk, removed folder).
-class KutuYazmaHatasi : public KutuHatasi
+// Carries the system's error number, which tells a full disk from the rest.
+class KutuYazmaHatasi : public KutuHatasi, public SistemHatasiBilgisi
 {
 public:
-    using KutuHatasi::KutuHatasi;
+    explicit KutuYazmaHatasi(const QString& mesaj, int hataKodu = 0)
+        : KutuHatasi(mesaj), SistemHatasiBilgisi(hataKodu, true) {}
 };

@@ -3,6 +3,7 @@
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 
 #include <exception>
 
@@ -20,9 +21,8 @@ void OgreticiAramaController::listele()
     } catch (const std::exception& e) {
         // A data base error clears the busy marker and says so, so the screen
         // can list again on the next change.
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), _yer());
         mesgul.set(false);
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, _yer());
         return;
     }
     emit degisti(true);

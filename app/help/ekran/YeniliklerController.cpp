@@ -3,6 +3,7 @@
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "help/servis/OgreticiKontrolServis.h"
 #include "help/sistem/OgreticiListeleme.h"
 #include "help/sistem/VeritabaniSistem.h"
@@ -21,8 +22,7 @@ void YeniliklerController::listele()
     try {
         _gruplar = OgreticiListeleme::surumGruplari(VeritabaniSistem::inst().ogretici().listele(false), CihazData::inst().surum);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("YeniliklerController->listele"));
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("YeniliklerController->listele"));
         return;
     }
     emit degisti(true);

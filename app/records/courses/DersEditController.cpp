@@ -1,5 +1,6 @@
 #include "records/courses/DersEditController.h"
 
+#include "foundation/ui/HataMetni.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
@@ -24,8 +25,7 @@ void DersEditController::yuklendi()
     try {
         ogrenciler = Veritabani::inst().ogrenci().listele(false);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("DersEditController->yuklendi"));
-        Bildirim::hata(QString::fromStdString(e.what()));
+        HataMetni::goster(e, QStringLiteral("DersEditController->yuklendi"));
     }
     ListeExtension::sirala(ogrenciler, [](const OgrenciEntity& a, const OgrenciEntity& b) {
         return (a.numara > b.numara) - (a.numara < b.numara);

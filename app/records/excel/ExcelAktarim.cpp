@@ -5,6 +5,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "languages/DilGenel.h"
 
@@ -12,9 +13,7 @@
 
 void ExcelAktarim::hataGoster(const std::exception& e, const QString& yer)
 {
-    const QString mesaj = QString::fromUtf8(e.what());
-    LogHelper::inst().ekle(mesaj, yer);
-    Bildirim::hata(mesaj);
+    HataMetni::goster(e, yer);
 }
 
 void ExcelAktarim::aktarildi(const std::optional<DosyaData>& dosya, const std::shared_ptr<QPromise<void>>& bitti,

@@ -31,7 +31,7 @@ void SatirHatasi::Toplayici::bitir() const
 }
 
 SatirHatasi::SatirHatasi(QList<Hucre> hucreler, qsizetype adet)
-    : std::runtime_error(hucreler.isEmpty() ? std::string() : hucreler.first().metin().toStdString())
+    : KullaniciHatasi(hucreler.isEmpty() ? QString() : hucreler.first().metin())
     , _hucreler(std::move(hucreler))
     , _adet(adet)
 {

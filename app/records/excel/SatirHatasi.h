@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files/DosyaData.h"
+#include "foundation/util/KullaniciHatasi.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 // The cells of an import workbook that cannot be taken as they are: the
 // import stores nothing and lists every one of them with where (sheet, row,
 // column) and why, rather than store a wrong value or leave a row out unseen.
-class SatirHatasi : public std::runtime_error
+class SatirHatasi : public KullaniciHatasi
 {
 public:
     // One wrong cell.

@@ -5,6 +5,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/StringExtension.h"
@@ -90,9 +91,7 @@ void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz)
 
 void KayitListeControllerTemel::_hataBildir(const std::exception& e, const QString& yer) const
 {
-    const QString mesaj = QString::fromStdString(e.what());
-    LogHelper::inst().ekle(mesaj, yer);
-    Bildirim::hata(mesaj);
+    HataMetni::goster(e, yer);
 }
 
 void KayitListeControllerTemel::_excelIsiniBekle(QFuture<void> is)
@@ -114,16 +113,30 @@ void KayitListeControllerTemel::_excelIsiniBekle(QFuture<bool> is)
 {
     isYukleniyor.set(true);
     QPointer<KayitListeControllerTemel> self(this);
-    is.then(this, [self](bool degisti) {
-        if (!self)
-            return;
-        if (degisti) {
-            self->isVeriDegisti = true;
-            EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
-            self->yuklendi();
-        }
-        self->isYukleniyor.set(false);
-    });
+    is.then(this,
+            [self](bool degisti) {
+                if (!self)
+                    return;
+                if (degisti) {
+                    self->isVeriDegisti = true;
+                    EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
+                    self->yuklendi();
+                }
+                self->isYukleniyor.set(false);
+            })
+        // A dropped import takes the loader down; a failed one is told too.
+        // (Cancel first: onFailed would answer a cancelled future as done.)
+        .onCanceled(this,
+                    [self] {
+                        if (self)
+                            self->isYukleniyor.set(false);
+                    })
+        .onFailed(this, [self](const std::exception& e) {
+            if (!self)
+                return;
+            self->_hataBildir(e, QStringLiteral("KayitListeControllerTemel->_excelIsiniBekle"));
+            self->isYukleniyor.set(false);
+        });
 }
 
 #include "moc_KayitListeControllerTemel.cpp"

@@ -8,6 +8,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
@@ -38,8 +39,7 @@ void OgrenciEditController::yuklendi()
     try {
         tumDersler = Veritabani::inst().ders().listele(false);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgrenciEditController->yuklendi"));
-        Bildirim::hata(QString::fromStdString(e.what()));
+        HataMetni::goster(e, QStringLiteral("OgrenciEditController->yuklendi"));
     }
     ListeExtension::sirala(tumDersler, [](const DersEntity& a, const DersEntity& b) { return QString::compare(a.ad, b.ad); });
     if (arguman && arguman->ogrenci) {
@@ -291,8 +291,7 @@ bool OgrenciEditController::fotografAl(ResimKaynak kaynak)
         }
         Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromStdString(e.what()));
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("Ogrenci Edit-fotografAl"));
+        HataMetni::goster(e, QStringLiteral("Ogrenci Edit-fotografAl"));
     }
     isYukleniyor.set(false);
     return false;

@@ -1,5 +1,6 @@
 #include "records/teachers/OgretmenEditController.h"
 
+#include "foundation/ui/HataMetni.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
@@ -31,8 +32,7 @@ void OgretmenEditController::yuklendi()
             }
         }
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromStdString(e.what()), QStringLiteral("OgretmenEditController->yuklendi"));
-        Bildirim::hata(QString::fromStdString(e.what()));
+        HataMetni::goster(e, QStringLiteral("OgretmenEditController->yuklendi"));
     }
     ListeExtension::sirala(siniflar, [](const QString& a, const QString& b) { return SiralamaHelper::compareTo(a, b); });
     if (arguman && arguman->ogretmen) {

@@ -1,8 +1,10 @@
 #include "reports/fonts/FontIndirici.h"
 
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QCoreApplication>
@@ -50,7 +52,9 @@ QFuture<bool> FontIndirici::_fontIndir(const FontAileData& aile)
     return _istemci.get(QUrl(adres), s).then(QCoreApplication::instance(), [aile](const HttpCevap& cevap) {
         try {
             if (!cevap.isBasarili()) {
-                Bildirim::hata(cevap.hataMetni());
+                // The network's own text (an HTTP status, Qt's reason) goes to the log.
+                LogHelper::inst().ekle(cevap.hataMetni(), QStringLiteral("FontIndirici->_fontIndir"));
+                Bildirim::hata(DilGenel::inst().servisUlasilamiyor());
                 return false;
             }
             // Whatever the address answered must be a font before it replaces ours.
@@ -61,7 +65,7 @@ QFuture<bool> FontIndirici::_fontIndir(const FontAileData& aile)
             kaydet(aile.ad, cevap.govde);
             return true;
         } catch (const std::exception& e) {
-            Bildirim::hata(QString::fromUtf8(e.what()));
+            HataMetni::goster(e, QStringLiteral("FontIndirici->_fontIndir"));
             return false;
         }
     });

@@ -4,6 +4,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/GenelKutuServis.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -48,9 +49,7 @@ std::optional<QByteArray> FontServis::getByteData() const
                                          .toStdString());
         return *font->veri;
     } catch (const std::exception& e) {
-        const QString mesaj = QString::fromUtf8(e.what());
-        Bildirim::hata(mesaj);
-        LogHelper::inst().ekle(mesaj, QStringLiteral("FontServis"));
+        HataMetni::goster(e, QStringLiteral("FontServis"));
     }
     return std::nullopt;
 }

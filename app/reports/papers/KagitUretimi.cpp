@@ -2,7 +2,7 @@
 
 #include "foundation/db/Veritabani.h"
 #include "foundation/log/LogHelper.h"
-#include "foundation/ui/Bildirim.h"
+#include "foundation/util/KullaniciHatasi.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/StringExtension.h"
@@ -216,10 +216,11 @@ void KagitUretimi::_cizimHatasi(const QString& dersVeSurum, const QString& neden
     if (_isBitti)
         return;
     LogHelper::inst().ekle(neden, kYer);
-    Bildirim::hata(Dil::inst().itemSinavKagidiCizilemedi(dersVeSurum));
-    // As if nothing had rendered: the halls in the works are dropped unsaved.
+    // As if nothing had rendered: the halls in the works are dropped unsaved,
+    // and the run fails saying which paper it could not read.
     for (KagitPdf* surum : _surumler)
         surum->sayfalar.clear();
+    _basarisizlik = Dil::inst().itemSinavKagidiCizilemedi(dersVeSurum);
     _bitir();
 }
 
@@ -360,9 +361,23 @@ void KagitUretimi::_yonergeYap()
 void KagitUretimi::_hata(const QString& mesaj)
 {
     LogHelper::inst().ekle(mesaj, kYer);
-    // The papers not written are missing from the run: the user is told.
-    Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+    // The halls saved before stay on disk, whole; the run is no success, and
+    // the caller tells the user what is missing.
+    if (_basarisizlik.isEmpty())
+        _basarisizlik = Dil::inst().itemBelgelerOlusturulamadi(_yapilmayanlar());
     _bitir();
+}
+
+QString KagitUretimi::_yapilmayanlar() const
+{
+    QStringList adlar;
+    const QString kagitlar = Dil::inst().sinavKagitlari();
+    for (qsizetype i = _kaydedilecek; i < _salonlar.size(); ++i)
+        adlar << _salonlar[i].salon.ad() + QLatin1Char(' ') + kagitlar;
+    if (_salonlar.isEmpty() && _kaydedilecek == 0)
+        adlar << StringExtension::cumleninIlkHarfiniBuyut(kagitlar);
+    adlar << StringExtension::cumleninIlkHarfiniBuyut(kagitlar + QLatin1Char(' ') + Dil::inst().yazdirmaYonergesi());
+    return adlar.join(QStringLiteral(", "));
 }
 
 void KagitUretimi::_bitir()
@@ -383,7 +398,10 @@ void KagitUretimi::_cevapla()
         _iptalDenetimi->stop();
     QtFuture::whenAll(_salonIsleri.begin(), _salonIsleri.end()).then(this, [this](const QList<QFuture<void>>&) {
         _kayitlariBirak();
-        _promise.addResult(_dosyalar);
+        if (_basarisizlik.isEmpty())
+            _promise.addResult(_dosyalar);
+        else
+            _promise.setException(std::make_exception_ptr(KullaniciHatasi(_basarisizlik)));
         _promise.finish();
         // Gone once the renderings' last answers have arrived: they call back here.
         QtFuture::whenAll(_isler.begin(), _isler.end()).then(this, [this](const QList<QFuture<void>>&) {

@@ -80,7 +80,10 @@ private:
     void _ilerlemeGoster();
     void _yonergeYap();
     void _iptalDenetle();
+    // Ends the run as a failure: `mesaj` (the detail) goes to the log, and the
+    // future fails with a text naming the documents not made.
     void _hata(const QString& mesaj);
+    QString _yapilmayanlar() const;
     void _bitir();
     void _cevapla();
     void _kayitlariBirak();
@@ -123,4 +126,6 @@ private:
     QList<QFuture<void>> _isler;
     QList<QFuture<void>> _salonIsleri;
     bool _isCevaplandi = false;
+    // The text the run fails with; empty while it has not failed.
+    QString _basarisizlik;
 };

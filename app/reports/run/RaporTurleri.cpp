@@ -28,10 +28,8 @@ QFuture<std::optional<DosyaData>> RaporServis::_pdf(std::shared_ptr<PdfOlusturuc
                 return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
             // A cancelled run says nothing; a failed document names itself and why.
             if (!isci->isIptal()) {
-                const QString neden = pdf->hataMesaji();
-                Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                               + QStringLiteral(".pdf") + (neden.isEmpty() ? QString() : QStringLiteral(": ") + neden)
-                               + QLatin1Char(')'));
+                // The layout's own reason is in the log (PdfOlusturucuBase).
+                Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
             }
             return std::optional<DosyaData>();
         });

@@ -3,8 +3,8 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/entities/UniqEntity.h"
 #include "foundation/log/LogHelper.h"
-#include "foundation/ui/Bildirim.h"
-#include "languages/DilGenel.h"
+#include "foundation/ui/HataMetni.h"
+#include "foundation/util/Gelecek.h"
 #include "reports/papers/SinavKagitlariServis.h"
 #include "reports/run/RaporServis.h"
 #include "reports/screens/RaporAyarEkran.h"
@@ -110,8 +110,9 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
         try {
             kagitlar->init(plan);
         } catch (const std::exception& e) {
+            // The run fails with it: papers left out unseen would pass for a success.
             LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->sinavKagitlari"));
-            return QtFuture::makeReadyFuture(QList<DosyaData>());
+            return Gelecek::hatali<QList<DosyaData>>();
         }
         return kagitlar
             ->kagitlariOlustur(
@@ -146,8 +147,9 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
     c->servis->olustur()
         .then(QCoreApplication::instance(), [son](bool) { son(true); })
         .onFailed(QCoreApplication::instance(), [son](const std::exception& e) {
-            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->calistir"));
-            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+            // No file screen: what was not made (a hall's exam papers, a full
+            // disk) is told instead.
+            HataMetni::goster(e, QStringLiteral("RaporAkisi->calistir"));
             son(false);
         });
 }

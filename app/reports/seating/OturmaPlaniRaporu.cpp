@@ -84,10 +84,8 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
             // No file rather than an empty one, and the user learns which and
             // why; a cancelled run says nothing.
             if (!isci->isIptal()) {
-                const QString neden = pdf->hataMesaji();
-                Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + ad
-                               + QStringLiteral(".pdf") + (neden.isEmpty() ? QString() : QStringLiteral(": ") + neden)
-                               + QLatin1Char(')'));
+                // The layout's own reason is in the log (PdfOlusturucuBase).
+                Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
             }
             return std::optional<DosyaData>();
         });

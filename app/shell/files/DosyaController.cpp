@@ -5,6 +5,7 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 #include "reports/documents/workers/ArkaplanZip.h"
@@ -134,7 +135,7 @@ void DosyaController::paylas()
     try {
         FileHelper::paylasVeyaIndir(dosyalar);
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("DosyaController->paylas"));
     }
     secimModunuDegistir();
 }
@@ -168,7 +169,7 @@ void DosyaController::sikistirVePaylas(std::function<void()> bitti)
             try {
                 FileHelper::paylasVeyaIndir({DosyaData::fromByteArray(ad, *cevap, QStringLiteral("zip"))});
             } catch (const std::exception& e) {
-                Bildirim::hata(QString::fromUtf8(e.what()));
+                HataMetni::goster(e, QStringLiteral("DosyaController->sikistirVePaylas"));
             }
             secimModunuDegistir();
         }

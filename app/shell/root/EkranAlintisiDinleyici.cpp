@@ -9,6 +9,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/DilGenel.h"
@@ -66,13 +67,12 @@ void EkranAlintisiDinleyici::ekranAlintisiGonder()
             // A send that fails (the attachment box full) is told, and the
             // next screenshot can be taken.
             .onFailed(this, [](const std::exception& e) {
-                LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("EkranAlintisiDinleyici->ekranAlintisiGonder"));
-                Bildirim::hata(QString::fromUtf8(e.what()));
+                HataMetni::goster(e, QStringLiteral("EkranAlintisiDinleyici->ekranAlintisiGonder"));
                 IkiParmakListener::isHazir = true;
             })
             .onCanceled([] { IkiParmakListener::isHazir = true; });
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("EkranAlintisiDinleyici->ekranAlintisiGonder"));
         IkiParmakListener::isHazir = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/state/Gezgin.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/ui/HataMetni.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/parts/KarsilamaWidget.h"
 
@@ -45,6 +46,8 @@ void KarsilamaEkrani::widgetYuklendi()
     BaslangicSirasi sira(servisYapici() ? servisYapici()() : BaslangicServisleri{});
     sira.logla = [](const QString& mesaj, const QString& yer) { LogHelper::inst().ekle(mesaj, yer); };
     sira.veritabaniHatasi = veritabaniHatasiGosterici();
+    // The user reads a table text; the engine's own text is in the log.
+    sira.kullaniciMetni = [](const std::exception& e) { return HataMetni::metin(e); };
     QPointer<KarsilamaEkrani> ben(this);
     QPointer<Gezgin> gezgin(this->gezgin());
     sira.anaEkranaGec = [gezgin] {

@@ -22,6 +22,7 @@
 #include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "help/ekran/BiziTakipEdinWidget.h"
 #include "help/ekran/YardimEkranlari.h"
@@ -119,7 +120,7 @@ BaslangicServisleri programServisleri()
     s.mesajlariEsitle = ilkKaredenSonra(QStringLiteral("mesajlar"), [] {
         MesajServis::inst().esitleVeOkunmamisMesajSayisiniHesapla().onFailed(qApp, [](const std::exception& e) {
             LogHelper::inst().ekle(QStringLiteral("mesajlar: ") + QString::fromUtf8(e.what()), BaslangicSirasi::yer());
-            Bildirim::hata(QString::fromUtf8(e.what()));
+            Bildirim::hata(HataMetni::metin(e));
         });
     });
     s.guncellemeKontrol = ilkKaredenSonra(QStringLiteral("guncellemeKontrol"), [] { YardimServis::inst().guncellemeKontrol(); });
@@ -319,7 +320,20 @@ int virelsaBaslat()
         QMessageBox::information(gezgin, QStringLiteral("Virelsa"), mesaj);
         return 1;
     } catch (const std::exception& e) {
-        QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), QString::fromUtf8(e.what()));
+        // The user reads a table text (a full disk says so); the detail goes
+        // to the console, as the log may not be open. The tables may not be
+        // filled yet: then the device's language, else English.
+        fprintf(stderr, "virelsa: %s\n", e.what());
+        fflush(stderr);
+        QString metin = HataMetni::metin(e);
+        if (metin == DilBase::tanimsiz()) {
+            try {
+                DilGenel::inst().diliYukle(std::nullopt);
+            } catch (const std::exception&) {
+            }
+            metin = HataMetni::metin(e);
+        }
+        QMessageBox::critical(gezgin, QStringLiteral("Virelsa"), metin);
         return 1;
     }
     // Decoded beside the rest of the start, ready for the main screen.

@@ -47,11 +47,13 @@ QStringList BaslangicSirasi::calistir()
     QString veritabaniHatasiMetni;
     for (const Adim& adim : adimlar(_servisler)) {
         QString hata;
+        QString kullaniciyaHata;
         try {
             adim.calistir();
             continue;
         } catch (const std::exception& e) {
             hata = QString::fromUtf8(e.what());
+            kullaniciyaHata = kullaniciMetni ? kullaniciMetni(e) : hata;
         } catch (...) {
             hata = QStringLiteral("unknown error");
         }
@@ -62,7 +64,7 @@ QStringList BaslangicSirasi::calistir()
         else
             qWarning().noquote() << yer() << mesaj;
         if (adim.ad == veritabaniAdimi())
-            veritabaniHatasiMetni = hata;
+            veritabaniHatasiMetni = kullaniciyaHata.isNull() ? hata : kullaniciyaHata;
     }
     if (anaEkranaGec)
         anaEkranaGec();

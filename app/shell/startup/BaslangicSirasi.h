@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <exception>
 
 // The services the welcome screen starts, one function each. An empty
 // function is a service this build does not have; its step is left out.
@@ -57,6 +58,8 @@ public:
     std::function<void(const QString& mesaj, const QString& yer)> logla;
     // Tells the user that the exam data base could not be opened.
     std::function<void(const QString& hata)> veritabaniHatasi;
+    // The text the user reads for a step's failure; by default its own text.
+    std::function<QString(const std::exception& e)> kullaniciMetni;
     // Replaces the whole navigation stack with a new main screen.
     std::function<void()> anaEkranaGec;
     // False once the welcome screen has left the screen tree.

@@ -2,6 +2,7 @@
 
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <exception>
@@ -31,7 +32,7 @@ void ResimGostericiController::paylas()
     try {
         FileHelper::paylasVeyaIndir({DosyaData::fromByteArray(baslik.sessizDeger(), uint8List, QStringLiteral("png"))});
     } catch (const std::exception& e) {
-        Bildirim::hata(QString::fromUtf8(e.what()));
+        HataMetni::goster(e, QStringLiteral("ResimGostericiController->paylas"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DoluDiskKutusu.h"
 #include "support/SahteGuvenliDepo.h"
 #include "support/TestDurumu.h"
 
@@ -473,4 +474,42 @@ TEST_F(KullaniciServisTest, ReplyCodeFourSignsOutWithoutTheDeviceCheck)
     EXPECT_FALSE(ks().getKullaniciData().isGecerli());
     EXPECT_TRUE(sunucu.istekler.isEmpty());
     EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().oturumAcmanizGerekiyor()});
+}
+
+// The account the service answered cannot be kept (its box on a full disk):
+// the sign-in answers false and says so in the user's words instead of only
+// in the log.
+TEST_F(KullaniciServisTest, ASignInThatCannotBeKeptIsTold)
+{
+    cevaplar({{2, R"({"m":1,"d":"{\"a\":7,\"b\":\"TOKEN-XYZ\",\"c\":\"0555\",\"d\":\"a@b.org\",\"e\":\"Ayşe\",\"f\":2}"})"}});
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
+    diskiDoldur(GenelKutuServis::inst().kullanici);
+    sunum.toastlar.clear();
+    EXPECT_FALSE(bekle(ks().girisYap(QStringLiteral("a@b.org"), QStringLiteral("s"))));
+    EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
+}
+
+// The service ends the session (code 10 to "delete all") while the device
+// box cannot be read: the sign-out it starts fails, and that is told, with
+// the user still signed in, instead of going unseen.
+TEST_F(KullaniciServisTest, ASignOutTheServiceStartsThatFailsIsTold)
+{
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
+    girisli();
+    islem([](const QJsonObject& t) {
+        return json(t.value(QStringLiteral("s")).toInt() == 0 ? R"({"m":10})" : R"({"m":1,"d":"{}"})");
+    });
+    GenelKutuServis::inst().cihaz.kutu().kapat();
+    sunum.toastlar.clear();
+    std::optional<bool> cevap;
+    EsitlemeServis::inst().tumVerileriSil([&](bool s) { cevap = s; });
+    ASSERT_TRUE(kosulBekle([&] { return cevap.has_value() && !sunum.toastlar.isEmpty(); }));
+    EXPECT_EQ(cevap, std::optional<bool>(false));
+    EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()});
+    EXPECT_TRUE(ks().getKullaniciData().isGecerli());
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
 }

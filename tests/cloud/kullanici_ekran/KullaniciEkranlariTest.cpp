@@ -447,3 +447,72 @@ TEST_F(KullaniciEkranlariTest, SignInMenuSignsOutAndStays)
     EXPECT_TRUE(GenelKutuServis::inst().silinen.isBos());
     EXPECT_EQ(gezgin->ust(), e);
 }
+
+// The device box cannot be read, so the device check a sign-out starts with
+// fails: from the menu and from the sign-in screen's menu the failure is told
+// in the user's words, the box's own text goes to the log, and the user is
+// still signed in, as the menu then shows.
+TEST_F(KullaniciEkranlariTest, SignOutThatFailsIsToldAndLeavesTheUserSignedIn)
+{
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
+    for (const bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "menu" : "sign-in screen");
+        const QString yer = menu ? QStringLiteral("KullaniciSolMenuWidget->cikisYap") : QStringLiteral("KullaniciGirisController->cikisYap");
+        girisli();
+        GenelKutuServis::inst().cihaz.kutu().kapat();
+        GenelKutuServis::inst().log.temizle();
+        sunum.toastlar.clear();
+        int kapandi = 0;
+        const int once = yenidenBaslatma;
+        bool cikti = true;
+        if (menu) {
+            sunum.cevaplar.enqueue(true);
+            cikti = bekle(KullaniciSolMenuWidget::cikisYap([&] { ++kapandi; }));
+            EXPECT_EQ(kapandi, 1);
+        } else {
+            auto* e = ac<KullaniciGirisEkran>();
+            cikti = bekle(e->controller()->cikisYap());
+        }
+        olaylariIsle();
+        EXPECT_FALSE(cikti);
+        EXPECT_EQ(sunum.toastlar, QStringList{g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()});
+        // The box layer's own text is in the log, at the sign-out's place.
+        QStringList loglar;
+        for (const auto& k : GenelKutuServis::inst().log.degerler())
+            if (k->konum == yer)
+                loglar << k->mesaj;
+        EXPECT_EQ(loglar.size(), 1);
+        EXPECT_EQ(yenidenBaslatma, once);
+        EXPECT_TRUE(KullaniciServis::inst().getKullaniciData().isGecerli());
+        EXPECT_TRUE(KullaniciSolMenuWidget::olustur().girisli);
+        GenelKutuServis::inst().kapat();
+        GenelKutuServis::inst().init();
+    }
+}
+
+// The account is deleted, but the sign-out that follows cannot read the
+// device box: after the deletion's notice the failed sign-out is told, and
+// the program does not start over as if it had signed out.
+TEST_F(KullaniciEkranlariTest, AccountDeletedButSignOutFailingIsTold)
+{
+    const DilGenel& g = DilGenel::inst();
+    ASSERT_NE(g.cikisYapilamadi(), DilBase::tanimsiz());
+    girisli();
+    auto* e = ac<KullaniciAyarEkran>();
+    for (int i = 0; i < 11; ++i)
+        sunum.cevaplar.enqueue(true);
+    islem([](const QJsonObject& t) {
+        return json(t.value(QStringLiteral("s")).toInt() == 4 ? R"({"m":1})" : R"({"m":1,"d":"{}"})");
+    });
+    GenelKutuServis::inst().cihaz.kutu().kapat();
+    sunum.toastlar.clear();
+    const int once = yenidenBaslatma;
+    EXPECT_FALSE(bekle(e->controller()->hesabimiSil()));
+    olaylariIsle();
+    EXPECT_EQ(sunum.toastlar, (QStringList{g.itemSilindi(g.hesap()),
+                                           g.cikisYapilamadi() + QLatin1Char('\n') + g.islemBeklenmedikHatayaTakildi()}));
+    EXPECT_EQ(yenidenBaslatma, once);
+    GenelKutuServis::inst().kapat();
+    GenelKutuServis::inst().init();
+}

@@ -10,6 +10,8 @@
 #include "engine/state/Gezgin.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/files/DosyaData.h"
+#include "foundation/settings/GenelAyar.h"
+#include "foundation/store/DilAyar.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "foundation/util/ZamanHelper.h"
@@ -21,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -661,7 +664,8 @@ TEST_F(MesajEkranTest, KutuYazilamazsaGonderimHataylaBiter)
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 10000));
         olaylariIsle();
         ASSERT_EQ(sunum.toastlar.size(), 1);
-        EXPECT_TRUE(sunum.toastlar[0].contains(QStringLiteral("record box"))) << sunum.toastlar[0].toStdString();
+        EXPECT_EQ(sunum.toastlar[0], DilGenel::inst().islemBeklenmedikHatayaTakildi());
+        EXPECT_FALSE(loglar().filter(QStringLiteral("record box")).isEmpty());
         if (dosya) {
             EXPECT_TRUE(balonlar(e).isEmpty());
         } else {
@@ -695,8 +699,10 @@ TEST_F(MesajEkranTest, CevrimdisiKutuYazilamazsaMetinTekrarGonderSatiriylaKalir)
     const auto gonderilmedi = [&](const QString& metin) {
         SCOPED_TRACE(metin.toStdString());
         olaylariIsle();
-        const QStringList hatalar = sunum.toastlar.filter(QStringLiteral("No space left on device"));
-        EXPECT_EQ(hatalar.size(), 1) << sunum.toastlar.join(QStringLiteral(" | ")).toStdString();
+        // In the user's words; the system's text went to the log.
+        EXPECT_EQ(sunum.toastlar.filter(DilGenel::inst().diskDoluVeriKaydedilemedi()).size(), 1)
+            << sunum.toastlar.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(sunum.toastlar.filter(QStringLiteral("No space left on device")).isEmpty());
         bool bulundu = false;
         for (MesajWidget* b : balonlar(e)) {
             if (b->mesaj()->metin != metin)
@@ -778,4 +784,71 @@ TEST_F(MesajEkranTest, UzunListeSondanAcilirYalnizcaGorunenlerYapilir)
                && b.last()->mesaj()->metin == QStringLiteral("yeni");
     }, 10000));
     EXPECT_TRUE(gorunur(e, balonlar(e).last()));
+}
+
+// With the message box on a full disk, every fetch the screen starts (its
+// load, archive mode on and off, the menu's "all messages", the program back
+// in front, a push notice) brings a message it cannot store: each one tells
+// the failure in the user's words, in English and in Turkish, and the
+// system's own text (the errno text, the box name) goes to the log only.
+TEST_F(MesajEkranTest, DoluDiskteEkraninBaslattigiHerGetirmeHatayiKullanicininDiliyleSoyler)
+{
+    gonderimleriBeklet();
+    MesajEkran* e = ac();
+    const auto yeniMesaj = [this](int id) {
+        getirilen = QStringLiteral(R"({"a":[{"a":%1,"b":%2,"c":0,"d":1,"e":"Buradayız"}]})")
+                        .arg(id)
+                        .arg(1700000000 + id)
+                        .toUtf8();
+    };
+    struct Durum
+    {
+        const char* ad;
+        std::function<void(MesajEkran*&)> baslat;
+    };
+    const QList<Durum> durumlar = {
+        {"load",
+         [this](MesajEkran*& ekran) {
+             // The screen opened again: its load fetches.
+             gezgin->pop();
+             olaylariIsle();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             ekran = MesajEkran::ac();
+         }},
+        {"archive on", [](MesajEkran*& ekran) { ekran->controller()->arsivModunaGec(); }},
+        {"archive off", [](MesajEkran*& ekran) { ekran->controller()->arsivModundanCik(); }},
+        {"all messages", [](MesajEkran*& ekran) { ekran->controller()->menuSecildi(MesajControllerBase::menuTumMesajlar); }},
+        {"front", [](MesajEkran*&) { emit static_cast<QGuiApplication*>(QCoreApplication::instance())->applicationStateChanged(Qt::ApplicationActive); }},
+        {"push notice", [](MesajEkran*&) { GenelAyar::inst().mesajOlayiYayinla(true); }},
+    };
+    int id = 800;
+    for (const char* dil : {"en", "tr"}) {
+        DilGenel::inst().diliYukle(DilAyar(QString::fromLatin1(dil)));
+        const QString beklenen = DilGenel::inst().diskDoluVeriKaydedilemedi();
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + ": " + d.ad);
+            yenidenAc();
+            GenelKutuServis::inst().log.temizle();
+            diskiDoldur(GenelKutuServis::inst().mesaj);
+            yeniMesaj(++id);
+            sunum.toastlar.clear();
+            d.baslat(e);
+            ASSERT_TRUE(kosulBekle([this] { return !sunum.toastlar.isEmpty(); }));
+            olaylariIsle();
+            ASSERT_EQ(sunum.toastlar.size(), 1) << sunum.toastlar.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(sunum.toastlar[0], beklenen);
+            EXPECT_FALSE(sunum.toastlar[0].contains(QStringLiteral("No space left on device")));
+            EXPECT_FALSE(sunum.toastlar[0].contains(QStringLiteral("\"ms\"")));
+            bool logda = false;
+            for (const auto& k : GenelKutuServis::inst().log.degerler())
+                logda = logda || (k->konum == QStringLiteral("MesajControllerBase->esitle")
+                                  && k->mesaj.contains(QStringLiteral("No space left on device"))
+                                  && k->mesaj.contains(QStringLiteral("\"ms\"")));
+            EXPECT_TRUE(logda) << loglar().join(QStringLiteral(" | ")).toStdString();
+            // What was not stored is not taken for a message.
+            EXPECT_EQ(MesajServis::inst().bul(id), nullptr);
+        }
+    }
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    yenidenAc();
 }

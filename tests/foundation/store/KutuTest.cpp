@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace KutuTestYardim;
 
 namespace {
@@ -785,4 +789,37 @@ TEST_F(KutuTest, AGlanceReadsTheFirstValueOfABoxHeldOpen)
     EXPECT_EQ(dil(), QStringLiteral("en"));
     EXPECT_EQ(oku(yol("dl.kutu")), veri);
     EXPECT_TRUE(kutu->isAcik());
+}
+
+// The system refuses a real write (the file size limit here, as a full disk
+// refuses it with its own number): the failure carries the system's error
+// number, so that what the user reads is chosen by kind, never by parsing
+// the English text; the box stays as before.
+TEST_F(KutuTest, ARefusedWriteCarriesTheSystemsErrorNumber)
+{
+    auto kutu = ac(QStringLiteral("ay"));
+    kutu->ekle(KutuDeger(ayar(1, 1, qint64(1))));
+    const QString once = durum(*kutu);
+    rlimit eski{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &eski), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit dar = eski;
+    dar.rlim_cur = rlim_t(kutu->dosyaBoyu());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &dar), 0);
+    int kod = 0;
+    bool yazma = false;
+    bool dolu = true;
+    try {
+        kutu->ekle(KutuDeger(ayar(1, 2, qint64(2))));
+    } catch (const KutuYazmaHatasi& e) {
+        kod = e.hataKodu();
+        yazma = e.isYazma();
+        dolu = e.isDiskDolu();
+    }
+    setrlimit(RLIMIT_FSIZE, &eski);
+    std::signal(SIGXFSZ, eskiSinyal);
+    EXPECT_EQ(kod, EFBIG);
+    EXPECT_TRUE(yazma);
+    EXPECT_FALSE(dolu);
+    EXPECT_EQ(durum(*kutu), once);
 }

@@ -1,3 +1,4 @@
+#include "foundation/store/KutuHatasi.h"
 #include "foundation/ui/SilmeSorusu.h"
 #include "records/KayitTestOrtam.h"
 
@@ -18,11 +19,15 @@
 #include "records/students/OgrenciListeController.h"
 #include "records/students/OgrenciListeEkran.h"
 #include "reports/seating/OturmaPlani.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/DilHaritasi.h"
 
 #include <QLabel>
+#include <QPromise>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -453,3 +458,36 @@ TEST_F(ListelerTest, SilinenKayitlarPlanlariOkunurBirakir)
 }
 
 } // namespace
+
+// An import from a workbook whose work fails (a full disk while it stores)
+// takes the loader down and tells the failure in the user's words; an import
+// dropped on its way takes the loader down too.
+TEST_F(ListelerTest, ExcelAktarimiBasarisizOlursaSoylenirVeYukleyiciKapanir)
+{
+    // English texts for this test only: the other tests read the empty table.
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    struct Geri
+    {
+        ~Geri() { DilGenel::inst().setDilFromJson(DilHaritasi{}); }
+    } geri;
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
+    auto c = controller<OgretmenListeController>();
+    c->excelAlici = [] {
+        return QtFuture::makeExceptionalFuture<bool>(std::make_exception_ptr(
+            KutuYazmaHatasi(QStringLiteral("Writing to the record box \"ay\" failed: No space left on device"), ENOSPC)));
+    };
+    sunucu.toastlar.clear();
+    c->exceldenAl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isYukleniyor.sessizDeger(); }, 5000));
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+
+    c->excelAlici = [] {
+        QPromise<bool> birakilan;
+        birakilan.start();
+        return birakilan.future();   // the promise goes without an answer
+    };
+    sunucu.toastlar.clear();
+    c->exceldenAl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isYukleniyor.sessizDeger(); }, 5000));
+    EXPECT_TRUE(sunucu.toastlar.isEmpty());
+}

@@ -5,6 +5,9 @@
 #include "foundation/config/Yapilandirma.h"
 #include "reports/fonts/FontIndirici.h"
 #include "reports/fonts/FontServis.h"
+#include "languages/DilGenel.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/DilHaritasi.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +78,12 @@ TEST_F(FontIndiriciTest, StoresAndOverwritesTheOneRecord)
 // and the stored font as it was.
 TEST_F(FontIndiriciTest, FailuresKeepTheStoredFont)
 {
+    // English texts for this test only: the other tests read the empty table.
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    struct Geri
+    {
+        ~Geri() { DilGenel::inst().setDilFromJson(DilHaritasi{}); }
+    } geri;
     ASSERT_TRUE(indir(roboto_));
     FontAileData yok = roboto_;
     yok.ad = "Missing";
@@ -104,6 +113,12 @@ TEST_F(FontIndiriciTest, FailuresKeepTheStoredFont)
         EXPECT_FALSE(d.calistir());
         ASSERT_EQ(toastlar.toastlar.size(), 1);
         EXPECT_EQ(toastlar.toastlar[0].ikon, ToastTuru::hata);
+        // A table text, never the network's own ("HTTP 404", Qt's reason).
+        const DilGenel& g = DilGenel::inst();
+        ASSERT_NE(g.servisUlasilamiyor(), DilBase::tanimsiz());
+        EXPECT_TRUE(toastlar.toastlar[0].mesaj == g.servisUlasilamiyor()
+                    || toastlar.toastlar[0].mesaj == g.islemGerceklestirilemedi())
+            << toastlar.toastlar[0].mesaj.toStdString();
         EXPECT_EQ(FontServis::inst().getFont()->aile, "Roboto");
         EXPECT_EQ(GenelKutuServis::inst().raporFont.uzunluk(), 1);
     }

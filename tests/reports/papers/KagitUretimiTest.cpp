@@ -3,6 +3,7 @@
 #include "RaporTestAraclari.h"
 
 #include "foundation/log/LogHelper.h"
+#include "foundation/util/KullaniciHatasi.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -114,6 +115,28 @@ protected:
                 *mesgul = false;
         };
         return bekle(s.kagitlariOlustur(ilerleme, [mesgul] { return *mesgul; }));
+    }
+    // Waits for a run that must fail; answers the text it fails with, which
+    // the report run shows the user.
+    QString basarisizlik(SinavKagitlariServis& s)
+    {
+        QFuture<QList<DosyaData>> gelecek;
+        EXPECT_NO_THROW(gelecek = s.kagitlariOlustur({}, [] { return true; }));
+        // Many times the run's own time: a run left waiting fails here.
+        const QDeadlineTimer sinir(30000);
+        while (!gelecek.isFinished() && !sinir.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(gelecek.isFinished());
+        try {
+            gelecek.waitForFinished();
+        } catch (const KullaniciHatasi& e) {
+            return e.mesaj();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a text for the user: " << e.what();
+            return {};
+        }
+        ADD_FAILURE() << "the run answered as a success";
+        return {};
     }
     static QStringList adlar(const QList<DosyaData>& dosyalar)
     {
@@ -299,9 +322,8 @@ TEST_F(KagitUretimiTest, ADamagedPaperStopsTheRunAndNamesCourseAndVersion)
     bozukKagitYap(dersKlasoru(10) + "b.pdf");
     SinavKagitlariServis s;
     s.init(plan);
-    EXPECT_TRUE(olustur(s).isEmpty());
-    ASSERT_EQ(sunucu.toastlar.size(), 1);
-    EXPECT_TRUE(sunucu.toastlar[0].endsWith(Dil::inst().itemSinavKagidiCizilemedi("Math / b")));
+    EXPECT_EQ(basarisizlik(s), Dil::inst().itemSinavKagidiCizilemedi("Math / b"));
+    EXPECT_TRUE(QDir(kagitlarKlasoru()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
 }
 
@@ -323,17 +345,38 @@ TEST_F(KagitUretimiTest, AFolderThatCannotBeMadeEndsTheRunWithAMessage)
     ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
     engel.close();
 
-    QFuture<QList<DosyaData>> gelecek;
-    ASSERT_NO_THROW(gelecek = s.kagitlariOlustur({}, [] { return true; }));
-    // Many times the run's own time: a run left waiting fails here.
-    const QDeadlineTimer sinir(30000);
-    while (!gelecek.isFinished() && !sinir.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(gelecek.isFinished());
-    ASSERT_FALSE(gelecek.isCanceled());
-    EXPECT_TRUE(gelecek.result().isEmpty());
-    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+    const QString kagit = Dil::inst().sinavKagitlari();
+    EXPECT_EQ(basarisizlik(s), Dil::inst().itemBelgelerOlusturulamadi(
+                                   "9A " + kagit + ", " + StringExtension::cumleninIlkHarfiniBuyut(
+                                                              kagit + " " + Dil::inst().yazdirmaYonergesi())));
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
+}
+
+// The second of three halls cannot be written (a folder stands where its
+// file goes): the run fails, naming the hall files and the instructions that
+// were not made; the first hall's file is whole on disk, the detail is in
+// the log, and no later hall is written.
+TEST_F(KagitUretimiTest, AHallThatCannotBeWrittenFailsTheRunNamingWhatWasNotMade)
+{
+    ders(10, "Math", 9);
+    for (int i = 1; i <= 3; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        oturt(i, 0, 0, 10, 9, "A");
+    }
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QString kagit = Dil::inst().sinavKagitlari();
+    ASSERT_TRUE(QDir().mkpath(kagitlarKlasoru() + "9B " + kagit + ".pdf"));
+
+    const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    ASSERT_NE(Dil::inst().itemBelgelerOlusturulamadi(), DilBase::tanimsiz());
+    EXPECT_EQ(basarisizlik(s),
+              Dil::inst().itemBelgelerOlusturulamadi("9B " + kagit + ", 9C " + kagit + ", " + yonerge));
+    EXPECT_EQ(pdfSayfaMetinleri(kagitlarKlasoru() + "9A " + kagit + ".pdf").size(), 1);
+    EXPECT_FALSE(QFile::exists(kagitlarKlasoru() + "9C " + kagit + ".pdf"));
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("9B " + kagit.toUtf8()));
 }
 
 TEST_F(KagitUretimiTest, NoRenderedPageMakesNoFileAtAll)

@@ -10,6 +10,7 @@
 #include "reports/screens/RaporAyarEkran.h"
 #include "shell/files/DosyaEkran.h"
 #include "foundation/files/FileHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "reports/papers/SinavKagitlariServis.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/Loader.h"
@@ -249,6 +250,24 @@ TEST_F(RaporKagitTest, RunMakesHallFiles)
     }
     gezgin->pop();
     EXPECT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 5000));
+}
+
+// The hall's file cannot be written (a folder stands in its place): the run
+// fails, the toast names the documents that were not made, and no file
+// screen opens as for a success.
+TEST_F(RaporKagitTest, AHallThatCannotBeWrittenIsToldAndOpensNoFileScreen)
+{
+    RaporAyarEkran* ekran = kagitYukle();
+    const QString kagit = Dil::inst().sinavKagitlari();
+    ASSERT_TRUE(QDir().mkpath(FileHelper::getKlasor("sinav_kagitlari/77/kagitlar") + "/9A " + kagit + ".pdf"));
+    sunucu.toastlar.clear();
+    tikla(ekran->findChild<QWidget*>("tamam"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sonuc.has_value(); }, 30000));
+    EXPECT_FALSE(*sonuc);
+    EXPECT_EQ(qobject_cast<DosyaEkran*>(gezgin->ust()), nullptr);
+    const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    ASSERT_NE(Dil::inst().itemBelgelerOlusturulamadi(), DilBase::tanimsiz());
+    EXPECT_EQ(sunucu.toastlar, QStringList{Dil::inst().itemBelgelerOlusturulamadi("9A " + kagit + ", " + yonerge)});
 }
 
 // Cancel while the hall file is built: no hall file and no file screen.

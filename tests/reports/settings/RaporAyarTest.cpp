@@ -146,11 +146,13 @@ TEST_F(RaporAyarTest, KayitliFontIlkKayitKullanilir)
 TEST_F(RaporAyarTest, BaytsizKayitHataToastVeLog)
 {
     ToastKaydedici sunucu;
+    DilGenel::inst().diliYukle(DilAyar("en"));
     GenelKutuServis::inst().raporFont.ekle(std::make_shared<RaporFont>("Bozuk"));
     EXPECT_EQ(FontServis::inst().getByteData(), std::nullopt);
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::hata);
-    EXPECT_TRUE(sunucu.toastlar[0].mesaj.contains("Bozuk"));
+    // A table text; the store's own English stays in the log.
+    EXPECT_EQ(sunucu.toastlar[0].mesaj, DilGenel::inst().islemBeklenmedikHatayaTakildi());
     EXPECT_TRUE(loglar().join('\n').contains("FontServis: The stored report font Bozuk has no font file."))
         << loglar().join('\n').toStdString();
     // The document is made without font bytes.

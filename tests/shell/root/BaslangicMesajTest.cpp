@@ -4,7 +4,9 @@
 #include "cloud/mesaj/MesajServis.h"
 #include "foundation/device/CihazData.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/store/DilAyar.h"
 #include "foundation/util/UniqIdHelper.h"
+#include "languages/DilGenel.h"
 #include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
 
@@ -59,9 +61,18 @@ TEST_F(BaslangicMesajEsitlemeTest, MesajKutusuYazilamazsaHataGosterilir)
     ana.resize(120, 80);
     ana.show();
     UygulamaBaslat::ilkKaredeBaslat(&ana);
-    s.mesajlariEsitle();
-    ASSERT_TRUE(kosulBekle([this] { return !sunum.toastlar.isEmpty(); }));
-    EXPECT_EQ(sunum.toastlar.size(), 1);
-    EXPECT_TRUE(sunum.toastlar.first().contains(QStringLiteral("No space left on device"))) << sunum.toastlar.first().toStdString();
-    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("mesajlar: "));
+    // In the interface language: the disk is full, free some space; the
+    // system's text and the box name go to the log only.
+    for (const char* dil : {"en", "tr"}) {
+        SCOPED_TRACE(dil);
+        DilGenel::inst().diliYukle(DilAyar(QString::fromLatin1(dil)));
+        sunum.toastlar.clear();
+        s.mesajlariEsitle();
+        ASSERT_TRUE(kosulBekle([this] { return !sunum.toastlar.isEmpty(); }));
+        EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+        EXPECT_FALSE(sunum.toastlar.first().contains(QStringLiteral("No space left on device")));
+        EXPECT_FALSE(sunum.toastlar.first().contains(QStringLiteral("\"ms\"")));
+    }
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("mesajlar: Writing to the record box \"ms\" failed: No space left on device"));
 }

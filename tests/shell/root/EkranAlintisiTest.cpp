@@ -8,7 +8,9 @@
 #include "cloud/mesaj_ekran/MesajEkran.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/device/CihazData.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
+#include "languages/DilGenel.h"
 #include "shell/root/EkranAlintisiDinleyici.h"
 #include "support/TestGezgin.h"
 
@@ -108,8 +110,10 @@ TEST_F(EkranAlintisiBulutTest, EkSaklanamazsaHataGosterirVeYeniAlintiyaHazirKali
     dinleyici->hareket({3, 5'000'000'000, 160, 10});
     ASSERT_TRUE(kosulBekle([] { return IkiParmakListener::isHazir; }));
     EXPECT_EQ(yuklemeler, 1);
-    ASSERT_EQ(sunum.toastlar.size(), 1);
-    EXPECT_TRUE(sunum.toastlar.first().contains(QStringLiteral("No space left on device"))) << sunum.toastlar.first().toStdString();
+    // In the user's words; the system's text and the box name go to the log.
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
+    EXPECT_EQ(sunum.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("\"md\" failed: No space left on device"));
     EXPECT_EQ(qobject_cast<MesajEkran*>(gezgin->ust()), nullptr);
 }
 

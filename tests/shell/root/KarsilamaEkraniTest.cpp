@@ -3,11 +3,14 @@
 #include "foundation/settings/GenelAyar.h"
 #include "help/ekran/Asistan.h"
 #include "help/servis/YuzenDugmeServis.h"
+#include "languages/DilGenel.h"
 #include "shell/parts/Tema.h"
 #include "shell/root/AnaUygulama.h"
 #include "shell/root/KarsilamaEkrani.h"
 #include "shell/root/UygulamaBaslat.h"
 #include "support/TestGezgin.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/DilHaritasi.h"
 
 #include <gtest/gtest.h>
 
@@ -109,10 +112,18 @@ TEST_F(KarsilamaTest, YenidenBaslatmaTumYiginiDegistirir)
 
 TEST_F(KarsilamaTest, AcilmayanVeritabaniKullaniciyaGosterilirVeBaslangicSurer)
 {
+    // English texts for this test only: the other tests read the empty table.
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    struct Geri
+    {
+        ~Geri() { DilGenel::inst().setDilFromJson(DilHaritasi{}); }
+    } geri;
     veritabaniHatasi = true;
     gezgin->replaceAll(new KarsilamaEkrani);
     ASSERT_TRUE(anaEkranda());
-    EXPECT_EQ(gosterilen, QStringList{QStringLiteral("disk I/O error")});
+    // In the user's words; the engine's own text goes to the log.
+    EXPECT_EQ(gosterilen, QStringList{DilGenel::inst().islemBeklenmedikHatayaTakildi()});
+    EXPECT_NE(gosterilen.value(0), DilBase::tanimsiz());
     EXPECT_TRUE(gunluk.contains(QStringLiteral("veritabaniSistem")));
 }
 

@@ -651,7 +651,7 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
 } // namespace
 
 ExcelOkuyucu::OkumaHatasi::OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti)
-    : std::runtime_error(neden.toStdString())
+    : KullaniciHatasi(neden)
     , _neden(neden)
     , _tavsiye(tavsiye)
     , _ayrinti(ayrinti)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files/DosyaData.h"
+#include "foundation/util/KullaniciHatasi.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -110,7 +111,7 @@ public:
     };
     // Why a workbook cannot be read and what the user can do about it, in
     // the interface's language; `what()` is the reason.
-    class OkumaHatasi : public std::runtime_error
+    class OkumaHatasi : public KullaniciHatasi
     {
     public:
         // `ayrinti` goes to the log only (a part's name, Qt's parser text).

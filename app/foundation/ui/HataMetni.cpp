@@ -1,0 +1,34 @@
+#include "foundation/ui/HataMetni.h"
+
+#include "foundation/log/LogHelper.h"
+#include "foundation/store/KutuHatasi.h"
+#include "foundation/ui/Bildirim.h"
+#include "foundation/util/KullaniciHatasi.h"
+#include "languages/DilGenel.h"
+
+QString HataMetni::metin(const std::exception& e)
+{
+    const DilGenel& g = DilGenel::inst();
+    if (dynamic_cast<const KullaniciHatasi*>(&e))
+        return QString::fromUtf8(e.what());
+    if (const auto* sistem = dynamic_cast<const SistemHatasiBilgisi*>(&e)) {
+        if (sistem->isDiskDolu())
+            return g.diskDoluVeriKaydedilemedi();
+        if (sistem->isYazma())
+            return g.veriKaydedilemedi();
+    }
+    if (dynamic_cast<const KutuBicimHatasi*>(&e))
+        return g.kayitliVeriOkunamadi();
+    return g.islemBeklenmedikHatayaTakildi();
+}
+
+QString HataMetni::logla(const std::exception& e, const QString& yer)
+{
+    LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer);
+    return metin(e);
+}
+
+void HataMetni::goster(const std::exception& e, const QString& yer)
+{
+    Bildirim::hata(logla(e, yer));
+}
