@@ -1,7 +1,9 @@
 #include "foundation/store/KutuDosyasi.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -124,16 +126,27 @@ bool esitle(QFile& dosya)
 #endif
 }
 
-void klasoruEsitle(const QString& klasor)
+bool klasoruEsitle(const QString& klasor, QString* hata)
 {
 #ifndef Q_OS_WIN
     const int fd = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        if (hata)
+            *hata = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
     }
+    const bool tamam = ::fsync(fd) == 0;
+    if (!tamam && hata)
+        *hata = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return tamam;
 #else
-    Q_UNUSED(klasor);
+    // A folder cannot be opened for a flush there; the rename is written
+    // through by the file system's own log.
+    const bool tamam = QFileInfo(klasor).isDir();
+    if (!tamam && hata)
+        *hata = QStringLiteral("no such folder");
+    return tamam;
 #endif
 }
 

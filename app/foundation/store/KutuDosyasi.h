@@ -41,8 +41,9 @@ namespace KutuDosyaIslem {
 bool kilitle(QFile& dosya);
 // Pushes a file's data to the disk.
 bool esitle(QFile& dosya);
-// Makes a rename inside the folder durable.
-void klasoruEsitle(const QString& klasor);
+// Makes a rename inside the folder durable; false with the reason when the
+// folder cannot be opened or synced.
+bool klasoruEsitle(const QString& klasor, QString* hata = nullptr);
 // Renames, replacing the target.
 bool yenidenAdlandir(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
 }
