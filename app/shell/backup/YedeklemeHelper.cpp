@@ -145,14 +145,6 @@ void gunlukDosyalariniSil(const QString& veritabani)
         QFile::remove(veritabani + QLatin1String(ek));
 }
 
-// Replaces `hedef` by `kaynak` in one step (rename over the old file), the
-// new file on the disk before the rename and the rename on it after: a power
-// cut then leaves the old data base or the whole new one.
-bool yerineKoy(const QString& kaynak, const QString& hedef, QString* aciklama)
-{
-    return DiskEsitleme::yerineKoy(kaynak, hedef, aciklama);
-}
-
 } // namespace
 
 YedeklemeHelper::YedeklemeHelper(YedekVeritabani& veritabani)
@@ -288,7 +280,9 @@ YedekSonuc YedeklemeHelper::_yerlestir(const QString& yeni, const QString& oncek
     // Before the swap: a cut after it must not leave a mark of the old file.
     _veritabani.yerineBaskasiKonacak();
     gunlukDosyalariniSil(vtYolu);
-    if (!yerineKoy(yeni, vtYolu, &aciklama)) {
+    // The new file reaches the disk before the rename and the rename after
+    // it: a power cut leaves the old data base or the whole new one.
+    if (!DiskEsitleme::yerineKoy(yeni, vtYolu, &aciklama)) {
         _veritabani.ac();
         return hata(YedekHata::yerlestirilemedi, aciklama);
     }
@@ -301,7 +295,7 @@ YedekSonuc YedeklemeHelper::_yerlestir(const QString& yeni, const QString& oncek
     _veritabani.kapat();
     gunlukDosyalariniSil(vtYolu);
     QString geriAlma;
-    if (oncekiVar && yerineKoy(onceki, vtYolu, &geriAlma))
+    if (oncekiVar && DiskEsitleme::yerineKoy(onceki, vtYolu, &geriAlma))
         aciklama += QStringLiteral("; the previous data base was put back");
     _veritabani.ac();
     return hata(YedekHata::acilamadi, aciklama);
