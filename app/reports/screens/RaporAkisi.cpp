@@ -109,9 +109,9 @@ void calistir(QPointer<Gezgin> gezgin, const QList<PlanEntity>& planlar, std::fu
         auto kagitlar = std::make_shared<SinavKagitlariServis>();
         try {
             kagitlar->init(plan);
-        } catch (const std::exception& e) {
-            // The run fails with it: papers left out unseen would pass for a success.
-            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAkisi->sinavKagitlari"));
+        } catch (const std::exception&) {
+            // The run fails with it, logged and told where the run ends:
+            // papers left out unseen would pass for a success.
             return Gelecek::hatali<QList<DosyaData>>();
         }
         return kagitlar
