@@ -2,6 +2,7 @@
 
 #include "records/excel/SatirHatasi.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
@@ -53,7 +54,7 @@ std::optional<QString> ExcelAktarim::degerDegil(const ExcelOkuyucu::Sayfa& sayfa
     // pair another row with a stored record.
     if (birKayit) {
         const ExcelOkuyucu::Birlesim* b = sayfa.birlesim(satir, sutun);
-        if (b && b->sonSatir > b->ilkSatir && !b->metin.trimmed().isEmpty())
+        if (b && b->sonSatir > b->ilkSatir && !UniqEntity::adBos(b->metin))
             return g.itemBirlesikHucreSatirlaraYayiliyor(b->aralik);
     }
     const QStringList& hucreler = sayfa.satirlar.at(satir);
