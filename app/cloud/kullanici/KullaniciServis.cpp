@@ -81,10 +81,7 @@ void KullaniciServis::kur()
     bulut.webUzaktanCikis = [this] { webUzaktanCikis(); };
     // The service ended the session: a sign-out that fails is told.
     bulut.cikisYap = [this] {
-        cikisYap().onFailed(anaIs(), [](const std::exception& e) {
-            Bildirim::hata(DilGenel::inst().cikisYapilamadi() + QLatin1Char('\n') + HataMetni::logla(e, YER));
-            return false;
-        });
+        cikisYap().onFailed(anaIs(), [](const std::exception& e) { return cikisHatasiniGoster(e, YER); });
     };
     EsitlemeServis::inst().setBulutBaglantisi(bulut);
 
@@ -503,6 +500,14 @@ QFuture<bool> KullaniciServis::webUzaktanCikis()
         JsonDeger talep = JsonDeger::nesne({{QStringLiteral("a"), 0}, {QStringLiteral("b"), 0}, {QStringLiteral("c"), 1}});
         return _gonder(Islem::web, json(talep), getKullaniciData().b, [](const Cevap&) { return true; });
     });
+}
+
+bool KullaniciServis::cikisHatasiniGoster(const std::exception& e, const QString& yer)
+{
+    // Nothing of the account was emptied: the menu, opened again, still
+    // shows the signed-in user.
+    Bildirim::hata(DilGenel::inst().cikisYapilamadi() + QLatin1Char('\n') + HataMetni::logla(e, yer));
+    return false;
 }
 
 QFuture<bool> KullaniciServis::cikisYap(bool isVerileriSunucuyaAktar)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -47,6 +48,10 @@ public:
     // Always true. On the desktop it first checks the device with the
     // service when asked to, then empties the account and the local boxes.
     QFuture<bool> cikisYap(bool isVerileriSunucuyaAktar = true);
+    // Tells a sign-out that failed (logged at `yer`): the user is still
+    // signed in, and reads why in the interface language. Answers false, the
+    // failed sign-out's answer.
+    static bool cikisHatasiniGoster(const std::exception& e, const QString& yer);
 
     // The sign-in prompt that opens the sign-in screen (the screens install it).
     void setGirisIstemi(std::function<QFuture<void>()> istem) { _girisIstemi = std::move(istem); }

@@ -1,7 +1,6 @@
 #include "cloud/kullanici_ekran/KullaniciAyarController.h"
 
 #include "cloud/kullanici/KullaniciServis.h"
-#include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
@@ -42,7 +41,7 @@ QFuture<bool> KullaniciAyarController::hesabimiSil()
               })
         // The account was deleted but the sign-out that follows failed: told.
         .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
-            return KullaniciSolMenuWidget::cikisHatasiniGoster(e, QStringLiteral("KullaniciAyarController->hesabimiSil"));
+            return KullaniciServis::cikisHatasiniGoster(e, QStringLiteral("KullaniciAyarController->hesabimiSil"));
         });
 }
 

@@ -5,7 +5,6 @@
 #include "cloud/kullanici_ekran/KullaniciGirisEkran.h"
 #include "cloud/kullanici_ekran/KullaniciHesapOlusturEkran.h"
 #include "cloud/kullanici_ekran/KullaniciSifremiUnuttumEkran.h"
-#include "cloud/kullanici_ekran/KullaniciSolMenuWidget.h"
 #include "engine/state/Gezgin.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/settings/GenelAyar.h"
@@ -54,7 +53,7 @@ QFuture<bool> KullaniciGirisController::cikisYap()
                   return cikti;
               })
         .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
-            return KullaniciSolMenuWidget::cikisHatasiniGoster(e, QStringLiteral("KullaniciGirisController->cikisYap"));
+            return KullaniciServis::cikisHatasiniGoster(e, QStringLiteral("KullaniciGirisController->cikisYap"));
         });
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
-#include "foundation/ui/HataMetni.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 
@@ -81,16 +80,8 @@ QFuture<bool> cikisYap(std::function<void()> menuyuKapat)
                   return cikti;
               })
         .onFailed(QCoreApplication::instance(), [](const std::exception& e) {
-            return cikisHatasiniGoster(e, QStringLiteral("KullaniciSolMenuWidget->cikisYap"));
+            return KullaniciServis::cikisHatasiniGoster(e, QStringLiteral("KullaniciSolMenuWidget->cikisYap"));
         });
-}
-
-bool cikisHatasiniGoster(const std::exception& e, const QString& yer)
-{
-    // Nothing of the account was emptied: the menu, opened again, still
-    // shows the signed-in user.
-    Bildirim::hata(DilGenel::inst().cikisYapilamadi() + QLatin1Char('\n') + HataMetni::logla(e, yer));
-    return false;
 }
 
 } // namespace KullaniciSolMenuWidget

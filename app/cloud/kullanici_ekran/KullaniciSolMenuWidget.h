@@ -5,7 +5,6 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
-#include <exception>
 #include <functional>
 
 // The account block of the side menu: its header and entries for the
@@ -36,8 +35,5 @@ Blok olustur();
 
 // Asks, then signs out and starts the app over; false when declined.
 QFuture<bool> cikisYap(std::function<void()> menuyuKapat);
-// Tells a sign-out that failed (logged at `yer`): the user is still signed in,
-// and reads why in the interface language. The answer is the future's false.
-bool cikisHatasiniGoster(const std::exception& e, const QString& yer);
 
 } // namespace KullaniciSolMenuWidget
