@@ -94,8 +94,8 @@ TEST(DiskEsitlemeTest, EsitlenemeyenDosyaYerineKonmaz)
     EXPECT_EQ(oku(eski), QByteArray("yeni"));
 }
 
-// A save file's commit syncs its data before its own rename (Qt does); the
-// folder is synced after it, for the save files the program commits and for
+// A save file's data is synced before its commit's rename; the folder is
+// synced after it, for the save files the program commits and for
 // every file the file helper writes.
 TEST(DiskEsitlemeTest, KaydedilenDosyaninKlasoruEsitlenir)
 {
