@@ -1,5 +1,7 @@
 #include "languages/DilDuzenlemeServis.h"
 
+#include "foundation/files/DiskEsitleme.h"
+
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "languages/DilOrtam.h"
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <exception>
@@ -195,10 +196,11 @@ void DilDuzenlemeServis::setYukleyici(Yukleyici y)
 
 bool DilDuzenlemeServis::_yaz(const QString& yol, const QByteArray& icerik)
 {
-    // Written beside and renamed, so a crash leaves the old table or the new.
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(icerik) != icerik.size() || !dosya.commit()) {
-        DilOrtam::logEkle(yol + QStringLiteral(": ") + dosya.errorString(), QStringLiteral("DilDuzenlemeServis->_yaz"));
+    // Written beside and renamed, so a crash or a full disk leaves the old
+    // table or the whole new one.
+    QString hata;
+    if (!DiskEsitleme::yaz(yol, icerik, &hata)) {
+        DilOrtam::logEkle(hata, QStringLiteral("DilDuzenlemeServis->_yaz"));
         return false;
     }
     return true;

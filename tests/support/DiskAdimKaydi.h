@@ -35,6 +35,10 @@ public:
             adimlar.append({Tur::klasorEsitle, mutlak(klasor), {}});
             return klasorEsitlemeBozuk ? bozuk(hata) : sistem.klasorEsitle(klasor, hata);
         };
+        // Not written down: it is a part of the steps above and of a commit.
+        a.veriEsitle = [this, sistem](int tutamac) {
+            return veriEsitlemeHatasi != 0 ? veriEsitlemeHatasi : sistem.veriEsitle(tutamac);
+        };
     }
     ~DiskAdimKaydi() { DiskEsitleme::adimlar() = _eski; }
     DiskAdimKaydi(const DiskAdimKaydi&) = delete;
@@ -52,6 +56,8 @@ public:
     QList<Adim> adimlar;
     bool dosyaEsitlemeBozuk = false;
     bool klasorEsitlemeBozuk = false;
+    // Not 0: every sync of a file's data fails with this error number.
+    int veriEsitlemeHatasi = 0;
 
 private:
     static bool bozuk(QString* hata)

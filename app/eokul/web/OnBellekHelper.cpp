@@ -1,6 +1,7 @@
 #include "eokul/web/OnBellekHelper.h"
 
 #include "eokul/web/EokulAdresleri.h"
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/DisSayi.h"
 #include "foundation/util/ZamanHelper.h"
@@ -180,8 +181,9 @@ void OnBellekHelper::_yaz(const OnBellekData& veri)
     }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(veri.toJson());
-    if (!f.commit()) {
-        LogHelper::inst().ekle(f.errorString(), QStringLiteral("OnBellekHelper->_yaz"));
+    QString hata;
+    if (!DiskEsitleme::kaydet(f, &hata)) {
+        LogHelper::inst().ekle(hata, QStringLiteral("OnBellekHelper->_yaz"));
         return;
     }
     QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

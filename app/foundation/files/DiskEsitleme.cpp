@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString yer = QStringLiteral("DiskEsitleme->");
@@ -17,6 +20,19 @@ void hataYaz(QString* hata, const QString& metin)
         *hata = metin;
 }
 
+QString sistemMetni(int kod)
+{
+    return QString::fromLocal8Bit(std::strerror(kod));
+}
+
+int sistemVeriEsitle(int tutamac)
+{
+    errno = 0;
+    if (KutuDosyaIslem::tutamaciEsitle(tutamac))
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
 // The system steps are the record store's, with the path in the reason.
 bool sistemDosyaEsitle(const QString& yol, QString* hata)
 {
@@ -25,8 +41,9 @@ bool sistemDosyaEsitle(const QString& yol, QString* hata)
         hataYaz(hata, QStringLiteral("cannot open %1 to sync it: %2").arg(yol, f.errorString()));
         return false;
     }
-    if (!KutuDosyaIslem::esitle(f)) {
-        hataYaz(hata, QStringLiteral("cannot sync %1: %2").arg(yol, f.errorString()));
+    // The system's own text: the file object knows nothing of a failed sync.
+    if (const int kod = DiskEsitleme::adimlar().veriEsitle(f.handle())) {
+        hataYaz(hata, QStringLiteral("cannot sync %1: %2").arg(yol, sistemMetni(kod)));
         return false;
     }
     return true;
@@ -65,7 +82,7 @@ namespace DiskEsitleme {
 
 DiskAdimlari sistemAdimlari()
 {
-    return {&sistemDosyaEsitle, &sistemYenidenAdlandir, &sistemKlasorEsitle};
+    return {&sistemDosyaEsitle, &sistemYenidenAdlandir, &sistemKlasorEsitle, &sistemVeriEsitle};
 }
 
 DiskAdimlari& adimlar()
@@ -92,12 +109,62 @@ bool yerineKoy(const QString& kaynak, const QString& hedef, QString* hata)
     return true;
 }
 
-bool kaydet(QSaveFile& dosya)
+bool kaydet(QSaveFile& dosya, QString* hata, int* hataKodu)
 {
-    if (!dosya.commit())
+    const QString yol = dosya.fileName();
+    auto vazgec = [&](const QString& neden, int kod) {
+        hataYaz(hata, QStringLiteral("cannot write %1: %2").arg(yol, neden));
+        if (hataKodu)
+            *hataKodu = kod;
+        // A cancelled save file drops its bytes on the commit that follows.
+        dosya.cancelWriting();
+        dosya.commit();
         return false;
-    klasoruEsitleVeGunlugeYaz(dosya.fileName(), QStringLiteral("kaydet"));
+    };
+    if (!dosya.isOpen())
+        return vazgec(QStringLiteral("the file is not open"), 0);
+    // A write that failed part-way, or a cancel, left its mark on the file.
+    const QFileDevice::FileError yazma = dosya.error();
+    if (yazma == QFileDevice::WriteError || yazma == QFileDevice::ResourceError)
+        return vazgec(dosya.errorString(), 0);
+    errno = 0;
+    if (!dosya.flush()) {
+        const int kod = errno;
+        return vazgec(kod != 0 ? sistemMetni(kod) : dosya.errorString(), kod);
+    }
+    if (const int kod = adimlar().veriEsitle(dosya.handle()))
+        return vazgec(sistemMetni(kod), kod);
+    if (!dosya.commit()) {
+        hataYaz(hata, QStringLiteral("cannot write %1: %2").arg(yol, dosya.errorString()));
+        if (hataKodu)
+            *hataKodu = 0;
+        return false;
+    }
+    klasoruEsitleVeGunlugeYaz(yol, QStringLiteral("kaydet"));
     return true;
+}
+
+bool yaz(const QString& yol, const QByteArray& bytes, QString* hata, int* hataKodu)
+{
+    QSaveFile dosya(yol);
+    errno = 0;
+    // Qt's text of a failed write is not always the system's: errno is.
+    auto olmadi = [&](int kod) {
+        hataYaz(hata, QStringLiteral("cannot write %1: %2").arg(yol, kod != 0 ? sistemMetni(kod) : dosya.errorString()));
+        if (hataKodu)
+            *hataKodu = kod;
+        return false;
+    };
+    if (!dosya.open(QIODevice::WriteOnly))
+        return olmadi(errno);
+    errno = 0;
+    if (dosya.write(bytes) != bytes.size()) {
+        const int kod = errno;
+        dosya.cancelWriting();
+        dosya.commit();
+        return olmadi(kod);
+    }
+    return kaydet(dosya, hata, hataKodu);
 }
 
 } // namespace DiskEsitleme

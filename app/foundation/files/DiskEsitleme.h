@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,9 @@ struct DiskAdimlari
     std::function<bool(const QString& yol, QString* hata)> dosyaEsitle;
     std::function<bool(const QString& kaynak, const QString& hedef, QString* hata)> yenidenAdlandir;
     std::function<bool(const QString& klasor, QString* hata)> klasorEsitle;
+    // Pushes what was written through an open handle to the disk; answers 0
+    // or the system's error number.
+    std::function<int(int tutamac)> veriEsitle;
 };
 DiskAdimlari& adimlar();
 DiskAdimlari sistemAdimlari();
@@ -33,8 +37,16 @@ bool klasoruEsitle(const QString& klasor, QString* hata = nullptr);
 // `hedef` is then untouched. A folder that cannot be synced after the rename
 // is only logged: the new file is in place and stays.
 bool yerineKoy(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
-// Commits a save file (which syncs its data before its own rename) and then
-// syncs its folder; answers what the commit answered.
-bool kaydet(QSaveFile& dosya);
+// Commits a save file only when every byte reached it: no write failed, the
+// flush and the sync of its data answered without error. Then syncs its
+// folder. Otherwise the save file is cancelled, the old file keeps its
+// bytes, and false comes with the reason and the system's error number (0
+// when it gave none). Qt's own commit cannot be trusted with this: it
+// answers true after a failed flush (a full disk) and puts the short file in
+// place.
+bool kaydet(QSaveFile& dosya, QString* hata = nullptr, int* hataKodu = nullptr);
+// Writes `bytes` as the whole new content of the file at `yol` and commits
+// it as kaydet does; false as kaydet.
+bool yaz(const QString& yol, const QByteArray& bytes, QString* hata = nullptr, int* hataKodu = nullptr);
 
 } // namespace DiskEsitleme

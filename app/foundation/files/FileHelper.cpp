@@ -13,20 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
 
 void yaz(const QString& yol, const QByteArray& bytes)
 {
-    QSaveFile f(yol);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !DiskEsitleme::kaydet(f))
-        throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
+    QString hata;
+    int kod = 0;
+    if (!DiskEsitleme::yaz(yol, bytes, &hata, &kod))
+        throw DosyaHatasi(hata, kod, true);
 }
 
 QByteArray oku(const QString& yol)
@@ -233,7 +231,13 @@ bool FileHelper::dosyaAc(const DosyaData& dosya)
         const auto bytes = dosya.getUint8List();
         if (!bytes)
             return false;
-        yol = dosyaYazGecici(*bytes, dosya.tamAd());
+        // A file that is not whole on disk is never handed to a viewer.
+        try {
+            yol = dosyaYazGecici(*bytes, dosya.tamAd());
+        } catch (const std::exception& e) {
+            HataMetni::goster(e, QStringLiteral("FileHelper->dosyaAc"));
+            return false;
+        }
     }
     const auto cevap = PlatformServis::inst().dosyaAc(yol);
     switch (cevap.sonuc) {

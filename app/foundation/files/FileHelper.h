@@ -49,7 +49,9 @@ public:
     static bool paylasVeyaIndir(const QList<DosyaData>& dosyalar);
     // The same for files on disk.
     static bool paylas(const QStringList& yollar);
-    // Opens the file with the system's default application.
+    // Opens the file with the system's default application. A file held in
+    // memory is written to the temporary folder first; when it cannot be,
+    // the failure is told (HataMetni) and nothing is opened.
     static bool dosyaAc(const DosyaData& dosya);
 
     // A ZIP built in memory, one entry "ad.uzanti" per record with bytes.

@@ -1,5 +1,6 @@
 #include "foundation/files/ZipArsiv.h"
 
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/DosyaHatasi.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QtConcurrent>
 
+#include <cerrno>
 #include <exception>
 #include <numeric>
 #include <zip.h>
@@ -373,14 +375,20 @@ void ZipOkuyucu::hepsiniCikar(const QString& hedef) const
         // Streamed to the file, so a big entry never sits in memory; a failed
         // or refused entry leaves no file (the save file is not committed).
         QSaveFile f(yol);
+        errno = 0;
         if (!f.open(QIODevice::WriteOnly))
-            throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+            throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
         _okuIndex(static_cast<zip_uint64_t>(i), ad, [&](const char* veri, qint64 n) {
-            if (f.write(veri, n) != n)
-                throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+            errno = 0;
+            if (f.write(veri, n) != n) {
+                const int kod = errno;
+                throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), kod, true);
+            }
             return true;
         });
-        if (!f.commit())
-            throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()));
+        QString hata;
+        int kod = 0;
+        if (!DiskEsitleme::kaydet(f, &hata, &kod))
+            throw DosyaHatasi(hata, kod, true);
     }
 }

@@ -1,5 +1,7 @@
 #include "foundation/platform/ResimHelper.h"
 
+#include "foundation/files/DiskEsitleme.h"
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/ui/Bildirim.h"
@@ -9,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -50,9 +51,10 @@ std::optional<QByteArray> ResimHelper::kirp(const std::optional<QByteArray>& byt
         const QString klasor = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         QDir().mkpath(klasor);
         const QString yol = QDir(klasor).filePath(QStringLiteral("kirpilan.jpeg"));
-        QSaveFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size() || !f.commit())
-            throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()).toStdString());
+        QString hata;
+        int kod = 0;
+        if (!DiskEsitleme::yaz(yol, *bytes, &hata, &kod))
+            throw DosyaHatasi(hata, kod, true);
         return PlatformServis::inst().resimKirp(yol, DilGenel::inst().kirp());
     } catch (const std::exception& e) {
         HataMetni::goster(e, QStringLiteral("ResimHelper"));

@@ -117,12 +117,15 @@ bool kilitle(QFile& dosya)
 
 bool esitle(QFile& dosya)
 {
-    if (!dosya.flush())
-        return false;
+    return dosya.flush() && tutamaciEsitle(dosya.handle());
+}
+
+bool tutamaciEsitle(int tutamac)
+{
 #ifdef Q_OS_WIN
-    return _commit(dosya.handle()) == 0;
+    return _commit(tutamac) == 0;
 #else
-    return ::fdatasync(dosya.handle()) == 0;
+    return ::fdatasync(tutamac) == 0;
 #endif
 }
 

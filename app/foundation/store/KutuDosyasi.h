@@ -41,6 +41,9 @@ namespace KutuDosyaIslem {
 bool kilitle(QFile& dosya);
 // Pushes a file's data to the disk.
 bool esitle(QFile& dosya);
+// Pushes the data written through an open handle to the disk; errno says
+// why not.
+bool tutamaciEsitle(int tutamac);
 // Makes a rename inside the folder durable; false with the reason when the
 // folder cannot be opened or synced.
 bool klasoruEsitle(const QString& klasor, QString* hata = nullptr);

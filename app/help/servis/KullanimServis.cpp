@@ -2,6 +2,7 @@
 
 #include "cloud/servis/HalvorenServis.h"
 #include "foundation/device/CihazData.h"
+#include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/InternetHelper.h"
@@ -14,7 +15,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <exception>
 #include <stdexcept>
@@ -84,10 +84,11 @@ void KullanimServis::_setLocal(const QString& icerik) const
     const QString yol = getDosyaYol();
     if (yol.isEmpty())
         return;
-    // Written beside and renamed: the old content stays until the new is complete.
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(icerik.toUtf8()) < 0 || !dosya.commit())
-        LogHelper::inst().ekle(dosya.errorString(), QStringLiteral("KullanimServis->_setLocal"));
+    // Written beside and renamed: the old content stays until the new is
+    // whole on disk, and keeps its date, so the next check fetches it again.
+    QString hata;
+    if (!DiskEsitleme::yaz(yol, icerik.toUtf8(), &hata))
+        LogHelper::inst().ekle(hata, QStringLiteral("KullanimServis->_setLocal"));
 }
 
 QFuture<bool> KullanimServis::kontrolEt()

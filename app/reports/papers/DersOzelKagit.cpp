@@ -1,6 +1,7 @@
 #include "reports/papers/DersOzelKagit.h"
 
 #include "foundation/files/DiskEsitleme.h"
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 #include <stdexcept>
 
@@ -71,11 +71,11 @@ void DersOzelKagit::oku()
 
 void DersOzelKagit::kaydet() const
 {
-    QSaveFile dosya(dosyaYol());
     const QByteArray metin = QJsonDocument(QJsonObject::fromVariantMap(toJson())).toJson(QJsonDocument::Compact);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(metin) != metin.size() || !DiskEsitleme::kaydet(dosya))
-        LogHelper::inst().ekle(QStringLiteral("Cannot write %1: %2").arg(dosyaYol(), dosya.errorString()),
-                               QStringLiteral("DersOzelKagit->kaydet"));
+    QString hata;
+    int kod = 0;
+    if (!DiskEsitleme::yaz(dosyaYol(), metin, &hata, &kod))
+        throw DosyaHatasi(hata, kod, true);
 }
 
 QVariantMap DersOzelKagit::toJson() const

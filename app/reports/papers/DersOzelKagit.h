@@ -21,7 +21,8 @@ public:
     // Reads "data.dat"; a missing or malformed file is logged and leaves the
     // paper as it was.
     void oku();
-    // Writes "data.dat"; a failure is logged.
+    // Writes "data.dat" whole; throws DosyaHatasi when it cannot, the old
+    // file keeping its bytes.
     void kaydet() const;
 
     QVariantMap toJson() const;

@@ -296,8 +296,9 @@ void KagitUretimi::_kaydet()
             return;
         }
         if (kayit.dosya) {
-            if (!DiskEsitleme::kaydet(*kayit.dosya)) {
-                _hata(QStringLiteral("Cannot write %1: %2").arg(kayit.dosya->fileName(), kayit.dosya->errorString()));
+            QString neden;
+            if (!DiskEsitleme::kaydet(*kayit.dosya, &neden)) {
+                _hata(neden);
                 return;
             }
             _dosyalar.append(DosyaData::fromYol(kayit.dosya->fileName()));

@@ -5,6 +5,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/StringExtension.h"
@@ -167,7 +168,13 @@ QFuture<void> SinavKagitlariServis::kagitEkle(const DersKagitlariPtr& kayit)
                       return bitti();
                   yeni.setKopya(*cevap);
                   yeni.klasorYol = getDersKlasor(ders.uid, true);
-                  yeni.kaydet();
+                  try {
+                      yeni.kaydet();
+                  } catch (const std::exception& e) {
+                      HataMetni::goster(e, QStringLiteral("SinavKagitlariServis->kagitEkle"));
+                      initKagitlar();
+                      return bitti();
+                  }
                   initKagitlar();
                   return _dosyalariEkle(yeni.klasorYol);
               })
@@ -272,7 +279,12 @@ QFuture<void> SinavKagitlariServis::onOzelDersGuncelle(const DersKagitlariPtr& k
             if (!cevap)
                 return;
             kayit->dersOzelKagit->setKopya(*cevap);
-            kayit->dersOzelKagit->kaydet();
+            // On a failure the list is read again from the file, which kept its bytes.
+            try {
+                kayit->dersOzelKagit->kaydet();
+            } catch (const std::exception& e) {
+                HataMetni::goster(e, QStringLiteral("SinavKagitlariServis->onOzelDersGuncelle"));
+            }
             initKagitlar();
         });
 }

@@ -107,7 +107,7 @@ void DosyaController::itemDialog(const std::shared_ptr<DosyaData>& dosya)
     paylasSatiri.yazi = g.paylas();
     paylasSatiri.eylem = [dosya] {
         BottomDialog::kapat();
-        FileHelper::paylasVeyaIndir({*dosya});
+        tekPaylas(*dosya);
     };
     BottomDialog::goster(dosya->ad, {}, {ac, paylasSatiri});
 }
@@ -123,6 +123,15 @@ bool DosyaController::_secimVarMi()
     a.olumluYazi = g.tamam();
     Dialoglar::goster(a);
     return false;
+}
+
+void DosyaController::tekPaylas(const DosyaData& dosya)
+{
+    try {
+        FileHelper::paylasVeyaIndir({dosya});
+    } catch (const std::exception& e) {
+        HataMetni::goster(e, QStringLiteral("DosyaController->tekPaylas"));
+    }
 }
 
 void DosyaController::paylas()

@@ -45,6 +45,8 @@ public:
     // What the empty list says: no file at all, or none matching the search.
     QString bosListeMetni() const;
     void paylas();
+    // Saves one file into a folder the user picks; a failure is told.
+    static void tekPaylas(const DosyaData& dosya);
     // `bitti` runs when the packing and saving ended (or stopped).
     void sikistirVePaylas(std::function<void()> bitti = {});
 

@@ -156,7 +156,7 @@ QWidget* DosyaEkran::_satir(const KayitPtr& kayit)
     s.sonEylemleri = QList<KaydirmaEylemi>{{Ikonlar::al(Ikon::yeniPencere, Qt::white), g.dosyaAc(), EkranParcalari::anaRenk(),
                                             [dosya] { FileHelper::dosyaAc(*dosya); }}};
     s.basEylemleri = QList<KaydirmaEylemi>{{Ikonlar::al(Ikon::paylas, Qt::white), g.paylas(), QColor(0xE5, 0x39, 0x35),
-                                            [dosya] { FileHelper::paylasVeyaIndir({*dosya}); }}};
+                                            [dosya] { DosyaController::tekPaylas(*dosya); }}};
     auto* item = new Item(icerik, s);
     connect(item, &Item::tiklandi, _c, [this, dosya] { _c->onItemTiklandi(dosya); });
     connect(item, &Item::uzunTiklandi, _c, [this, dosya] { _c->onItemUzunTiklandi(dosya); });

@@ -20,6 +20,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace RaporTestAraclari;
 
 namespace {
@@ -377,6 +380,30 @@ TEST_F(KagitUretimiTest, AHallThatCannotBeWrittenFailsTheRunNamingWhatWasNotMade
     EXPECT_EQ(pdfSayfaMetinleri(kagitlarKlasoru() + "9A " + kagit + ".pdf").size(), 1);
     EXPECT_FALSE(QFile::exists(kagitlarKlasoru() + "9C " + kagit + ".pdf"));
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("9B " + kagit.toUtf8()));
+}
+
+// The disk refuses to sync the hall files' data (an input/output error):
+// no file is put in place as made, and the run fails naming every file it
+// could not make, with the system's text in the log.
+TEST_F(KagitUretimiTest, HallFilesThatDoNotSyncFailTheRunNamingWhatWasNotMade)
+{
+    ders(10, "Math", 9);
+    for (int i = 1; i <= 2; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        oturt(i, 0, 0, 10, 9, "A");
+    }
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    DiskAdimKaydi kayit;
+    kayit.veriEsitlemeHatasi = EIO;
+    const QString kagit = Dil::inst().sinavKagitlari();
+    const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    EXPECT_EQ(basarisizlik(s),
+              Dil::inst().itemBelgelerOlusturulamadi("9A " + kagit + ", 9B " + kagit + ", " + yonerge));
+    EXPECT_EQ(QDir(kagitlarKlasoru()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains(QString::fromLocal8Bit(std::strerror(EIO)).toUtf8()));
 }
 
 TEST_F(KagitUretimiTest, NoRenderedPageMakesNoFileAtAll)

@@ -1,5 +1,8 @@
 #include "KagitTestOrtam.h"
+#include "../../support/DarDisk.h"
+#include "../../support/DiskAdimKaydi.h"
 
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/UniqIdHelper.h"
 #include "languages/Dil.h"
@@ -10,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -233,6 +239,82 @@ TEST_F(SinavKagitlariServisTest, WritesDataFileThatReadsBackWithFullIds)
     kopya.setKopya(k);
     EXPECT_EQ(kopya.klasorYol, "elsewhere");
     EXPECT_EQ(kopya.ogrenciler, k.ogrenciler);
+}
+
+// A data file that cannot be written whole (a size limit, a sync the disk
+// refuses) is no save: it throws with the system's error number as a failed
+// write, and the file on disk keeps its old bytes.
+TEST_F(SinavKagitlariServisTest, ADataFileNotWrittenWholeKeepsItsOldBytes)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool boyutSiniri;
+        int beklenenKod;
+    };
+    for (const Durum& d : {Durum{"a size limit", true, EFBIG}, Durum{"a refused sync", false, EIO}}) {
+        SCOPED_TRACE(d.ad);
+        DersOzelKagit k;
+        k.klasorYol = klasor.filePath(QString::fromLatin1(d.ad));
+        const QByteArray eski = R"({"a":"Old","b":true,"c":["9A"],"d":[]})";
+        metinYaz(k.dosyaYol(), eski);
+        k.ad = QStringLiteral("A much longer name than the old one");
+        k.siniflar = {QStringLiteral("9A"), QStringLiteral("9B"), QStringLiteral("10C")};
+        DiskAdimKaydi kayit;
+        if (!d.boyutSiniri)
+            kayit.veriEsitlemeHatasi = EIO;
+        int kod = 0;
+        bool yazma = false;
+        {
+            std::optional<DosyaBoyuSiniri> sinir;
+            if (d.boyutSiniri)
+                sinir.emplace(rlim_t(eski.size()));
+            try {
+                k.kaydet();
+            } catch (const DosyaHatasi& e) {
+                kod = e.hataKodu();
+                yazma = e.isYazma();
+            }
+        }
+        EXPECT_EQ(kod, d.beklenenKod);
+        EXPECT_TRUE(yazma);
+        QFile f(k.dosyaYol());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), eski);
+        EXPECT_EQ(QDir(k.klasorYol).entryList(QDir::Files | QDir::Hidden), QStringList{"data.dat"});
+    }
+}
+
+// An edit whose data file cannot be saved is told in table words, and the
+// list shows what the file still holds.
+TEST_F(SinavKagitlariServisTest, AnEditThatCannotBeSavedIsToldAndChangesNothing)
+{
+    okul();
+    const QByteArray eski = R"({"a":"Only Bora","b":false,"d":[102]})";
+    ozelKlasor(10, "ozel", eski);
+    SinavKagitlariServis s;
+    s.init(plan);
+    const DersKagitlariPtr ozel = kayit(s, 10, "Only Bora");
+    ASSERT_NE(ozel, nullptr);
+    DersOzelKagit cevap = *ozel->dersOzelKagit;
+    cevap.ad = "Bora again";
+    SinavKagitlariServis::Arayuz arayuz;
+    arayuz.ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+        return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+    };
+    SinavKagitlariServis::setArayuz(arayuz);
+    DiskAdimKaydi kayitlar;
+    kayitlar.veriEsitlemeHatasi = EIO;
+    sunucu.toastlar.clear();
+    bekle(s.onOzelDersGuncelle(ozel));
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_TRUE(sunucu.toastlar[0].endsWith(DilGenel::inst().veriKaydedilemedi())) << sunucu.toastlar[0].toStdString();
+    EXPECT_NE(kayit(s, 10, "Only Bora"), nullptr);
+    EXPECT_EQ(kayit(s, 10, "Bora again"), nullptr);
+    QFile f(dersKlasoru(10) + "ozel/data.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), eski);
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->onOzelDersGuncelle"));
 }
 
 TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)

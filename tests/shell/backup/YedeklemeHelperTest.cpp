@@ -18,7 +18,9 @@
 
 #include <stdexcept>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -315,6 +317,26 @@ TEST_F(YedeklemeTest, DiskeYazilamayanGeriYuklemeVeriyeDokunmaz)
     EXPECT_TRUE(vt->acik());
     EXPECT_EQ(vt->say("k"), 2) << "the row written after the backup is still there";
     EXPECT_EQ(SahteVeritabani::dosyaNo(vtYolu), canliDosya);
+}
+
+// A sync the disk refuses is told in the system's words (a file object alone
+// only knows "Unknown error"): the failure's text is what the log receives.
+TEST_F(YedeklemeTest, EsitlenemeyenGeriYuklemeSisteminSozuyleGunlugeYazilir)
+{
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    for (const int kod : {EIO, ENOSPC}) {
+        const QString sistemin = QString::fromLocal8Bit(std::strerror(kod));
+        SCOPED_TRACE(sistemin.toStdString());
+        DiskAdimKaydi kayit;
+        kayit.veriEsitlemeHatasi = kod;
+        const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+        EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+        EXPECT_TRUE(sonuc.aciklama.contains(sistemin)) << sonuc.aciklama.toStdString();
+        EXPECT_FALSE(sonuc.aciklama.contains(QStringLiteral("Unknown error"))) << sonuc.aciklama.toStdString();
+        EXPECT_EQ(vt->say("c"), 2);
+    }
 }
 
 TEST_F(YedeklemeTest, GeciciKlasordenSecilenYedekDeGeriYuklenir)

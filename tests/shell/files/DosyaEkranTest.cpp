@@ -1,6 +1,9 @@
+#include "support/DarDisk.h"
+#include "support/DiskAdimKaydi.h"
 #include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
+#include "foundation/store/DilAyar.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
 #include "shell/files/DosyaEkran.h"
@@ -44,6 +47,7 @@ protected:
         BottomDialog::setGosterici([this](const std::optional<QString>& baslik, const QList<BottomDialog::Satir>& satirlar, int) {
             sayfaBasliklari << baslik.value_or(QString());
             sayfaSatirlari = satirlar.size();
+            sonSatirlar = satirlar;
         });
     }
     void TearDown() override
@@ -68,6 +72,43 @@ protected:
     Gezgin* gezgin = nullptr;
     QStringList sayfaBasliklari;
     int sayfaSatirlari = 0;
+    QList<BottomDialog::Satir> sonSatirlar;
+
+    // Taps "Open file" on the first file's sheet in English and in Turkish;
+    // the file cannot be written whole into the temporary folder, so it is
+    // never opened and the user reads `beklenen` in the interface language.
+    void acilamayanDosya(const QStringList& beklenen)
+    {
+        DosyaEkran* ekran = ac(std::nullopt);
+        DosyaController* c = ekran->controller();
+        auto ilk = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().first());
+        const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+        for (qsizetype i = 0; i < diller.size(); ++i) {
+            SCOPED_TRACE(diller[i].toStdString());
+            DilGenel::inst().diliYukle(DilAyar(diller[i]));
+            sunucu.toastlar.clear();
+            c->itemDialog(ilk);
+            ASSERT_EQ(sonSatirlar.size(), 2);
+            EXPECT_EQ(sonSatirlar[0].yazi, DilGenel::inst().dosyaAc());
+            sonSatirlar[0].dokun();
+            EXPECT_EQ(sunucu.toastlar, QStringList{beklenen[i]});
+            EXPECT_TRUE(platform.acilanlar.isEmpty()) << platform.acilanlar.join(u' ').toStdString();
+        }
+        DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    }
+};
+
+// Restores the temporary folder the test moved.
+class GeciciKlasor
+{
+public:
+    explicit GeciciKlasor(const QString& yol) : _eski(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(yol)); }
+    ~GeciciKlasor() { qputenv("TMPDIR", _eski); }
+    GeciciKlasor(const GeciciKlasor&) = delete;
+    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
+
+private:
+    QByteArray _eski;
 };
 
 TEST_F(DosyaEkranTest, BaslikVeAdet)
@@ -193,6 +234,32 @@ TEST_F(DosyaEkranTest, AdAtlanincaZipDosyalarAdiyla)
     ASSERT_TRUE(unzip.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()).trimmed(), ilk->tamAd());
     EXPECT_FALSE(c->isSecimModu.sessizDeger());
+}
+
+// "Open file" on a full temporary folder says the disk is full and opens
+// nothing: a file short of its bytes is never shown in a viewer.
+TEST_F(DosyaEkranTest, DoluGeciciKlasordekiDosyaAcilmazDiskDoluDenir)
+{
+    const KucukDisk disk;
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    ASSERT_TRUE(disk.doldur());
+    const GeciciKlasor gecici(disk.yol());
+    acilamayanDosya({QStringLiteral("The disk is full, so the data could not be saved. Free some space on the disk, "
+                                    "then try again."),
+                     QStringLiteral("Disk dolu olduğu için veriler kaydedilemedi. Diskte yer açın, sonra yeniden deneyin.")});
+}
+
+// The same when the disk refuses to sync the file's data: the user reads
+// that the data could not be saved.
+TEST_F(DosyaEkranTest, EsitlenemeyenDosyaAcilmazKaydedilemediDenir)
+{
+    DiskAdimKaydi kayit;
+    kayit.veriEsitlemeHatasi = EIO;
+    acilamayanDosya({QStringLiteral("The data could not be saved. Check that the disk is connected and can be written "
+                                    "to, then try again."),
+                     QStringLiteral("Veriler kaydedilemedi. Diskin bağlı ve yazılabilir olduğunu denetleyin, sonra "
+                                    "yeniden deneyin.")});
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPromise>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 ArkaplanPdf::ArkaplanPdf(int isParcacigi)
@@ -53,8 +55,12 @@ QFuture<ArkaplanPdf::Kayit> ArkaplanPdf::duzenleVeKaydet(std::function<std::opti
                 if (!baytlar)
                     throw std::runtime_error("the PDF document could not be written");
                 auto dosya = std::make_shared<QSaveFile>(yol);
+                errno = 0;
                 if (!dosya->open(QIODevice::WriteOnly) || dosya->write(*baytlar) != baytlar->size() || !dosya->flush()) {
-                    kayit.hata = QStringLiteral("Cannot write %1: %2").arg(yol, dosya->errorString());
+                    // Qt's text of a failed flush is not the system's.
+                    const int kod = errno;
+                    kayit.hata = QStringLiteral("Cannot write %1: %2")
+                                     .arg(yol, kod != 0 ? QString::fromLocal8Bit(std::strerror(kod)) : dosya->errorString());
                 } else {
                     // Committed or dropped by the interface thread.
                     if (anaIs)

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+// A real full disk: a small memory file system mounted over a temporary
+// folder, filled up by `doldur`. Mounting needs the right to; `kuruldu`
+// says whether it was given, and the test skips without it.
+class KucukDisk
+{
+public:
+    explicit KucukDisk(const char* boyut = "size=64k")
+    {
+        _kuruldu = _klasor.isValid()
+                   && ::mount("tmpfs", QFile::encodeName(_klasor.path()).constData(), "tmpfs", 0, boyut) == 0;
+    }
+    ~KucukDisk()
+    {
+        if (_kuruldu)
+            ::umount2(QFile::encodeName(_klasor.path()).constData(), MNT_DETACH);
+    }
+    KucukDisk(const KucukDisk&) = delete;
+    KucukDisk& operator=(const KucukDisk&) = delete;
+
+    bool kuruldu() const { return _kuruldu; }
+    QString yol() const { return _klasor.path(); }
+    QString dosya(const QString& ad) const { return QDir(_klasor.path()).filePath(ad); }
+    // Takes every free byte with a file of its own; true when the disk then
+    // refused a byte.
+    bool doldur() const
+    {
+        QFile dolgu(dosya(QStringLiteral(".dolgu")));
+        if (!dolgu.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray blok(4096, 'd');
+        while (dolgu.write(blok) == blok.size()) {
+        }
+        while (dolgu.write("d", 1) == 1) {
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir _klasor;
+    bool _kuruldu = false;
+};
+
+// While it lives, no file of this process may grow past `bayt` bytes: a
+// write beyond fails with EFBIG (the signal the system would send is
+// ignored). Limits what every file of the process takes, so keep it short.
+class DosyaBoyuSiniri
+{
+public:
+    explicit DosyaBoyuSiniri(rlim_t bayt)
+    {
+        _kuruldu = ::getrlimit(RLIMIT_FSIZE, &_eski) == 0;
+        _eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit dar = _eski;
+        dar.rlim_cur = bayt;
+        _kuruldu = _kuruldu && ::setrlimit(RLIMIT_FSIZE, &dar) == 0;
+    }
+    ~DosyaBoyuSiniri()
+    {
+        if (_kuruldu)
+            ::setrlimit(RLIMIT_FSIZE, &_eski);
+        std::signal(SIGXFSZ, _eskiSinyal);
+    }
+    DosyaBoyuSiniri(const DosyaBoyuSiniri&) = delete;
+    DosyaBoyuSiniri& operator=(const DosyaBoyuSiniri&) = delete;
+
+    bool kuruldu() const { return _kuruldu; }
+
+private:
+    rlimit _eski{};
+    void (*_eskiSinyal)(int) = SIG_DFL;
+    bool _kuruldu = false;
+};
