@@ -9,6 +9,11 @@
 #include "languages/DilHaritasi.h"
 #include "plans/edit/PlanEditController.h"
 #include "plans/edit/PlanEditControllerArgument.h"
+#include "plans/list/PlanListeController.h"
+#include "records/courses/DersListeController.h"
+#include "records/halls/SalonListeController.h"
+#include "records/students/OgrenciListeController.h"
+#include "records/teachers/OgretmenListeController.h"
 #include "records/courses/DersEditController.h"
 #include "records/halls/SalonEditController.h"
 #include "records/students/OgrenciEditController.h"
@@ -74,7 +79,8 @@ protected:
             DoluDiskVeritabani::Kapsam dolu;
             kaydet();
         }
-        EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().diskDoluVeriKaydedilemedi()});
+        EXPECT_EQ(sunucu.toastlar.join(QLatin1Char('\n')), DilGenel::inst().diskDoluVeriKaydedilemedi());
+        EXPECT_EQ(sunucu.toastlar.size(), 1);
         for (const QString& t : std::as_const(sunucu.toastlar))
             EXPECT_FALSE(t.contains(doluAyrinti, Qt::CaseInsensitive)) << t.toStdString();
         const QStringList log = loglar(yer);
@@ -313,6 +319,56 @@ TEST_F(FormDoluDiskTest, FormlarDoluDiskiSoylerVeHicbirSeyYarimKalmaz)
         for (const FormDurumu& d : durumlar) {
             SCOPED_TRACE(std::string(dil) + ": " + d.ad);
             EXPECT_EQ(d.calistir(ek), QStringList{d.beklenen(ek)}) << "saved once there is space";
+        }
+    }
+}
+
+// A list's delete on a full disk says that the disk is full, logs the
+// detail once, and keeps the record in the list and in the data base.
+TEST_F(FormDoluDiskTest, ListedenSilmeDoluDiskiSoyler)
+{
+    ogrenciKaydet(QStringLiteral("Ada"), 1);
+    DersEntity ders;
+    ders.ad = QStringLiteral("Maths");
+    ders.sinif = 9;
+    ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
+    OgretmenEntity ogretmen;
+    ogretmen.adSoyad = QStringLiteral("Ayse");
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(ogretmen));
+    salonKaydet(9, QStringLiteral("A"));
+    PlanEntity plan;
+    plan.ad = QStringLiteral("Midterm");
+    ASSERT_TRUE(Veritabani::inst().plan().ekle(plan));
+
+    struct Durum
+    {
+        const char* ad;
+        QString yer;
+        // Loads the list, deletes its first record; how many it still shows.
+        std::function<qsizetype()> sil;
+    };
+    const auto sil = [](auto& c) {
+        c.yukle();
+        bekle();
+        EXPECT_EQ(c.gosterilenler.size(), 1);
+        c.onSil(c.gosterilenler.first());
+        return c.gosterilenler.size();
+    };
+    const QList<Durum> durumlar = {
+        {"students", "OgrenciListeController->onSilToplu", [&] { OgrenciListeController c; return sil(c); }},
+        {"courses", "DersListeController->onSilToplu", [&] { DersListeController c; return sil(c); }},
+        {"teachers", "OgretmenListeController->onSilToplu", [&] { OgretmenListeController c; return sil(c); }},
+        {"halls", "SalonListeController->onSilToplu", [&] { SalonListeController c; return sil(c); }},
+        {"plans", "PlanListeController->onSilToplu", [&] { PlanListeController c; return sil(c); }},
+    };
+    for (const char* dil : {"en", "tr"}) {
+        DilGenel::inst().diliYukle(DilAyar(QString::fromLatin1(dil)));
+        Dil::inst().diliYukle(DilAyar(QString::fromLatin1(dil)));
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + ": " + d.ad);
+            qsizetype kalan = 0;
+            doluDiskteKaydet([&] { kalan = d.sil(); }, d.yer);
+            EXPECT_EQ(kalan, 1) << "the record stays in the list";
         }
     }
 }
