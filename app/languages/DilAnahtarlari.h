@@ -119,4 +119,5 @@
     METIN(siralar) \
     METIN(baskaGorevYeriYok) \
     METIN(sinifYokOgrenciEkleyin) \
-    METIN(dersinTumOgrencileriPlanda)
+    METIN(dersinTumOgrencileriPlanda) \
+    METIN(sinifindaOgrenciYokOgrenciEkleyin)

@@ -61,6 +61,7 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "adetItemBasliktakiGunlukDersSayisi", "gunlukDersSayisiniBasliklaraEsitleyin",
                                      "baskaGorevYeriYok", "sinifYokOgrenciEkleyin", "dersinTumOgrencileriPlanda",
                                      "salonYokSalonEkleyin", "dersYokDersEkleyin", "ogretmenYokOgretmenEkleyin",
+                                     "sinifindaOgrenciYokOgrenciEkleyin",
                                      "planinTumOgrencileriYerlesti",
                                      "diskDoluVeriKaydedilemedi", "veriKaydedilemedi", "kayitliVeriOkunamadi",
                                      "islemBeklenmedikHatayaTakildi", "cikisYapilamadi", "itemBelgelerOlusturulamadi"};

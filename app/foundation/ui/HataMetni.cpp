@@ -6,7 +6,7 @@
 #include "foundation/util/KullaniciHatasi.h"
 #include "languages/DilGenel.h"
 
-QString HataMetni::metin(const std::exception& e)
+QString HataMetni::metin(const std::exception& e, bool kayitta)
 {
     const DilGenel& g = DilGenel::inst();
     if (dynamic_cast<const KullaniciHatasi*>(&e))
@@ -14,7 +14,7 @@ QString HataMetni::metin(const std::exception& e)
     if (const auto* sistem = dynamic_cast<const SistemHatasiBilgisi*>(&e)) {
         if (sistem->isDiskDolu())
             return g.diskDoluVeriKaydedilemedi();
-        if (sistem->isYazma())
+        if (sistem->isYazma() || kayitta)
             return g.veriKaydedilemedi();
     }
     if (dynamic_cast<const KutuBicimHatasi*>(&e))
@@ -22,10 +22,10 @@ QString HataMetni::metin(const std::exception& e)
     return g.islemBeklenmedikHatayaTakildi();
 }
 
-QString HataMetni::logla(const std::exception& e, const QString& yer)
+QString HataMetni::logla(const std::exception& e, const QString& yer, bool kayitta)
 {
     LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer);
-    return metin(e);
+    return metin(e, kayitta);
 }
 
 void HataMetni::goster(const std::exception& e, const QString& yer)

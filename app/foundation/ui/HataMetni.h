@@ -12,11 +12,13 @@
 class HataMetni
 {
 public:
-    // The text the user reads for the failure.
-    static QString metin(const std::exception& e);
+    // The text the user reads for the failure. `kayitta`: it was caught while
+    // saving, so a failure of the layer below (data base, box, file) that is
+    // not a full disk says the data could not be saved.
+    static QString metin(const std::exception& e, bool kayitta = false);
     // Logs the failure's own text at its place ("Class->method") and answers
     // the text the user reads.
-    static QString logla(const std::exception& e, const QString& yer);
+    static QString logla(const std::exception& e, const QString& yer, bool kayitta = false);
     // Logs it and tells it in the error toast.
     static void goster(const std::exception& e, const QString& yer);
 };

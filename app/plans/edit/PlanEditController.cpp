@@ -7,6 +7,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/ZamanHelper.h"
 #include "languages/Dil.h"
@@ -441,9 +442,10 @@ bool PlanEditController::dagit()
 }
 
 // Distributes from no seats (so a second save after a failed write never
-// holds two sets) and writes the plan; none when the run did not keep a
-// seating, else whether the write succeeded.
-std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
+// holds two sets) and writes the plan with its seats and duties in one
+// transaction; none when the run did not keep a seating, else whether the
+// write succeeded. A failure below is logged and leaves its text in `hata`.
+std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle, QString& hata)
 {
     isYukleniyor.set(true);
     plan.dagilimlar.clear();
@@ -458,7 +460,7 @@ std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
         PlanDbTablo& tablo = Veritabani::inst().plan();
         yazildi = isGuncelle ? tablo.guncelle(plan) : tablo.ekle(plan);
     } catch (const std::exception& e) {
-        _hata(isGuncelle ? QStringLiteral("onGuncelle") : QStringLiteral("onEkle"), e);
+        hata = HataMetni::logla(e, yer + (isGuncelle ? QStringLiteral("onGuncelle") : QStringLiteral("onEkle")), true);
     }
     if (yazildi) {
         isDegisti = true;
@@ -471,9 +473,20 @@ std::optional<bool> PlanEditController::_dagitVeYaz(bool isGuncelle)
     return yazildi;
 }
 
+// A failure below says what happened (a full disk asks for space); a write
+// the table turned down without one says the plan was not saved.
+void PlanEditController::_yazilamadi(const QString& hata, const QString& itemMetni)
+{
+    if (hata.isEmpty())
+        Bildirim::uyari(itemMetni);
+    else
+        Bildirim::hata(hata);
+}
+
 void PlanEditController::onEkle()
 {
-    const auto sonuc = _dagitVeYaz(false);
+    QString hata;
+    const auto sonuc = _dagitVeYaz(false, hata);
     if (!sonuc)
         return;
     if (*sonuc) {
@@ -483,7 +496,7 @@ void PlanEditController::onEkle()
     } else {
         // A failed insert leaves a fresh uid for the next try.
         plan.uid = 0;
-        Bildirim::uyari(DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
+        _yazilamadi(hata, DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
     }
 }
 
@@ -502,11 +515,12 @@ void PlanEditController::_eklendi()
 
 void PlanEditController::onGuncelle()
 {
-    const auto sonuc = _dagitVeYaz(true);
+    QString hata;
+    const auto sonuc = _dagitVeYaz(true, hata);
     if (!sonuc)
         return;
     if (!*sonuc) {
-        Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(Dil::inst().plan()));
+        _yazilamadi(hata, DilGenel::inst().itemGuncellenemedi(Dil::inst().plan()));
         return;
     }
     Bildirim::olumlu(DilGenel::inst().itemGuncellendi(Dil::inst().plan()));

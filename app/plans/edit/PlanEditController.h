@@ -163,7 +163,8 @@ private:
     void _gozetmenleriSirala();
     void _eklendi();
     void _yerleriYenidenDagit(const std::function<void(QList<std::optional<SalonEntity>>&)>& sirala);
-    std::optional<bool> _dagitVeYaz(bool isGuncelle);
+    std::optional<bool> _dagitVeYaz(bool isGuncelle, QString& hata);
+    static void _yazilamadi(const QString& hata, const QString& itemMetni);
     void _alanlariDoldur();
     void _hata(const QString& konum, const std::exception& e);
     void _kapatSorusuz();

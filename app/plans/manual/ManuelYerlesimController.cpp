@@ -4,6 +4,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "languages/Dil.h"
@@ -265,16 +266,19 @@ bool ManuelYerlesimController::onOgrenciyiPlandanKaldir(const OgrenciEntity& ogr
     }
     const PlanDagilimEntity satir = *bulunan;
     bool silindi = false;
+    QString hata;
     try {
         silindi = Veritabani::inst().planDagilim().sil(satir);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("onOgrenciyiPlandanKaldir"));
+        hata = HataMetni::logla(e, yer + QStringLiteral("onOgrenciyiPlandanKaldir"), true);
     }
     if (silindi) {
         plan->dagilimlar.removeIf([&satir](const PlanDagilimEntity& d) { return d.uid == satir.uid; });
         _bosMasaBirak(satir);
-    } else {
+    } else if (hata.isEmpty()) {
         Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+    } else {
+        Bildirim::hata(hata);
     }
     emit yenidenCiz();
     return silindi;
@@ -336,7 +340,7 @@ void ManuelYerlesimController::onOgrenciEkle()
     try {
         eklendi = Veritabani::inst().planDagilim().ekleToplu(yeniler);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("onOgrenciEkle"));
+        Bildirim::hata(HataMetni::logla(e, yer + QStringLiteral("onOgrenciEkle"), true));
     }
     if (!eklendi)
         return;
@@ -348,17 +352,20 @@ void ManuelYerlesimController::onOgrenciEkle()
 void ManuelYerlesimController::onGuncelle()
 {
     bool tamam = false;
+    QString hata;
     try {
         tamam = Veritabani::inst().planDagilim().guncelleToplu(plan->dagilimlar);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), yer + QStringLiteral("onGuncelle"));
+        hata = HataMetni::logla(e, yer + QStringLiteral("onGuncelle"), true);
     }
     if (tamam) {
         isKaydedildi = true;
         EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
         Bildirim::olumlu(DilGenel::inst().itemGuncellendi(baslik));
-    } else {
+    } else if (hata.isEmpty()) {
         Bildirim::uyari(DilGenel::inst().itemGuncellenemedi(baslik));
+    } else {
+        Bildirim::hata(hata);
     }
 }
 

@@ -95,7 +95,11 @@ void DersEditController::sinifDegisti(const QString& metin)
 void DersEditController::onSinifDegisti()
 {
     secimler.clear();
-    if (kayit.sinif > 0) {
+    bosMetin.clear();
+    if (kayit.sinif > 0 && !_siniflar.contains(kayit.sinif)) {
+        // An open entry without classes would offer nothing to tick.
+        bosMetin = Dil::inst().sinifindaOgrenciYokOgrenciEkleyin();
+    } else if (kayit.sinif > 0) {
         auto giris = std::make_shared<SecimGrup2>();
         giris->isListeAcik = true;
         giris->baslik = KayitMetinleri::sinifBasligi(kayit.sinif);

@@ -27,6 +27,9 @@ public:
     Gozlenebilir<int> grupSurumu{0};
     Gozlenebilir<int> secilenAdet{0};
     QList<std::shared_ptr<SecimGrup2>> secimler; // at most one entry
+    // Said in place of the entry when the grade typed has no students: why
+    // and where to add them; empty otherwise.
+    QString bosMetin;
     std::optional<DersEditControllerArgument> arguman;
 
     void adDegisti(const QString& metin);

@@ -6,6 +6,7 @@
 #include "records/liste/AlanKurallari.h"
 #include "records/liste/EditBaslikCubugu.h"
 #include "shell/parts/FormAlani.h"
+#include "shell/parts/KayitBulunmuyor.h"
 #include "shell/parts/Cerceve.h"
 #include "shell/parts/Loader.h"
 #include "shell/parts/SecimGrupWidget.h"
@@ -56,6 +57,8 @@ DersEditEkran::DersEditEkran()
     new Gozlemci(this, [this] {
         _c->grupSurumu.deger();
         WidgetSilici::duzeniBosalt(_govdeDuzeni);
+        if (!_c->bosMetin.isEmpty())
+            _govdeDuzeni->addWidget(new KayitBulunmuyor(_c->bosMetin, _govde));
         for (const auto& giris : _c->secimler)
             _govdeDuzeni->addWidget(new SecimGrup2Widget(giris, _govde));
     });

@@ -3,9 +3,9 @@
 #include "cloud/esitleme/EsitlemeOlayType.h"
 #include "engine/state/Controller.h"
 #include "engine/state/Gozlenebilir.h"
-#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/DegisiklikIzi.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/DilGenel.h"
 
 #include <QVariant>
@@ -72,12 +72,13 @@ public:
     {
         isYukleniyor.set(true);
         kayit.adlariDuzelt();
-        if (!_isGecerli()) {
+        if (!_gecerli(true)) {
             isYukleniyor.set(false);
             return;
         }
         const DilGenel& g = DilGenel::inst();
-        if (_yaz(true)) {
+        QString hata;
+        if (_yaz(true, hata)) {
             isVeriDegisti = true;
             EsitlemeOlayIsleyici::olay(EsitlemeOlayType::veriDegisti);
             Bildirim::olumlu(g.itemEklendi(itemAdi));
@@ -89,7 +90,7 @@ public:
             _yenile();
             degisiklik.kaydedildi();
         } else {
-            Bildirim::uyari(g.itemEklenemedi(itemAdi));
+            _yazilamadi(hata, g.itemEklenemedi(itemAdi));
         }
         isYukleniyor.set(false);
     }
@@ -98,13 +99,14 @@ public:
     {
         isYukleniyor.set(true);
         kayit.adlariDuzelt();
-        if (!_isGecerli()) {
+        if (!_gecerli(false)) {
             isYukleniyor.set(false);
             return;
         }
         const DilGenel& g = DilGenel::inst();
-        if (!_yaz(false)) {
-            Bildirim::uyari(g.itemGuncellenemedi(itemAdi));
+        QString hata;
+        if (!_yaz(false, hata)) {
+            _yazilamadi(hata, g.itemGuncellenemedi(itemAdi));
             isYukleniyor.set(false);
             return;
         }
@@ -152,19 +154,43 @@ protected:
     }
 
 private:
-    // Writes a copy, so that a failed write leaves the record as it was.
-    bool _yaz(bool ekle)
+    QString _yer(bool ekle) const
+    {
+        return _sinifAdi() + (ekle ? QStringLiteral("->onEkle") : QStringLiteral("->onGuncelle"));
+    }
+    // The checks read the data base too (a number or name taken); a failure
+    // there is told and stops the save.
+    bool _gecerli(bool ekle)
+    {
+        try {
+            return _isGecerli();
+        } catch (const std::exception& e) {
+            HataMetni::goster(e, _yer(ekle));
+        }
+        return false;
+    }
+    // Writes a copy, so that a failed write leaves the record as it was. A
+    // failure below is logged here and leaves its text in `hata`.
+    bool _yaz(bool ekle, QString& hata)
     {
         T yeni = kayit;
         bool tamam = false;
         try {
             tamam = ekle ? _tabloyaEkle(yeni) : _tablodaGuncelle(yeni);
         } catch (const std::exception& e) {
-            LogHelper::inst().ekle(QString::fromStdString(e.what()),
-                                   _sinifAdi() + (ekle ? QStringLiteral("->onEkle") : QStringLiteral("->onGuncelle")));
+            hata = HataMetni::logla(e, _yer(ekle), true);
         }
         if (tamam)
             kayit = yeni;
         return tamam;
+    }
+    // A failure below says what happened (a full disk asks for space); a
+    // write the table turned down without one says the item was not saved.
+    static void _yazilamadi(const QString& hata, const QString& itemMetni)
+    {
+        if (hata.isEmpty())
+            Bildirim::uyari(itemMetni);
+        else
+            Bildirim::hata(hata);
     }
 };

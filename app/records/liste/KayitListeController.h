@@ -252,12 +252,15 @@ public:
         isYukleniyor.set(true);
         int silinen = 0;
         int basarisiz = 0;
+        QString hata; // the first failure below, in the user's words
         for (const KayitT& k : liste) {
             bool tamam = false;
             try {
                 tamam = _tablodanSil(*k);
             } catch (const std::exception& e) {
-                LogHelper::inst().ekle(QString::fromStdString(e.what()), _yer(QStringLiteral("onSilToplu")));
+                const QString metin = _hataMetni(e, _yer(QStringLiteral("onSilToplu")));
+                if (hata.isEmpty())
+                    hata = metin;
             }
             if (!tamam) {
                 ++basarisiz;
@@ -270,7 +273,7 @@ public:
         }
         gosterilenAdet.set(int(gosterilenler.size()));
         isKayitVar.set(!tumKayitlar.isEmpty());
-        _silmeSonu(silinen, basarisiz);
+        _silmeSonu(silinen, basarisiz, hata);
         _silindiSonrasi();
         secimiBitir();
         isYukleniyor.set(false);

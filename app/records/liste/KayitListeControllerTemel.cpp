@@ -74,7 +74,12 @@ bool KayitListeControllerTemel::_silmeOnayi(int adet, const QString& ad) const
                               .olumsuzVarsayilan = true});
 }
 
-void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz)
+QString KayitListeControllerTemel::_hataMetni(const std::exception& e, const QString& yer)
+{
+    return HataMetni::logla(e, yer, true);
+}
+
+void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz, const QString& hata)
 {
     if (silinen > 0) {
         isVeriDegisti = true;
@@ -82,7 +87,10 @@ void KayitListeControllerTemel::_silmeSonu(int silinen, int basarisiz)
     }
     // A failed delete is reported as such: no success toast and sound.
     if (basarisiz > 0) {
-        Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        if (hata.isEmpty())
+            Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
+        else
+            Bildirim::hata(hata);
         return;
     }
     Bildirim::olumlu(DilGenel::inst().silindi(), false);

@@ -60,8 +60,11 @@ protected:
     // when confirmed.
     bool _silmeOnayi(int adet, const QString& ad = {}) const;
     // Change event, then the success toast and sound, or the failure when
-    // any record could not be deleted.
-    void _silmeSonu(int silinen, int basarisiz);
+    // any record could not be deleted: `hata`, the text of a failure below
+    // (a full disk), else that the action could not be completed.
+    void _silmeSonu(int silinen, int basarisiz, const QString& hata = {});
+    // Logs a write's failure at `yer` and answers its text for the user.
+    static QString _hataMetni(const std::exception& e, const QString& yer);
     // Busy until a workbook export or import ends; an import that changed
     // stored records marks the data changed and reloads the list.
     void _excelIsiniBekle(QFuture<void> is);

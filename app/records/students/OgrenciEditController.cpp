@@ -152,7 +152,9 @@ bool OgrenciEditController::_isGecerli()
 {
     if (!_formTamam(alanHatasi()))
         return false;
-    const auto mevcut = Veritabani::inst().ogrenci().getirFromNumara(kayit.numara);
+    // Number 0 is no number: many students may be without one, as the
+    // imports keep them.
+    const auto mevcut = kayit.numara == 0 ? std::nullopt : Veritabani::inst().ogrenci().getirFromNumara(kayit.numara);
     if (mevcut && mevcut->uid != kayit.uid) {
         ayniNumarayaSahilOgrenciMevcutDialog(*mevcut);
         return false;

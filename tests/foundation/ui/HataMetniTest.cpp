@@ -104,4 +104,45 @@ TEST_F(HataMetniTest, FailuresAreToldInTheUsersWordsAndTheirDetailIsLogged)
     EXPECT_NE(g.diskDoluVeriKaydedilemedi(), ingilizce);
 }
 
+// Caught while saving, a failure of the layer below that is not a full disk
+// says the data could not be saved (a constraint, a locked or read-only data
+// base); a full disk and a text for the user say what they say anyway, and
+// a failure of no known kind stays unexpected.
+TEST_F(HataMetniTest, KayittaAlttakiHataVeriKaydedilemediginiSoyler)
+{
+    const DilGenel& g = DilGenel::inst();
+    const QList<HataDurumu> durumlar = {
+        {"data base refusing", [] { throw VeritabaniHatasi(QStringLiteral("\"INSERT INTO c\" failed: locked")); },
+         [&g] { return g.veriKaydedilemedi(); }, QStringLiteral("locked")},
+        {"full data base",
+         [] { throw VeritabaniHatasi(QStringLiteral("\"INSERT INTO c\" failed: database or disk is full"), ENOSPC, true); },
+         [&g] { return g.diskDoluVeriKaydedilemedi(); }, QStringLiteral("database or disk is full")},
+        {"a text for the user", [&g] { throw KullaniciHatasi(g.emailAdresiGecerliDegil()); },
+         [&g] { return g.emailAdresiGecerliDegil(); }, QString()},
+        {"anything else", [] { throw std::runtime_error("bad index"); },
+         [&g] { return g.islemBeklenmedikHatayaTakildi(); }, QStringLiteral("bad index")},
+    };
+    for (const char* dil : {"en", "tr"}) {
+        DilGenel::inst().diliYukle(DilAyar(QString::fromLatin1(dil)));
+        for (const HataDurumu& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + ": " + d.ad);
+            GenelKutuServis::inst().log.temizle();
+            QString metin;
+            try {
+                d.firlat();
+            } catch (const std::exception& e) {
+                metin = HataMetni::logla(e, QStringLiteral("HataMetniTest->kayit"), true);
+            }
+            EXPECT_EQ(metin, d.beklenen());
+            EXPECT_FALSE(metin.startsWith(QStringLiteral("UNDEFINED")));
+            const QStringList log = loglar(QStringLiteral("HataMetniTest->kayit"));
+            ASSERT_EQ(log.size(), 1);
+            if (!d.ayrinti.isEmpty()) {
+                EXPECT_FALSE(metin.contains(d.ayrinti));
+                EXPECT_TRUE(log[0].contains(d.ayrinti));
+            }
+        }
+    }
+}
+
 } // namespace

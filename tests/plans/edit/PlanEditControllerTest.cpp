@@ -485,7 +485,7 @@ TEST_F(PlanEdit, basarisizEklemedenSonraIkinciKayitTekTakimYerYazar)
     c.raporAc = [](const PlanEntity&, std::function<void()> bitti) { bitti(); };
     sunucu.toastlar.clear();
     c.onEkle();
-    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemEklenemedi(Dil::inst().plan()));
+    EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().veriKaydedilemedi());
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 0);
     EXPECT_TRUE(c.eklenenPlanlar.isEmpty());
     vt().plan().veritabani().calistir("DROP TRIGGER dolu");

@@ -130,12 +130,13 @@ TEST_F(PlanListe, topluSilmeVeBasarisizSilme)
     EXPECT_EQ(sqlite3("SELECT c FROM g"), QStringList{"d"});
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM h"), 3);
 
-    // A delete the data base refuses keeps its row and says so.
+    // A delete the data base refuses keeps its row and says the data was not
+    // saved.
     vt().plan().veritabani().calistir("CREATE TRIGGER kilit BEFORE DELETE ON g BEGIN SELECT RAISE(ABORT, 'locked'); END");
     sunucu.toastlar.clear();
     c.onSil(c.gosterilenler.first());
     EXPECT_EQ(adlar(c), QStringList{"d"});
-    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().veriKaydedilemedi()});
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM g"), 1);
 }
 

@@ -118,13 +118,14 @@ TEST_F(ManuelYerlesim, yerlestirBekletKaldir)
     // The teacher's desk is left alone.
     EXPECT_EQ(yeri(ogrenciler[4]), "-1,-1");
 
-    // A delete the data base refuses keeps the row.
+    // A delete the data base refuses keeps the row and says the data was
+    // not saved.
     vt().plan().veritabani().calistir("CREATE TRIGGER kilit BEFORE DELETE ON h BEGIN SELECT RAISE(ABORT, 'locked'); END");
     sunucu.toastlar.clear();
     EXPECT_FALSE(c.onOgrenciyiPlandanKaldir(ogrenciler[1]));
     EXPECT_EQ(yeri(ogrenciler[1]), "1,0");
     EXPECT_NE(c.masaDagilimi(1, 0), nullptr);
-    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().islemGerceklestirilemedi()});
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().veriKaydedilemedi()});
 }
 
 // Moved straight from desk to desk, a seated student's old desk takes the
@@ -264,7 +265,7 @@ TEST_F(ManuelYerlesim, kaydetmeTumSatirlariYazar)
     c.plan->dagilimlar[0].sira = 0;
     sunucu.toastlar.clear();
     c.onGuncelle();
-    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().itemGuncellenemedi(Dil::inst().plan())});
+    EXPECT_EQ(sunucu.toastlar, QStringList{DilGenel::inst().veriKaydedilemedi()});
     EXPECT_EQ(yeri(ogrenciler[0]), "0,1");
 }
 

@@ -3,9 +3,15 @@
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/courses/DersEditController.h"
+#include "records/courses/DersEditEkran.h"
+#include "foundation/store/DilAyar.h"
+#include "languages/DilHaritasi.h"
+#include "shell/parts/KayitBulunmuyor.h"
+#include "shell/parts/SecimGrupWidget.h"
 #include "records/liste/KayitMetinleri.h"
 #include "support/AdOrnekleri.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -68,8 +74,59 @@ TEST_F(DersEditTest, SinifRakamRakamYazilinca)
     c->sinifDegisti(QStringLiteral("0"));
     EXPECT_TRUE(c->secimler.isEmpty());
     c->sinifDegisti(QStringLiteral("7"));
-    ASSERT_EQ(c->secimler.size(), 1);
-    EXPECT_TRUE(c->secimler.first()->gruplar.isEmpty()) << "a grade without students: the entry, no groups";
+    EXPECT_TRUE(c->secimler.isEmpty()) << "a grade without students: no empty entry";
+    EXPECT_EQ(c->bosMetin, Dil::inst().sinifindaOgrenciYokOgrenciEkleyin());
+}
+
+// A grade without students says so and where to add them, in place of an
+// open entry with nothing to tick; a grade with students, none or 0 says
+// nothing. The screen shows what the controller says.
+TEST_F(DersEditTest, OgrencisizSinifNedeniniSoyler)
+{
+    Dil::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    struct Geri
+    {
+        ~Geri() { Dil::inst().setDilFromJson(DilHaritasi{}); }
+    } geri;
+    const QString neden = Dil::inst().sinifindaOgrenciYokOgrenciEkleyin();
+    ASSERT_TRUE(neden.contains(QStringLiteral("Students")));
+    ogrenci(5, 9, QStringLiteral("A"));
+    DersEditEkran* e = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ekranAc(e));
+    DersEditController* c = e->controller();
+    const auto gorunenler = [e](QString& bos) {
+        bos.clear();
+        for (const KayitBulunmuyor* k : e->findChildren<KayitBulunmuyor*>())
+            if (k->isVisibleTo(e))
+                bos += k->metin();
+        int gruplar = 0;
+        for (const SecimGrup2Widget* w : e->findChildren<SecimGrup2Widget*>())
+            gruplar += w->isVisibleTo(e) ? 1 : 0;
+        return gruplar;
+    };
+    struct Durum
+    {
+        QString sinif;
+        QString bosMetin;
+        int gruplar;
+    };
+    const QList<Durum> durumlar = {
+        {QStringLiteral("10"), neden, 0},
+        {QStringLiteral("9"), QString(), 1},
+        {QStringLiteral("1"), neden, 0},
+        {QString(), QString(), 0},
+        {QStringLiteral("0"), QString(), 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.sinif.toStdString());
+        c->sinifDegisti(d.sinif);
+        EXPECT_EQ(c->bosMetin, d.bosMetin);
+        EXPECT_EQ(int(c->secimler.size()), d.gruplar);
+        QApplication::processEvents();
+        QString bos;
+        EXPECT_EQ(gorunenler(bos), d.gruplar);
+        EXPECT_EQ(bos, d.bosMetin);
+    }
 }
 
 TEST_F(DersEditTest, AyniSinifAyniAdReddedilir)
@@ -173,8 +230,7 @@ TEST_F(DersEditTest, SinifYazilincaAyniOgrencilerVeKayitliIsaretler)
     EXPECT_EQ(c->secilenAdet.sessizDeger(), isaretliler(*c));
     EXPECT_GT(c->secilenAdet.sessizDeger(), 0);
     c->sinifDegisti(QStringLiteral("1"));
-    ASSERT_EQ(c->secimler.size(), 1);
-    EXPECT_TRUE(c->secimler.first()->gruplar.isEmpty());
+    EXPECT_TRUE(c->secimler.isEmpty());
     c->sinifDegisti(QStringLiteral("10"));
     EXPECT_EQ(gruplar(*c), beklenen(10, bagli));
     // A tick made for grade 10 ...

@@ -74,6 +74,58 @@ TEST_F(OgrenciEditTest, AyniNumaraBaskaOgrencideyseDialogGosterir)
     Q_UNUSED(ali);
 }
 
+// Number 0 is no number: the form adds and changes any number of students
+// without one, as the imports keep them; a number another student holds is
+// still refused with the dialog and nothing saved.
+TEST_F(OgrenciEditTest, NumarasizOgrencilerBirbirineTakilmaz)
+{
+    ogrenci(QStringLiteral("Ali"), 10, 9);
+    ogrenci(QStringLiteral("Ayse"), 0, 9);
+    auto can = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Can"), 0, 9));
+    struct Durum
+    {
+        const char* ad;
+        bool guncelle;
+        QString numara;
+        QString adSoyad;
+        bool kaydedilir;
+    };
+    const QList<Durum> durumlar = {
+        {"a new student without a number", false, "0", "Deniz", true},
+        {"one more without a number", false, "0", "Ece", true},
+        {"a student without a number changed", true, "0", "Can Kaya", true},
+        {"a new student with a number taken", false, "10", "Fatma", false},
+        {"a student given a number taken", true, "10", "Can Demir", false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sunucu.dialoglar.clear();
+        sonuc = {};
+        auto c = controller(d.guncelle ? can : nullptr);
+        if (!d.guncelle) {
+            c->sinifDegisti(QStringLiteral("9"));
+            c->subeDegisti(QStringLiteral("A"));
+        }
+        c->numaraDegisti(d.numara);
+        c->adDegisti(d.adSoyad);
+        if (d.guncelle)
+            c->onGuncelle();
+        else
+            c->onEkle();
+        const QStringList kayitli = sqlite3(QStringLiteral("SELECT c FROM c WHERE f='%1'").arg(d.adSoyad));
+        if (d.kaydedilir) {
+            EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+            EXPECT_EQ(kayitli, QStringList{d.numara});
+            EXPECT_EQ(d.guncelle ? sonuc : QVariant(c->eklenenler.size()), d.guncelle ? QVariant(true) : QVariant(1));
+        } else {
+            EXPECT_EQ(sunucu.dialoglar, QStringList{DilGenel::inst().itemZatenMevcut(DilGenel::inst().ogrenciNumara())});
+            EXPECT_TRUE(kayitli.isEmpty());
+        }
+    }
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM c WHERE c=0")), QStringList{"4"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a=%1").arg(can->uid)), QStringList{"Can Kaya"});
+}
+
 TEST_F(OgrenciEditTest, SinifDegisinceEskiDersBaglantilariDuser)
 {
     const auto mat9 = ders(QStringLiteral("Matematik"), 9);
