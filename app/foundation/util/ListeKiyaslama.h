@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -72,27 +73,34 @@ public:
     {
         ListeKiyaslama k(std::move(mevcutlar), std::move(yeniler), Ertele{});
         UidDizini uidler = k._uidDizini();
-        for (const AnahtarFn<K>& anahtar : anahtarlar) {
-            QHash<K, Kuyruk> dizin;
-            for (qsizetype n = 0; n < k._yeniler.size(); ++n)
-                if (k._yeniEsi.at(n) < 0)
-                    if (std::optional<K> a = anahtar(k._yeniler.at(n)))
-                        dizin[std::move(*a)].indeksler.append(n);
-            for (qsizetype e = 0; e < k._mevcutlar.size(); ++e) {
-                if (k._mevcutEsi.at(e) >= 0)
-                    continue;
-                const T& mevcut = k._mevcutlar.at(e);
-                qsizetype n = k._ilkEsit(uidler, mevcut);
-                if (const std::optional<K> a = anahtar(mevcut)) {
-                    const auto it = dizin.find(*a);
-                    const qsizetype i = it == dizin.end() ? -1 : it->ilkBos(k._yeniEsi);
-                    if (i >= 0 && (n < 0 || i < n))
-                        n = i;
-                }
-                if (n >= 0)
-                    k._eslestir(e, n);
-            }
-        }
+        for (const AnahtarFn<K>& anahtar : anahtarlar)
+            k._anahtarla(uidler, anahtar);
+        k._bitir();
+        return k;
+    }
+
+    template <class O>
+    using OzellikFn = std::function<QList<O>(const T&)>;
+
+    // The keys as in anahtarlarIle, then, for the items still unpaired, a
+    // group key: within a group (two teachers of one name), each stored item
+    // pairs with the new item it shares the most features with (its lessons
+    // at one day and hour); only items that share equally many pair in the
+    // order of both lists, those that share none the same way. A group costs
+    // the features its items share, not every pair of them: the new items
+    // are found through an index of their features, and the pairs sorted by
+    // counting (a score is a small number).
+    template <class K, class O>
+    static ListeKiyaslama anahtarlarVeUyumIle(QList<T> mevcutlar, QList<T> yeniler,
+                                              const QList<AnahtarFn<K>>& anahtarlar,
+                                              const QList<AnahtarFn<K>>& gruplar, const OzellikFn<O>& ozellikler)
+    {
+        ListeKiyaslama k(std::move(mevcutlar), std::move(yeniler), Ertele{});
+        UidDizini uidler = k._uidDizini();
+        for (const AnahtarFn<K>& anahtar : anahtarlar)
+            k._anahtarla(uidler, anahtar);
+        for (const AnahtarFn<K>& grup : gruplar)
+            k._uyumla(uidler, grup, ozellikler);
         k._bitir();
         return k;
     }
@@ -165,6 +173,122 @@ private:
                 if (_yeniEsi.at(n) < 0 && _yeniler.at(n).isEsit(mevcut))
                     return n;
             return -1;
+        }
+    }
+
+    template <class K>
+    void _anahtarla(UidDizini& uidler, const AnahtarFn<K>& anahtar)
+    {
+        QHash<K, Kuyruk> dizin;
+        for (qsizetype n = 0; n < _yeniler.size(); ++n)
+            if (_yeniEsi.at(n) < 0)
+                if (std::optional<K> a = anahtar(_yeniler.at(n)))
+                    dizin[std::move(*a)].indeksler.append(n);
+        for (qsizetype e = 0; e < _mevcutlar.size(); ++e) {
+            if (_mevcutEsi.at(e) >= 0)
+                continue;
+            const T& mevcut = _mevcutlar.at(e);
+            qsizetype n = _ilkEsit(uidler, mevcut);
+            if (const std::optional<K> a = anahtar(mevcut)) {
+                const auto it = dizin.find(*a);
+                const qsizetype i = it == dizin.end() ? -1 : it->ilkBos(_yeniEsi);
+                if (i >= 0 && (n < 0 || i < n))
+                    n = i;
+            }
+            if (n >= 0)
+                _eslestir(e, n);
+        }
+    }
+
+    template <class K, class O>
+    void _uyumla(UidDizini& uidler, const AnahtarFn<K>& grup, const OzellikFn<O>& ozellikler)
+    {
+        // The same item (its uid) before any group.
+        for (qsizetype e = 0; e < _mevcutlar.size(); ++e)
+            if (_mevcutEsi.at(e) < 0)
+                if (const qsizetype n = _ilkEsit(uidler, _mevcutlar.at(e)); n >= 0)
+                    _eslestir(e, n);
+        struct Grup
+        {
+            QList<qsizetype> mevcut;
+            QList<qsizetype> yeni;
+        };
+        QHash<K, Grup> gruplar;
+        QList<K> sira;
+        for (qsizetype n = 0; n < _yeniler.size(); ++n)
+            if (_yeniEsi.at(n) < 0)
+                if (std::optional<K> a = grup(_yeniler.at(n))) {
+                    auto it = gruplar.find(*a);
+                    if (it == gruplar.end()) {
+                        sira.append(*a);
+                        it = gruplar.insert(std::move(*a), {});
+                    }
+                    it->yeni.append(n);
+                }
+        for (qsizetype e = 0; e < _mevcutlar.size(); ++e)
+            if (_mevcutEsi.at(e) < 0)
+                if (const std::optional<K> a = grup(_mevcutlar.at(e)))
+                    if (const auto it = gruplar.find(*a); it != gruplar.end())
+                        it->mevcut.append(e);
+        for (const K& a : sira) {
+            const Grup& g = gruplar[a];
+            if (!g.mevcut.isEmpty())
+                _grubuEsle(g.mevcut, g.yeni, ozellikler);
+        }
+    }
+
+    // One group: pairs by shared features, most first; ties in list order.
+    template <class O>
+    void _grubuEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const OzellikFn<O>& ozellikler)
+    {
+        // Each feature once per item.
+        const auto tekler = [&ozellikler](const T& oge) {
+            QList<O> l = ozellikler(oge);
+            std::sort(l.begin(), l.end());
+            l.erase(std::unique(l.begin(), l.end()), l.end());
+            return l;
+        };
+        // The new items (their places in `yeni`) of each feature, in order.
+        QHash<O, QList<qsizetype>> dizin;
+        for (qsizetype j = 0; j < yeni.size(); ++j)
+            for (O& o : tekler(_yeniler.at(yeni.at(j))))
+                dizin[std::move(o)].append(j);
+        // Pairs by score, each in list order: (place in `mevcut`, place in `yeni`).
+        QList<QList<std::pair<qsizetype, qsizetype>>> puanlar;
+        QList<qsizetype> puan(yeni.size(), 0);
+        QList<qsizetype> degen;
+        for (qsizetype i = 0; i < mevcut.size(); ++i) {
+            for (const O& o : tekler(_mevcutlar.at(mevcut.at(i)))) {
+                const auto it = dizin.constFind(o);
+                if (it == dizin.constEnd())
+                    continue;
+                for (const qsizetype j : *it)
+                    if (puan[j]++ == 0)
+                        degen.append(j);
+            }
+            std::sort(degen.begin(), degen.end());
+            for (const qsizetype j : degen) {
+                if (puanlar.size() <= puan.at(j))
+                    puanlar.resize(puan.at(j) + 1);
+                puanlar[puan.at(j)].append({i, j});
+                puan[j] = 0;
+            }
+            degen.clear();
+        }
+        for (qsizetype p = puanlar.size() - 1; p > 0; --p)
+            for (const auto& [i, j] : puanlar.at(p))
+                if (_mevcutEsi.at(mevcut.at(i)) < 0 && _yeniEsi.at(yeni.at(j)) < 0)
+                    _eslestir(mevcut.at(i), yeni.at(j));
+        // Those that share nothing: in order.
+        qsizetype j = 0;
+        for (const qsizetype e : mevcut) {
+            if (_mevcutEsi.at(e) >= 0)
+                continue;
+            while (j < yeni.size() && _yeniEsi.at(yeni.at(j)) >= 0)
+                ++j;
+            if (j == yeni.size())
+                break;
+            _eslestir(e, yeni.at(j));
         }
     }
 
