@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 // Three-way comparison of an existing and a new list: which new items have no
 // existing counterpart (to add), which existing ones have no new counterpart
@@ -253,32 +254,63 @@ private:
         for (qsizetype j = 0; j < yeni.size(); ++j)
             for (O& o : tekler(_yeniler.at(yeni.at(j))))
                 dizin[std::move(o)].append(j);
-        // Pairs by score, each in list order: (place in `mevcut`, place in `yeni`).
-        QList<QList<std::pair<qsizetype, qsizetype>>> puanlar;
-        QList<qsizetype> puan(yeni.size(), 0);
-        QList<qsizetype> degen;
-        for (qsizetype i = 0; i < mevcut.size(); ++i) {
+        // The best score of the stored item at place i against the new
+        // items still unpaired, and those that reach it, in order.
+        std::vector<quint32> puan(yeni.size(), 0);
+        std::vector<quint32> degen;
+        const auto enIyiler = [&](qsizetype i, std::vector<quint32>& adaylar) {
             for (const O& o : tekler(_mevcutlar.at(mevcut.at(i)))) {
                 const auto it = dizin.constFind(o);
                 if (it == dizin.constEnd())
                     continue;
                 for (const qsizetype j : *it)
                     if (puan[j]++ == 0)
-                        degen.append(j);
+                        degen.push_back(quint32(j));
             }
-            std::sort(degen.begin(), degen.end());
-            for (const qsizetype j : degen) {
-                if (puanlar.size() <= puan.at(j))
-                    puanlar.resize(puan.at(j) + 1);
-                puanlar[puan.at(j)].append({i, j});
+            quint32 enIyi = 0;
+            adaylar.clear();
+            for (const quint32 j : degen) {
+                if (_yeniEsi.at(yeni.at(j)) < 0 && puan[j] >= enIyi) {
+                    if (puan[j] > enIyi)
+                        adaylar.clear();
+                    enIyi = puan[j];
+                    adaylar.push_back(j);
+                }
                 puan[j] = 0;
             }
             degen.clear();
+            std::sort(adaylar.begin(), adaylar.end());
+            return enIyi;
+        };
+        // The stored items by their best score; greedy from the highest, each
+        // score's items in order. An item whose best new items were taken
+        // meanwhile has its score worked out again among those left and
+        // waits at that lower score, so that only the best candidates of
+        // each item are ever held, not every pair.
+        std::vector<std::vector<quint32>> adaylar(mevcut.size());
+        std::vector<std::vector<quint32>> kovalar;
+        for (qsizetype i = 0; i < mevcut.size(); ++i) {
+            const quint32 p = enIyiler(i, adaylar[i]);
+            if (p == 0)
+                continue;
+            if (kovalar.size() <= p)
+                kovalar.resize(p + 1);
+            kovalar[p].push_back(quint32(i));
         }
-        for (qsizetype p = puanlar.size() - 1; p > 0; --p)
-            for (const auto& [i, j] : puanlar.at(p))
-                if (_mevcutEsi.at(mevcut.at(i)) < 0 && _yeniEsi.at(yeni.at(j)) < 0)
-                    _eslestir(mevcut.at(i), yeni.at(j));
+        for (qsizetype p = qsizetype(kovalar.size()) - 1; p > 0; --p) {
+            std::sort(kovalar[p].begin(), kovalar[p].end());
+            for (std::size_t k = 0; k < kovalar[p].size(); ++k) {
+                const quint32 i = kovalar[p][k];
+                const auto j = std::find_if(adaylar[i].cbegin(), adaylar[i].cend(),
+                                            [&](quint32 j) { return _yeniEsi.at(yeni.at(j)) < 0; });
+                if (j != adaylar[i].cend()) {
+                    _eslestir(mevcut.at(i), yeni.at(*j));
+                } else if (const quint32 yeniPuan = enIyiler(i, adaylar[i]); yeniPuan > 0) {
+                    kovalar[yeniPuan].push_back(i);
+                }
+            }
+            kovalar[p] = {};
+        }
         // Those that share nothing: in order.
         qsizetype j = 0;
         for (const qsizetype e : mevcut) {

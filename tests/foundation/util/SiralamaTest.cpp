@@ -414,4 +414,70 @@ TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
     }
 }
 
+// The scored form against the rule written out: every pair of a group by
+// its shared features, the highest first, equal ones by stored then new
+// place, each taken when both are free; then those left in list order.
+TEST(ListeKiyaslamaTest, UyumlaEslesmeElleGreedyIleAyni)
+{
+    quint32 tohum = 777;
+    const auto sayi = [&tohum](int n) {
+        tohum = tohum * 1103515245u + 12345u;
+        return int((tohum >> 16) % quint32(n));
+    };
+    const auto liste = [&sayi](int ilkKimlik) {
+        QList<Satir> l;
+        const int adet = sayi(7);
+        for (int k = 0; k < adet; ++k) {
+            QList<int> o;
+            for (int f = sayi(5); f > 0; --f)
+                o << sayi(6);
+            l << Satir(ilkKimlik + k, 0, o);
+        }
+        return l;
+    };
+    const auto ortak = [](const Satir& a, const Satir& b) {
+        QList<int> x = a.ozellikler, y = b.ozellikler;
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        int p = 0;
+        for (int f : x)
+            p += y.contains(f) ? 1 : 0;
+        return p;
+    };
+    for (int tur = 0; tur < 2000; ++tur) {
+        const QList<Satir> mevcut = liste(1), yeni = liste(100);
+        QList<std::tuple<int, qsizetype, qsizetype>> ciftler;
+        for (qsizetype e = 0; e < mevcut.size(); ++e)
+            for (qsizetype n = 0; n < yeni.size(); ++n)
+                if (const int p = ortak(mevcut[e], yeni[n]); p > 0)
+                    ciftler.append({-p, e, n});
+        std::sort(ciftler.begin(), ciftler.end());
+        QList<qsizetype> me(mevcut.size(), -1), ye(yeni.size(), -1);
+        for (const auto& [p, e, n] : ciftler)
+            if (me[e] < 0 && ye[n] < 0) {
+                me[e] = n;
+                ye[n] = e;
+            }
+        qsizetype n = 0;
+        for (qsizetype e = 0; e < mevcut.size(); ++e) {
+            if (me[e] >= 0)
+                continue;
+            while (n < yeni.size() && ye[n] >= 0)
+                ++n;
+            if (n == yeni.size())
+                break;
+            me[e] = n;
+            ye[n] = e;
+        }
+        QList<std::pair<qsizetype, qsizetype>> beklenen;
+        for (qsizetype e = 0; e < mevcut.size(); ++e)
+            if (me[e] >= 0)
+                beklenen.append({e, me[e]});
+        const auto k = ListeKiyaslama<Satir>::anahtarlarVeUyumIle<int, int>(
+            mevcut, yeni, {}, {[](const Satir& s) -> std::optional<int> { return s.grup; }},
+            [](const Satir& s) { return s.ozellikler; });
+        ASSERT_EQ(k.eslesmeler, beklenen) << "round " << tur;
+    }
+}
+
 } // namespace
