@@ -55,10 +55,14 @@ public:
     QVariantMap toJson() const override;
 
     using EslesmeAnahtari = std::function<std::optional<QString>(const OgrenciEntity&)>;
+    using AdKatlama = std::function<QString(const QString&)>;
     // The keys an import pairs stored students with the students it read
-    // by, finest first (ListeKiyaslama::anahtarlarIle): every field a class
-    // list holds (grade, branch, number, name, gender), the same but the
-    // gender, then the number; a student without a number (0) is the one of
-    // its class and name.
-    static QList<EslesmeAnahtari> eslesmeAnahtarlari();
+    // by, finest first (ListeKiyaslama::anahtarlarIle), so that of the rows
+    // sharing a number each stored student takes the one that agrees most:
+    // every field exactly, then the number with the name (folded by
+    // `katla`, the interface language's case folding), the class and branch
+    // and the gender, dropping the gender first, then the class, then the
+    // name. A student without a number (0) pairs only by its name: with its
+    // class, then alone.
+    static QList<EslesmeAnahtari> eslesmeAnahtarlari(const AdKatlama& katla);
 };

@@ -6,6 +6,7 @@
 #include "foundation/ui/SilmeSorusu.h"
 #include "foundation/util/Gelecek.h"
 #include "foundation/util/ListeKiyaslama.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 
@@ -23,6 +24,10 @@ struct EokulIslemleri::Plan
     QList<OgrenciEntity> guncellenecekOgrenciler;
     QList<OgrenciEntity> eksikOgrenciler;
     bool ogrencileriSil = false;
+    // For every entry of eklenecekOgrenciler: its place in yeniOgrenciler.
+    QList<qsizetype> eklenecekYerleri;
+    // The place in yeniOgrenciler of a school's fetched student by number.
+    QHash<std::pair<const OkulData*, qint64>, qsizetype> okuldakiYeri;
     // Courses: one per grade and folded name, without links yet.
     QList<DersEntity> dersler;
     QList<DersEntity> kayitliDersler;
@@ -32,18 +37,26 @@ struct EokulIslemleri::Plan
 
 namespace {
 
-template <typename T>
-QStringList adlar(const QList<T>& kayitlar, QString T::*alan)
-{
-    QStringList sonuc;
-    for (const T& k : kayitlar)
-        sonuc << k.*alan;
-    return sonuc;
-}
-
 bool ayniDers(const DersEntity& a, const DersEntity& b)
 {
     return a.sinif == b.sinif && EokulIslemleri::dersAdiAnahtari(a.ad) == EokulIslemleri::dersAdiAnahtari(b.ad);
+}
+
+// Stored and fetched courses of one grade: the same name first, then the
+// name in other letter case, so that of "MATEMATİK" and a hand-made
+// "Matematik" the one e-Okul lists keeps its course.
+ListeKiyaslama<DersEntity> dersKiyasi(const QList<DersEntity>& kayitlilar, const QList<DersEntity>& dersler)
+{
+    using Anahtar = ListeKiyaslama<DersEntity>::AnahtarFn<QString>;
+    const QList<Anahtar> anahtarlar{
+        [](const DersEntity& d) -> std::optional<QString> {
+            return QString::number(d.sinif) + QChar(0x1F) + UniqEntity::adKirp(d.ad);
+        },
+        [](const DersEntity& d) -> std::optional<QString> {
+            return QString::number(d.sinif) + QChar(0x1F) + EokulIslemleri::dersAdiAnahtari(d.ad);
+        },
+    };
+    return ListeKiyaslama<DersEntity>::anahtarlarIle<QString>(kayitlilar, dersler, anahtarlar);
 }
 
 } // namespace
@@ -125,11 +138,12 @@ bool EokulIslemleri::kaydet(const EokulSonucData& sonuc)
     // The questions come before any write, so that the save is one transaction.
     // A result cut short by a failure misses records that e-Okul still has.
     if (!plan.eksikOgrenciler.isEmpty() && !sonuc.isEksik)
-        plan.ogrencileriSil = SilmeSorusu::sor(plan.eksikOgrenciler.size(), Dil::inst().ogrenci(),
-                                               adlar(plan.eksikOgrenciler, &OgrenciEntity::adSoyad));
+        plan.ogrencileriSil = SilmeSorusu::sor(
+            plan.eksikOgrenciler.size(), Dil::inst().ogrenci(),
+            SilmeSorusu::adlar(plan.eksikOgrenciler, ogrenciler, &OgrenciEntity::adSoyad));
     if (!plan.eksikDersler.isEmpty() && !sonuc.isEksik)
         plan.dersleriSil = SilmeSorusu::sor(plan.eksikDersler.size(), Dil::inst().ders(),
-                                             adlar(plan.eksikDersler, &DersEntity::ad));
+                                             SilmeSorusu::adlar(plan.eksikDersler, plan.kayitliDersler, &DersEntity::ad));
 
     if (plan.yeniOgrenciler.isEmpty() && plan.dersler.isEmpty())
         return false;
@@ -152,6 +166,8 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
     QList<OgrenciDataPtr> kaynaklar;
     for (const OkulDataPtr& okul : sonuc.okullar) {
         for (const OgrenciDataPtr& o : okul->ogrenciler) {
+            if (o->numara.value_or(0) != 0)
+                plan.okuldakiYeri.insert({okul.get(), *o->numara}, gelenler.size());
             OgrenciEntity kayit;
             if (o->ad || o->soyad) {
                 QString adSoyad = o->ad.value_or(QString());
@@ -174,7 +190,8 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
     // students of one number (two schools) each keep their own record, and
     // number 0 is no number (such a student is the one of its class and name).
     const auto k = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(ogrenciler, gelenler,
-                                                                         OgrenciEntity::eslesmeAnahtarlari());
+                                                                         OgrenciEntity::eslesmeAnahtarlari(
+            [](const QString& ad) { return StringExtension::kucukHarf(ad); }));
     QList<qsizetype> eslesen(gelenler.size(), -1);
     for (const auto& [e, n] : k.eslesmeler)
         eslesen[n] = e;
@@ -195,9 +212,10 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
         if (o.fotograf)
             kayit.fotograf = o.fotograf;
         plan.yeniOgrenciler.append(kayit);
-        if (eslesen.at(n) < 0)
+        if (eslesen.at(n) < 0) {
             plan.eklenecekOgrenciler.append(kayit);
-        else
+            plan.eklenecekYerleri.append(n);
+        } else
             plan.guncellenecekOgrenciler.append(kayit);
     }
     plan.eksikOgrenciler = k.silinecekler;
@@ -223,7 +241,7 @@ void EokulIslemleri::_dersleriHazirla(const EokulSonucData& sonuc, Plan& plan)
     if (plan.dersler.isEmpty())
         return;
     plan.kayitliDersler = Veritabani::inst().ders().listeleHizli();
-    const ListeKiyaslama<DersEntity> k(plan.kayitliDersler, plan.dersler, ayniDers);
+    const ListeKiyaslama<DersEntity> k = dersKiyasi(plan.kayitliDersler, plan.dersler);
     plan.eksikDersler = k.silinecekler;
 }
 
@@ -232,8 +250,11 @@ bool EokulIslemleri::_ogrencileriKaydet(Plan& plan)
     if (plan.yeniOgrenciler.isEmpty())
         return false;
     OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
-    if (!plan.eklenecekOgrenciler.isEmpty())
+    if (!plan.eklenecekOgrenciler.isEmpty()) {
         tablo.ekleToplu(plan.eklenecekOgrenciler);
+        for (qsizetype i = 0; i < plan.eklenecekOgrenciler.size(); ++i)
+            plan.yeniOgrenciler[plan.eklenecekYerleri.at(i)].uid = plan.eklenecekOgrenciler.at(i).uid;
+    }
     if (!plan.guncellenecekOgrenciler.isEmpty()) {
         // A matched student keeps its stored course links; the course step
         // then adds and removes the links of the fetched courses.
@@ -255,8 +276,10 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
         return false;
     // Again, so that the students just added are there with their uids.
     ogrenciler = Veritabani::inst().ogrenci().listele(false);
-    // A course's student is the stored one of its number and class; two
-    // students of one number in two classes each get their own courses.
+    // A course's student is the record its school's fetched student was
+    // saved in; one the school's list lacks is the stored one of its number
+    // and class (two students of one number in two classes each get their
+    // own courses), else of its number.
     const auto sinifiyla = [](qint64 numara, qint64 sinif, const QString& sube) {
         return QStringLiteral("%1 %2 %3").arg(numara).arg(sinif).arg(sube);
     };
@@ -269,9 +292,12 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
         numaradanUid.insert(o.numara, o.uid);
         sinifindanUid.insert(sinifiyla(o.numara, o.sinif, o.sube), o.uid);
     }
-    const auto ogrenciUid = [&](const OgrenciData& o) -> std::optional<qint64> {
+    const auto ogrenciUid = [&](const OkulData* okul, const OgrenciData& o) -> std::optional<qint64> {
         if (o.numara.value_or(0) == 0)
             return std::nullopt;
+        if (const auto yer = plan.okuldakiYeri.constFind({okul, *o.numara}); yer != plan.okuldakiYeri.constEnd())
+            if (const qint64 uid = plan.yeniOgrenciler.at(*yer).uid; uid > 0)
+                return uid;
         if (o.sinif && o.sube) {
             const auto it = sinifindanUid.constFind(sinifiyla(*o.numara, *o.sinif, *o.sube));
             if (it != sinifindanUid.constEnd())
@@ -298,7 +324,7 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
                 }
             }
             for (const OgrenciDataPtr& o : d->ogrenciler) {
-                const std::optional<qint64> uid = ogrenciUid(*o);
+                const std::optional<qint64> uid = ogrenciUid(okul.get(), *o);
                 if (!uid)
                     continue;   // not stored: skipped
                 const bool bagli = std::any_of(ders->ogrenciler.cbegin(), ders->ogrenciler.cend(),
@@ -313,7 +339,7 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
     }
 
     DersDbTablo& tablo = Veritabani::inst().ders();
-    const ListeKiyaslama<DersEntity> k(plan.kayitliDersler, plan.dersler, ayniDers);
+    const ListeKiyaslama<DersEntity> k = dersKiyasi(plan.kayitliDersler, plan.dersler);
     if (!k.eklenecekler.isEmpty()) {
         QList<DersEntity> yeniler = k.eklenecekler;
         tablo.ekleToplu(yeniler);

@@ -55,9 +55,9 @@ public:
                           const QString& yer)
     {
         try {
-            QStringList adlar;
-            for (const T& kayit : kiyas.silinecekler)
-                adlar << kayit.adSoyad;
+            const QStringList adlar = kiyas.silinecekler.isEmpty()
+                ? QStringList()
+                : SilmeSorusu::adlar<T>(kiyas.silinecekler, kiyas.mevcutlar(), &T::adSoyad);
             const bool sil = !kiyas.silinecekler.isEmpty() && SilmeSorusu::sor(kiyas.silinecekler.size(), item, adlar);
             QList<T> eklenecekler = kiyas.eklenecekler;
             QList<T> guncellenecekler;

@@ -9,6 +9,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/documents/workers/ArkaplanExcel.h"
@@ -365,7 +366,8 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
         for (const qsizetype i : yazimSirasi(hepsi))
             kayitlilar.append(hepsi.at(i));
         const auto kiyas = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(kayitlilar, okunanlar,
-                                                                                 OgrenciEntity::eslesmeAnahtarlari());
+                                                                                 OgrenciEntity::eslesmeAnahtarlari(
+            [](const QString& ad) { return StringExtension::kucukHarf(ad); }));
         // Photo, flags and course links stay as stored.
         return ExcelAktarim::birlestir<OgrenciEntity>(
             tablo, kiyas,

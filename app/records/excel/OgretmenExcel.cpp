@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int gunSayisi = 7;
+// A lesson's day and hour, with the number of its class or 0 for any class.
+using DersOzelligi = std::pair<std::pair<qint64, qint64>, qint64>;
 constexpr int sablonOgretmenSayisi = 50;
 
 // The lessons a day that the hour headings above the lessons give, as the
@@ -457,19 +459,40 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
             dersler.sort();
             return dersler.join(QChar(0x1F));
         };
+        // Each lesson in the grid as two features: its day and hour, and its
+        // day and hour with its class, so that namesakes pair by the lessons
+        // they share, a lesson of the same class counting twice.
+        QHash<QString, qint64> siniflar;
+        const auto dersleri = [&okundu, &okuma, &siniflar](const OgretmenEntity& o) {
+            const qsizetype satir = okuma.okunanHucreler.isEmpty() ? -1 : 0;
+            QList<DersOzelligi> ozellikler;
+            ozellikler.reserve(o.programlar.size() * 2);
+            for (const OgretmenProgramEntity& p : o.programlar) {
+                if (!okundu(satir, p))
+                    continue;
+                auto sinif = siniflar.constFind(p.sinifSube);
+                if (sinif == siniflar.constEnd())
+                    sinif = siniflar.insert(p.sinifSube, siniflar.size() + 1);
+                ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *sinif};
+            }
+            return ozellikler;
+        };
         using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
-        // The same name and lessons first, then the same name, then the name
-        // in capitals (put in upper case per teacher, not per pair), so
-        // that "Işıl İnce" and "ışıl ince" each keep their own row.
+        // The same name and lessons first; then, among the same name and
+        // then the name in capitals (put in upper case per teacher, not per
+        // pair, so that "Işıl İnce" and "ışıl ince" each keep their own
+        // row), the row whose lessons agree most.
         const QList<Anahtar> anahtarlar{
             [&program](const OgretmenEntity& o) -> std::optional<QString> {
                 return o.adSoyad + QChar(0x1E) + program(o);
             },
+        };
+        const QList<Anahtar> gruplar{
             [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
             [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
         };
-        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarlarIle<QString>(kayitlilar, okuma.ogretmenler,
-                                                                                  anahtarlar);
+        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
+            kayitlilar, okuma.ogretmenler, anahtarlar, gruplar, dersleri);
         // The duties stay; the workbook's grid replaces the stored cells
         // inside it, and cells outside it (all of them with 0 lessons a day) stay.
         return ExcelAktarim::birlestir<OgretmenEntity>(

@@ -2,6 +2,9 @@
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/SesHelper.h"
 #include "foundation/ui/SilmeSorusu.h"
+#include "foundation/entities/DersEntity.h"
+#include "foundation/entities/OgrenciEntity.h"
+#include "foundation/entities/OgretmenEntity.h"
 #include "languages/DilGenel.h"
 
 #include "SahteSunucu.h"
@@ -347,6 +350,58 @@ TEST(DialoglarTest, DeleteQuestionCountsAndNamesTheRecords)
     ASSERT_EQ(s.mesajlar.size(), 1);
     EXPECT_EQ(s.mesajlar[0].mesaj, SilmeSorusu::metin(1, QStringLiteral("Student"), {QStringLiteral("Ali")}));
     EXPECT_FALSE(SilmeSorusu::sor(1, QStringLiteral("Student"), {QStringLiteral("Ali")})) << "dismissed";
+}
+
+// A record offered whose name another stored record shares, letter case
+// aside, is told apart: a teacher by his classes in their natural order, a
+// student by number and class, a course by its grade; a unique name, a
+// record with nothing to tell and a blank name stay as they are.
+TEST(DialoglarTest, DeleteQuestionTellsNamesakesApart)
+{
+    const auto ders = [](int gun, int saat, const char* sinif) {
+        OgretmenProgramEntity p;
+        p.gun = gun;
+        p.saat = saat;
+        p.sinifSube = QString::fromUtf8(sinif);
+        return p;
+    };
+    OgretmenEntity birinci, ikinci, yalniz, derssiz;
+    birinci.adSoyad = ikinci.adSoyad = derssiz.adSoyad = QStringLiteral("Mehmet Yılmaz");
+    birinci.programlar = {ders(1, 3, "10B"), ders(0, 1, "9A"), ders(2, 2, "10B"), ders(3, 1, "9Ç"), ders(4, 4, "9C")};
+    ikinci.programlar = {ders(0, 2, "11C")};
+    yalniz.adSoyad = QStringLiteral("Ali Kurt");
+    yalniz.programlar = {ders(0, 1, "9A")};
+    const QList<OgretmenEntity> ogretmenler{birinci, ikinci, yalniz, derssiz};
+    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>({birinci, yalniz, derssiz}, ogretmenler, &OgretmenEntity::adSoyad),
+              (QStringList{QStringLiteral("Mehmet Yılmaz (9A, 9C, 9Ç, 10B)"), QStringLiteral("Ali Kurt"),
+                           QStringLiteral("Mehmet Yılmaz")}));
+
+    const auto ogrenci = [](qint64 numara, qint64 sinif, const char* sube, const char* ad) {
+        OgrenciEntity o;
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = QString::fromUtf8(sube);
+        o.adSoyad = QString::fromUtf8(ad);
+        return o;
+    };
+    const QList<OgrenciEntity> ogrenciler{ogrenci(101, 9, "A", "Ali Veli"), ogrenci(0, 10, "B", "ali veli"),
+                                          ogrenci(102, 9, "A", "Ece Tan"), ogrenci(0, 0, "", " ")};
+    EXPECT_EQ(SilmeSorusu::adlar<OgrenciEntity>(ogrenciler, ogrenciler, &OgrenciEntity::adSoyad),
+              (QStringList{QStringLiteral("Ali Veli (101, 9A)"), QStringLiteral("ali veli (10B)"),
+                           QStringLiteral("Ece Tan"), QStringLiteral(" ")}));
+
+    DersEntity buyuk, kucuk, resim;
+    buyuk.ad = QStringLiteral("MATEMATİK");
+    kucuk.ad = QStringLiteral("Matematik");
+    resim.ad = QStringLiteral("Resim");
+    buyuk.sinif = kucuk.sinif = resim.sinif = 9;
+    const QStringList dersAdlari =
+        SilmeSorusu::adlar<DersEntity>({kucuk, resim}, {buyuk, kucuk, resim}, &DersEntity::ad);
+    EXPECT_EQ(SilmeSorusu::metin(2, QStringLiteral("Course"), dersAdlari),
+              QStringLiteral("Delete the 2 course records that are not in the new list?\n\nMatematik (9), Resim"));
+    EXPECT_EQ(SilmeSorusu::metin(1, QStringLiteral("Teacher"),
+                                 SilmeSorusu::adlar<OgretmenEntity>({ikinci}, ogretmenler, &OgretmenEntity::adSoyad)),
+              QStringLiteral("Delete 1 teacher record that is not in the new list?\n\nMehmet Yılmaz (11C)"));
 }
 
 } // namespace

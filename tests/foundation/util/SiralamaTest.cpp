@@ -330,4 +330,154 @@ TEST(ListeKiyaslamaTest, AnahtarlaBireBirEslesir)
     }
 }
 
+// An item of the scored form: a group (a name), an optional exact key and
+// features (lessons at a day and hour).
+class Satir : public Esitlenebilir
+{
+public:
+    Satir(int k, int g, QList<int> o, int a = 0) : kimlik(k), grup(g), anahtar(a), ozellikler(std::move(o)) {}
+    int kimlik;
+    int grup;
+    int anahtar;
+    QList<int> ozellikler;
+    bool isEsit(const Esitlenebilir& diger) const override
+    {
+        const auto* o = dynamic_cast<const Satir*>(&diger);
+        return o && o->kimlik == kimlik;
+    }
+    void setKopya(const Esitlenebilir& diger) override
+    {
+        if (const auto* o = dynamic_cast<const Satir*>(&diger))
+            *this = *o;
+    }
+};
+
+// Within a group the pair that shares the most features goes first whatever
+// the order of the lists; equal shares (none included) pair in list order;
+// the exact keys come before any group; groups never mix; a feature that an
+// item repeats counts once; items left over are added or removed.
+TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
+{
+    using Fn = ListeKiyaslama<Satir>::AnahtarFn<int>;
+    const Fn anahtar = [](const Satir& s) -> std::optional<int> {
+        if (s.anahtar == 0)
+            return std::nullopt;
+        return s.anahtar;
+    };
+    const Fn grup = [](const Satir& s) -> std::optional<int> { return s.grup; };
+    const ListeKiyaslama<Satir>::OzellikFn<int> ozellik = [](const Satir& s) { return s.ozellikler; };
+    struct Durum
+    {
+        const char* ad;
+        QList<Satir> mevcut;
+        QList<Satir> yeni;
+        QList<std::pair<int, int>> eslesme; // (stored, new) by kimlik
+        QList<int> silinecek, eklenecek;
+    };
+    const Durum durumlar[] = {
+        {"most shared, not list order", {{1, 0, {1, 2, 3}}, {2, 0, {4, 5, 6}}}, {{11, 0, {4, 5, 6}}, {12, 0, {1, 2, 3}}},
+         {{1, 12}, {2, 11}}, {}, {}},
+        {"highest score first", {{1, 0, {1, 2}}, {2, 0, {1, 2, 3}}}, {{11, 0, {1, 2, 3}}, {12, 0, {1, 2}}},
+         {{1, 12}, {2, 11}}, {}, {}},
+        {"a deleted row and a changed one", {{1, 0, {1, 2}}, {2, 0, {3, 4}}, {3, 0, {5, 6, 7}}},
+         {{12, 0, {3, 4}}, {13, 0, {5, 6, 8}}}, {{2, 12}, {3, 13}}, {1}, {}},
+        {"equal shares in list order", {{1, 0, {1}}, {2, 0, {1}}}, {{11, 0, {1}}, {12, 0, {1}}}, {{1, 11}, {2, 12}},
+         {}, {}},
+        {"nothing shared in list order", {{1, 0, {}}, {2, 0, {9}}}, {{11, 0, {1}}, {12, 0, {2}}}, {{1, 11}, {2, 12}},
+         {}, {}},
+        {"a shared feature before none", {{1, 0, {}}, {2, 0, {9}}}, {{11, 0, {1}}, {12, 0, {9}}}, {{1, 11}, {2, 12}},
+         {}, {}},
+        {"exact key first", {{1, 0, {1, 2, 3}, 7}, {2, 0, {1, 2, 3}}}, {{11, 0, {1, 2, 3}}, {12, 0, {}, 7}},
+         {{1, 12}, {2, 11}}, {}, {}},
+        {"groups apart", {{1, 1, {1, 2, 3}}, {2, 2, {4}}}, {{11, 2, {1, 2, 3}}, {12, 3, {4}}}, {{2, 11}}, {1}, {12}},
+        {"a repeated feature once", {{1, 0, {1, 1, 1}}, {2, 0, {1, 2}}}, {{11, 0, {1, 2}}, {12, 0, {5}}},
+         {{1, 12}, {2, 11}}, {}, {}},
+        {"a row more", {{1, 0, {1}}}, {{11, 0, {2}}, {12, 0, {1}}, {13, 0, {1}}}, {{1, 12}}, {}, {11, 13}},
+        {"the same item before its group", {{1, 0, {5}}, {2, 0, {1}}}, {{11, 0, {1}}, {1, 0, {}}},
+         {{1, 1}, {2, 11}}, {}, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto k = ListeKiyaslama<Satir>::anahtarlarVeUyumIle<int, int>(d.mevcut, d.yeni, {anahtar}, {grup},
+                                                                             ozellik);
+        QList<std::pair<int, int>> eslesme;
+        for (const auto& [e, n] : k.eslesmeler)
+            eslesme.append({d.mevcut.at(e).kimlik, d.yeni.at(n).kimlik});
+        QList<int> silinecek, eklenecek;
+        for (const Satir& s : k.silinecekler)
+            silinecek << s.kimlik;
+        for (const Satir& s : k.eklenecekler)
+            eklenecek << s.kimlik;
+        EXPECT_EQ(eslesme, d.eslesme);
+        EXPECT_EQ(silinecek, d.silinecek);
+        EXPECT_EQ(eklenecek, d.eklenecek);
+    }
+}
+
+// The scored form against the rule written out: every pair of a group by
+// its shared features, the highest first, equal ones by stored then new
+// place, each taken when both are free; then those left in list order.
+TEST(ListeKiyaslamaTest, UyumlaEslesmeElleGreedyIleAyni)
+{
+    quint32 tohum = 777;
+    const auto sayi = [&tohum](int n) {
+        tohum = tohum * 1103515245u + 12345u;
+        return int((tohum >> 16) % quint32(n));
+    };
+    const auto liste = [&sayi](int ilkKimlik) {
+        QList<Satir> l;
+        const int adet = sayi(7);
+        for (int k = 0; k < adet; ++k) {
+            QList<int> o;
+            for (int f = sayi(5); f > 0; --f)
+                o << sayi(6);
+            l << Satir(ilkKimlik + k, 0, o);
+        }
+        return l;
+    };
+    const auto ortak = [](const Satir& a, const Satir& b) {
+        QList<int> x = a.ozellikler, y = b.ozellikler;
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        int p = 0;
+        for (int f : x)
+            p += y.contains(f) ? 1 : 0;
+        return p;
+    };
+    for (int tur = 0; tur < 2000; ++tur) {
+        const QList<Satir> mevcut = liste(1), yeni = liste(100);
+        QList<std::tuple<int, qsizetype, qsizetype>> ciftler;
+        for (qsizetype e = 0; e < mevcut.size(); ++e)
+            for (qsizetype n = 0; n < yeni.size(); ++n)
+                if (const int p = ortak(mevcut[e], yeni[n]); p > 0)
+                    ciftler.append({-p, e, n});
+        std::sort(ciftler.begin(), ciftler.end());
+        QList<qsizetype> me(mevcut.size(), -1), ye(yeni.size(), -1);
+        for (const auto& [p, e, n] : ciftler)
+            if (me[e] < 0 && ye[n] < 0) {
+                me[e] = n;
+                ye[n] = e;
+            }
+        qsizetype n = 0;
+        for (qsizetype e = 0; e < mevcut.size(); ++e) {
+            if (me[e] >= 0)
+                continue;
+            while (n < yeni.size() && ye[n] >= 0)
+                ++n;
+            if (n == yeni.size())
+                break;
+            me[e] = n;
+            ye[n] = e;
+        }
+        QList<std::pair<qsizetype, qsizetype>> beklenen;
+        for (qsizetype e = 0; e < mevcut.size(); ++e)
+            if (me[e] >= 0)
+                beklenen.append({e, me[e]});
+        const auto k = ListeKiyaslama<Satir>::anahtarlarVeUyumIle<int, int>(
+            mevcut, yeni, {}, {[](const Satir& s) -> std::optional<int> { return s.grup; }},
+            [](const Satir& s) { return s.ozellikler; });
+        ASSERT_EQ(k.eslesmeler, beklenen) << "round " << tur;
+    }
+}
+
 } // namespace

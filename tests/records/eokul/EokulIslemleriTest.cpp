@@ -424,3 +424,96 @@ TEST_F(EokulIslemleriTest, StudentsSharingANumberEachKeepTheirOwnRecord)
               (QStringList{QStringLiteral("Fizik|%1").arg(mehmet.uid), QStringLiteral("Tarih|%1").arg(ayse.uid)}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a = %1").arg(zeynep.uid)), QStringList{"Zeynep Ak"});
 }
+
+// Two schools each with a student numbered 101, fetched in either order,
+// moved up a class or not, with the names in capitals as e-Okul writes them:
+// each record takes its own child's name and class and keeps its photo,
+// flags and course links; each school's course links its own student.
+TEST_F(EokulIslemleriTest, StudentsOfOneNumberPairByWhatAgrees)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool sinifAtladi;
+        bool tersSira;
+    };
+    const Durum durumlar[] = {
+        {"same classes, stored order", false, false},
+        {"same classes, other order", false, true},
+        {"moved up, stored order", true, false},
+        {"moved up, other order", true, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Veritabani::inst().tumVerileriSil();
+        sunucu.dialoglar.clear();
+        sunucu.mesajlar.clear();
+        OgrenciEntity can;
+        can.numara = 101;
+        can.adSoyad = QStringLiteral("Can Ak");
+        can.sinif = 9;
+        can.sube = QStringLiteral("A");
+        can.cinsiyet = 1;
+        can.fotograf = QByteArray("can-photo");
+        can.setIsUyariNotuEkle(true);
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(can));
+        OgrenciEntity ayse;
+        ayse.numara = 101;
+        ayse.adSoyad = QStringLiteral("Ayşe Kaya");
+        ayse.sinif = 9;
+        ayse.sube = QStringLiteral("A");
+        ayse.cinsiyet = 2;
+        ayse.setIsSinavlardaSabit(true);
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ayse));
+        const qint64 sinif = d.sinifAtladi ? 10 : 9;
+        dersEkle(QStringLiteral("Tarih"), sinif, {ayse.uid});
+        dersEkle(QStringLiteral("Fizik"), sinif, {can.uid});
+
+        EokulSonucData s;
+        const auto okulEkle = [&s, sinif](const char* okulAdi, const char* ad, const char* soyad, const char* ders) {
+            OkulDataPtr okul = s.getOkulYoksaEkle(QString::fromUtf8(okulAdi));
+            okul->ekleOgrenci(eokulOgrenci(101, QString::fromUtf8(ad), QString::fromUtf8(soyad), sinif,
+                                           QStringLiteral("A")));
+            okul->getDersDataYoksaEkle(QString::fromUtf8(ders), sinif, QStringLiteral("A"))
+                ->ekle(eokulOgrenci(101, QString::fromUtf8(ad), QString::fromUtf8(soyad), sinif, QStringLiteral("A")));
+        };
+        if (d.tersSira) {
+            okulEkle("Okul B", "AYŞE", "KAYA", "Tarih");
+            okulEkle("Okul A", "CAN", "AK", "Fizik");
+        } else {
+            okulEkle("Okul A", "CAN", "AK", "Fizik");
+            okulEkle("Okul B", "AYŞE", "KAYA", "Tarih");
+        }
+        ASSERT_TRUE(EokulIslemleri().kaydet(s));
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
+        const QString sinifi = QString::number(sinif) + u'A';
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, g, h, l, k FROM c ORDER BY a")),
+                  (QStringList{QStringLiteral("%1|101|CAN AK|%2|1|1|0|can-photo").arg(can.uid).arg(sinifi),
+                               QStringLiteral("%1|101|AYŞE KAYA|%2|2|0|1|").arg(ayse.uid).arg(sinifi)}));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c, b.d FROM b JOIN a ON a.a = b.c ORDER BY a.c")),
+                  (QStringList{QStringLiteral("Fizik|%1").arg(can.uid), QStringLiteral("Tarih|%1").arg(ayse.uid)}));
+    }
+}
+
+// Grade 9 holds "MATEMATİK" from an earlier fetch and a hand-made
+// "Matematik"; e-Okul lists "MATEMATİK": that course keeps its record and
+// takes the links, and the question tells the other apart by its grade.
+TEST_F(EokulIslemleriTest, ACourseOfTheExactNamePairsBeforeOtherLetterCase)
+{
+    const OgrenciEntity ali = ogrenciEkle(7, QStringLiteral("Ali Veli"));
+    const DersEntity elle = dersEkle(QStringLiteral("Matematik"), 9);
+    const DersEntity eokul = dersEkle(QStringLiteral("MATEMATİK"), 9);
+    dersEkle(QStringLiteral("Resim"), 9);
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto o = eokulOgrenci(7, QStringLiteral("Ali"), QStringLiteral("Veli"), 9, QStringLiteral("A"));
+    okul->ekleOgrenci(o);
+    okul->getDersDataYoksaEkle(QStringLiteral("MATEMATİK"), 9, QStringLiteral("A"))->ekle(o);
+
+    sunucu.cevaplar.enqueue(false);
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_EQ(sunucu.mesajlar.join(u'|').toStdString(),
+              SilmeSorusu::metin(2, Dil::inst().ders(), {QStringLiteral("Matematik (9)"), QStringLiteral("Resim")}).toStdString());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.a, a.c, b.d FROM b JOIN a ON a.a = b.c")),
+              QStringList{QStringLiteral("%1|MATEMATİK|%2").arg(eokul.uid).arg(ali.uid)});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM a WHERE a = %1").arg(elle.uid)), QStringList{"1"});
+}

@@ -460,3 +460,76 @@ wb.save(sys.argv[1])
                            QStringLiteral("0|101|Ayşe Kaya|9A|2|0|0"), QStringLiteral("0|0|Can Er|9A|1|0|0")}));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM c")), QStringList{QStringLiteral("9")});
 }
+
+// A class list for the new school year as LibreOffice and gnumeric saved it:
+// every 9A row moved up to 10A and the rows sorted by name, so the two
+// students numbered 101 come in the other order than stored, and of the two
+// unnumbered "Deniz Su" the one of 9A is now in 10A. Each stored student
+// takes its own child's row and keeps its photo and flags; nothing is asked.
+TEST_F(EslerTest, SinifAtlayanListedeHerOgrenciKendiSatiriniAlir)
+{
+    for (const char* program : {"libreoffice", "gnumeric"}) {
+        SCOPED_TRACE(program);
+        Veritabani::inst().tumVerileriSil();
+        OgrenciEntity can = ogrenciKaydet(4101, 101, 9, "A", "Can Ak", 1);
+        can.fotograf = QByteArray("\xff\xd8" "can", 5);
+        can.setIsUyariNotuEkle(true);
+        OgrenciEntity ayse = ogrenciKaydet(4102, 101, 9, "A", "Ayşe Kaya", 2);
+        OgrenciEntity zeynep = ogrenciKaydet(4103, 0, 9, "A", "Zeynep Ak", 2);
+        zeynep.setIsSinavlardaSabit(true);
+        OgrenciEntity deniz9 = ogrenciKaydet(4104, 0, 9, "A", "Deniz Su", 0);
+        deniz9.setIsUyariNotuEkle(true);
+        OgrenciEntity deniz10 = ogrenciKaydet(4105, 0, 10, "B", "Deniz Su", 0);
+        deniz10.setIsSinavlardaSabit(true);
+        OgrenciEntity ece = ogrenciKaydet(4106, 102, 9, "A", "Ece Tan", 2);
+        QList<OgrenciEntity> ogrenciler{can, ayse, zeynep, deniz9, deniz10, ece};
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(ogrenciler));
+
+        ogrencileriAl(fiksturKlasoru() + QLatin1String(program) + QStringLiteral("_sinif_atlama.xlsx"));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, g, h, l, length(k) FROM c ORDER BY a")),
+                  (QStringList{QStringLiteral("4101|101|Can Ak|10A|1|1|0|5"),
+                               QStringLiteral("4102|101|Ayşe Kaya|10A|2|0|0|"),
+                               QStringLiteral("4103|0|Zeynep Ak|10A|2|0|1|"),
+                               QStringLiteral("4104|0|Deniz Su|10A|0|1|0|"),
+                               QStringLiteral("4105|0|Deniz Su|10B|0|0|1|"),
+                               QStringLiteral("4106|102|Ece Tan|10A|2|0|0|")}));
+    }
+}
+
+// Three teachers of one name, each with a duty: the school deletes the first
+// one's row and changes the third one's Monday 2nd lesson from 10A to 10B.
+// The question offers the first, told by his classes; Yes deletes him with
+// his duty, and the third keeps his duty and takes his changed row.
+TEST_F(EslerTest, AdaslarDerslerininUydugunuAlir)
+{
+    ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(3100, "Mehmet Yılmaz", {ders(0, 1, "9A"), ders(1, 3, "11C")}, 600));
+    ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(3101, "Mehmet Yılmaz", {ders(2, 2, "12A"), ders(3, 5, "12B")}, 610));
+    ASSERT_NO_FATAL_FAILURE(ogretmenKaydet(3102, "Mehmet Yılmaz", {ders(0, 2, "10A"), ders(4, 1, "9B")}, 620));
+    const QString yol = ogretmenleriAktar("adaslar.xlsx");
+    const char* betik = R"(
+wb = openpyxl.load_workbook(sys.argv[1])
+s = wb.active
+satirlar = [r for r in range(1, s.max_row + 1) if s.cell(r, 2).value == 'Mehmet Yılmaz']
+assert len(satirlar) == 3 and s.cell(satirlar[2], 5).value == '10A', satirlar
+s.cell(satirlar[2], 5).value = '10B'
+s.delete_rows(satirlar[0])
+wb.save(sys.argv[1])
+)";
+    py(QString::fromUtf8(betik), {yol});
+
+    platform.dosyalar = {yol};
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = kEslerGunlukDers;
+    ayarCevabi = ayar;
+    sunucu.mesajlar.clear();
+    cevapla(sunucu, {true});
+    auto f = OgretmenExcel::iceAktar(baglanti());
+    bitir(f);
+    EXPECT_TRUE(f.result());
+    EXPECT_EQ(sunucu.mesajlar,
+              QStringList{QStringLiteral("Delete 1 teacher record that is not in the new list?\n\nMehmet Yılmaz (9A, 11C)")});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d.a, (SELECT group_concat(x, ' ') FROM (SELECT f.d||'/'||f.e||'='||f.f AS x "
+                                     "FROM f WHERE f.c=d.a ORDER BY f.d, f.e)), (SELECT count(*) FROM e WHERE e.c=d.a) "
+                                     "FROM d ORDER BY d.a")),
+              (QStringList{QStringLiteral("3101|2/2=12A 3/5=12B|1"), QStringLiteral("3102|0/2=10B 4/1=9B|1")}));
+}

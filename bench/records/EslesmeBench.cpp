@@ -1,0 +1,142 @@
+// Pairing stored records with rows that share a key: 10000 stored students
+// of one number, each moved up a grade, the rows sorted by name; 2000
+// stored teachers of one name (20 lessons each in a week of 5 days of 8
+// hours), each row with one lesson's class changed, the rows shuffled.
+// Prints the milliseconds of each pairing and the aim of 500 ms.
+
+#include "foundation/entities/OgrenciEntity.h"
+#include "foundation/entities/OgretmenEntity.h"
+#include "foundation/util/ListeKiyaslama.h"
+#include "foundation/util/StringExtension.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int ogrenciSayisi = 10000;
+constexpr int ogretmenSayisi = 2000;
+constexpr int hedefMs = 500;
+
+void ogrenciler()
+{
+    QList<OgrenciEntity> kayitlilar;
+    for (int i = 0; i < ogrenciSayisi; ++i) {
+        OgrenciEntity o;
+        o.uid = i + 1;
+        o.numara = 101;
+        o.sinif = 9;
+        o.sube = QString(QChar(u'A' + i % 10));
+        o.adSoyad = QStringLiteral("Öğrenci %1").arg(i);
+        o.cinsiyet = 1 + i % 2;
+        kayitlilar << o;
+    }
+    QList<OgrenciEntity> satirlar;
+    for (OgrenciEntity o : kayitlilar) {
+        o.uid = 0;
+        o.sinif = 10;
+        satirlar << o;
+    }
+    std::sort(satirlar.begin(), satirlar.end(),
+              [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
+    QElapsedTimer t;
+    t.start();
+    const auto k = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(
+        kayitlilar, satirlar,
+        OgrenciEntity::eslesmeAnahtarlari([](const QString& ad) { return StringExtension::kucukHarf(ad); }));
+    const qint64 ms = t.elapsed();
+    qsizetype dogru = 0;
+    for (const auto& [e, n] : k.eslesmeler)
+        dogru += kayitlilar.at(e).adSoyad == satirlar.at(n).adSoyad;
+    std::printf("students of one number: %d, paired %lld (own row %lld) in %lld ms (aim %d ms)\n", ogrenciSayisi,
+                qint64(k.eslesmeler.size()), qint64(dogru), ms, hedefMs);
+}
+
+using DersOzelligi = std::pair<std::pair<qint64, qint64>, qint64>;
+
+void ogretmenler()
+{
+    std::mt19937 rastgele(7);
+    QList<OgretmenEntity> kayitlilar;
+    for (int i = 0; i < ogretmenSayisi; ++i) {
+        OgretmenEntity o;
+        o.uid = i + 1;
+        o.adSoyad = QStringLiteral("Mehmet Yılmaz");
+        QList<int> saatler(40);
+        std::iota(saatler.begin(), saatler.end(), 0);
+        std::shuffle(saatler.begin(), saatler.end(), rastgele);
+        for (int d = 0; d < 20; ++d) {
+            OgretmenProgramEntity p;
+            p.gun = saatler.at(d) / 8;
+            p.saat = 1 + saatler.at(d) % 8;
+            p.sinifSube = QStringLiteral("%1%2").arg(9 + rastgele() % 4).arg(QChar(char16_t(u'A' + rastgele() % 6)));
+            o.programlar << p;
+        }
+        kayitlilar << o;
+    }
+    QList<OgretmenEntity> satirlar;
+    for (OgretmenEntity o : kayitlilar) {
+        o.uid = 0;
+        o.programlar[rastgele() % 20].sinifSube = QStringLiteral("12Z");
+        satirlar << o;
+    }
+    std::shuffle(satirlar.begin(), satirlar.end(), rastgele);
+    QElapsedTimer t;
+    t.start();
+    // The keys and features of the teacher workbook's import.
+    QHash<QString, qint64> siniflar;
+    const auto dersleri = [&siniflar](const OgretmenEntity& o) {
+        QList<DersOzelligi> ozellikler;
+        for (const OgretmenProgramEntity& p : o.programlar) {
+            auto s = siniflar.constFind(p.sinifSube);
+            if (s == siniflar.constEnd())
+                s = siniflar.insert(p.sinifSube, siniflar.size() + 1);
+            ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *s};
+        }
+        return ozellikler;
+    };
+    const auto program = [](const OgretmenEntity& o) {
+        QStringList dersler;
+        for (const OgretmenProgramEntity& p : o.programlar)
+            dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
+        dersler.sort();
+        return dersler.join(QChar(0x1F));
+    };
+    using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
+    const QList<Anahtar> anahtarlar{[&program](const OgretmenEntity& o) -> std::optional<QString> {
+        return o.adSoyad + QChar(0x1E) + program(o);
+    }};
+    const QList<Anahtar> gruplar{
+        [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
+        [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
+    };
+    const auto k = ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
+        kayitlilar, satirlar, anahtarlar, gruplar, dersleri);
+    const qint64 ms = t.elapsed();
+    qsizetype dogru = 0;
+    for (const auto& [e, n] : k.eslesmeler) {
+        int ayni = 0;
+        for (const OgretmenProgramEntity& p : satirlar.at(n).programlar)
+            for (const OgretmenProgramEntity& q : kayitlilar.at(e).programlar)
+                ayni += p.gun == q.gun && p.saat == q.saat && p.sinifSube == q.sinifSube;
+        dogru += ayni >= 19;
+    }
+    std::printf("teachers of one name: %d, paired %lld (own row %lld) in %lld ms (aim %d ms)\n", ogretmenSayisi,
+                qint64(k.eslesmeler.size()), qint64(dogru), ms, hedefMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ogrenciler();
+    ogretmenler();
+    return 0;
+}
