@@ -232,10 +232,11 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
         // headings give, every lesson would move to another day and hour.
         if (sonuc.gunlukDersSayisi > 0) {
             const std::optional<int> baslikta = basliktakiGunlukDersSayisi(okunan.baslikSatiri, ilkSutun);
+            // The book reads well: what is wrong is the number the import was set to.
             if (baslikta && *baslikta != sonuc.gunlukDersSayisi)
                 throw ExcelOkuyucu::OkumaHatasi(
                     g.adetItemBasliktakiGunlukDersSayisi(*baslikta, DilOrtam::sayiYaz(sonuc.gunlukDersSayisi)),
-                    g.gunlukDersSayisiniBasliklaraEsitleyin());
+                    g.gunlukDersSayisiniBasliklaraEsitleyin(), {}, g.gunlukDersSayilariUyusmuyor());
         }
         const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(alanlar);
         // A teacher being read: a name merged down over rows is one teacher

@@ -590,8 +590,9 @@ TEST_F(OgretmenExcelTest, ANameMergedDownIsOneTeacherWithTheLessonsOfAllItsRows)
 // the settings' eight: the hour numbers 1 to 6 under each day above the
 // teachers say how the lessons lie, and reading them as eight a day would
 // move every lesson (Tuesday's second to Monday's seventh). The import stops
-// and says both numbers, in the dialog that stays until closed, in the
-// interface's language; nothing stored changes. Imported with six, the book
+// under a title that says the lessons a day do not match (the book itself
+// reads well) and says both numbers, in the dialog that stays until closed,
+// in the interface's language; nothing stored changes. Imported with six, the book
 // changes nothing. Hour numbers that are not 1 to k under each day, or none,
 // leave the reading as it was.
 TEST_F(OgretmenExcelTest, HourHeadingsThatContradictTheLessonsADayStopTheImport)
@@ -621,10 +622,10 @@ TEST_F(OgretmenExcelTest, HourHeadingsThatContradictTheLessonsADayStopTheImport)
         QString neden;
         QString not_;
     } diller[] = {
-        {"en", QStringLiteral("The workbook cannot be read"),
+        {"en", QStringLiteral("The lessons a day do not match"),
          QStringLiteral("The headings of the sheet number 6 lessons a day, but the import is set to 8 lessons a day."),
          QStringLiteral("Set the lessons a day to the number in the sheet's headings and import the file again.")},
-        {"tr", QStringLiteral("\u00C7al\u0131\u015Fma kitab\u0131 okunam\u0131yor"),
+        {"tr", QStringLiteral("G\u00FCnl\u00FCk ders say\u0131lar\u0131 uyu\u015Fmuyor"),
          QStringLiteral("Sayfan\u0131n ba\u015Fl\u0131klar\u0131nda g\u00FCnde 6 ders var, ama i\u00E7e aktarma g\u00FCnde 8 ders "
                         "olarak ayarl\u0131."),
          QStringLiteral("G\u00FCnl\u00FCk ders say\u0131s\u0131n\u0131 sayfan\u0131n ba\u015Fl\u0131klar\u0131ndaki say\u0131ya "
