@@ -325,8 +325,8 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                     birlesikAdlar.insert(adBirlesimi, taslakYeri);
             }
             Taslak& taslak = taslaklar[taslakYeri];
-            const auto hataliHucre = [&](qint64 no, int sutun, const QString& baslik, const QString& neden) {
-                hatalar.ekle({sayfa.ad, no, sutun, baslik, neden});
+            const auto hataliHucre = [&](qint64 no, int sutun, const QString& sutunBasligi, const QString& neden) {
+                hatalar.ekle({sayfa.ad, no, sutun, sutunBasligi, neden});
                 taslak.hatali = true;
             };
             // The name's column (no lesson, -1) or the lesson cell i.
