@@ -141,6 +141,7 @@
     ITEM(itemBirlesikHucreKendiDegeri, yok) \
     ITEM(itemBirlesikHucreSatirlaraYayiliyor, yok) \
     ITEM(itemBirlesikAdAyniSaatteIkiDers, yok) \
+    METIN(gunlukDersSayilariUyusmuyor) \
     ADET_ITEM(adetItemBasliktakiGunlukDersSayisi, yok) \
     METIN(gunlukDersSayisiniBasliklaraEsitleyin) \
     METIN(no) \

@@ -103,23 +103,51 @@ QString UniqEntity::adKirp(const QString& metin)
 {
     if (zatenAdBiciminde(metin))
         return metin;
+    // First what has no place in a name goes, so that a letter and its mark
+    // it stood between compose; then the text is composed, and the blanks
+    // and joiners are judged on the composed text, as a stored name is
+    // judged again: the form never changes a name already in it.
+    QString ayiklanmis;
+    ayiklanmis.reserve(metin.size());
+    const qsizetype uzunluk = metin.size();
+    for (qsizetype i = 0; i < uzunluk; ++i) {
+        char32_t c = metin.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < uzunluk && metin.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1));
+            ++i;
+        }
+        // One look-up serves both tests; asked with the whole code point,
+        // as the tag characters lie beyond the first plane.
+        const QChar::Category kategori = QChar::category(c);
+        if (!adBoslugu(c, kategori) && adaAitDegil(c, kategori))
+            continue;
+        if (QChar::requiresSurrogates(c)) {
+            ayiklanmis.append(QChar::highSurrogate(c));
+            ayiklanmis.append(QChar::lowSurrogate(c));
+        } else {
+            ayiklanmis.append(QChar(char16_t(c)));
+        }
+    }
+    const QString bilesik = ayiklanmis.normalized(QString::NormalizationForm_C);
     QString ad;
-    ad.reserve(metin.size());
+    ad.reserve(bilesik.size());
     // Plain spaces wait here until the next letter shows whether they are
     // inside the name; a blank of another kind among them makes them one space.
     qsizetype bekleyen = 0;
     bool tekBosluk = false;
     // Joiners wait too: they stay only between two characters of the name,
     // never at its ends or beside a blank, where they join nothing and would
-    // make a second "Ali" that looks like the first. A joiner right after a
-    // virama changes the letter it ends, so it stays wherever it stands.
+    // make a second "Ali" that looks like the first. A zero-width joiner
+    // right after a virama draws another letter (a chillu, a half form), so
+    // it stays wherever it stands; a non-joiner there only stops a conjunct
+    // with the letter after it, and without one it is waited for like any.
     QString bekleyenBirlestirici;
     bool harfVar = false;
-    const qsizetype n = metin.size();
+    const qsizetype n = bilesik.size();
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = metin.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && metin.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1));
+        char32_t c = bilesik.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && bilesik.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(bilesik.at(i), bilesik.at(i + 1));
             ++i;
         }
         if (c == u' ') {
@@ -127,19 +155,14 @@ QString UniqEntity::adKirp(const QString& metin)
             bekleyenBirlestirici.clear();
             continue;
         }
-        // One look-up serves both tests; asked with the whole code point,
-        // as the tag characters lie beyond the first plane.
-        const QChar::Category kategori = QChar::category(c);
-        if (adBoslugu(c, kategori)) {
+        if (adBoslugu(c, QChar::category(c))) {
             ++bekleyen;
             tekBosluk = true;
             bekleyenBirlestirici.clear();
             continue;
         }
-        if (adaAitDegil(c, kategori))
-            continue;
         if (birlestirici(c)) {
-            if (bekleyen == 0 && bekleyenBirlestirici.isEmpty() && viramaIleBiter(ad)) {
+            if (c == 0x200D && bekleyen == 0 && bekleyenBirlestirici.isEmpty() && viramaIleBiter(ad)) {
                 ad.append(QChar(char16_t(c)));
                 continue;
             }
@@ -164,7 +187,7 @@ QString UniqEntity::adKirp(const QString& metin)
     // Nothing that shows: no name, whatever invisible letters it held.
     if (!harfVar)
         return QString();
-    // Composed after the invisible characters went, so that a letter and its
-    // mark they stood between become one letter.
-    return ad.normalized(QString::NormalizationForm_C);
+    // What went above was a blank or a joiner beside a blank or an end, none
+    // of which composes with its neighbours: the name is still composed.
+    return ad;
 }

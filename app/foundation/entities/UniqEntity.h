@@ -42,7 +42,9 @@ public:
     // direction marks and isolates, tag characters), non-characters and halves
     // of surrogate pairs dropped (the zero-width joiner and non-joiner stay,
     // but not at an end or beside a blank, where they join nothing, unless
-    // right after a virama, where they make another letter); trimmed.
+    // a zero-width joiner right after a virama, where it makes another
+    // letter); trimmed. The joiners are judged on the composed text, so that
+    // the form of a name in this form is the name itself, byte for byte.
     // Another system's decomposed letters, a pasted line ending or a name
     // copied from a web page then neither split a name over two lines nor
     // keep it from matching the same name typed here. What holds nothing but
@@ -57,7 +59,9 @@ public:
     // stored names are looked at again, all of them, on the next opening of
     // a data base. A rule that only keeps more (the joiner after a virama)
     // changes no stored name, and what it dropped cannot be brought back.
-    static constexpr int adBicimiSurumu = 3;
+    // 4: a non-joiner after a virama goes at an end or before a blank, and
+    // the joiners are judged on the composed text.
+    static constexpr int adBicimiSurumu = 4;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:

@@ -287,17 +287,30 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
                     hataliHucre(sutun, g.itemSifirdanKucuk(metin));
                 return sayi.value_or(0);
             };
+            // What a cell keeps of its own, unseen, under a range that hides
+            // it or shows another value over it; nothing when it keeps nothing.
+            const auto kendiDegeri = [&](int sutun) -> const ExcelOkuyucu::Gizli* {
+                const ExcelOkuyucu::Gizli* g = sayfa.gizli(r, sutun);
+                if (!g)
+                    g = sayfa.ortulu(r, sutun);
+                return g && !UniqEntity::adBos(g->metin) ? g : nullptr;
+            };
             // A name of only invisible characters is no name: the row is
             // blank. A hidden name is no empty one, unless the row shows and
             // hides nothing at all (a heading merged down over an empty row).
+            bool adsiz = UniqEntity::adBos(hucre(4));
             if (sayfa.gizli(r, 4)) {
-                const bool bos = std::all_of(alanlar.cbegin(), alanlar.cend(), [&](const ExcelOkuyucu::Alan& a) {
-                    const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(r, a.ilkSutun);
-                    return UniqEntity::adBos(hucre(a.ilkSutun)) && (!gizli || UniqEntity::adBos(gizli->metin));
+                adsiz = std::all_of(alanlar.cbegin(), alanlar.cend(), [&](const ExcelOkuyucu::Alan& a) {
+                    return UniqEntity::adBos(hucre(a.ilkSutun)) && !kendiDegeri(a.ilkSutun);
                 });
-                if (bos)
-                    continue;
-            } else if (UniqEntity::adBos(hucre(4))) {
+            }
+            // A row without a name is no student; but a cell of it that keeps
+            // a value of its own unseen is a wrong cell all the same: under a
+            // range whose first cell is empty, the name itself may be hidden.
+            if (adsiz) {
+                for (const ExcelOkuyucu::Alan& a : alanlar)
+                    if (kendiDegeri(a.ilkSutun))
+                        deger(a.ilkSutun);
                 continue;
             }
             // The cells in column order, as the list of wrong cells names them.

@@ -234,10 +234,11 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
         // headings give, every lesson would move to another day and hour.
         if (sonuc.gunlukDersSayisi > 0) {
             const std::optional<int> baslikta = basliktakiGunlukDersSayisi(okunan.baslikSatiri, ilkSutun);
+            // The book reads well: what is wrong is the number the import was set to.
             if (baslikta && *baslikta != sonuc.gunlukDersSayisi)
                 throw ExcelOkuyucu::OkumaHatasi(
                     g.adetItemBasliktakiGunlukDersSayisi(*baslikta, DilOrtam::sayiYaz(sonuc.gunlukDersSayisi)),
-                    g.gunlukDersSayisiniBasliklaraEsitleyin());
+                    g.gunlukDersSayisiniBasliklaraEsitleyin(), {}, g.gunlukDersSayilariUyusmuyor());
         }
         const ExcelOkuyucu::Sayfa sayfa = okunan.birlesimleriYayilmis(alanlar);
         // A teacher being read: a name merged down over rows is one teacher
@@ -261,11 +262,16 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
         for (qsizetype r = 0; r < sayfa.satirlar.size(); ++r) {
             const QStringList& satir = sayfa.satirlar.at(r);
             const auto hucre = [&satir](int sutun) { return sutun >= 0 && sutun < satir.size() ? satir.at(sutun) : QString(); };
-            // What a read cell shows or hides of its own.
-            const auto dolu = [&](int sutun) {
-                const ExcelOkuyucu::Gizli* gizli = sayfa.gizli(r, sutun);
-                return !UniqEntity::adBos(hucre(sutun)) || (gizli && !UniqEntity::adBos(gizli->metin));
+            // Whether a cell keeps a value of its own, unseen, under a range
+            // that hides it or shows another value over it.
+            const auto kendiDegeri = [&](int sutun) {
+                const ExcelOkuyucu::Gizli* g = sayfa.gizli(r, sutun);
+                if (!g)
+                    g = sayfa.ortulu(r, sutun);
+                return g && !UniqEntity::adBos(g->metin);
             };
+            // What a read cell shows or keeps of its own.
+            const auto dolu = [&](int sutun) { return !UniqEntity::adBos(hucre(sutun)) || kendiDegeri(sutun); };
             const auto dersVar = [&] {
                 for (int i = 0; i < dersHucresi; ++i)
                     if (dolu(ilkSutun + i))
@@ -286,10 +292,27 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                 continue;
             }
             const QString ad = satir.at(adSutunu);
+            // A lesson cell's heading, made only for a wrong cell: the
+            // lessons of a week are many.
+            const auto baslik = [&](int i) {
+                return ZamanHelper::getGunAd(i / sonuc.gunlukDersSayisi + 1) + QStringLiteral(", ")
+                    + g.adetinciSaat(i % sonuc.gunlukDersSayisi + 1);
+            };
             // No name: no teacher. A hidden name is none of that unless the
-            // row has no lesson either (a heading merged down over an empty row).
-            if (sayfa.gizli(r, adSutunu) ? !dolu(adSutunu) && !dersVar() : UniqEntity::adBos(ad))
+            // row has no lesson either (a heading merged down over an empty
+            // row). A cell of a row without a name that keeps a value of its
+            // own unseen is a wrong cell all the same: under a range whose
+            // first cell is empty, the name itself may be hidden.
+            if (sayfa.gizli(r, adSutunu) ? !dolu(adSutunu) && !dersVar() : UniqEntity::adBos(ad)) {
+                for (int i = -1; i < dersHucresi; ++i) {
+                    const int sutun = i < 0 ? adSutunu : ilkSutun + i;
+                    if (!kendiDegeri(sutun))
+                        continue;
+                    if (const std::optional<QString> neden = ExcelAktarim::degerDegil(sayfa, r, sutun))
+                        hatalar.ekle({sayfa.ad, satirNo, sutun, i < 0 ? g.adSoyad() : baslik(i), *neden});
+                }
                 continue;
+            }
             // The teacher of this row: a new one, or the one whose name is
             // merged down over it from a row above.
             const ExcelOkuyucu::Birlesim* adBirlesimi = sayfa.birlesim(r, adSutunu);
@@ -304,15 +327,9 @@ OgretmenExcel::Okuma OgretmenExcel::okuma(const ExcelOkuyucu::Sonuc& sayfalar, c
                     birlesikAdlar.insert(adBirlesimi, taslakYeri);
             }
             Taslak& taslak = taslaklar[taslakYeri];
-            const auto hataliHucre = [&](qint64 no, int sutun, const QString& baslik, const QString& neden) {
-                hatalar.ekle({sayfa.ad, no, sutun, baslik, neden});
+            const auto hataliHucre = [&](qint64 no, int sutun, const QString& sutunBasligi, const QString& neden) {
+                hatalar.ekle({sayfa.ad, no, sutun, sutunBasligi, neden});
                 taslak.hatali = true;
-            };
-            // A lesson cell's heading, made only for a wrong cell: the
-            // lessons of a week are many.
-            const auto baslik = [&](int i) {
-                return ZamanHelper::getGunAd(i / sonuc.gunlukDersSayisi + 1) + QStringLiteral(", ")
-                    + g.adetinciSaat(i % sonuc.gunlukDersSayisi + 1);
             };
             // The name's column (no lesson, -1) or the lesson cell i.
             const auto degerDegil = [&](int sutun, int i) {

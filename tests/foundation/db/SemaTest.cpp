@@ -386,4 +386,48 @@ TEST_F(AdBicimiTest, IkinciBicimdeSaklananBirlestiricilerVeDolgularAcilistaGider
     EXPECT_EQ(vt().adlariDuzelt(), 0);
 }
 
+// The third name form kept a non-joiner after a virama at a name's end or
+// before a blank, and judged the joiners before composing: a Sinhala vowel
+// sign typed in two parts, or a Devanagari accent typed before the virama,
+// left a joiner at the end that the form, applied again, drops. A data base
+// written then holds such names, its mark taken under that form. The opening
+// puts every row into the present form: the two teachers "राम्" are one name
+// (both kept, the duty with its own), and a second opening changes nothing.
+TEST_F(AdBicimiTest, UcuncuBicimdeSaklananViramaBirlestiricileriAcilistaGider)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', char(2352, 2366, 2350, 2381, 8204), 1, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', char(3482, 3546, 8205), 2, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (43, 5, 103, 9, 'A', char(2325, 2381, 8204, 2359), 2, 0, 0);"
+        "INSERT INTO d VALUES (11, 5, char(2352, 2366, 2350, 2381));"
+        "INSERT INTO d VALUES (12, 5, char(2352, 2366, 2350, 2381, 8204, 32, 2325));"
+        "INSERT INTO d VALUES (13, 5, char(2352, 2366, 2350, 2381, 8204));"
+        "INSERT INTO e VALUES (21, 5, 13, 7, 3);"
+        "INSERT INTO a VALUES (31, 5, char(2325, 2381, 2385, 8205), 9);"));
+    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
+    {
+        QSettings iz(ini, QSettings::IniFormat);
+        iz.clear();
+        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 43);
+        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 3);
+    }
+    vt().init(yol());
+
+    // sqlite3 counts the characters.
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || f || ':' || length(f) FROM c ORDER BY a")),
+              (QStringList{QStringLiteral("41:\u0930\u093E\u092E\u094D:4"), QStringLiteral("42:\u0D9A\u0DDA:2"),
+                           QStringLiteral("43:\u0915\u094D\u200C\u0937:4")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM d ORDER BY a")),
+              (QStringList{QStringLiteral("11:\u0930\u093E\u092E\u094D:4"),
+                           QStringLiteral("12:\u0930\u093E\u092E\u094D \u0915:6"),
+                           QStringLiteral("13:\u0930\u093E\u092E\u094D:4")}));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e")), QStringList{"21:13"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c || ':' || length(c) FROM a")),
+              QStringList{QStringLiteral("31:\u0915\u094D\u0951:3")});
+    QSettings iz(ini, QSettings::IniFormat);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+    EXPECT_EQ(vt().adlariDuzelt(), 0);
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string_view>
 
 TEST(EntityTest, DersKopyasiBaglantilariKendiKopyasiniTutar)
@@ -305,4 +307,84 @@ TEST(EntityTest, AdlardaGorunmeyenKarakterlerKalmaz)
     s.sube = QStringLiteral("\u00ADb\u00A0");
     s.adlariDuzelt();
     EXPECT_EQ(s.sube, QStringLiteral("B"));
+}
+
+namespace {
+
+// Why a name in the stored form breaks the rule of joiners, or nothing: a
+// joiner at an end or beside a blank, unless a zero-width joiner right after
+// a virama.
+std::optional<QString> birlestiriciHatasi(const QString& ad)
+{
+    const QList<uint> k = ad.toUcs4();
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.at(i) != 0x200C && k.at(i) != 0x200D)
+            continue;
+        const bool viramadanSonra = i > 0 && QChar::combiningClass(k.at(i - 1)) == 9 && k.at(i) == 0x200D;
+        if (i == 0 || k.at(i - 1) == u' ')
+            return QStringLiteral("a joiner at the start or after a blank at %1").arg(i);
+        if ((i + 1 == k.size() || k.at(i + 1) == u' ') && !viramadanSonra)
+            return QStringLiteral("a joiner at the end or before a blank at %1").arg(i);
+    }
+    return std::nullopt;
+}
+
+QString kodlar(const QString& s)
+{
+    QStringList l;
+    for (const uint c : s.toUcs4())
+        l << QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+    return l.join(u' ');
+}
+
+} // namespace
+
+// The form applied to a name in the form gives the same bytes: a stored name
+// looked up by itself finds itself, and saved unchanged stays as it is. Over
+// the shared table of names and over texts made of letters, viramas, vowel
+// signs that compose, accents that move past a virama, joiners, blanks and
+// invisible characters of several scripts.
+TEST(EntityTest, AdBicimiKendiSonucunuDegistirmez)
+{
+    std::vector<QString> metinler;
+    for (const auto& tablo : {AdOrnekleri::bosAdlar(), AdOrnekleri::kalanAdlar()})
+        for (const AdOrnekleri::Ornek& o : tablo)
+            metinler.push_back(AdOrnekleri::metin(o.girdi));
+    const char32_t harfler[] = {
+        u'a', u'C', 0x0301, 0x0327, 0x0331,                         // Latin, marks that compose or do not
+        0x0915, 0x0937, 0x094D, 0x093F, 0x093C, 0x0951, 0x0952,     // Devanagari: nukta, accents
+        0x0995, 0x09C7, 0x09BE, 0x09CD,                             // Bengali: a vowel sign in two parts
+        0x0D28, 0x0D30, 0x0D4D, 0x0D46, 0x0D3E, 0x0D57,             // Malayalam
+        0x0D9A, 0x0DBA, 0x0DD9, 0x0DCA, 0x0DCF, 0x0DDF,             // Sinhala: signs that compose with the virama
+        0x0641, 0x0647,                                             // Arabic
+        0x1100, 0x1161, 0x11A8,                                     // Hangul jamo that compose
+        0x11013, 0x11046,                                           // Brahmi, beyond the first plane
+        0x1F469, 0xFE0F,                                            // an emoji and a variation selector
+        0x200C, 0x200D, 0x200C, 0x200D,                             // joiners, more often
+        u' ', u' ', 0x00A0, u'\t', u'\n',                           // blanks
+        0x200B, 0x00AD, 0x200E, 0x3164, 0x2800,                     // invisible characters
+    };
+    // A fixed seed and the engine's own numbers: the same texts everywhere.
+    std::mt19937 uretec(20260317);
+    for (int i = 0; i < 5000; ++i) {
+        const std::size_t uzunluk = uretec() % 13;
+        std::u32string kod;
+        for (std::size_t j = 0; j < uzunluk; ++j)
+            kod.push_back(harfler[uretec() % std::size(harfler)]);
+        metinler.push_back(QString::fromUcs4(kod.data(), qsizetype(kod.size())));
+    }
+    int birlesikOlmayan = 0;
+    for (const QString& girdi : metinler) {
+        const QString bir = UniqEntity::adKirp(girdi);
+        if (girdi.normalized(QString::NormalizationForm_C) != girdi)
+            ++birlesikOlmayan;
+        ASSERT_EQ(kodlar(UniqEntity::adKirp(bir)), kodlar(bir)) << "from " << kodlar(girdi).toStdString();
+        ASSERT_EQ(kodlar(bir.normalized(QString::NormalizationForm_C)), kodlar(bir)) << "from " << kodlar(girdi).toStdString();
+        const std::optional<QString> hata = birlestiriciHatasi(bir);
+        ASSERT_FALSE(hata.has_value()) << hata.value_or(QString()).toStdString() << " in " << kodlar(bir).toStdString()
+                                      << " from " << kodlar(girdi).toStdString();
+        ASSERT_EQ(UniqEntity::adBos(bir), bir.isEmpty()) << kodlar(girdi).toStdString();
+    }
+    // The texts put the composing to the test.
+    EXPECT_GT(birlesikOlmayan, 500);
 }

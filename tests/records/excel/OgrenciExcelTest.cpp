@@ -609,7 +609,11 @@ TEST_F(OgrenciExcelTest, MergedClassCellsBelongToEveryRowTheyCover)
 // student, one number, one name), while the grade and branch merged down the
 // same rows fill; and a grade merged over a row that keeps another grade of
 // its own, hidden (libreoffice_ogrenciler_ortulu.fods: B6:B8 showing 9 over
-// B7's 10; B8 keeps the 9 it shows and is no wrong cell).
+// B7's 10; B8 keeps the 9 it shows and is no wrong cell); and so are names
+// hidden under a range whose first cell is empty, though the row shows no
+// name (ortulu_adlar.py: E3:E4 over Ali Veli, E5:E7 over two students; the
+// empty E9:E10 over empty rows hides nothing): the stored Ali Veli is not
+// offered for deletion.
 TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
 {
     dilYukle("en");
@@ -618,6 +622,11 @@ TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
         return QString::fromUtf8(yer)
             + QStringLiteral(": The merged cells \u201C%1\u201D give one value to several rows, and each row needs its "
                              "own: unmerge them.")
+                  .arg(QLatin1String(aralik));
+    };
+    const auto ortulu = [](const char* yer, const char* aralik) {
+        return QString::fromUtf8(yer)
+            + QStringLiteral(": The merged cells \u201C%1\u201D show another value over this cell's own: unmerge them.")
                   .arg(QLatin1String(aralik));
     };
     const struct
@@ -640,8 +649,10 @@ TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
           satirlara("9A, Row 5, Column E (Name and surname)", "E5:E6"),
           satirlara("9A, Row 6, Column E (Name and surname)", "E5:E6")}},
         {"ogrenciler_ortulu",
-         {QStringLiteral("9A, Row 7, Column B (Class): The merged cells \u201CB6:B8\u201D show another value over this "
-                         "cell's own: unmerge them.")}},
+         {ortulu("9A, Row 7, Column B (Class)", "B6:B8")}},
+        {"ogrenciler_ortulu_ad",
+         {ortulu("9A, Row 4, Column E (Name and surname)", "E3:E4"), ortulu("9A, Row 6, Column E (Name and surname)", "E5:E7"),
+          ortulu("9A, Row 7, Column E (Name and surname)", "E5:E7")}},
     };
     for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
@@ -649,14 +660,15 @@ TEST_F(OgrenciExcelTest, CellsHiddenByMergedRangesAreWrongCells)
             OgrenciEntity ayse = ogrenci(9, "A", 301, "Ayşe Kaya", 2);
             ayse.fotograf = QByteArray("\xff\xd8jpeg", 6);
             OgrenciEntity digerleri[] = {ogrenci(9, "A", 101, "Ali Kaya", 1), ogrenci(9, "A", 303, "Can Er", 1),
-                                         ogrenci(9, "A", 401, "Ece Naz", 2), ogrenci(9, "A", 402, "Efe Can", 1)};
+                                         ogrenci(9, "A", 401, "Ece Naz", 2), ogrenci(9, "A", 402, "Efe Can", 1),
+                                         ogrenci(9, "A", 101, "Ali Veli", 1)};
             ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(ayse));
             for (OgrenciEntity& o : digerleri)
                 ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
         }
         const QString tablo = QStringLiteral("SELECT a, c, d, e, f, g, hex(k), h, l FROM c ORDER BY a");
         const QStringList once = sqlite3(tablo);
-        ASSERT_EQ(once.size(), dolu ? 5 : 0);
+        ASSERT_EQ(once.size(), dolu ? 6 : 0);
         for (const char* program : {"libreoffice_", "gnumeric_"}) {
             for (const auto& d : durumlar) {
                 const QString dosya = QLatin1String(program) + QLatin1String(d.ad) + QStringLiteral(".xlsx");
@@ -696,6 +708,77 @@ TEST_F(OgrenciExcelTest, HeadingsMergedDownOverAnEmptyRowHideNothing)
     EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question";
     EXPECT_TRUE(sunucu.toastlar.isEmpty());
     EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("101 Ali Kaya 9A 1")});
+}
+
+// A row without a name is no student and is skipped, but only after its
+// cells are judged: a cell of it that keeps a value of its own, unseen,
+// under a range that shows another value over it or hides it, is a wrong
+// cell named with the range, and nothing is stored. A covered cell that
+// keeps nothing, or only an invisible character, leaves the row blank.
+TEST_F(OgrenciExcelTest, ARowWithoutANameIsBlankOnlyWhenItKeepsNothingUnseen)
+{
+    dilYukle("en");
+    const struct
+    {
+        const char* ad;
+        const char* satirlar;      // rows 3 on, below the headings
+        const char* birlesimler;   // the merged ranges
+        const char* kendiDegerleri; // the covered cells' own values, as a Python dict
+        QStringList hucreler;      // the wrong cells; none: Ali Kaya is stored
+    } durumlar[] = {
+        {"a grade merged down over a row without a name that keeps another grade",
+         "[[1, 9, 'A', 101, 'Ali Kaya', 'E'], [2, None, None, None, None, None]]", "['B3:B4']", "{'B4': 10}",
+         {QStringLiteral("9A, Row 4, Column B (Class): The merged cells \u201CB3:B4\u201D show another value over this "
+                         "cell's own: unmerge them.")}},
+        {"a heading merged down over a gender kept in a row without a name",
+         "[[1, None, None, None, None, None], [2, 9, 'A', 101, 'Ali Kaya', 'E']]", "['F2:F3']", "{'F3': 'K'}",
+         {ExcelTestOrtam::gizliHucre("9A, Row 3, Column F (Gender)", "F2:F3")}},
+        {"a number merged over a name kept in a row without a name",
+         "[[1, 9, 'A', 102, None, None], [2, 9, 'A', 101, 'Ali Kaya', 'E']]", "['D3:E3']", "{'E3': 'Cem Ak'}",
+         {ExcelTestOrtam::gizliHucre("9A, Row 3, Column E (Name and surname)", "D3:E3")}},
+        {"an empty range over rows that keep nothing",
+         "[[1, None, None, None, None, None], [2, None, None, None, None, None], [3, 9, 'A', 101, 'Ali Kaya', 'E']]",
+         "['E3:E4']", "{}", {}},
+        {"an empty range over a name of an invisible character",
+         "[[1, None, None, None, None, None], [2, None, None, None, None, None], [3, 9, 'A', 101, 'Ali Kaya', 'E']]",
+         "['E3:E4']", "{'E4': '\\u200b'}", {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+        const QString yol = klasor.filePath(QStringLiteral("adsiz.xlsx"));
+        py(QStringLiteral("from openpyxl.cell.cell import Cell\n"
+                          "wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\n"
+                          "for r in [['Liste'], ['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet']] + %1:\n"
+                          "    ws.append(r)\n"
+                          "for a in %2:\n    ws.merge_cells(a)\n"
+                          // openpyxl empties the covered cells; a spreadsheet may keep them.
+                          "for yer, deger in %3.items():\n"
+                          "    h = ws[yer]\n"
+                          "    ws._cells[(h.row, h.column)] = Cell(ws, row=h.row, column=h.column, value=deger)\n"
+                          "wb.save(sys.argv[1])\n")
+               .arg(QLatin1String(d.satirlar), QLatin1String(d.birlesimler), QLatin1String(d.kendiDegerleri)),
+           {yol});
+        IstekSunucu istekler;
+        DialogSunucu::kur(&istekler);
+        platform.dosyalar = {yol};
+        const bool aktarildi = OgrenciExcel::iceAktar();
+        if (d.hucreler.isEmpty()) {
+            EXPECT_TRUE(aktarildi);
+            EXPECT_EQ(istekler.istekler.size(), 1) << "only the template question";
+            EXPECT_EQ(kayitlar(), QStringList{QStringLiteral("101 Ali Kaya 9A 1")});
+        } else {
+            EXPECT_FALSE(aktarildi);
+            // Every case is run, whatever an earlier one showed.
+            EXPECT_EQ(istekler.istekler.size(), 2) << "the template question and the list";
+            const MesajDialogIstegi liste = istekler.istekler.value(1);
+            EXPECT_EQ(liste.baslik, QStringLiteral("Cells that cannot be imported"));
+            EXPECT_EQ(liste.mesaj, QStringLiteral("adsiz.xlsx\n") + d.hucreler.join(u'\n'));
+            EXPECT_TRUE(kayitlar().isEmpty());
+        }
+        EXPECT_TRUE(istekler.toastlar.isEmpty());
+        DialogSunucu::kur(&sunucu);
+    }
 }
 
 // Merged ranges over the students that overlap are damage: the import

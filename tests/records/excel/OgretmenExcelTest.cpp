@@ -255,6 +255,66 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     EXPECT_EQ(adetSunucu.notlar.last(), QStringLiteral("Correct these cells and import the file again."));
 }
 
+// A row without a name is no teacher and is skipped, but only after its
+// cells are judged: a lesson cell of it that keeps a class of its own,
+// unseen, under a range that hides it or shows another class over it, is a
+// wrong cell named with the range, and no teacher is read. An empty name
+// merged over a row whose lesson shows leaves that row out as before.
+TEST_F(OgretmenExcelTest, ARowWithoutANameIsBlankOnlyWhenItKeepsNothingUnseen)
+{
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    OgretmenExcelAyar ayar;
+    ayar.gunlukDersSayisi = 2;
+    const struct
+    {
+        const char* ad;
+        const char* satirlar;
+        const char* birlesimler;
+        const char* kendiDegerleri; // the covered cells' own values, as a Python dict
+        QString sonuc;              // the teachers read, or the list of wrong cells
+    } durumlar[] = {
+        {"an hour heading merged down into a row without a name that keeps a lesson",
+         "[[], [None, None, None, 1, 2, 1, 2], [1], [2, 'Ali', None, '9A']]", "['E2:E3']", "{'E3': '10B'}",
+         ExcelTestOrtam::gizliHucre("Sheet, Row 3, Column E (Monday, Period 2)", "E2:E3")},
+        {"a lesson merged down over a row without a name that keeps another class",
+         "[[], [], [1, 'Ali', None, '9A'], [2]]", "['D3:D4']", "{'D4': '10B'}",
+         QStringLiteral("Sheet, Row 4, Column D (Monday, Period 1): The merged cells \u201CD3:D4\u201D show another value "
+                        "over this cell's own: unmerge them.")},
+        {"an empty name merged over a row whose lesson shows",
+         "[[], [], [1], [2, None, None, '10B'], [3, 'Ali', None, '9A']]", "['B3:B4']", "{}",
+         QStringLiteral("Ali:0/1=9A")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = klasor.filePath(QStringLiteral("adsiz.xlsx"));
+        py(QStringLiteral("from openpyxl.cell.cell import Cell\n"
+                          "wb = openpyxl.Workbook()\nws = wb.active\n"
+                          "for r in %1:\n    ws.append(r)\n"
+                          "for a in %2:\n    ws.merge_cells(a)\n"
+                          // openpyxl empties the covered cells; a spreadsheet may keep them.
+                          "for yer, deger in %3.items():\n"
+                          "    h = ws[yer]\n"
+                          "    ws._cells[(h.row, h.column)] = Cell(ws, row=h.row, column=h.column, value=deger)\n"
+                          "wb.save(sys.argv[1])\n")
+               .arg(QLatin1String(d.satirlar), QLatin1String(d.birlesimler), QLatin1String(d.kendiDegerleri)),
+           {yol});
+        platform.dosyalar = {yol};
+        ayarCevabi = ayar;
+        adetSunucu.mesajlar.clear();
+        auto f = OgretmenExcel::exceldenAl(baglanti());
+        bitir(f);
+        if (d.sonuc.contains(u'\u201C')) {
+            EXPECT_FALSE(f.result().has_value());
+            EXPECT_EQ(adetSunucu.mesajlar, QStringList{QStringLiteral("adsiz.xlsx\n") + d.sonuc});
+        } else {
+            EXPECT_EQ(metin(f.result().value_or(QList<OgretmenEntity>{})), d.sonuc);
+            EXPECT_TRUE(adetSunucu.mesajlar.isEmpty());
+        }
+        EXPECT_TRUE(adetSunucu.toastlar.isEmpty());
+    }
+}
+
 TEST_F(OgretmenExcelTest, AnUnreadableRowStopsTheImportAndChangesNothing)
 {
     OgretmenEntity kalan = ogretmen("Kalan", {ders(0, 1, "9A")});
@@ -447,7 +507,9 @@ TEST_F(OgretmenExcelTest, LibreOfficeNamesAndMergedLessons)
 // (libreoffice_ogretmen_ad_birlesik_hatali.fods): his classes on one row and
 // the subjects on the next are two lessons at each hour, all four cells
 // named, and a covered name cell that keeps another teacher's name is named
-// too, not read as his.
+// too, not read as his. So is a name hidden under a range whose first cell
+// is empty, though the row shows no name (ortulu_adlar.py: B3:B4 over Ayşe
+// Kaya and her 10B): she is not offered for deletion.
 TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
 {
     ingilizce();
@@ -475,6 +537,9 @@ TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
           ikiDers("Program, Row 3, Column E (Monday, Period 2)"), ikiDers("Program, Row 4, Column E (Monday, Period 2)"),
           QStringLiteral("Program 2, Row 4, Column B (Name and surname): The merged cells \u201CB3:B4\u201D show another "
                          "value over this cell's own: unmerge them.")}},
+        {"ogretmen_ortulu_ad",
+         {QStringLiteral("Program, Row 4, Column B (Name and surname): The merged cells \u201CB3:B4\u201D show another "
+                         "value over this cell's own: unmerge them.")}},
     };
     for (const bool dolu : {false, true}) {
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
@@ -486,15 +551,16 @@ TEST_F(OgretmenExcelTest, LessonsHiddenByMergedRangesAreWrongCells)
             ahmet.gorevler = {gorev};
             OgretmenEntity ayla = ogretmen(QStringLiteral("Ayla Demir"), {ders(0, 1, "9A")});
             OgretmenEntity mehmet = ogretmen(QStringLiteral("Mehmet Y\u0131lmaz"));
-            for (OgretmenEntity* o : {&ahmet, &ayla, &mehmet})
+            OgretmenEntity ayse = ogretmen(QStringLiteral("Ay\u015Fe Kaya"), {ders(0, 2, "10B")});
+            for (OgretmenEntity* o : {&ahmet, &ayla, &mehmet, &ayse})
                 ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(*o));
         }
         const QStringList once = kayitlar();
         // The teachers' uids and the duty, besides the timetables.
         const QString gorevler = QStringLiteral("SELECT a, c, '' FROM d UNION ALL SELECT c, d, e FROM e ORDER BY 1, 2");
         const QStringList gorevlerOnce = sqlite3(gorevler);
-        ASSERT_EQ(once.size(), dolu ? 3 : 0);
-        ASSERT_EQ(gorevlerOnce.size(), dolu ? 4 : 0);
+        ASSERT_EQ(once.size(), dolu ? 4 : 0);
+        ASSERT_EQ(gorevlerOnce.size(), dolu ? 5 : 0);
         for (const char* program : {"libreoffice_", "gnumeric_"}) {
             for (const auto& d : durumlar) {
                 const QString dosya = QLatin1String(program) + QLatin1String(d.ad) + QStringLiteral(".xlsx");
@@ -590,8 +656,9 @@ TEST_F(OgretmenExcelTest, ANameMergedDownIsOneTeacherWithTheLessonsOfAllItsRows)
 // the settings' eight: the hour numbers 1 to 6 under each day above the
 // teachers say how the lessons lie, and reading them as eight a day would
 // move every lesson (Tuesday's second to Monday's seventh). The import stops
-// and says both numbers, in the dialog that stays until closed, in the
-// interface's language; nothing stored changes. Imported with six, the book
+// under a title that says the lessons a day do not match (the book itself
+// reads well) and says both numbers, in the dialog that stays until closed,
+// in the interface's language; nothing stored changes. Imported with six, the book
 // changes nothing. Hour numbers that are not 1 to k under each day, or none,
 // leave the reading as it was.
 TEST_F(OgretmenExcelTest, HourHeadingsThatContradictTheLessonsADayStopTheImport)
@@ -621,10 +688,10 @@ TEST_F(OgretmenExcelTest, HourHeadingsThatContradictTheLessonsADayStopTheImport)
         QString neden;
         QString not_;
     } diller[] = {
-        {"en", QStringLiteral("The workbook cannot be read"),
+        {"en", QStringLiteral("The lessons a day do not match"),
          QStringLiteral("The headings of the sheet number 6 lessons a day, but the import is set to 8 lessons a day."),
          QStringLiteral("Set the lessons a day to the number in the sheet's headings and import the file again.")},
-        {"tr", QStringLiteral("\u00C7al\u0131\u015Fma kitab\u0131 okunam\u0131yor"),
+        {"tr", QStringLiteral("G\u00FCnl\u00FCk ders say\u0131lar\u0131 uyu\u015Fmuyor"),
          QStringLiteral("Sayfan\u0131n ba\u015Fl\u0131klar\u0131nda g\u00FCnde 6 ders var, ama i\u00E7e aktarma g\u00FCnde 8 ders "
                         "olarak ayarl\u0131."),
          QStringLiteral("G\u00FCnl\u00FCk ders say\u0131s\u0131n\u0131 sayfan\u0131n ba\u015Fl\u0131klar\u0131ndaki say\u0131ya "

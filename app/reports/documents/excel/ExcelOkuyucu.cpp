@@ -650,11 +650,13 @@ ExcelOkuyucu::Sayfa sayfaOku(const QByteArray& veri, const QString& ad, int atla
 
 } // namespace
 
-ExcelOkuyucu::OkumaHatasi::OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti)
+ExcelOkuyucu::OkumaHatasi::OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti,
+                                       const QString& baslik)
     : KullaniciHatasi(neden)
     , _neden(neden)
     , _tavsiye(tavsiye)
     , _ayrinti(ayrinti)
+    , _baslik(baslik)
 {
 }
 
@@ -850,6 +852,7 @@ void ExcelOkuyucu::hataGoster(const QString& dosyaAdi, const std::exception& hat
     const QString neden = okuma ? okuma->neden() : g.calismaKitabiOkunamadi();
     const QString tavsiye = okuma ? okuma->tavsiye() : g.kitabiExcelOlarakKaydedin();
     const QString ayrinti = okuma ? okuma->ayrinti() : QString::fromUtf8(hata.what());
+    const QString baslik = okuma && !okuma->baslik().isEmpty() ? okuma->baslik() : g.calismaKitabiOkunamiyor();
     const QString mesaj = dosyaAdi + u'\n' + neden;
     RaporKayit::logEkle(dosyaAdi + QStringLiteral(": ") + neden
                             + (ayrinti.isEmpty() ? QString() : QStringLiteral(" (") + ayrinti + u')'),
@@ -857,7 +860,7 @@ void ExcelOkuyucu::hataGoster(const QString& dosyaAdi, const std::exception& hat
     // Read at leisure and closed only by its button, as the list of wrong
     // cells is: what to do outlasts a toast.
     try {
-        Dialoglar::goster({.baslik = g.calismaKitabiOkunamiyor(), .mesaj = mesaj, .sonNot = tavsiye,
+        Dialoglar::goster({.baslik = baslik, .mesaj = mesaj, .sonNot = tavsiye,
                            .olumluYazi = g.tamam(), .barrierDismissible = false});
     } catch (const std::exception& e) {
         RaporKayit::logEkle(QString::fromUtf8(e.what()), yer);

@@ -115,15 +115,20 @@ public:
     {
     public:
         // `ayrinti` goes to the log only (a part's name, Qt's parser text).
-        OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti = {});
+        // `baslik` titles the message for a workbook that reads but does
+        // not fit the import; empty: the workbook cannot be read.
+        OkumaHatasi(const QString& neden, const QString& tavsiye, const QString& ayrinti = {},
+                    const QString& baslik = {});
         const QString& neden() const { return _neden; }
         const QString& tavsiye() const { return _tavsiye; }
         const QString& ayrinti() const { return _ayrinti; }
+        const QString& baslik() const { return _baslik; }
 
     private:
         QString _neden;
         QString _tavsiye;
         QString _ayrinti;
+        QString _baslik;
     };
     using Sonuc = QList<Sayfa>;
 
