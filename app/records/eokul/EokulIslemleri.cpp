@@ -279,34 +279,35 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
     // A course's student is the record its school's fetched student was
     // saved in; one the school's list lacks is the stored one of its number
     // and class (two students of one number in two classes each get their
-    // own courses), else of its number.
+    // own courses), else the one stored student of its number. Where several
+    // share the number and none is of its class, nothing tells which one
+    // takes the course: none is linked rather than a guessed one.
     const auto sinifiyla = [](qint64 numara, qint64 sinif, const QString& sube) {
         return QStringLiteral("%1 %2 %3").arg(numara).arg(sinif).arg(sube);
     };
-    QHash<qint64, qint64> numaradanUid;
-    QHash<QString, qint64> sinifindanUid;
-    for (qsizetype i = ogrenciler.size() - 1; i >= 0; --i) {
-        const OgrenciEntity& o = ogrenciler.at(i);
+    QHash<qint64, QList<qint64>> numaradanUid;
+    QHash<QString, QList<qint64>> sinifindanUid;
+    for (const OgrenciEntity& o : std::as_const(ogrenciler)) {
         if (o.numara == 0)
             continue;
-        numaradanUid.insert(o.numara, o.uid);
-        sinifindanUid.insert(sinifiyla(o.numara, o.sinif, o.sube), o.uid);
+        numaradanUid[o.numara].append(o.uid);
+        sinifindanUid[sinifiyla(o.numara, o.sinif, o.sube)].append(o.uid);
     }
+    const auto tekUid = [](const QList<qint64>& uidler) -> std::optional<qint64> {
+        if (uidler.size() != 1)
+            return std::nullopt;
+        return uidler.first();
+    };
     const auto ogrenciUid = [&](const OkulData* okul, const OgrenciData& o) -> std::optional<qint64> {
         if (o.numara.value_or(0) == 0)
             return std::nullopt;
         if (const auto yer = plan.okuldakiYeri.constFind({okul, *o.numara}); yer != plan.okuldakiYeri.constEnd())
             if (const qint64 uid = plan.yeniOgrenciler.at(*yer).uid; uid > 0)
                 return uid;
-        if (o.sinif && o.sube) {
-            const auto it = sinifindanUid.constFind(sinifiyla(*o.numara, *o.sinif, *o.sube));
-            if (it != sinifindanUid.constEnd())
-                return *it;
-        }
-        const auto it = numaradanUid.constFind(*o.numara);
-        if (it == numaradanUid.constEnd())
-            return std::nullopt;
-        return *it;
+        if (o.sinif && o.sube)
+            if (const auto uid = tekUid(sinifindanUid.value(sinifiyla(*o.numara, *o.sinif, *o.sube))))
+                return uid;
+        return tekUid(numaradanUid.value(*o.numara));
     };
 
     for (const OkulDataPtr& okul : sonuc.okullar) {

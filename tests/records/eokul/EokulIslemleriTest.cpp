@@ -517,3 +517,29 @@ TEST_F(EokulIslemleriTest, ACourseOfTheExactNamePairsBeforeOtherLetterCase)
               QStringList{QStringLiteral("%1|MATEMATİK|%2").arg(eokul.uid).arg(ali.uid)});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM a WHERE a = %1").arg(elle.uid)), QStringList{"1"});
 }
+
+// A course's student that the school's own list lacks is the stored student
+// of its number and class, else the one stored student of its number; where
+// several share the number and none is of its class, none is linked rather
+// than the first in the list.
+TEST_F(EokulIslemleriTest, ACourseStudentTheSchoolListLacksIsLinkedOnlyWhereTheDataDecides)
+{
+    const OgrenciEntity ali = ogrenciEkle(101, QStringLiteral("Ali Veli"), 9, QStringLiteral("A"));
+    const OgrenciEntity can = ogrenciEkle(101, QStringLiteral("Can Ak"), 10, QStringLiteral("B"));
+    const OgrenciEntity ece = ogrenciEkle(102, QStringLiteral("Ece Su"), 9, QStringLiteral("A"));
+    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
+    const auto ders = [&](const QString& ad, qint64 sinif, const QString& sube, qint64 numara) {
+        okul->getDersDataYoksaEkle(ad, sinif, sube)
+            ->ekle(eokulOgrenci(numara, QStringLiteral("X"), QStringLiteral("Y"), sinif, sube));
+    };
+    ders(QStringLiteral("Fizik"), 10, QStringLiteral("B"), 101);  // class decides: Can
+    ders(QStringLiteral("Kimya"), 11, QStringLiteral("C"), 101);  // two 101s, neither of 11C: none
+    ders(QStringLiteral("Tarih"), 11, QStringLiteral("C"), 102);  // one 102: Ece
+    sonuc.isEksik = true;
+
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c ORDER BY a.c")),
+              (QStringList{QStringLiteral("Fizik|%1").arg(can.uid), QStringLiteral("Kimya|"),
+                           QStringLiteral("Tarih|%1").arg(ece.uid)}));
+    EXPECT_NE(ali.uid, can.uid);
+}
