@@ -8,6 +8,7 @@
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/util/ListeKiyaslama.h"
 #include "foundation/util/StringExtension.h"
+#include "records/excel/OgretmenExcel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,8 +59,6 @@ void ogrenciler()
                 qint64(k.eslesmeler.size()), qint64(dogru), ms, hedefMs);
 }
 
-using DersOzelligi = std::pair<std::pair<qint64, qint64>, qint64>;
-
 void ogretmenler()
 {
     std::mt19937 rastgele(7);
@@ -87,43 +86,21 @@ void ogretmenler()
         satirlar << o;
     }
     std::shuffle(satirlar.begin(), satirlar.end(), rastgele);
+    // The whole week read for every row, as the import of the program's
+    // own book reads it.
+    OgretmenExcel::Okuma okuma;
+    okuma.ogretmenler = satirlar;
+    okuma.gunlukDersSayisi = 8;
+    okuma.okunanHucreler = QList<int>(satirlar.size(), 7 * 8);
     QElapsedTimer t;
     t.start();
-    // The keys and features of the teacher workbook's import.
-    QHash<QString, qint64> siniflar;
-    const auto dersleri = [&siniflar](const OgretmenEntity& o) {
-        QList<DersOzelligi> ozellikler;
-        for (const OgretmenProgramEntity& p : o.programlar) {
-            auto s = siniflar.constFind(p.sinifSube);
-            if (s == siniflar.constEnd())
-                s = siniflar.insert(p.sinifSube, siniflar.size() + 1);
-            ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *s};
-        }
-        return ozellikler;
-    };
-    const auto program = [](const OgretmenEntity& o) {
-        QStringList dersler;
-        for (const OgretmenProgramEntity& p : o.programlar)
-            dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
-        dersler.sort();
-        return dersler.join(QChar(0x1F));
-    };
-    using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
-    const QList<Anahtar> anahtarlar{[&program](const OgretmenEntity& o) -> std::optional<QString> {
-        return o.adSoyad + QChar(0x1E) + program(o);
-    }};
-    const QList<Anahtar> gruplar{
-        [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
-        [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
-    };
-    const auto k = ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
-        kayitlilar, satirlar, anahtarlar, gruplar, dersleri);
+    const auto k = OgretmenExcel::eslestir(kayitlilar, okuma);
     const qint64 ms = t.elapsed();
     qsizetype dogru = 0;
     for (const auto& [e, n] : k.eslesmeler) {
         int ayni = 0;
-        for (const OgretmenProgramEntity& p : satirlar.at(n).programlar)
-            for (const OgretmenProgramEntity& q : kayitlilar.at(e).programlar)
+        for (const OgretmenProgramEntity& p : k.yeniler().at(n).programlar)
+            for (const OgretmenProgramEntity& q : k.mevcutlar().at(e).programlar)
                 ayni += p.gun == q.gun && p.saat == q.saat && p.sinifSube == q.sinifSube;
         dogru += ayni >= 19;
     }

@@ -440,6 +440,76 @@ bool OgretmenExcel::birlestir(const std::optional<QList<OgretmenEntity>>& okunan
     return birlestir(okuma);
 }
 
+namespace {
+
+// Whether the row of the teacher at index i read the cell of p (a stored
+// teacher, i < 0, is seen through the grid every row reads).
+bool okunduMu(const OgretmenExcel::Okuma& okuma, qsizetype i, const OgretmenProgramEntity& p)
+{
+    if (i < 0 && !okuma.okunanHucreler.isEmpty())
+        i = 0;
+    if (i < 0 || i >= okuma.okunanHucreler.size())
+        return true;
+    const int n = okuma.gunlukDersSayisi;
+    if (n < 1 || p.gun < 0 || p.saat < 1 || p.saat > n)
+        return false;
+    return p.gun * n + (p.saat - 1) < okuma.okunanHucreler.at(i);
+}
+
+} // namespace
+
+ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntity>& hepsi, const Okuma& okuma)
+{
+    // Stored teachers that agree equally with rows pair with them in the
+    // order the export writes them, so that its own book changes nothing.
+    QList<OgretmenEntity> kayitlilar;
+    kayitlilar.reserve(hepsi.size());
+    for (const qsizetype i : yazimSirasi(hepsi))
+        kayitlilar.append(hepsi.at(i));
+    // The lessons a stored teacher shows in the workbook's grid, as a key.
+    const auto program = [&okuma](const OgretmenEntity& o) {
+        QStringList dersler;
+        for (const OgretmenProgramEntity& p : o.programlar)
+            if (okunduMu(okuma, -1, p))
+                dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
+        dersler.sort();
+        return dersler.join(QChar(0x1F));
+    };
+    // Each lesson in the grid as two features: its day and hour, and its
+    // day and hour with its class, so that namesakes pair by the lessons
+    // they share, a lesson of the same class counting twice.
+    QHash<QString, qint64> siniflar;
+    const auto dersleri = [&okuma, &siniflar](const OgretmenEntity& o) {
+        QList<DersOzelligi> ozellikler;
+        ozellikler.reserve(o.programlar.size() * 2);
+        for (const OgretmenProgramEntity& p : o.programlar) {
+            if (!okunduMu(okuma, -1, p))
+                continue;
+            auto sinif = siniflar.constFind(p.sinifSube);
+            if (sinif == siniflar.constEnd())
+                sinif = siniflar.insert(p.sinifSube, siniflar.size() + 1);
+            ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *sinif};
+        }
+        return ozellikler;
+    };
+    using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
+    // The same name and lessons first; then, among the same name and then
+    // the name in capitals (put in upper case per teacher, not per pair, so
+    // that "Işıl İnce" and "ışıl ince" each keep their own row), the row
+    // whose lessons agree most.
+    const QList<Anahtar> anahtarlar{
+        [&program](const OgretmenEntity& o) -> std::optional<QString> {
+            return o.adSoyad + QChar(0x1E) + program(o);
+        },
+    };
+    const QList<Anahtar> gruplar{
+        [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
+        [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
+    };
+    return ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
+        kayitlilar, okuma.ogretmenler, anahtarlar, gruplar, dersleri);
+}
+
 bool OgretmenExcel::birlestir(const Okuma& okuma)
 {
     const DilGenel& g = DilGenel::inst();
@@ -449,76 +519,16 @@ bool OgretmenExcel::birlestir(const Okuma& okuma)
     }
     try {
         OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
-        const int n = okuma.gunlukDersSayisi;
-        // Whether the row of the teacher at index i read the cell of p.
-        const auto okundu = [&okuma, n](qsizetype i, const OgretmenProgramEntity& p) {
-            if (i < 0 || i >= okuma.okunanHucreler.size())
-                return true;
-            if (n < 1 || p.gun < 0 || p.saat < 1 || p.saat > n)
-                return false;
-            return p.gun * n + (p.saat - 1) < okuma.okunanHucreler.at(i);
-        };
-        // Stored teachers that share a name pair with the rows in the order
-        // the export writes them, so that its own book changes nothing.
-        const QList<OgretmenEntity> hepsi = tablo.listeleHizli();
-        QList<OgretmenEntity> kayitlilar;
-        kayitlilar.reserve(hepsi.size());
-        for (const qsizetype i : yazimSirasi(hepsi))
-            kayitlilar.append(hepsi.at(i));
-        // The lessons a stored teacher shows in the workbook's grid (every
-        // row reads the same grid), as a key.
-        const auto program = [&okundu, &okuma](const OgretmenEntity& o) {
-            const qsizetype satir = okuma.okunanHucreler.isEmpty() ? -1 : 0;
-            QStringList dersler;
-            for (const OgretmenProgramEntity& p : o.programlar)
-                if (okundu(satir, p))
-                    dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
-            dersler.sort();
-            return dersler.join(QChar(0x1F));
-        };
-        // Each lesson in the grid as two features: its day and hour, and its
-        // day and hour with its class, so that namesakes pair by the lessons
-        // they share, a lesson of the same class counting twice.
-        QHash<QString, qint64> siniflar;
-        const auto dersleri = [&okundu, &okuma, &siniflar](const OgretmenEntity& o) {
-            const qsizetype satir = okuma.okunanHucreler.isEmpty() ? -1 : 0;
-            QList<DersOzelligi> ozellikler;
-            ozellikler.reserve(o.programlar.size() * 2);
-            for (const OgretmenProgramEntity& p : o.programlar) {
-                if (!okundu(satir, p))
-                    continue;
-                auto sinif = siniflar.constFind(p.sinifSube);
-                if (sinif == siniflar.constEnd())
-                    sinif = siniflar.insert(p.sinifSube, siniflar.size() + 1);
-                ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *sinif};
-            }
-            return ozellikler;
-        };
-        using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
-        // The same name and lessons first; then, among the same name and
-        // then the name in capitals (put in upper case per teacher, not per
-        // pair, so that "Işıl İnce" and "ışıl ince" each keep their own
-        // row), the row whose lessons agree most.
-        const QList<Anahtar> anahtarlar{
-            [&program](const OgretmenEntity& o) -> std::optional<QString> {
-                return o.adSoyad + QChar(0x1E) + program(o);
-            },
-        };
-        const QList<Anahtar> gruplar{
-            [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
-            [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
-        };
-        const auto kiyas = ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
-            kayitlilar, okuma.ogretmenler, anahtarlar, gruplar, dersleri);
+        const auto kiyas = eslestir(tablo.listeleHizli(), okuma);
         // The duties stay; the workbook's grid replaces the stored cells
         // inside it, and cells outside it (all of them with 0 lessons a day) stay.
         return ExcelAktarim::birlestir<OgretmenEntity>(
             tablo, kiyas,
-            [&kiyas, &okundu](OgretmenEntity& o, const OgretmenEntity& yeni) {
+            [&kiyas, &okuma](OgretmenEntity& o, const OgretmenEntity& yeni) {
                 const qsizetype i = &yeni - kiyas.yeniler().constData();
                 QList<OgretmenProgramEntity> programlar;
                 for (const OgretmenProgramEntity& p : o.programlar)
-                    if (!okundu(i, p))
+                    if (!okunduMu(okuma, i, p))
                         programlar.append(p);
                 programlar.append(yeni.programlar);
                 o.adSoyad = yeni.adSoyad;

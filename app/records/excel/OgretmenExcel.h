@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/entities/OgretmenEntity.h"
+#include "foundation/util/ListeKiyaslama.h"
 #include "records/excel/ExcelBaglanti.h"
 #include "records/excel/OgretmenExcelAyar.h"
 #include "records/excel/SatirHatasi.h"
@@ -65,6 +66,10 @@ public:
     // The same, keeping every stored timetable cell of a day and lesson the
     // workbook did not read (all of them with 0 lessons a day).
     static bool birlestir(const Okuma& okuma);
+    // Pairs the stored teachers with the teachers read: the same name and
+    // lessons first, then, among namesakes, the row whose lessons in the
+    // grid read agree most; rows that agree equally in the export's order.
+    static ListeKiyaslama<OgretmenEntity> eslestir(const QList<OgretmenEntity>& kayitlilar, const Okuma& okuma);
     // The list's import command: read, then merge. The future answers
     // whether stored teachers changed.
     static QFuture<bool> iceAktar(const ExcelBaglanti& baglanti);
