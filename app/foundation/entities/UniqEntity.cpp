@@ -81,6 +81,18 @@ bool viramaIleBiter(const QString& ad)
     return QChar::combiningClass(c) == 9;
 }
 
+// The code point at i: a surrogate pair is read whole, and i moved to its
+// second half.
+char32_t kodNoktasi(const QString& s, qsizetype& i)
+{
+    char32_t c = s.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+        c = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+        ++i;
+    }
+    return c;
+}
+
 // A name typed on a Latin keyboard is already in the stored form: nothing
 // below U+0300 composes, and only these few characters there change.
 bool zatenAdBiciminde(const QString& metin)
@@ -111,22 +123,14 @@ QString UniqEntity::adKirp(const QString& metin)
     ayiklanmis.reserve(metin.size());
     const qsizetype uzunluk = metin.size();
     for (qsizetype i = 0; i < uzunluk; ++i) {
-        char32_t c = metin.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < uzunluk && metin.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1));
-            ++i;
-        }
+        const qsizetype bas = i;
+        const char32_t c = kodNoktasi(metin, i);
         // One look-up serves both tests; asked with the whole code point,
         // as the tag characters lie beyond the first plane.
         const QChar::Category kategori = QChar::category(c);
         if (!adBoslugu(c, kategori) && adaAitDegil(c, kategori))
             continue;
-        if (QChar::requiresSurrogates(c)) {
-            ayiklanmis.append(QChar::highSurrogate(c));
-            ayiklanmis.append(QChar::lowSurrogate(c));
-        } else {
-            ayiklanmis.append(QChar(char16_t(c)));
-        }
+        ayiklanmis.append(QStringView(metin).mid(bas, i + 1 - bas));
     }
     const QString bilesik = ayiklanmis.normalized(QString::NormalizationForm_C);
     QString ad;
@@ -145,11 +149,7 @@ QString UniqEntity::adKirp(const QString& metin)
     bool harfVar = false;
     const qsizetype n = bilesik.size();
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = bilesik.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && bilesik.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(bilesik.at(i), bilesik.at(i + 1));
-            ++i;
-        }
+        const char32_t c = kodNoktasi(bilesik, i);
         if (c == u' ') {
             ++bekleyen;
             bekleyenBirlestirici.clear();
