@@ -153,8 +153,13 @@ bool OgrenciEditController::_isGecerli()
     if (!_formTamam(alanHatasi()))
         return false;
     // Number 0 is no number: many students may be without one, as the
-    // imports keep them.
-    const auto mevcut = kayit.numara == 0 ? std::nullopt : Veritabani::inst().ogrenci().getirFromNumara(kayit.numara);
+    // imports keep them. A number the student already holds stays his,
+    // even where an import stored another student with it: only a number
+    // taken anew is checked.
+    OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
+    const auto eski = kayit.uid == 0 ? std::nullopt : tablo.getirFromUid(kayit.uid);
+    const bool kendisinin = eski && eski->numara == kayit.numara;
+    const auto mevcut = kayit.numara == 0 || kendisinin ? std::nullopt : tablo.getirFromNumara(kayit.numara);
     if (mevcut && mevcut->uid != kayit.uid) {
         ayniNumarayaSahilOgrenciMevcutDialog(*mevcut);
         return false;

@@ -108,7 +108,12 @@ bool OgretmenEditController::_isGecerli()
 {
     if (!_formTamam(alanHatasi()))
         return false;
-    const auto mevcut = Veritabani::inst().ogretmen().getirFromAd(kayit.adSoyad);
+    // A name the teacher already holds stays his, even where an import
+    // stored namesakes beside him: only a name taken anew is checked.
+    OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
+    const auto eski = kayit.uid == 0 ? std::nullopt : tablo.getirFromUid(kayit.uid);
+    const bool kendisinin = eski && eski->adSoyad == kayit.adSoyad;
+    const auto mevcut = kendisinin ? std::nullopt : tablo.getirFromAd(kayit.adSoyad);
     if (mevcut && mevcut->uid != kayit.uid) {
         Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, kayit.adSoyad));
         return false;

@@ -102,6 +102,42 @@ TEST_F(OgretmenEditTest, AyniAdReddedilirEklemeDevamEder)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM f WHERE c=%1").arg(eklenen.first().uid)), QStringList{"9A"});
 }
 
+// Namesakes an import stored (three teachers of one name) each keep their
+// name in the form: the second and third are changed and saved; a name is
+// refused only where it is taken anew, by a new teacher or a renamed one.
+TEST_F(OgretmenEditTest, IceAktarilanAdaslarinHerBiriDuzenlenir)
+{
+    const auto birinci = ogretmen(QStringLiteral("Mehmet Yılmaz"), {{0, 1}});
+    const auto ikinci = ogretmen(QStringLiteral("Mehmet Yılmaz"), {{0, 2}});
+    const auto ucuncu = ogretmen(QStringLiteral("Mehmet Yılmaz"), {{0, 3}});
+    const auto ada = ogretmen(QStringLiteral("Ada"), {});
+    for (const auto& o : {ikinci, ucuncu, birinci}) {
+        SCOPED_TRACE(o->uid);
+        sonuc = {};
+        sunucu.toastlar.clear();
+        auto c = controller(o);
+        c->programSecildi(4, 8, QStringLiteral("10B"));
+        c->onGuncelle();
+        EXPECT_EQ(sonuc, QVariant(true)) << sunucu.toastlar.join(u'|').toStdString();
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM f WHERE c=%1 AND d=4 AND e=8").arg(o->uid)),
+                  QStringList{"1"});
+    }
+    const QString alinmis = DilGenel::inst().itemZatenMevcut(QStringLiteral("Mehmet Yılmaz"));
+    sunucu.toastlar.clear();
+    auto yeni = controller();
+    yeni->adDegisti(QStringLiteral("Mehmet Yılmaz"));
+    yeni->onEkle();
+    EXPECT_EQ(sunucu.toastlar, QStringList{alinmis}) << "a new teacher of a name taken";
+    sunucu.toastlar.clear();
+    sonuc = {};
+    auto adaC = controller(ada);
+    adaC->adDegisti(QStringLiteral("Mehmet Yılmaz"));
+    adaC->onGuncelle();
+    EXPECT_EQ(sunucu.toastlar, QStringList{alinmis}) << "a teacher renamed to a name taken";
+    EXPECT_FALSE(sonuc.isValid());
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM d WHERE c='Mehmet Yılmaz'")), QStringList{"3"});
+}
+
 TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)
 {
     ogrenciKaydet(QStringLiteral("Ali"), 1);

@@ -126,6 +126,34 @@ TEST_F(OgrenciEditTest, NumarasizOgrencilerBirbirineTakilmaz)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE a=%1").arg(can->uid)), QStringList{"Can Kaya"});
 }
 
+// Two students an import stored with one number (two schools, two
+// classes) each keep it in the form: both are changed and saved; the number
+// is refused only where it is taken anew.
+TEST_F(OgrenciEditTest, AyniNumarayiPaylasanlarinHerBiriDuzenlenir)
+{
+    auto can = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Can"), 101, 9));
+    auto ayse = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Ayşe"), 101, 10));
+    auto ali = std::make_shared<OgrenciEntity>(ogrenci(QStringLiteral("Ali"), 102, 9));
+    for (const auto& [o, ad] : {std::pair{ayse, QStringLiteral("Ayşe Kaya")}, std::pair{can, QStringLiteral("Can Ak")}}) {
+        SCOPED_TRACE(ad.toStdString());
+        sonuc = {};
+        sunucu.dialoglar.clear();
+        auto c = controller(o);
+        c->adDegisti(ad);
+        c->onGuncelle();
+        EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+        EXPECT_EQ(sonuc, QVariant(true));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT c || ' ' || f FROM c WHERE a=%1").arg(o->uid)),
+                  QStringList{QStringLiteral("101 ") + ad});
+    }
+    sonuc = {};
+    auto c = controller(ali);
+    c->numaraDegisti(QStringLiteral("101"));
+    c->onGuncelle();
+    EXPECT_EQ(sunucu.dialoglar, QStringList{DilGenel::inst().itemZatenMevcut(DilGenel::inst().ogrenciNumara())});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM c WHERE a=%1").arg(ali->uid)), QStringList{"102"});
+}
+
 TEST_F(OgrenciEditTest, SinifDegisinceEskiDersBaglantilariDuser)
 {
     const auto mat9 = ders(QStringLiteral("Matematik"), 9);
