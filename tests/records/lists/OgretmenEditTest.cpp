@@ -122,7 +122,8 @@ TEST_F(OgretmenEditTest, IceAktarilanAdaslarinHerBiriDuzenlenir)
         EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM f WHERE c=%1 AND d=4 AND e=8").arg(o->uid)),
                   QStringList{"1"});
     }
-    const QString alinmis = DilGenel::inst().itemZatenMevcut(QStringLiteral("Mehmet Yılmaz"));
+    const QString alinmis = adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); },
+                                       QStringLiteral("Mehmet Yılmaz"));
     sunucu.toastlar.clear();
     auto yeni = controller();
     yeni->adDegisti(QStringLiteral("Mehmet Yılmaz"));
