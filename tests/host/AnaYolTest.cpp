@@ -141,10 +141,17 @@ bool kayitFormu(const QImage& r)
     return !karartildi(r) && mor(r, {190, 28}) && !mor(r, yer::sagda({1186, 658}, r.width()));
 }
 
-// A question in the middle of the dimmed screen.
+// A question in the middle of the dimmed screen: white across its middle,
+// where a line of its text may lie (most of a line is the space between
+// letters).
 bool soru(const QImage& r)
 {
-    return karartildi(r) && beyaz(r, {r.width() / 2, r.height() / 2});
+    if (!karartildi(r))
+        return false;
+    int beyazlar = 0;
+    for (int x = r.width() / 2 - 150; x < r.width() / 2 + 150; ++x)
+        beyazlar += beyaz(r, {x, r.height() / 2});
+    return beyazlar > 150;
 }
 
 // An empty check box draws its frame; a ticked one is filled.
@@ -170,6 +177,13 @@ bool sekmeSecili(const QImage& r, QPoint sekme)
             if (mor(r, {x, y}))
                 return true;
     return false;
+}
+
+// The error toast at the bottom of the window (a warning's is amber, a
+// success's green).
+bool hataBildirimi(const QImage& r)
+{
+    return yakin(r, yer::ortada({500, 680}, r.width()), QColor(157, 49, 51), 30);
 }
 
 // The report settings: the first document's switch is on.
@@ -254,7 +268,44 @@ public:
     }
 
     QString ev() const { return _ev.path(); }
-    QString vtYolu() const { return _ev.filePath(QStringLiteral(".local/share/virelsa/virelsa1.db")); }
+    QString veriKlasoru() const { return _ev.filePath(QStringLiteral(".local/share/virelsa")); }
+    // Seen as the program sees it: on a small disk of its own, through its
+    // mount namespace.
+    QString vtYolu() const { return _kok() + veriKlasoru() + QStringLiteral("/virelsa1.db"); }
+
+    // The next start speaks this language (the system's, as a user's desktop
+    // gives it: "tr_TR.UTF-8").
+    void dilSec(const QString& yerel) { _yerel = yerel; }
+
+    // The next start keeps its data on a disk of `mb` megabytes of its own
+    // (a tmpfs in a mount namespace of the program's): false where this
+    // machine lets no test mount one.
+    bool kucukDiskeKoy(int mb)
+    {
+        QProcess deneme;
+        deneme.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                 QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$1\""),
+                                                 QStringLiteral("sh"), _ev.path()});
+        if (!deneme.waitForFinished(30000) || deneme.exitStatus() != QProcess::NormalExit || deneme.exitCode() != 0)
+            return false;
+        _diskMb = mb;
+        return true;
+    }
+
+    // Fills the program's small disk to the last byte; false when it is
+    // not full after all.
+    bool diskiDoldur()
+    {
+        QFile dolgu(_kok() + veriKlasoru() + QStringLiteral("/dolgu"));
+        if (!dolgu.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray parca(64 * 1024, 'x');
+        for (int i = 0; i < 100000; ++i)
+            if (dolgu.write(parca) != parca.size() || !dolgu.flush())
+                return true;
+        return false;
+    }
+    void diskiBosalt() { QFile::remove(_kok() + veriKlasoru() + QStringLiteral("/dolgu")); }
 
     // A fresh home: the program's data, documents and temporary folders lie
     // in it. No address of an outside service is left (the delivered
@@ -317,8 +368,8 @@ public:
         ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         if (!_ekran.isEmpty())
             ortam.insert(QStringLiteral("DISPLAY"), _ekran);
-        ortam.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        ortam.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        ortam.insert(QStringLiteral("LANG"), _yerel);
+        ortam.insert(QStringLiteral("LANGUAGE"), _yerel.section(u'_', 0, 0));
         ortam.insert(QStringLiteral("HOME"), ev);
         ortam.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
         ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/.config"));
@@ -333,7 +384,19 @@ public:
         _surec.setProcessEnvironment(ortam);
         _surec.setProcessChannelMode(QProcess::MergedChannels);
         _surec.setWorkingDirectory(ev);
-        _surec.start(QDir(_binKlasoru()).filePath(QStringLiteral("virelsa")), {});
+        const QString program = QDir(_binKlasoru()).filePath(QStringLiteral("virelsa"));
+        if (_diskMb > 0) {
+            // The data folder, with what the home put in it, moves onto the
+            // small disk; the program then takes the shell's place.
+            const QString kur = QStringLiteral("k=\"$1\"; shift; cp -a \"$k\" \"$k.once\" && "
+                                               "mount -t tmpfs -o size=%1m tmpfs \"$k\" && "
+                                               "cp -a \"$k.once/.\" \"$k/\" && exec \"$@\"")
+                                    .arg(_diskMb);
+            _surec.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), kur,
+                                                     QStringLiteral("sh"), veriKlasoru(), program});
+        } else {
+            _surec.start(program, {});
+        }
         ASSERT_TRUE(_surec.waitForStarted(10000)) << _surec.errorString().toStdString();
         _saat.start();
         ASSERT_TRUE(bekle("its window titled \"Virelsa\"", [this] {
@@ -380,7 +443,20 @@ public:
     // Still, and not the picture of before the step.
     bool degisti() const { return durgun() && farkliNokta(_son, _onceki) > ayniSayilir; }
 
-    std::optional<qint64> vt(const char* sql) const { return vtSayi(vtYolu(), sql); }
+    std::optional<qint64> vt(const char* sql) const
+    {
+        if (_kok().isEmpty())
+            return vtSayi(vtYolu(), sql);
+        // SQLite follows the magic link of the program's root back to this
+        // side's folder: the base (and its journal) are read from a copy.
+        const QString kopya = _ev.filePath(QStringLiteral("vt-kopyasi.db"));
+        for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            QFile::remove(kopya + ek);
+            if (QFile::exists(vtYolu() + ek))
+                QFile::copy(vtYolu() + ek, kopya + ek);
+        }
+        return vtSayi(kopya, sql);
+    }
     QString acilanDosya() const
     {
         QFile f(_acilanlar);
@@ -512,7 +588,17 @@ private:
         return neden + " after " + std::to_string(_saat.elapsed() / 1000) + " s; its output:\n" + _ciktisi();
     }
 
+    // The root the program sees its files under.
+    QString _kok() const
+    {
+        if (_diskMb == 0 || _surec.state() == QProcess::NotRunning)
+            return {};
+        return QStringLiteral("/proc/%1/root").arg(_surec.processId());
+    }
+
     QTemporaryDir _ev{QDir::tempPath() + QStringLiteral("/virelsa-yol-XXXXXX")};
+    QString _yerel = QStringLiteral("en_US.UTF-8");
+    int _diskMb = 0;
     QString _acilanlar;
     QProcess _surec;
     QString _ekran;
@@ -907,4 +993,57 @@ TEST(AnaYol, TheProgramAsShippedSeatsAStudentAndOpensAReport)
     s.pencereyiKapat();
     ASSERT_NO_FATAL_FAILURE(s.bitmesiniBekle());
     std::printf("on the small screen too: %lld ms\n", static_cast<long long>(s.gecen()));
+}
+
+// A school secretary on a full disk, in Turkish: the student form's save
+// fails with the error toast (the disk-full text, where it was a bare
+// warning before), nothing half saved; the form keeps what was typed, and
+// once space is freed the same Enter saves it.
+TEST(AnaYol, OnAFullDiskTheStudentFormSaysSoAndSavesOnceThereIsSpace)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server (DISPLAY is not set); ctest runs this on a virtual X server of its own";
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Surucu s;
+    ASSERT_NO_FATAL_FAILURE(s.hazirla());
+    if (!s.kucukDiskeKoy(16))
+        GTEST_SKIP() << "this machine lets no test mount a small disk of its own (unshare -m, mount -t tmpfs)";
+    s.dilSec(QStringLiteral("tr_TR.UTF-8"));
+    ASSERT_NO_FATAL_FAILURE(s.baslat());
+
+    const char* const ilkSql = "SELECT count(*) FROM c WHERE c = 101 AND f = 'Ada Lovelace'";
+    const char* const ikinciSql = "SELECT count(*) FROM c WHERE c = 102 AND d = 10 AND e = 'B' AND f = 'Ayşe Kaya'";
+    const char* const hepsiSql = "SELECT count(*) FROM c";
+    const std::vector<Adim> adimlar = {
+        {"nothing yet", [](Surucu&) {}, "the profession question", ekranda(meslekSorusu)},
+        {"click \"I am a teacher\"", tikla(yer::ogretmenSatiri), "the question to go",
+         ekranda([](const QImage& r) { return !meslekSorusu(r); })},
+        {"answer the first start", ilkAcilistanGec, "the main screen with nothing over it", ekranda(anaEkran)},
+        {"click Students", tikla(yer::ogrencilerKarti), "the student list", ekranda(kayitListesi)},
+        {"click +", tikla(yer::ekleDugmesi), "the new student form", ekranda(kayitFormu)},
+        {"type class 9, section A, number 101, the name, Enter",
+         klavye({"\"9\"", "Tab", "\"A\"", "Tab", "\"101\"", "Tab Tab", "\"Ada Lovelace\"", "Return"}),
+         "the student in the data base", vtde(ilkSql, 1)},
+        {"fill the disk; type class 10, section B, number 102, the name, Enter",
+         [](Surucu& s) {
+             ASSERT_TRUE(s.diskiDoldur()) << "the small disk did not fill";
+             s.dur(1000);
+             klavye({"\"10\"", "Tab", "\"B\"", "Tab", "\"102\"", "Tab Tab", "\"Ayşe Kaya\"", "Return"})(s);
+         },
+         "the error toast, the data base as it was",
+         [&](Surucu& s) { return hataBildirimi(s.ekran()) && s.vt(hepsiSql) == 1; }},
+        {"free the space, wait for the toast to go, Enter again",
+         [](Surucu& s) {
+             s.diskiBosalt();
+             if (s.bekle(QStringLiteral("the toast to go"), [&s] { return !hataBildirimi(s.ekran()) && s.durgun(); }))
+                 s.tus({QStringLiteral("Return")});
+         },
+         "the student typed before, saved whole", vtde(ikinciSql, 1)},
+        {"Escape", klavye({"Escape"}), "the student list", ekranda(kayitListesi)},
+    };
+    int n = 0;
+    ASSERT_TRUE(yoluGit(s, adimlar, n));
+    EXPECT_EQ(s.vt(hepsiSql), 2);
+    s.pencereyiKapat();
+    ASSERT_NO_FATAL_FAILURE(s.bitmesiniBekle());
 }
