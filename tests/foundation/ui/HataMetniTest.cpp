@@ -9,6 +9,7 @@
 #include "languages/DilGenel.h"
 
 #include "SahteSunucu.h"
+#include "support/LogKayitlari.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,7 @@ protected:
         DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
         GenelKutuServis::inst().kapat();
     }
-    static QStringList loglar(const QString& yer)
-    {
-        QStringList l;
-        for (const auto& k : GenelKutuServis::inst().log.degerler())
-            if (k->konum == yer)
-                l << k->mesaj;
-        return l;
-    }
+    static QStringList loglar(const QString& yer) { return logMesajlari(yer); }
     SahteSunucu sunucu;
 };
 

@@ -5,6 +5,7 @@
 #include "support/SenaryoSunucu.h"
 
 #include "foundation/store/GenelKutuServis.h"
+#include "support/LogKayitlari.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -33,15 +34,7 @@ protected:
         while (!f.isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    static QStringList loglar(const QString& konum)
-    {
-        QStringList l;
-        for (const auto& k : GenelKutuServis::inst().log.degerler()) {
-            if (k->konum == konum)
-                l << k->mesaj;
-        }
-        return l;
-    }
+    static QStringList loglar(const QString& konum) { return logMesajlari(konum); }
 
     SenaryoSunucu sunum;
     SahtePlatform platform;

@@ -80,6 +80,26 @@ protected:
         return python(QStringLiteral("import sys, openpyxl\n") + betik, argumanlar);
     }
 
+    // Writes a one-sheet workbook at `yol` (a Python list of rows, a list of
+    // ranges to merge) whose covered cells keep the values of `kendiDegerleri`
+    // (a dict by cell), as a spreadsheet may keep them: openpyxl empties the
+    // covered cells when it merges.
+    void ortuluKitapYaz(const QString& yol, const QString& sayfaAdi, const QString& satirlar, const char* birlesimler,
+                        const char* kendiDegerleri) const
+    {
+        py(QStringLiteral("from openpyxl.cell.cell import Cell\n"
+                          "wb = openpyxl.Workbook()\nws = wb.active\n"
+                          "if sys.argv[2]:\n    ws.title = sys.argv[2]\n"
+                          "for r in %1:\n    ws.append(r)\n"
+                          "for a in %2:\n    ws.merge_cells(a)\n"
+                          "for yer, deger in %3.items():\n"
+                          "    h = ws[yer]\n"
+                          "    ws._cells[(h.row, h.column)] = Cell(ws, row=h.row, column=h.column, value=deger)\n"
+                          "wb.save(sys.argv[1])\n")
+               .arg(satirlar, QLatin1String(birlesimler), QLatin1String(kendiDegerleri)),
+           {yol, sayfaAdi});
+    }
+
     // The list of wrong cells stays until read: one OK button, and a click
     // beside it does not close it.
     static void kalanDialog(const MesajDialogIstegi& d)

@@ -747,18 +747,10 @@ TEST_F(OgrenciExcelTest, ARowWithoutANameIsBlankOnlyWhenItKeepsNothingUnseen)
         SCOPED_TRACE(d.ad);
         ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
         const QString yol = klasor.filePath(QStringLiteral("adsiz.xlsx"));
-        py(QStringLiteral("from openpyxl.cell.cell import Cell\n"
-                          "wb = openpyxl.Workbook()\nws = wb.active\nws.title = '9A'\n"
-                          "for r in [['Liste'], ['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet']] + %1:\n"
-                          "    ws.append(r)\n"
-                          "for a in %2:\n    ws.merge_cells(a)\n"
-                          // openpyxl empties the covered cells; a spreadsheet may keep them.
-                          "for yer, deger in %3.items():\n"
-                          "    h = ws[yer]\n"
-                          "    ws._cells[(h.row, h.column)] = Cell(ws, row=h.row, column=h.column, value=deger)\n"
-                          "wb.save(sys.argv[1])\n")
-               .arg(QLatin1String(d.satirlar), QLatin1String(d.birlesimler), QLatin1String(d.kendiDegerleri)),
-           {yol});
+        ortuluKitapYaz(yol, QStringLiteral("9A"),
+                       QStringLiteral("[['Liste'], ['No', 'Sinif', 'Sube', 'Numara', 'Ad', 'Cinsiyet']] + ") +
+                           QLatin1String(d.satirlar),
+                       d.birlesimler, d.kendiDegerleri);
         IstekSunucu istekler;
         DialogSunucu::kur(&istekler);
         platform.dosyalar = {yol};

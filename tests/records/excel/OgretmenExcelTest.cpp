@@ -288,17 +288,7 @@ TEST_F(OgretmenExcelTest, ARowWithoutANameIsBlankOnlyWhenItKeepsNothingUnseen)
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const QString yol = klasor.filePath(QStringLiteral("adsiz.xlsx"));
-        py(QStringLiteral("from openpyxl.cell.cell import Cell\n"
-                          "wb = openpyxl.Workbook()\nws = wb.active\n"
-                          "for r in %1:\n    ws.append(r)\n"
-                          "for a in %2:\n    ws.merge_cells(a)\n"
-                          // openpyxl empties the covered cells; a spreadsheet may keep them.
-                          "for yer, deger in %3.items():\n"
-                          "    h = ws[yer]\n"
-                          "    ws._cells[(h.row, h.column)] = Cell(ws, row=h.row, column=h.column, value=deger)\n"
-                          "wb.save(sys.argv[1])\n")
-               .arg(QLatin1String(d.satirlar), QLatin1String(d.birlesimler), QLatin1String(d.kendiDegerleri)),
-           {yol});
+        ortuluKitapYaz(yol, QString(), QLatin1String(d.satirlar), d.birlesimler, d.kendiDegerleri);
         platform.dosyalar = {yol};
         ayarCevabi = ayar;
         adetSunucu.mesajlar.clear();

@@ -18,6 +18,7 @@
 #include "records/halls/SalonEditController.h"
 #include "records/students/OgrenciEditController.h"
 #include "records/teachers/OgretmenEditController.h"
+#include "support/LogKayitlari.h"
 
 #include <QDateTime>
 
@@ -57,14 +58,7 @@ protected:
                 satirlar << tablo + QLatin1Char(':') + s;
         return satirlar;
     }
-    static QStringList loglar(const QString& yer)
-    {
-        QStringList l;
-        for (const auto& k : GenelKutuServis::inst().log.degerler())
-            if (k->konum == yer)
-                l << k->mesaj;
-        return l;
-    }
+    static QStringList loglar(const QString& yer) { return logMesajlari(yer); }
 
     // Saves through `kaydet` on a full disk: the user reads that the disk is
     // full and what to do, the detail is logged once at `yer`, and the data
