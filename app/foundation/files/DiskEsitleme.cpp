@@ -1,5 +1,7 @@
 #include "foundation/files/DiskEsitleme.h"
 
+#include "foundation/files/DosyaHatasi.h"
+
 #include "foundation/log/LogHelper.h"
 #include "foundation/store/KutuDosyasi.h"
 
@@ -165,6 +167,14 @@ bool yaz(const QString& yol, const QByteArray& bytes, QString* hata, int* hataKo
         return olmadi(kod);
     }
     return kaydet(dosya, hata, hataKodu);
+}
+
+void tamYaz(const QString& yol, const QByteArray& bytes)
+{
+    QString hata;
+    int kod = 0;
+    if (!yaz(yol, bytes, &hata, &kod))
+        throw DosyaHatasi(hata, kod, true);
 }
 
 } // namespace DiskEsitleme

@@ -48,5 +48,8 @@ bool kaydet(QSaveFile& dosya, QString* hata = nullptr, int* hataKodu = nullptr);
 // Writes `bytes` as the whole new content of the file at `yol` and commits
 // it as kaydet does; false as kaydet.
 bool yaz(const QString& yol, const QByteArray& bytes, QString* hata = nullptr, int* hataKodu = nullptr);
+// The same for callers that tell the failure: throws DosyaHatasi (a write
+// failure with the system's error number) when the file is not whole.
+void tamYaz(const QString& yol, const QByteArray& bytes);
 
 } // namespace DiskEsitleme

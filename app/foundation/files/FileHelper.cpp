@@ -19,14 +19,6 @@
 
 namespace {
 
-void yaz(const QString& yol, const QByteArray& bytes)
-{
-    QString hata;
-    int kod = 0;
-    if (!DiskEsitleme::yaz(yol, bytes, &hata, &kod))
-        throw DosyaHatasi(hata, kod, true);
-}
-
 QByteArray oku(const QString& yol)
 {
     QFile f(yol);
@@ -48,7 +40,7 @@ bool klasoreKaydet(const QList<QPair<QString, std::function<std::optional<QByteA
         const auto bytes = icerik();
         if (!bytes)
             continue;
-        yaz(dir.filePath(FileHelper::guvenliAd(ad)), *bytes);
+        DiskEsitleme::tamYaz(dir.filePath(FileHelper::guvenliAd(ad)), *bytes);
     }
     PlatformServis::inst().dosyaAc(*klasor);
     return true;
@@ -161,7 +153,7 @@ QString FileHelper::dosyaYazGecici(const QByteArray& bytes, const QString& ad)
     const QString klasor = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     QDir().mkpath(klasor);
     const QString yol = QDir(klasor).filePath(guvenliAd(ad));
-    yaz(yol, bytes);
+    DiskEsitleme::tamYaz(yol, bytes);
     return yol;
 }
 
@@ -175,7 +167,7 @@ std::optional<QString> FileHelper::kopyala(const QString& kaynak, const QString&
     const QByteArray bytes = oku(kaynak);
     if (!isYetkiVar())
         return std::nullopt;
-    yaz(hedef, bytes);
+    DiskEsitleme::tamYaz(hedef, bytes);
     return hedef;
 }
 
@@ -280,7 +272,7 @@ std::optional<QString> FileHelper::zipOlusturIO(const QString& zipYolu, const QS
         // libzip writes no file for an archive without entries: write the
         // empty archive (its end record alone) so the answer is a real file.
         if (!QFileInfo::exists(zipYolu))
-            yaz(zipYolu, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+            DiskEsitleme::tamYaz(zipYolu, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
         return zipYolu;
     } catch (const std::exception& e) {
         qDebug() << "FileHelper->zipOlusturIO:" << e.what();

@@ -1,7 +1,6 @@
 #include "foundation/platform/ResimHelper.h"
 
 #include "foundation/files/DiskEsitleme.h"
-#include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/platform/PlatformServis.h"
 #include "foundation/ui/Bildirim.h"
@@ -51,10 +50,7 @@ std::optional<QByteArray> ResimHelper::kirp(const std::optional<QByteArray>& byt
         const QString klasor = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         QDir().mkpath(klasor);
         const QString yol = QDir(klasor).filePath(QStringLiteral("kirpilan.jpeg"));
-        QString hata;
-        int kod = 0;
-        if (!DiskEsitleme::yaz(yol, *bytes, &hata, &kod))
-            throw DosyaHatasi(hata, kod, true);
+        DiskEsitleme::tamYaz(yol, *bytes);
         return PlatformServis::inst().resimKirp(yol, DilGenel::inst().kirp());
     } catch (const std::exception& e) {
         HataMetni::goster(e, QStringLiteral("ResimHelper"));

@@ -1,7 +1,6 @@
 #include "reports/papers/DersOzelKagit.h"
 
 #include "foundation/files/DiskEsitleme.h"
-#include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
@@ -72,10 +71,7 @@ void DersOzelKagit::oku()
 void DersOzelKagit::kaydet() const
 {
     const QByteArray metin = QJsonDocument(QJsonObject::fromVariantMap(toJson())).toJson(QJsonDocument::Compact);
-    QString hata;
-    int kod = 0;
-    if (!DiskEsitleme::yaz(dosyaYol(), metin, &hata, &kod))
-        throw DosyaHatasi(hata, kod, true);
+    DiskEsitleme::tamYaz(dosyaYol(), metin);
 }
 
 QVariantMap DersOzelKagit::toJson() const
