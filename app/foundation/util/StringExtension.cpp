@@ -92,6 +92,19 @@ QString kucukHarf(const QString& metin)
     return kucukHarf(metin, DilBicimi::dil());
 }
 
+QString adKatla(const QString& metin)
+{
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u == birlesenNokta && !s.isEmpty() && s.back() == u'i')
+            continue;
+        s.append(u == noktaliBuyukI || u == noktasizKucukI || u == u'I' ? QChar(u'i') : c);
+    }
+    return s.toLower();
+}
+
 QString cumleninIlkHarfiniBuyut(const QString& metin, QLocale::Language dil)
 {
     if (metin.isEmpty())

@@ -63,15 +63,9 @@ ListeKiyaslama<DersEntity> dersKiyasi(const QList<DersEntity>& kayitlilar, const
 
 QString EokulIslemleri::dersAdiAnahtari(const QString& ad)
 {
-    // The default lower-casing turns "İ" into "i" and a combining dot, and
-    // keeps "ı" apart from "i"; e-Okul writes names in capitals or not. The
-    // name in its stored form first, so decomposed letters match too.
-    QString s = UniqEntity::adKirp(ad);
-    s.replace(QChar(0x0130), QLatin1Char('i'));
-    s.replace(QChar(0x0131), QLatin1Char('i'));
-    s = s.toLower();
-    s.remove(QChar(0x0307));
-    return s;
+    // e-Okul writes names in capitals or not. The name in its stored form
+    // first, so decomposed letters match too.
+    return StringExtension::adKatla(UniqEntity::adKirp(ad));
 }
 
 OgrenciDataListe EokulIslemleri::getOgrenciDatalar(const QList<OgrenciEntity>& ogrenciler)

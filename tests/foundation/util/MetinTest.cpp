@@ -247,3 +247,28 @@ TEST(MetinTest, DigerYardimcilar)
 }
 
 } // namespace
+
+// Names meet whatever language the interface is in and however a
+// spreadsheet put them in capitals: the four i's are one letter.
+TEST(MetinTest, AdKatlamaHerDildeAyni)
+{
+    using namespace StringExtension;
+    const char16_t* ayniAdlar[][4] = {
+        {u"HALİL KILIÇ", u"Halil Kılıç", u"HALIL KILIÇ", u"halil kiliç"},
+        {u"NIL ŞIMŞEK", u"Nil Şimşek", u"NİL ŞİMŞEK", u"nıl şımşek"},
+        {u"İSMAIL", u"İsmail", u"ismail", u"I\u0307smail"},
+    };
+    for (const char* dil : {"en", "tr", "az_AZ", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& adlar : ayniAdlar)
+            for (const char16_t* ad : adlar)
+                EXPECT_EQ(adKatla(QString::fromUtf16(ad)).toStdString(),
+                          adKatla(QString::fromUtf16(adlar[0])).toStdString())
+                    << dil << " " << QString::fromUtf16(ad).toStdString();
+    }
+    DilBicimi::setDil(QString());
+    // Only the i's meet: other letters and their marks stay apart.
+    EXPECT_NE(adKatla(QStringLiteral("Öz")), adKatla(QStringLiteral("Oz")));
+    EXPECT_NE(adKatla(QStringLiteral("Şen")), adKatla(QStringLiteral("Sen")));
+    EXPECT_FALSE(adKatla(QStringLiteral("İZMİR")).contains(QChar(0x0307)));
+}
