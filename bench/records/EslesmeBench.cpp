@@ -6,8 +6,7 @@
 
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
-#include "foundation/util/ListeKiyaslama.h"
-#include "foundation/util/StringExtension.h"
+#include "foundation/util/OgrenciEslesme.h"
 #include "records/excel/OgretmenExcel.h"
 
 #include <QCoreApplication>
@@ -48,9 +47,7 @@ void ogrenciler()
               [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
     QElapsedTimer t;
     t.start();
-    const auto k = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(
-        kayitlilar, satirlar,
-        OgrenciEntity::eslesmeAnahtarlari([](const QString& ad) { return StringExtension::kucukHarf(ad); }));
+    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
     const qint64 ms = t.elapsed();
     qsizetype dogru = 0;
     for (const auto& [e, n] : k.eslesmeler)

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <functional>
 #include <optional>
 
 // A student. cinsiyet: 1 boy, 2 girl, 0 not given.
@@ -53,16 +52,4 @@ public:
     void adlariDuzelt();
     void setKopya(const Esitlenebilir& diger) override;
     QVariantMap toJson() const override;
-
-    using EslesmeAnahtari = std::function<std::optional<QString>(const OgrenciEntity&)>;
-    using AdKatlama = std::function<QString(const QString&)>;
-    // The keys an import pairs stored students with the students it read
-    // by, finest first (ListeKiyaslama::anahtarlarIle), so that of the rows
-    // sharing a number each stored student takes the one that agrees most:
-    // every field exactly, then the number with the name (folded by
-    // `katla`, the interface language's case folding), the class and branch
-    // and the gender, dropping the gender first, then the class, then the
-    // name. A student without a number (0) pairs only by its name: with its
-    // class, then alone.
-    static QList<EslesmeAnahtari> eslesmeAnahtarlari(const AdKatlama& katla);
 };

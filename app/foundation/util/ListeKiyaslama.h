@@ -2,10 +2,14 @@
 
 #include "foundation/entities/Esitlenebilir.h"
 #include "foundation/entities/UniqEntity.h"
+#include "foundation/util/EnIyiAtama.h"
 
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <numeric>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -80,31 +84,58 @@ public:
         return k;
     }
 
-    template <class O>
-    using OzellikFn = std::function<QList<O>(const T&)>;
+    // The score of a pair: its criteria, the most important first; each one
+    // decides before any later one counts.
+    using UyumPuani = std::array<qint32, 5>;
 
-    // The keys as in anahtarlarIle, then, for the items still unpaired, a
-    // group key: within a group (two teachers of one name), each stored item
-    // pairs with the new item it shares the most features with (its lessons
-    // at one day and hour); only items that share equally many pair in the
-    // order of both lists, those that share none the same way. A group costs
-    // the features its items share, not every pair of them: the new items
-    // are found through an index of their features, and the pairs sorted by
-    // counting (a score is a small number).
-    template <class K, class O>
-    static ListeKiyaslama anahtarlarVeUyumIle(QList<T> mevcutlar, QList<T> yeniler,
-                                              const QList<AnahtarFn<K>>& anahtarlar,
-                                              const QList<AnahtarFn<K>>& gruplar, const OzellikFn<O>& ozellikler)
+    // The rules of enCokUyumIle.
+    template <class K, class O = int>
+    struct EnCokUyum
+    {
+        // Keys that pair first, one after the other, as in anahtarlarIle
+        // (the exact match).
+        QList<AnahtarFn<K>> anahtarlar;
+        // A stored and a new item may pair only where they share one of these.
+        std::function<QList<K>(const T&)> baglar;
+        // Items of one kind score alike against any other item.
+        std::function<K(const T&)> tur;
+        // (stored, new): the pair's score, or nothing where the two may not pair.
+        std::function<std::optional<UyumPuani>(const T&, const T&)> puan;
+        // A group of more kinds than can be weighed exactly goes best first:
+        // by these keys, from the best agreement to the least (each key a
+        // pattern of agreement) ...
+        QList<AnahtarFn<K>> kabaAnahtarlar;
+        // ... or by the features the two share, each worth its weight; then
+        // those left pair in list order.
+        std::function<QList<std::pair<O, quint64>>(const T&)> ozellikler;
+    };
+
+    // The keys first; then the same item (its uid); then, among the items
+    // that may pair, the pairing as a whole that agrees most: the most pairs
+    // agreeing in the first criterion, then in the second, and so on. Only
+    // pairings of equal totals go by the order of both lists: the first
+    // stored items with the first new ones. A group is solved exactly up to
+    // tamCozumSiniri kinds of items on each side (a school's namesakes are
+    // far fewer); a larger one goes best first.
+    template <class K, class O = int>
+    static ListeKiyaslama enCokUyumIle(QList<T> mevcutlar, QList<T> yeniler, const EnCokUyum<K, O>& kurallar)
     {
         ListeKiyaslama k(std::move(mevcutlar), std::move(yeniler), Ertele{});
         UidDizini uidler = k._uidDizini();
-        for (const AnahtarFn<K>& anahtar : anahtarlar)
+        for (const AnahtarFn<K>& anahtar : kurallar.anahtarlar)
             k._anahtarla(uidler, anahtar);
-        for (const AnahtarFn<K>& grup : gruplar)
-            k._uyumla(uidler, grup, ozellikler);
+        for (qsizetype e = 0; e < k._mevcutlar.size(); ++e)
+            if (k._mevcutEsi.at(e) < 0)
+                if (const qsizetype n = k._ilkEsit(uidler, k._mevcutlar.at(e)); n >= 0)
+                    k._eslestir(e, n);
+        for (const auto& [mevcut, yeni] : k._gruplar(kurallar.baglar))
+            if (!k._tamEsle(mevcut, yeni, kurallar))
+                k._kabaEsle(mevcut, yeni, kurallar);
         k._bitir();
         return k;
     }
+
+    static constexpr qsizetype tamCozumSiniri = 160;
 
     const QList<T>& mevcutlar() const { return _mevcutlar; }
     const QList<T>& yeniler() const { return _yeniler; }
@@ -201,73 +232,200 @@ private:
         }
     }
 
-    template <class K, class O>
-    void _uyumla(UidDizini& uidler, const AnahtarFn<K>& grup, const OzellikFn<O>& ozellikler)
+    // The unpaired items that may pair, in groups: a stored and a new item
+    // share a group when a chain of shared links joins them. Each group's
+    // stored and new items in list order; groups in the order of their
+    // first stored item.
+    template <class K>
+    QList<std::pair<QList<qsizetype>, QList<qsizetype>>> _gruplar(const std::function<QList<K>(const T&)>& baglar)
     {
-        // The same item (its uid) before any group.
-        for (qsizetype e = 0; e < _mevcutlar.size(); ++e)
-            if (_mevcutEsi.at(e) < 0)
-                if (const qsizetype n = _ilkEsit(uidler, _mevcutlar.at(e)); n >= 0)
-                    _eslestir(e, n);
-        struct Grup
-        {
-            QList<qsizetype> mevcut;
-            QList<qsizetype> yeni;
+        const qsizetype m = _mevcutlar.size();
+        std::vector<qsizetype> ata(std::size_t(m + _yeniler.size()));
+        std::iota(ata.begin(), ata.end(), qsizetype(0));
+        const auto kok = [&ata](qsizetype x) {
+            while (ata[std::size_t(x)] != x)
+                x = ata[std::size_t(x)] = ata[std::size_t(ata[std::size_t(x)])];
+            return x;
         };
-        QHash<K, Grup> gruplar;
-        QList<K> sira;
+        QHash<K, qsizetype> ilkler;
+        const auto bagla = [&](qsizetype kimlik, const T& oge) {
+            for (const K& b : baglar(oge)) {
+                const auto it = ilkler.constFind(b);
+                if (it == ilkler.constEnd()) {
+                    ilkler.insert(b, kimlik);
+                    continue;
+                }
+                const qsizetype x = kok(kimlik), y = kok(*it);
+                if (x != y)
+                    ata[std::size_t(std::max(x, y))] = std::min(x, y);
+            }
+        };
+        for (qsizetype e = 0; e < m; ++e)
+            if (_mevcutEsi.at(e) < 0)
+                bagla(e, _mevcutlar.at(e));
         for (qsizetype n = 0; n < _yeniler.size(); ++n)
             if (_yeniEsi.at(n) < 0)
-                if (std::optional<K> a = grup(_yeniler.at(n))) {
-                    auto it = gruplar.find(*a);
-                    if (it == gruplar.end()) {
-                        sira.append(*a);
-                        it = gruplar.insert(std::move(*a), {});
-                    }
-                    it->yeni.append(n);
+                bagla(m + n, _yeniler.at(n));
+        QHash<qsizetype, qsizetype> yeri;
+        QList<std::pair<QList<qsizetype>, QList<qsizetype>>> gruplar;
+        for (qsizetype e = 0; e < m; ++e)
+            if (_mevcutEsi.at(e) < 0) {
+                const qsizetype r = kok(e);
+                if (!yeri.contains(r)) {
+                    yeri.insert(r, gruplar.size());
+                    gruplar.emplace_back();
                 }
-        for (qsizetype e = 0; e < _mevcutlar.size(); ++e)
-            if (_mevcutEsi.at(e) < 0)
-                if (const std::optional<K> a = grup(_mevcutlar.at(e)))
-                    if (const auto it = gruplar.find(*a); it != gruplar.end())
-                        it->mevcut.append(e);
-        for (const K& a : sira) {
-            const Grup& g = gruplar[a];
-            if (!g.mevcut.isEmpty())
-                _grubuEsle(g.mevcut, g.yeni, ozellikler);
-        }
+                gruplar[yeri.value(r)].first.append(e);
+            }
+        for (qsizetype n = 0; n < _yeniler.size(); ++n)
+            if (_yeniEsi.at(n) < 0)
+                if (const auto it = yeri.constFind(kok(m + n)); it != yeri.constEnd())
+                    gruplar[*it].second.append(n);
+        return gruplar;
     }
 
-    // One group: pairs by shared features, most first; ties in list order.
+    // Items of one kind, in list order; kinds in the order of their first item.
+    template <class K>
+    static QList<QList<qsizetype>> _turler(const QList<T>& liste, const QList<qsizetype>& indeksler,
+                                           const std::function<K(const T&)>& tur)
+    {
+        QHash<K, qsizetype> yeri;
+        QList<QList<qsizetype>> turler;
+        for (const qsizetype i : indeksler) {
+            K t = tur(liste.at(i));
+            auto it = yeri.find(t);
+            if (it == yeri.end()) {
+                it = yeri.insert(std::move(t), turler.size());
+                turler.emplace_back();
+            }
+            turler[*it].append(i);
+        }
+        return turler;
+    }
+
+    // One group solved exactly; false where it has too many kinds.
+    template <class K, class O>
+    bool _tamEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnCokUyum<K, O>& kurallar)
+    {
+        if (yeni.isEmpty())
+            return true;
+        const QList<QList<qsizetype>> turler1 = _turler(_mevcutlar, mevcut, kurallar.tur);
+        const QList<QList<qsizetype>> turler2 = _turler(_yeniler, yeni, kurallar.tur);
+        const std::size_t n1 = std::size_t(turler1.size());
+        const std::size_t n2 = std::size_t(turler2.size());
+        if (n1 > std::size_t(tamCozumSiniri) || n2 > std::size_t(tamCozumSiniri))
+            return false;
+        std::vector<std::vector<std::optional<UyumPuani>>> puanlar(n1, std::vector<std::optional<UyumPuani>>(n2));
+        UyumPuani enBuyuk{};
+        for (std::size_t i = 0; i < n1; ++i)
+            for (std::size_t j = 0; j < n2; ++j) {
+                auto& p = puanlar[i][j];
+                p = kurallar.puan(_mevcutlar.at(turler1[qsizetype(i)].first()),
+                                  _yeniler.at(turler2[qsizetype(j)].first()));
+                if (p)
+                    for (std::size_t c = 0; c < p->size(); ++c)
+                        enBuyuk[c] = std::max(enBuyuk[c], std::max((*p)[c], 0));
+            }
+        // Each criterion weighs more than every later one, the order of the
+        // lists included, can add up to over all pairs: the order counts
+        // as how near a pair's kinds stand in their lists.
+        using Deger = EnIyiAtama::Deger;
+        const Deger ciftler = Deger(std::min(mevcut.size(), yeni.size()));
+        const Deger n = Deger(std::max(n1, n2));
+        const Deger siraTavani = n * n + 1;
+        std::array<Deger, std::tuple_size_v<UyumPuani>> birim{};
+        Deger toplam = ciftler * siraTavani; // the most the later criteria can add up to
+        const Deger sinir = Deger(1) << 100;
+        for (std::size_t c = birim.size(); c-- > 0;) {
+            birim[c] = toplam + 1;
+            toplam = birim[c] * (ciftler * enBuyuk[c] + 1) - 1;
+            if (toplam > sinir)
+                return false;
+        }
+        EnIyiAtama::Degerler degerler(n1, std::vector<std::optional<Deger>>(n2));
+        for (std::size_t i = 0; i < n1; ++i)
+            for (std::size_t j = 0; j < n2; ++j)
+                if (const auto& p = puanlar[i][j]) {
+                    const Deger fark = Deger(i) - Deger(j);
+                    Deger d = siraTavani - fark * fark;
+                    for (std::size_t c = 0; c < birim.size(); ++c)
+                        d += birim[c] * std::max((*p)[c], 0);
+                    degerler[i][j] = d;
+                }
+        std::vector<qint64> adetler1, adetler2;
+        for (const auto& t : turler1)
+            adetler1.push_back(t.size());
+        for (const auto& t : turler2)
+            adetler2.push_back(t.size());
+        const auto akis = EnIyiAtama::coz(adetler1, adetler2, degerler);
+        // Within two kinds, items pair in list order.
+        std::vector<qsizetype> sira2(n2, 0);
+        for (std::size_t i = 0; i < n1; ++i) {
+            qsizetype s1 = 0;
+            for (std::size_t j = 0; j < n2; ++j)
+                for (qint64 a = 0; a < akis[i][j]; ++a)
+                    _eslestir(turler1[qsizetype(i)].at(s1++), turler2[qsizetype(j)].at(sira2[j]++));
+        }
+        return true;
+    }
+
+    template <class K, class O>
+    void _kabaEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnCokUyum<K, O>& kurallar)
+    {
+        for (const AnahtarFn<K>& anahtar : kurallar.kabaAnahtarlar) {
+            QHash<K, Kuyruk> dizin;
+            for (const qsizetype n : yeni)
+                if (_yeniEsi.at(n) < 0)
+                    if (std::optional<K> a = anahtar(_yeniler.at(n)))
+                        dizin[std::move(*a)].indeksler.append(n);
+            for (const qsizetype e : mevcut)
+                if (_mevcutEsi.at(e) < 0)
+                    if (const std::optional<K> a = anahtar(_mevcutlar.at(e)))
+                        if (const auto it = dizin.find(*a); it != dizin.end())
+                            if (const qsizetype n = it->ilkBos(_yeniEsi); n >= 0)
+                                _eslestir(e, n);
+        }
+        if (kurallar.ozellikler)
+            _ozellikleEsle(mevcut, yeni, kurallar.ozellikler);
+    }
+
+    // By shared features, the most worth first; equal worth in list order;
+    // then those left in list order. A group costs the features its items
+    // share, not every pair of them: the new items are found through an
+    // index of their features.
     template <class O>
-    void _grubuEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const OzellikFn<O>& ozellikler)
+    void _ozellikleEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni,
+                        const std::function<QList<std::pair<O, quint64>>(const T&)>& ozellikler)
     {
         // Each feature once per item.
         const auto tekler = [&ozellikler](const T& oge) {
-            QList<O> l = ozellikler(oge);
+            QList<std::pair<O, quint64>> l = ozellikler(oge);
             std::sort(l.begin(), l.end());
-            l.erase(std::unique(l.begin(), l.end()), l.end());
+            l.erase(std::unique(l.begin(), l.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    l.end());
             return l;
         };
-        // The new items (their places in `yeni`) of each feature, in order.
         QHash<O, QList<qsizetype>> dizin;
         for (qsizetype j = 0; j < yeni.size(); ++j)
-            for (O& o : tekler(_yeniler.at(yeni.at(j))))
+            for (auto& [o, agirlik] : tekler(_yeniler.at(yeni.at(j))))
                 dizin[std::move(o)].append(j);
-        // The best score of the stored item at place i against the new
-        // items still unpaired, and those that reach it, in order.
-        std::vector<quint32> puan(yeni.size(), 0);
+        // The best worth of the stored item at place i against the new items
+        // still unpaired, and those that reach it, in order.
+        std::vector<quint64> puan(std::size_t(yeni.size()), 0);
         std::vector<quint32> degen;
         const auto enIyiler = [&](qsizetype i, std::vector<quint32>& adaylar) {
-            for (const O& o : tekler(_mevcutlar.at(mevcut.at(i)))) {
+            for (const auto& [o, agirlik] : tekler(_mevcutlar.at(mevcut.at(i)))) {
                 const auto it = dizin.constFind(o);
                 if (it == dizin.constEnd())
                     continue;
-                for (const qsizetype j : *it)
-                    if (puan[j]++ == 0)
+                for (const qsizetype j : *it) {
+                    if (puan[std::size_t(j)] == 0)
                         degen.push_back(quint32(j));
+                    puan[std::size_t(j)] += agirlik;
+                }
             }
-            quint32 enIyi = 0;
+            quint64 enIyi = 0;
             adaylar.clear();
             for (const quint32 j : degen) {
                 if (_yeniEsi.at(yeni.at(j)) < 0 && puan[j] >= enIyi) {
@@ -282,36 +440,29 @@ private:
             std::sort(adaylar.begin(), adaylar.end());
             return enIyi;
         };
-        // The stored items by their best score; greedy from the highest, each
-        // score's items in order. An item whose best new items were taken
-        // meanwhile has its score worked out again among those left and
-        // waits at that lower score, so that only the best candidates of
-        // each item are ever held, not every pair.
-        std::vector<std::vector<quint32>> adaylar(mevcut.size());
-        std::vector<std::vector<quint32>> kovalar;
-        for (qsizetype i = 0; i < mevcut.size(); ++i) {
-            const quint32 p = enIyiler(i, adaylar[i]);
-            if (p == 0)
-                continue;
-            if (kovalar.size() <= p)
-                kovalar.resize(p + 1);
-            kovalar[p].push_back(quint32(i));
-        }
-        for (qsizetype p = qsizetype(kovalar.size()) - 1; p > 0; --p) {
-            std::sort(kovalar[p].begin(), kovalar[p].end());
-            for (std::size_t k = 0; k < kovalar[p].size(); ++k) {
-                const quint32 i = kovalar[p][k];
+        // Greedy from the highest worth, each worth's items in order. An item
+        // whose best new items were taken meanwhile has its worth worked out
+        // again among those left and waits at that lower worth, so that only
+        // the best candidates of each item are ever held.
+        std::vector<std::vector<quint32>> adaylar(std::size_t(mevcut.size()));
+        std::map<quint64, std::vector<quint32>, std::greater<>> kovalar;
+        for (qsizetype i = 0; i < mevcut.size(); ++i)
+            if (_mevcutEsi.at(mevcut.at(i)) < 0)
+                if (const quint64 p = enIyiler(i, adaylar[std::size_t(i)]); p > 0)
+                    kovalar[p].push_back(quint32(i));
+        while (!kovalar.empty()) {
+            std::vector<quint32> kova = std::move(kovalar.begin()->second);
+            kovalar.erase(kovalar.begin());
+            std::sort(kova.begin(), kova.end());
+            for (const quint32 i : kova) {
                 const auto j = std::find_if(adaylar[i].cbegin(), adaylar[i].cend(),
                                             [&](quint32 j) { return _yeniEsi.at(yeni.at(j)) < 0; });
-                if (j != adaylar[i].cend()) {
+                if (j != adaylar[i].cend())
                     _eslestir(mevcut.at(i), yeni.at(*j));
-                } else if (const quint32 yeniPuan = enIyiler(i, adaylar[i]); yeniPuan > 0) {
+                else if (const quint64 yeniPuan = enIyiler(i, adaylar[i]); yeniPuan > 0)
                     kovalar[yeniPuan].push_back(i);
-                }
             }
-            kovalar[p] = {};
         }
-        // Those that share nothing: in order.
         qsizetype j = 0;
         for (const qsizetype e : mevcut) {
             if (_mevcutEsi.at(e) >= 0)

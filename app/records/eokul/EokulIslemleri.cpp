@@ -6,6 +6,7 @@
 #include "foundation/ui/SilmeSorusu.h"
 #include "foundation/util/Gelecek.h"
 #include "foundation/util/ListeKiyaslama.h"
+#include "foundation/util/OgrenciEslesme.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -180,12 +181,10 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
     if (gelenler.isEmpty())
         return;
 
-    // One stored student per fetched one and the other way round: two
-    // students of one number (two schools) each keep their own record, and
-    // number 0 is no number (such a student is the one of its class and name).
-    const auto k = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(ogrenciler, gelenler,
-                                                                         OgrenciEntity::eslesmeAnahtarlari(
-            [](const QString& ad) { return StringExtension::kucukHarf(ad); }));
+    // One stored student per fetched one and the other way round, by the
+    // pairing that agrees most: two students of one number (two schools)
+    // each keep their own record, and number 0 is no number.
+    const auto k = OgrenciEslesme::eslestir(ogrenciler, gelenler);
     QList<qsizetype> eslesen(gelenler.size(), -1);
     for (const auto& [e, n] : k.eslesmeler)
         eslesen[n] = e;

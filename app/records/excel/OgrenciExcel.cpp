@@ -9,6 +9,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/OgrenciEslesme.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -371,16 +372,14 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
     }
     try {
         OgrenciDbTablo& tablo = Veritabani::inst().ogrenci();
-        // Stored students that share a key pair with the rows in the order
-        // the export writes them, so that its own book changes nothing.
+        // Stored students that agree equally with rows pair with them in
+        // the order the export writes them, so that its own book changes nothing.
         const QList<OgrenciEntity> hepsi = tablo.listeleHizli();
         QList<OgrenciEntity> kayitlilar;
         kayitlilar.reserve(hepsi.size());
         for (const qsizetype i : yazimSirasi(hepsi))
             kayitlilar.append(hepsi.at(i));
-        const auto kiyas = ListeKiyaslama<OgrenciEntity>::anahtarlarIle<QString>(kayitlilar, okunanlar,
-                                                                                 OgrenciEntity::eslesmeAnahtarlari(
-            [](const QString& ad) { return StringExtension::kucukHarf(ad); }));
+        const auto kiyas = OgrenciEslesme::eslestir(kayitlilar, okunanlar);
         // Photo, flags and course links stay as stored.
         return ExcelAktarim::birlestir<OgrenciEntity>(
             tablo, kiyas,

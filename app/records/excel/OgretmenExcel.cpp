@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMap>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QSet>
@@ -26,8 +27,18 @@
 namespace {
 
 constexpr int gunSayisi = 7;
-// A lesson's day and hour, with the number of its class or 0 for any class.
-using DersOzelligi = std::pair<std::pair<qint64, qint64>, qint64>;
+// A lesson's feature: its day and hour, with its class or branch letter.
+using DersOzelligi = std::pair<std::pair<qint64, qint64>, QString>;
+
+// "10E" -> "E": the letters after a class's grade.
+QString subeHarfi(const QString& sinifSube)
+{
+    qsizetype i = 0;
+    while (i < sinifSube.size() && sinifSube.at(i).isDigit())
+        ++i;
+    return StringExtension::adKatla(sinifSube.mid(i));
+}
+
 constexpr int sablonOgretmenSayisi = 50;
 
 // The lessons a day that the hour headings above the lessons give, as the
@@ -466,48 +477,61 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
     kayitlilar.reserve(hepsi.size());
     for (const qsizetype i : yazimSirasi(hepsi))
         kayitlilar.append(hepsi.at(i));
-    // The lessons a stored teacher shows in the workbook's grid, as a key.
-    const auto program = [&okuma](const OgretmenEntity& o) {
-        QStringList dersler;
+    // The lessons a teacher shows in the workbook's grid: class by day and hour.
+    const auto dersler = [&okuma](const OgretmenEntity& o) {
+        QMap<std::pair<qint64, qint64>, QString> l;
         for (const OgretmenProgramEntity& p : o.programlar)
             if (okunduMu(okuma, -1, p))
-                dersler << QStringLiteral("%1 %2 %3").arg(p.gun).arg(p.saat).arg(p.sinifSube);
-        dersler.sort();
-        return dersler.join(QChar(0x1F));
+                l.insert({p.gun, p.saat}, p.sinifSube);
+        return l;
     };
-    // Each lesson in the grid as two features: its day and hour, and its
-    // day and hour with its class, so that namesakes pair by the lessons
-    // they share, a lesson of the same class counting twice.
-    QHash<QString, qint64> siniflar;
-    const auto dersleri = [&okuma, &siniflar](const OgretmenEntity& o) {
-        QList<DersOzelligi> ozellikler;
-        ozellikler.reserve(o.programlar.size() * 2);
-        for (const OgretmenProgramEntity& p : o.programlar) {
-            if (!okunduMu(okuma, -1, p))
+    const auto program = [&dersler](const OgretmenEntity& o) {
+        QStringList l;
+        const auto d = dersler(o);
+        for (auto it = d.cbegin(); it != d.cend(); ++it)
+            l << QStringLiteral("%1 %2 %3").arg(it.key().first).arg(it.key().second).arg(it.value());
+        return l.join(QChar(0x1F));
+    };
+    using Kurallar = ListeKiyaslama<OgretmenEntity>::EnCokUyum<QString, DersOzelligi>;
+    Kurallar k;
+    // The same name and lessons first.
+    k.anahtarlar = {[&program](const OgretmenEntity& o) -> std::optional<QString> {
+        return o.adSoyad + QChar(0x1E) + program(o);
+    }};
+    // Then among namesakes (letter case aside, the four i's one letter),
+    // the pairing whose lessons agree most: in day and hour, then at those
+    // hours in class, then in branch letter (a promoted class keeps its
+    // letter). A class never outweighs an hour.
+    k.baglar = [](const OgretmenEntity& o) { return QList<QString>{StringExtension::adKatla(o.adSoyad)}; };
+    k.tur = program;
+    k.puan = [&dersler](const OgretmenEntity& m, const OgretmenEntity& y) {
+        const auto a = dersler(m);
+        const auto b = dersler(y);
+        ListeKiyaslama<OgretmenEntity>::UyumPuani p{};
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            const auto o = b.constFind(it.key());
+            if (o == b.cend())
                 continue;
-            auto sinif = siniflar.constFind(p.sinifSube);
-            if (sinif == siniflar.constEnd())
-                sinif = siniflar.insert(p.sinifSube, siniflar.size() + 1);
-            ozellikler << DersOzelligi{{p.gun, p.saat}, 0} << DersOzelligi{{p.gun, p.saat}, *sinif};
+            ++p[0];
+            p[1] += StringExtension::adKatla(*o) == StringExtension::adKatla(it.value());
+            p[2] += subeHarfi(*o) == subeHarfi(it.value());
         }
-        return ozellikler;
+        return std::optional(p);
     };
-    using Anahtar = ListeKiyaslama<OgretmenEntity>::AnahtarFn<QString>;
-    // The same name and lessons first; then, among the same name and then
-    // the name in capitals (put in upper case per teacher, not per pair, so
-    // that "Işıl İnce" and "ışıl ince" each keep their own row), the row
-    // whose lessons agree most.
-    const QList<Anahtar> anahtarlar{
-        [&program](const OgretmenEntity& o) -> std::optional<QString> {
-            return o.adSoyad + QChar(0x1E) + program(o);
-        },
+    // Groups too large to weigh exactly: the same order as weights.
+    k.ozellikler = [&dersler](const OgretmenEntity& o) {
+        constexpr quint64 saat = quint64(1) << 32, sinif = quint64(1) << 16;
+        QList<std::pair<DersOzelligi, quint64>> l;
+        const auto d = dersler(o);
+        for (auto it = d.cbegin(); it != d.cend(); ++it) {
+            const std::pair<qint64, qint64> an = it.key();
+            l.append({{an, QString()}, saat});
+            l.append({{an, QChar(u'C') + StringExtension::adKatla(it.value())}, sinif});
+            l.append({{an, QChar(u'H') + subeHarfi(it.value())}, 1});
+        }
+        return l;
     };
-    const QList<Anahtar> gruplar{
-        [](const OgretmenEntity& o) -> std::optional<QString> { return o.adSoyad; },
-        [](const OgretmenEntity& o) -> std::optional<QString> { return StringExtension::buyukHarf(o.adSoyad); },
-    };
-    return ListeKiyaslama<OgretmenEntity>::anahtarlarVeUyumIle<QString, DersOzelligi>(
-        kayitlilar, okuma.ogretmenler, anahtarlar, gruplar, dersleri);
+    return ListeKiyaslama<OgretmenEntity>::enCokUyumIle<QString, DersOzelligi>(kayitlilar, okuma.ogretmenler, k);
 }
 
 bool OgretmenExcel::birlestir(const Okuma& okuma)

@@ -1,11 +1,15 @@
 #include "foundation/entities/DersOgrenciEntity.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/ListeKiyaslama.h"
+#include "foundation/util/OgrenciEslesme.h"
+#include "foundation/util/StringExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -352,7 +356,32 @@ public:
     }
 };
 
-// Within a group the pair that shares the most features goes first whatever
+// Items of one group may pair; a pair is worth the features they share (each
+// once), and items of the same features are of one kind.
+ListeKiyaslama<Satir>::EnCokUyum<int> satirKurallari(const QList<ListeKiyaslama<Satir>::AnahtarFn<int>>& anahtarlar)
+{
+    ListeKiyaslama<Satir>::EnCokUyum<int> k;
+    k.anahtarlar = anahtarlar;
+    k.baglar = [](const Satir& s) { return QList<int>{s.grup}; };
+    k.tur = [](const Satir& s) {
+        int t = 1;
+        for (const int f : s.ozellikler)
+            t |= 2 << f;
+        return t;
+    };
+    k.puan = [](const Satir& a, const Satir& b) {
+        QList<int> x = a.ozellikler;
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        ListeKiyaslama<Satir>::UyumPuani p{};
+        for (const int f : x)
+            p[0] += b.ozellikler.contains(f) ? 1 : 0;
+        return std::optional(p);
+    };
+    return k;
+}
+
+// Within a group the pairing that shares the most features in all wins whatever
 // the order of the lists; equal shares (none included) pair in list order;
 // the exact keys come before any group; groups never mix; a feature that an
 // item repeats counts once; items left over are added or removed.
@@ -364,8 +393,7 @@ TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
             return std::nullopt;
         return s.anahtar;
     };
-    const Fn grup = [](const Satir& s) -> std::optional<int> { return s.grup; };
-    const ListeKiyaslama<Satir>::OzellikFn<int> ozellik = [](const Satir& s) { return s.ozellikler; };
+    const ListeKiyaslama<Satir>::EnCokUyum<int> kurallar = satirKurallari({anahtar});
     struct Durum
     {
         const char* ad;
@@ -398,8 +426,7 @@ TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const auto k = ListeKiyaslama<Satir>::anahtarlarVeUyumIle<int, int>(d.mevcut, d.yeni, {anahtar}, {grup},
-                                                                             ozellik);
+        const auto k = ListeKiyaslama<Satir>::enCokUyumIle(d.mevcut, d.yeni, kurallar);
         QList<std::pair<int, int>> eslesme;
         for (const auto& [e, n] : k.eslesmeler)
             eslesme.append({d.mevcut.at(e).kimlik, d.yeni.at(n).kimlik});
@@ -414,70 +441,186 @@ TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
     }
 }
 
-// The scored form against the rule written out: every pair of a group by
-// its shared features, the highest first, equal ones by stored then new
-// place, each taken when both are free; then those left in list order.
-TEST(ListeKiyaslamaTest, UyumlaEslesmeElleGreedyIleAyni)
+// The best total of criteria over every pairing of two small lists, found
+// by trying them all (a stored item takes any free new item it may pair
+// with, or none): the rule the pairing must meet, not its way of meeting it.
+template <class T, class PuanFn>
+ListeKiyaslama<Satir>::UyumPuani enIyiToplam(const QList<T>& mevcut, const QList<T>& yeni,
+                                             const QList<qsizetype>& mevcutlar, const QList<qsizetype>& yeniler,
+                                             const PuanFn& puan)
 {
-    quint32 tohum = 777;
-    const auto sayi = [&tohum](int n) {
-        tohum = tohum * 1103515245u + 12345u;
-        return int((tohum >> 16) % quint32(n));
+    using Puan = ListeKiyaslama<Satir>::UyumPuani;
+    std::map<std::pair<qsizetype, unsigned>, Puan> bellek;
+    std::function<Puan(qsizetype, unsigned)> enIyi = [&](qsizetype i, unsigned bos) -> Puan {
+        if (i == mevcutlar.size())
+            return {};
+        if (const auto it = bellek.find({i, bos}); it != bellek.end())
+            return it->second;
+        Puan sonuc = enIyi(i + 1, bos);
+        for (qsizetype j = 0; j < yeniler.size(); ++j) {
+            if (!(bos & (1u << j)))
+                continue;
+            const std::optional<Puan> p = puan(mevcut.at(mevcutlar.at(i)), yeni.at(yeniler.at(j)));
+            if (!p)
+                continue;
+            Puan aday = enIyi(i + 1, bos & ~(1u << j));
+            for (std::size_t c = 0; c < aday.size(); ++c)
+                aday[c] += (*p)[c];
+            sonuc = std::max(sonuc, aday);
+        }
+        bellek[{i, bos}] = sonuc;
+        return sonuc;
     };
-    const auto liste = [&sayi](int ilkKimlik) {
+    return enIyi(0, (1u << yeniler.size()) - 1);
+}
+
+quint32 rastgeleTohum = 777;
+int rastgele(int n)
+{
+    rastgeleTohum = rastgeleTohum * 1103515245u + 12345u;
+    return int((rastgeleTohum >> 16) % quint32(n));
+}
+
+// The pairing's totals against the best over every pairing, on random
+// groups of up to 7 a side with many ties and repeated kinds: features
+// shared, groups that never mix, every item of a group pairing.
+TEST(ListeKiyaslamaTest, UyumToplamiEnIyiyleAyni)
+{
+    const auto kurallar = satirKurallari({});
+    const auto liste = [](int ilkKimlik) {
         QList<Satir> l;
-        const int adet = sayi(7);
+        const int adet = rastgele(8);
         for (int k = 0; k < adet; ++k) {
             QList<int> o;
-            for (int f = sayi(5); f > 0; --f)
-                o << sayi(6);
-            l << Satir(ilkKimlik + k, 0, o);
+            for (int f = rastgele(5); f > 0; --f)
+                o << rastgele(6);
+            l << Satir(ilkKimlik + k, rastgele(2), o);
         }
         return l;
     };
-    const auto ortak = [](const Satir& a, const Satir& b) {
-        QList<int> x = a.ozellikler, y = b.ozellikler;
-        std::sort(x.begin(), x.end());
-        x.erase(std::unique(x.begin(), x.end()), x.end());
-        int p = 0;
-        for (int f : x)
-            p += y.contains(f) ? 1 : 0;
-        return p;
-    };
-    for (int tur = 0; tur < 2000; ++tur) {
+    for (int tur = 0; tur < 3000; ++tur) {
         const QList<Satir> mevcut = liste(1), yeni = liste(100);
-        QList<std::tuple<int, qsizetype, qsizetype>> ciftler;
+        const auto k = ListeKiyaslama<Satir>::enCokUyumIle(mevcut, yeni, kurallar);
+        for (int grup = 0; grup < 2; ++grup) {
+            QList<qsizetype> m, y;
+            for (qsizetype i = 0; i < mevcut.size(); ++i)
+                if (mevcut[i].grup == grup)
+                    m << i;
+            for (qsizetype i = 0; i < yeni.size(); ++i)
+                if (yeni[i].grup == grup)
+                    y << i;
+            ListeKiyaslama<Satir>::UyumPuani toplam{};
+            qsizetype ciftler = 0;
+            for (const auto& [e, n] : k.eslesmeler) {
+                ASSERT_EQ(mevcut[e].grup, yeni[n].grup) << "round " << tur;
+                if (mevcut[e].grup != grup)
+                    continue;
+                ++ciftler;
+                toplam[0] += (*kurallar.puan(mevcut[e], yeni[n]))[0];
+            }
+            EXPECT_EQ(toplam, enIyiToplam(mevcut, yeni, m, y, kurallar.puan)) << "round " << tur;
+            EXPECT_EQ(ciftler, std::min(m.size(), y.size())) << "round " << tur;
+        }
+    }
+}
+
+// Students: after the exact match, the totals of name, number, gender,
+// branch and grade agreement over the pairs equal the best over every
+// pairing, and every pair is one the rule allows; names differ in letter
+// case and in the four i's, numbers repeat and are missing.
+TEST(ListeKiyaslamaTest, OgrenciEslesmesiEnIyiyleAyni)
+{
+    const QStringList adlar{QStringLiteral("Deniz Su"), QStringLiteral("DENİZ SU"), QStringLiteral("Işıl Kaya"),
+                            QStringLiteral("IŞIL KAYA"), QStringLiteral("İsmail Kaya"), QStringLiteral("Can Ak")};
+    const auto liste = [&adlar](qint64 ilkUid) {
+        QList<OgrenciEntity> l;
+        const int adet = rastgele(8);
+        for (int k = 0; k < adet; ++k) {
+            OgrenciEntity o;
+            o.uid = ilkUid + k;
+            o.numara = QList<qint64>{0, 0, 101, 102, 103}.at(rastgele(5));
+            o.adSoyad = adlar.at(rastgele(int(adlar.size())));
+            o.sinif = 9 + rastgele(3);
+            o.sube = QString(QChar(u'A' + rastgele(2)));
+            o.cinsiyet = 1 + rastgele(2);
+            l << o;
+        }
+        return l;
+    };
+    const auto katla = [](const QString& ad) { return StringExtension::adKatla(ad); };
+    using Puan = ListeKiyaslama<Satir>::UyumPuani;
+    const auto puan = [&katla](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Puan> {
+        const bool ad = katla(m.adSoyad) == katla(y.adSoyad);
+        const bool digerleri = ad && m.sinif == y.sinif && m.sube == y.sube && m.cinsiyet == y.cinsiyet;
+        const bool izinli = (m.numara != 0 && m.numara == y.numara) || (m.numara == 0 && y.numara == 0 && ad) ||
+                            (m.numara != y.numara && digerleri);
+        if (!izinli)
+            return std::nullopt;
+        return Puan{ad, m.numara == y.numara, m.cinsiyet == y.cinsiyet, m.sube == y.sube, m.sinif == y.sinif};
+    };
+    const auto ayni = [](const OgrenciEntity& a, const OgrenciEntity& b) {
+        return a.numara == b.numara && a.adSoyad == b.adSoyad && a.sinif == b.sinif && a.sube == b.sube &&
+               a.cinsiyet == b.cinsiyet;
+    };
+    for (int tur = 0; tur < 3000; ++tur) {
+        const QList<OgrenciEntity> mevcut = liste(1), yeni = liste(1000);
+        const auto k = OgrenciEslesme::eslestir(mevcut, yeni);
+        // The exact match, in list order, as the rule puts it first.
+        QList<qsizetype> mevcutEsi(mevcut.size(), -1), yeniEsi(yeni.size(), -1);
         for (qsizetype e = 0; e < mevcut.size(); ++e)
             for (qsizetype n = 0; n < yeni.size(); ++n)
-                if (const int p = ortak(mevcut[e], yeni[n]); p > 0)
-                    ciftler.append({-p, e, n});
-        std::sort(ciftler.begin(), ciftler.end());
-        QList<qsizetype> me(mevcut.size(), -1), ye(yeni.size(), -1);
-        for (const auto& [p, e, n] : ciftler)
-            if (me[e] < 0 && ye[n] < 0) {
-                me[e] = n;
-                ye[n] = e;
-            }
-        qsizetype n = 0;
-        for (qsizetype e = 0; e < mevcut.size(); ++e) {
-            if (me[e] >= 0)
-                continue;
-            while (n < yeni.size() && ye[n] >= 0)
-                ++n;
-            if (n == yeni.size())
-                break;
-            me[e] = n;
-            ye[n] = e;
-        }
-        QList<std::pair<qsizetype, qsizetype>> beklenen;
+                if (yeniEsi[n] < 0 && ayni(mevcut[e], yeni[n])) {
+                    mevcutEsi[e] = n;
+                    yeniEsi[n] = e;
+                    break;
+                }
+        QList<qsizetype> m, y;
         for (qsizetype e = 0; e < mevcut.size(); ++e)
-            if (me[e] >= 0)
-                beklenen.append({e, me[e]});
-        const auto k = ListeKiyaslama<Satir>::anahtarlarVeUyumIle<int, int>(
-            mevcut, yeni, {}, {[](const Satir& s) -> std::optional<int> { return s.grup; }},
-            [](const Satir& s) { return s.ozellikler; });
-        ASSERT_EQ(k.eslesmeler, beklenen) << "round " << tur;
+            if (mevcutEsi[e] < 0)
+                m << e;
+        for (qsizetype n = 0; n < yeni.size(); ++n)
+            if (yeniEsi[n] < 0)
+                y << n;
+        Puan toplam{};
+        for (const auto& [e, n] : k.eslesmeler) {
+            if (mevcutEsi[e] >= 0) {
+                EXPECT_EQ(mevcutEsi[e], n) << "round " << tur;
+                continue;
+            }
+            const std::optional<Puan> p = puan(mevcut[e], yeni[n]);
+            ASSERT_TRUE(p) << "round " << tur << ": a pair the rule does not allow";
+            for (std::size_t c = 0; c < toplam.size(); ++c)
+                toplam[c] += (*p)[c];
+        }
+        EXPECT_EQ(toplam, enIyiToplam(mevcut, yeni, m, y, puan)) << "round " << tur;
     }
+}
+
+// A group of more kinds than are weighed exactly goes best first and still
+// gives every student of one number, moved up a grade and sorted anew, its
+// own row.
+TEST(ListeKiyaslamaTest, BuyukGrupEnIyiOnce)
+{
+    QList<OgrenciEntity> kayitlilar, satirlar;
+    const int adet = int(ListeKiyaslama<OgrenciEntity>::tamCozumSiniri) * 3;
+    for (int i = 0; i < adet; ++i) {
+        OgrenciEntity o;
+        o.uid = i + 1;
+        o.numara = 101;
+        o.sinif = 9;
+        o.sube = QString(QChar(u'A' + i % 4));
+        o.adSoyad = QStringLiteral("Öğrenci %1").arg(i);
+        o.cinsiyet = 1 + i % 2;
+        kayitlilar << o;
+        o.uid = 0;
+        o.sinif = 10;
+        o.adSoyad = o.adSoyad.toUpper();
+        satirlar.prepend(o);
+    }
+    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
+    ASSERT_EQ(k.eslesmeler.size(), adet);
+    for (const auto& [e, n] : k.eslesmeler)
+        EXPECT_EQ(StringExtension::adKatla(kayitlilar[e].adSoyad), StringExtension::adKatla(satirlar[n].adSoyad));
 }
 
 } // namespace
