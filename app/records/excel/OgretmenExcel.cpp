@@ -501,9 +501,9 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
     // Then among namesakes (letter case aside, the four i's one letter),
     // the pairing whose lessons agree most: in day and hour, then at those
     // hours in class, then in branch letter (a promoted class keeps its
-    // letter). A class never outweighs an hour.
+    // letter); a class never outweighs an hour. Then the name as stored.
     k.baglar = [](const OgretmenEntity& o) { return QList<QString>{StringExtension::adKatla(o.adSoyad)}; };
-    k.tur = program;
+    k.tur = [&program](const OgretmenEntity& o) { return o.adSoyad + QChar(0x1E) + program(o); };
     k.puan = [&dersler](const OgretmenEntity& m, const OgretmenEntity& y) {
         const auto a = dersler(m);
         const auto b = dersler(y);
@@ -516,6 +516,8 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
             p[1] += StringExtension::adKatla(*o) == StringExtension::adKatla(it.value());
             p[2] += subeHarfi(*o) == subeHarfi(it.value());
         }
+        // Of rows that agree alike, the one of the name as stored.
+        p[3] = m.adSoyad == y.adSoyad;
         return std::optional(p);
     };
     // Groups too large to weigh exactly: the same order as weights.
