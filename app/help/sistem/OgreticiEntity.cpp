@@ -1,5 +1,7 @@
 #include "help/sistem/OgreticiEntity.h"
 
+#include "foundation/util/StringExtension.h"
+
 void OgreticiEntity::setKopya(const OgreticiEntity& diger)
 {
     _uniqKopyala(diger);
@@ -39,8 +41,8 @@ QVariantMap OgreticiEntity::toJson() const
 
 bool OgreticiEntity::isEslesiyor(const QString& arama) const
 {
-    // Default Unicode case mapping, whatever the language in use.
-    const QString aranan = arama.toLower();
-    return aciklama.toLower().contains(aranan) || baslik.toLower().contains(aranan)
-        || aramaKelimeleri.toLower().contains(aranan);
+    // The same fold whatever the language in use: "ingilizce" finds "İngilizce".
+    const QString aranan = StringExtension::adKatla(arama);
+    return StringExtension::adKatla(aciklama).contains(aranan) || StringExtension::adKatla(baslik).contains(aranan)
+        || StringExtension::adKatla(aramaKelimeleri).contains(aranan);
 }

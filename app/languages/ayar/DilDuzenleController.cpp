@@ -1,5 +1,7 @@
 #include "languages/ayar/DilDuzenleController.h"
 
+#include "foundation/util/StringExtension.h"
+
 #include "languages/DilGenel.h"
 #include "foundation/settings/GenelAyar.h"
 #include "foundation/ui/Bildirim.h"
@@ -138,10 +140,11 @@ void DilDuzenleController::onAra(const QString& metin)
         _goster(tumSatirlar);
         return;
     }
-    const QString aranan = metin.toLower();
+    const QString aranan = StringExtension::adKatla(metin);
     QList<DilEditPtr> sonuc;
     for (const DilEditPtr& satir : tumSatirlar) {
-        if (satir->referansMetni.toLower().contains(aranan) || satir->yuklenenMetin.toLower().contains(aranan))
+        if (StringExtension::adKatla(satir->referansMetni).contains(aranan)
+            || StringExtension::adKatla(satir->yuklenenMetin).contains(aranan))
             sonuc << satir;
     }
     _goster(std::move(sonuc));

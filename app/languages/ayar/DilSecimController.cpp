@@ -1,16 +1,19 @@
 #include "languages/ayar/DilSecimController.h"
 
+#include "foundation/util/StringExtension.h"
+
 #include "foundation/ui/Bildirim.h"
 
 QList<DilData> DilSecimController::ara(const QList<DilData>& kaynak, const QString& metin)
 {
     if (metin.isEmpty())
         return kaynak;
-    const QString aranan = metin.toLower();
+    const auto katla = [](const QString& s) { return StringExtension::adKatla(s); };
+    const QString aranan = katla(metin);
     QList<DilData> sonuc;
     for (const DilData& dil : kaynak) {
-        const bool bulundu = dil.yerelAd.toLower().contains(aranan) || dil.languageCode.toLower().contains(aranan)
-                             || (dil.ingilizceAd && !dil.ingilizceAd->isEmpty() && dil.ingilizceAd->toLower().contains(aranan));
+        const bool bulundu = katla(dil.yerelAd).contains(aranan) || katla(dil.languageCode).contains(aranan)
+                             || (dil.ingilizceAd && !dil.ingilizceAd->isEmpty() && katla(*dil.ingilizceAd).contains(aranan));
         if (bulundu)
             sonuc << dil;
     }

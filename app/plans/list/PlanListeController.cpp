@@ -57,7 +57,7 @@ KayitSiralama::Karsilastirma<PlanEntity> PlanListeController::_karsilastirma(int
 
 QString PlanListeController::_aramaMetni(const PlanEntity& kayit) const
 {
-    return StringExtension::buyukHarf(kayit.ad);
+    return StringExtension::adKatla(kayit.ad);
 }
 
 QList<PlanListeController::EkSatir> PlanListeController::_ekSatirlar(const KayitT& kayit)

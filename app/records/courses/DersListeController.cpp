@@ -32,7 +32,7 @@ KayitSiralama::Karsilastirma<DersEntity> DersListeController::_karsilastirma(int
 
 QString DersListeController::_aramaMetni(const DersEntity& kayit) const
 {
-    return StringExtension::buyukHarf(kayit.ad);
+    return StringExtension::adKatla(kayit.ad);
 }
 
 std::optional<QString> DersListeController::_filtreDegeri() const

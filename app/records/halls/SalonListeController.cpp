@@ -27,7 +27,7 @@ KayitSiralama::Karsilastirma<SalonEntity> SalonListeController::_karsilastirma(i
 
 QString SalonListeController::_aramaMetni(const SalonEntity& kayit) const
 {
-    return StringExtension::buyukHarf(kayit.ad());
+    return StringExtension::adKatla(kayit.ad());
 }
 
 QList<SalonListeController::EkSatir> SalonListeController::_ekSatirlar(const KayitT& kayit)

@@ -83,7 +83,7 @@ public:
     {
         _kalaniOku(false);
         aramaMetni = metin;
-        _gosterSonra(_suzulenler(StringExtension::buyukHarf(metin)));
+        _gosterSonra(_suzulenler(StringExtension::adKatla(metin)));
     }
     // Records to show, and the same for the list part.
     struct Gosterim
@@ -91,7 +91,7 @@ public:
         AltListe<KayitT> kayitlar;
         AltListe<KayitPtr> genel;
     };
-    // The records that pass the filter in force and contain the upper-cased
+    // The records that pass the filter in force and contain the folded
     // search text, in sorted order.
     Gosterim _suzulenler(const QString& aranan)
     {
@@ -344,7 +344,7 @@ protected:
             return;
         // Shown at once to the logic (a "Select all" goes on with them), and
         // to the list one turn later.
-        const Gosterim g = _suzulenler(StringExtension::buyukHarf(aramaMetni));
+        const Gosterim g = _suzulenler(StringExtension::adKatla(aramaMetni));
         gosterilenler = g.kayitlar;
         _gosterSonra(g);
     }
@@ -353,7 +353,7 @@ protected:
     virtual QList<T> _oku() = 0;
     virtual bool _tablodanSil(const T& kayit) = 0;
     virtual KayitSiralama::Karsilastirma<T> _karsilastirma(int siralamaType) const = 0;
-    // The texts a search looks in, upper-cased by the language's rules, each
+    // The texts a search looks in, folded (StringExtension::adKatla), each
     // on a line of its own: a search text (one line) matches when one of
     // them contains it.
     virtual QString _aramaMetni(const T& kayit) const = 0;

@@ -49,10 +49,9 @@ KayitSiralama::Karsilastirma<OgrenciEntity> OgrenciListeController::_karsilastir
 
 QString OgrenciListeController::_aramaMetni(const OgrenciEntity& kayit) const
 {
-    // The search text is in upper case by the language's rules: the name and
-    // branch must be too (a Turkish "ali" is "ALİ").
-    return StringExtension::buyukHarf(kayit.adSoyad) + QLatin1Char('\n') + QString::number(kayit.sinif)
-           + QLatin1Char('\n') + StringExtension::buyukHarf(kayit.sube) + QLatin1Char('\n')
+    // Folded as the search text is: "ali" finds "ALİ" in every language.
+    return StringExtension::adKatla(kayit.adSoyad) + QLatin1Char('\n') + QString::number(kayit.sinif)
+           + QLatin1Char('\n') + StringExtension::adKatla(kayit.sube) + QLatin1Char('\n')
            + QString::number(kayit.numara);
 }
 

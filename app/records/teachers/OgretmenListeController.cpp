@@ -29,7 +29,7 @@ KayitSiralama::Karsilastirma<OgretmenEntity> OgretmenListeController::_karsilast
 
 QString OgretmenListeController::_aramaMetni(const OgretmenEntity& kayit) const
 {
-    return StringExtension::buyukHarf(kayit.adSoyad);
+    return StringExtension::adKatla(kayit.adSoyad);
 }
 
 void OgretmenListeController::_yuklendiSonrasi()

@@ -46,9 +46,9 @@ QList<std::shared_ptr<DosyaData>> DosyaController::ara(const QList<std::shared_p
     if (metin.isEmpty()) {
         sonuc = dosyalar;
     } else {
-        const QString aranan = StringExtension::buyukHarf(metin);
+        const QString aranan = StringExtension::adKatla(metin);
         for (const auto& d : dosyalar) {
-            if (!d->ad.isEmpty() && StringExtension::buyukHarf(d->ad).contains(aranan))
+            if (!d->ad.isEmpty() && StringExtension::adKatla(d->ad).contains(aranan))
                 sonuc.append(d);
         }
     }

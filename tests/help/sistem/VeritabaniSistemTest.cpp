@@ -1,3 +1,4 @@
+#include "foundation/util/DilBicimi.h"
 #include "help/sistem/VeritabaniSistem.h"
 
 #include "foundation/util/UniqIdHelper.h"
@@ -148,11 +149,15 @@ TEST(OgreticiEntityTest, AramaBuyukKucukHarfeDuyarsiz)
     o.aramaKelimeleri = QStringLiteral("sıra masa");
     const struct { const char* arama; bool eslesir; } durumlar[] = {
         {"SALON", true}, {"MASA", true}, {"blokları", true}, {"", true}, {"öğrenci", false},
-        // Default case mapping: capital dotless I lower-cases to "i", not "ı".
-        {"SIRA", false},
+        // The four i's are one letter whatever the language in use.
+        {"SIRA", true}, {"BLOKLARI", true}, {"OLUŞTURMA", true}, {"OLUSTURMA", false},
     };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(o.isEslesiyor(QString::fromUtf8(d.arama)), d.eslesir) << d.arama;
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar)
+            EXPECT_EQ(o.isEslesiyor(QString::fromUtf8(d.arama)), d.eslesir) << dil << " " << d.arama;
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST(OgreticiEntityTest, KopyaVeEsitlik)

@@ -5,6 +5,7 @@
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
 #include "languages/DilGenel.h"
+#include "foundation/util/DilBicimi.h"
 #include "foundation/util/StringExtension.h"
 #include "records/courses/DersListeController.h"
 #include "records/courses/DersListeEkran.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -131,6 +133,42 @@ TEST_F(ListelerTest, DerslerSinifaGoreSuzulur)
     c->sinifFiltre.set(AdDeger{QString(), 0});
     c->onSiniflariAyarla();
     EXPECT_EQ(c->sinifFiltre.sessizDeger().ad, c->sinifSecPair.ad);
+}
+
+// A search finds a name however its i's were typed, in every language: the
+// four i's are one letter, as in every comparison of names.
+TEST_F(ListelerTest, AramaDortIyiBirHarfSayar)
+{
+    for (const char* ad : {"İsmail Kaya", "Işıl Kaya", "Can Ak"}) {
+        OgrenciEntity o;
+        o.adSoyad = QString::fromUtf8(ad);
+        o.numara = 401 + qint64(std::strlen(ad));
+        o.sinif = 10;
+        o.sube = QStringLiteral("C");
+        ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+    }
+    const struct
+    {
+        const char* arama;
+        const char* bulunan;
+    } durumlar[] = {
+        {"ismail", "İsmail Kaya"}, {"ISMAIL", "İsmail Kaya"}, {"işil", "Işıl Kaya"}, {"IŞIL", "Işıl Kaya"},
+        {"kaya", "Işıl Kaya İsmail Kaya"}, {"İ", "Işıl Kaya İsmail Kaya"}, {"z", ""},
+    };
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        auto c = controller<OgrenciListeController>();
+        for (const auto& d : durumlar) {
+            c->onTextDegisti(QString::fromUtf8(d.arama));
+            bekle();
+            QStringList adlar;
+            for (const auto& o : c->gosterilenler)
+                adlar << o->adSoyad;
+            adlar.sort();
+            EXPECT_EQ(adlar.join(QLatin1Char(' ')).toStdString(), d.bulunan) << dil << " " << d.arama;
+        }
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST_F(ListelerTest, OgretmenSilininceGorevVeProgramGider)
