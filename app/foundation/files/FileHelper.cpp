@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -52,8 +54,14 @@ QString FileHelper::getKlasor(const QString& ad)
 {
     const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString yol = QDir::cleanPath(belgeler + QLatin1Char('/') + ad) + QLatin1Char('/');
-    if (!QDir().mkpath(yol))
-        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
+    errno = 0;
+    if (!QDir().mkpath(yol)) {
+        // A full disk refuses a folder too, and is told as one.
+        const int kod = errno;
+        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1: %2")
+                              .arg(yol, kod != 0 ? QString::fromLocal8Bit(std::strerror(kod)) : QStringLiteral("no reason given")),
+                          kod, kod != 0);
+    }
     return yol;
 }
 
