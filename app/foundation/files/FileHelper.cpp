@@ -4,6 +4,7 @@
 #include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/HataMetni.h"
@@ -249,7 +250,9 @@ bool FileHelper::dosyaAc(const DosyaData& dosya)
     case PlatformServis::AcmaSonucu::hata:
         break;
     }
-    Bildirim::uyari(cevap.mesaj);
+    // The platform's own words (with the path) are for the log.
+    LogHelper::inst().ekle(cevap.mesaj, QStringLiteral("FileHelper->dosyaAc"));
+    Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
     return false;
 }
 
