@@ -41,7 +41,7 @@ void HataSiniri::bildir(const QString& yer, std::exception_ptr hata) noexcept
             return;
         bildiriliyor = true;
         try {
-            bildirici()(yer, mesaj);
+            bildirici()(yer, hata);
         } catch (...) {
             qWarning("HataSiniri->bildir: the report itself failed");
         }

@@ -8,14 +8,15 @@
 
 // The boundary no exception crosses: an event handler, a slot, a channel's
 // answer, a navigation callback or a worker's continuation catches what
-// escapes it here. The failure is handed to the reporter the application
-// installs (log with its place, show through the toasts); until one is
-// installed it goes to Qt's warning output. An exception that left a Qt
-// event handler would end the process.
+// escapes it here. The failure itself is handed to the reporter the
+// application installs, which chooses the words the user reads by its kind
+// (log with its place, show through the toasts); until one is installed it
+// goes to Qt's warning output. An exception that left a Qt event handler
+// would end the process.
 class HataSiniri
 {
 public:
-    using Bildirici = std::function<void(const QString& yer, const QString& mesaj)>;
+    using Bildirici = std::function<void(const QString& yer, std::exception_ptr hata)>;
 
     static void setBildirici(Bildirici bildirici);
 

@@ -32,9 +32,10 @@ public:
     bool kuruldu() const { return _kuruldu; }
     QString yol() const { return _klasor.path(); }
     QString dosya(const QString& ad) const { return QDir(_klasor.path()).filePath(ad); }
-    // Takes every free byte with a file of its own; true when the disk then
-    // refused a byte.
-    bool doldur() const
+    // Takes every free byte with a file of its own, then gives back
+    // `bosBirak` of them (whole pages: a write then stops part-way); true
+    // when the disk refused a byte.
+    bool doldur(qint64 bosBirak = 0) const
     {
         QFile dolgu(dosya(QStringLiteral(".dolgu")));
         if (!dolgu.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -44,7 +45,7 @@ public:
         }
         while (dolgu.write("d", 1) == 1) {
         }
-        return true;
+        return bosBirak == 0 || (dolgu.size() > bosBirak && dolgu.resize(dolgu.size() - bosBirak));
     }
 
 private:

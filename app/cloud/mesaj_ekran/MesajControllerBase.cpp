@@ -453,18 +453,28 @@ void MesajControllerBase::_eylemSayfasi(std::shared_ptr<Mesaj> m)
                              const auto dosya = ben->_ekVeUyari(m);
                              if (!dosya)
                                  return;
-                             // A program or script from outside is only saved, never run.
-                             if (isCalistirilabilir(dosya->uzanti))
-                                 FileHelper::paylasVeyaIndir({*dosya});
-                             else
-                                 FileHelper::dosyaAc(*dosya);
+                             try {
+                                 // A program or script from outside is only saved, never run.
+                                 if (isCalistirilabilir(dosya->uzanti))
+                                     FileHelper::paylasVeyaIndir({*dosya});
+                                 else
+                                     FileHelper::dosyaAc(*dosya);
+                             } catch (const std::exception& e) {
+                                 HataMetni::goster(e, QStringLiteral("MesajControllerBase->dosyaAc"));
+                             }
                          }});
         satirlar.append({false, {}, Ikon::paylas, g.paylas(), [ben, m] {
                              BottomDialog::kapat();
                              if (!ben)
                                  return;
-                             if (const auto dosya = ben->_ekVeUyari(m))
+                             const auto dosya = ben->_ekVeUyari(m);
+                             if (!dosya)
+                                 return;
+                             try {
                                  FileHelper::paylasVeyaIndir({*dosya});
+                             } catch (const std::exception& e) {
+                                 HataMetni::goster(e, QStringLiteral("MesajControllerBase->paylas"));
+                             }
                          }});
     }
     if (m->isResim()) {

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,8 +221,9 @@ QFuture<std::optional<Cevap>> RestApiBase::postDosya(const QString& dosyaAdi, in
         icerik = dosya.readAll();
     } catch (const std::exception& e) {
         _logla(QString::fromUtf8(e.what()));
-        if (!gecici.isEmpty())
-            FileHelper::silDosya(gecici);
+        // Never a second throw: this call answers through its future.
+        if (!gecici.isEmpty() && QFileInfo(gecici).isFile() && !QFile::remove(gecici))
+            _logla(QStringLiteral("Cannot delete %1").arg(gecici));
         return QtFuture::makeReadyFuture(std::optional<Cevap>());
     }
 

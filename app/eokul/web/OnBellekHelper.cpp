@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -174,17 +173,9 @@ void OnBellekHelper::_yaz(const OnBellekData& veri)
         return;
     }
     QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) {
-        LogHelper::inst().ekle(f.errorString(), QStringLiteral("OnBellekHelper->_yaz"));
-        return;
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(veri.toJson());
+    // Whole or not at all: a write the disk stops part-way keeps the old
+    // entry, never its first pages in its place.
     QString hata;
-    if (!DiskEsitleme::kaydet(f, &hata)) {
+    if (!DiskEsitleme::yaz(yol, veri.toJson(), &hata, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         LogHelper::inst().ekle(hata, QStringLiteral("OnBellekHelper->_yaz"));
-        return;
-    }
-    QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

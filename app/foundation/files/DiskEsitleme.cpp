@@ -146,25 +146,38 @@ bool kaydet(QSaveFile& dosya, QString* hata, int* hataKodu)
     return true;
 }
 
-bool yaz(const QString& yol, const QByteArray& bytes, QString* hata, int* hataKodu)
+bool yaz(const QString& yol, const QByteArray& bytes, QString* hata, int* hataKodu,
+         std::optional<QFileDevice::Permissions> izinler)
 {
     QSaveFile dosya(yol);
     errno = 0;
     // Qt's text of a failed write is not always the system's: errno is.
-    auto olmadi = [&](int kod) {
-        hataYaz(hata, QStringLiteral("cannot write %1: %2").arg(yol, kod != 0 ? sistemMetni(kod) : dosya.errorString()));
+    auto olmadi = [&](int kod, const QString& neden) {
+        hataYaz(hata, QStringLiteral("cannot write %1: %2").arg(yol, kod != 0 ? sistemMetni(kod) : neden));
         if (hataKodu)
             *hataKodu = kod;
         return false;
     };
     if (!dosya.open(QIODevice::WriteOnly))
-        return olmadi(errno);
-    errno = 0;
-    if (dosya.write(bytes) != bytes.size()) {
+        return olmadi(errno, dosya.errorString());
+    if (izinler && !dosya.setPermissions(*izinler)) {
         const int kod = errno;
+        const QString neden = dosya.errorString();
         dosya.cancelWriting();
         dosya.commit();
-        return olmadi(kod);
+        return olmadi(kod, neden);
+    }
+    errno = 0;
+    const qint64 yazilan = dosya.write(bytes);
+    if (yazilan != bytes.size()) {
+        // Stopped part-way, the write marks no error; errno holds the
+        // system's reason for the write that took nothing more.
+        const int kod = errno;
+        const QString neden = yazilan < 0 ? dosya.errorString()
+                                          : QStringLiteral("only %1 of %2 bytes were written").arg(yazilan).arg(bytes.size());
+        dosya.cancelWriting();
+        dosya.commit();
+        return olmadi(kod, neden);
     }
     return kaydet(dosya, hata, hataKodu);
 }

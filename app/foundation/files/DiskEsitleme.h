@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QSaveFile;
 
@@ -45,9 +47,17 @@ bool yerineKoy(const QString& kaynak, const QString& hedef, QString* hata = null
 // answers true after a failed flush (a full disk) and puts the short file in
 // place.
 bool kaydet(QSaveFile& dosya, QString* hata = nullptr, int* hataKodu = nullptr);
+// A save file takes every write it can, but a write larger than its buffer
+// that the disk stops part-way answers the bytes it wrote and marks no
+// error: kaydet cannot see what was lost. Whoever writes to a save file
+// checks each write's count, or hands the bytes to yaz.
+//
 // Writes `bytes` as the whole new content of the file at `yol` and commits
-// it as kaydet does; false as kaydet.
-bool yaz(const QString& yol, const QByteArray& bytes, QString* hata = nullptr, int* hataKodu = nullptr);
+// it as kaydet does; false as kaydet. `izinler`, when given, are the file's
+// before its first byte (a secret is never readable by others, not even
+// beside the old file).
+bool yaz(const QString& yol, const QByteArray& bytes, QString* hata = nullptr, int* hataKodu = nullptr,
+         std::optional<QFileDevice::Permissions> izinler = std::nullopt);
 // The same for callers that tell the failure: throws DosyaHatasi (a write
 // failure with the system's error number) when the file is not whole.
 void tamYaz(const QString& yol, const QByteArray& bytes);

@@ -4,6 +4,7 @@
 #include "foundation/files/DiskEsitleme.h"
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/ZipArsiv.h"
+#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/HataMetni.h"
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -52,8 +55,14 @@ QString FileHelper::getKlasor(const QString& ad)
 {
     const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString yol = QDir::cleanPath(belgeler + QLatin1Char('/') + ad) + QLatin1Char('/');
-    if (!QDir().mkpath(yol))
-        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
+    errno = 0;
+    if (!QDir().mkpath(yol)) {
+        // A full disk refuses a folder too, and is told as one.
+        const int kod = errno;
+        throw DosyaHatasi(QStringLiteral("Cannot create the folder %1: %2")
+                              .arg(yol, kod != 0 ? QString::fromLocal8Bit(std::strerror(kod)) : QStringLiteral("no reason given")),
+                          kod, kod != 0);
+    }
     return yol;
 }
 
@@ -241,7 +250,9 @@ bool FileHelper::dosyaAc(const DosyaData& dosya)
     case PlatformServis::AcmaSonucu::hata:
         break;
     }
-    Bildirim::uyari(cevap.mesaj);
+    // The platform's own words (with the path) are for the log.
+    LogHelper::inst().ekle(cevap.mesaj, QStringLiteral("FileHelper->dosyaAc"));
+    Bildirim::uyari(DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
     return false;
 }
 

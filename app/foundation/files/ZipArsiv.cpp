@@ -10,6 +10,7 @@
 #include <QtConcurrent>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <numeric>
 #include <zip.h>
@@ -380,9 +381,15 @@ void ZipOkuyucu::hepsiniCikar(const QString& hedef) const
             throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), errno, true);
         _okuIndex(static_cast<zip_uint64_t>(i), ad, [&](const char* veri, qint64 n) {
             errno = 0;
-            if (f.write(veri, n) != n) {
+            const qint64 yazilan = f.write(veri, n);
+            if (yazilan != n) {
+                // A write the disk stops part-way marks no error on the
+                // file: the system's reason is in errno.
                 const int kod = errno;
-                throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, f.errorString()), kod, true);
+                const QString neden = kod != 0 ? QString::fromLocal8Bit(std::strerror(kod))
+                                      : yazilan < 0 ? f.errorString()
+                                                    : QStringLiteral("only %1 of %2 bytes were written").arg(yazilan).arg(n);
+                throw DosyaHatasi(QStringLiteral("Cannot write %1: %2").arg(yol, neden), kod, true);
             }
             return true;
         });

@@ -3,7 +3,7 @@
 #include "engine/core/HataSiniri.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
-#include "languages/DilGenel.h"
+#include "foundation/ui/HataMetni.h"
 
 namespace {
 void olay(const char* ad)
@@ -14,9 +14,11 @@ void olay(const char* ad)
 
 void FirebaseHelper::hatalariDinlemeyeBasla()
 {
-    HataSiniri::setBildirici([](const QString& yer, const QString& mesaj) {
-        LogHelper::inst().ekle(mesaj, yer);
-        Bildirim::hata(mesaj.isEmpty() ? DilGenel::inst().islemGerceklestirilemedi() : mesaj);
+    // The last catch: the failure's own text (an errno text, a path) goes to
+    // the log; the user reads the table's words for its kind.
+    HataSiniri::setBildirici([](const QString& yer, std::exception_ptr hata) {
+        LogHelper::inst().ekle(HataSiniri::metin(hata), yer);
+        Bildirim::hata(HataMetni::metin(hata));
     });
 }
 

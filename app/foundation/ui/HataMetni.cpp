@@ -6,6 +6,8 @@
 #include "foundation/util/KullaniciHatasi.h"
 #include "languages/DilGenel.h"
 
+#include <system_error>
+
 QString HataMetni::metin(const std::exception& e, bool kayitta)
 {
     const DilGenel& g = DilGenel::inst();
@@ -17,9 +19,27 @@ QString HataMetni::metin(const std::exception& e, bool kayitta)
         if (sistem->isYazma() || kayitta)
             return g.veriKaydedilemedi();
     }
+    // The standard library's own failures (a file system call) carry their
+    // error number too.
+    if (const auto* sistem = dynamic_cast<const std::system_error*>(&e)) {
+        if (sistem->code() == std::errc::no_space_on_device)
+            return g.diskDoluVeriKaydedilemedi();
+    }
     if (dynamic_cast<const KutuBicimHatasi*>(&e))
         return g.kayitliVeriOkunamadi();
     return g.islemBeklenmedikHatayaTakildi();
+}
+
+QString HataMetni::metin(std::exception_ptr hata)
+{
+    try {
+        if (hata)
+            std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        return metin(e);
+    } catch (...) {
+    }
+    return DilGenel::inst().islemBeklenmedikHatayaTakildi();
 }
 
 QString HataMetni::logla(const std::exception& e, const QString& yer, bool kayitta)

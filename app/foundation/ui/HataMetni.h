@@ -16,6 +16,9 @@ public:
     // saving, so a failure of the layer below (data base, box, file) that is
     // not a full disk says the data could not be saved.
     static QString metin(const std::exception& e, bool kayitta = false);
+    // The same for a failure of any type, as the last catch holds it: one
+    // that is no std::exception is an unexpected failure.
+    static QString metin(std::exception_ptr hata);
     // Logs the failure's own text at its place ("Class->method") and answers
     // the text the user reads.
     static QString logla(const std::exception& e, const QString& yer, bool kayitta = false);

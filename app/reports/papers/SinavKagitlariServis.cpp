@@ -110,6 +110,9 @@ void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntit
 {
     DersOzelKagit ozel;
     ozel.klasorYol = klasor;
+    // A folder whose paper was never saved whole holds no paper.
+    if (!QFileInfo(ozel.dosyaYol()).isFile())
+        return;
     ozel.oku();
     auto kayit = std::make_shared<DersKagitlari>();
     kayit->ders = ders;
@@ -167,11 +170,16 @@ QFuture<void> SinavKagitlariServis::kagitEkle(const DersKagitlariPtr& kayit)
                   if (!cevap)
                       return bitti();
                   yeni.setKopya(*cevap);
-                  yeni.klasorYol = getDersKlasor(ders.uid, true);
                   try {
+                      yeni.klasorYol = getDersKlasor(ders.uid, true);
                       yeni.kaydet();
                   } catch (const std::exception& e) {
                       HataMetni::goster(e, QStringLiteral("SinavKagitlariServis->kagitEkle"));
+                      // The folder was made for this paper alone: without its
+                      // data file it would list as a paper with no name.
+                      if (!yeni.klasorYol.isEmpty() && !QDir(yeni.klasorYol).removeRecursively())
+                          LogHelper::inst().ekle(QStringLiteral("Cannot remove the folder %1").arg(yeni.klasorYol),
+                                                 QStringLiteral("SinavKagitlariServis->kagitEkle"));
                       initKagitlar();
                       return bitti();
                   }

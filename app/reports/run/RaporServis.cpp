@@ -5,6 +5,7 @@
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/optik/OptikFormDosyaOlusturucu.h"
@@ -108,11 +109,17 @@ QFuture<bool> RaporServis::olustur()
                   }
                   // Not awaited: the folder dialog may still be open when the run answers.
                   const auto paylas = _baglanti.paylasVeyaIndir;
+                  // Its failure (a full disk in the picked folder) comes after
+                  // the run answered, so it is told here.
                   QTimer::singleShot(0, anaIs(), [paylas, dosyalar] {
-                      if (paylas)
-                          paylas(dosyalar);
-                      else
-                          FileHelper::paylasVeyaIndir(dosyalar);
+                      try {
+                          if (paylas)
+                              paylas(dosyalar);
+                          else
+                              FileHelper::paylasVeyaIndir(dosyalar);
+                      } catch (const std::exception& e) {
+                          HataMetni::goster(e, QStringLiteral("RaporServis->olustur"));
+                      }
                   });
                   yanit(true);
               })

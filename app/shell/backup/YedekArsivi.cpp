@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -102,8 +104,20 @@ bool girisleriOku(const QString& zipYolu, QStringList* girisler, QString* hata)
     return true;
 }
 
-bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata)
+bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata,
+                 bool* yazilamadi)
 {
+    if (yazilamadi)
+        *yazilamadi = false;
+    // A write the disk stops part-way marks no error on the file: the
+    // system's reason is in errno.
+    int yazmaKodu = 0;
+    const auto yazmaHatasi = [&](QFile& f) {
+        if (yazilamadi)
+            *yazilamadi = true;
+        return QStringLiteral("cannot write %1: %2")
+            .arg(hedef, yazmaKodu != 0 ? QString::fromLocal8Bit(std::strerror(yazmaKodu)) : f.errorString());
+    };
     zip_t* arsiv = ac(zipYolu, ZIP_RDONLY | ZIP_CHECKCONS, hata);
     if (!arsiv)
         return false;
@@ -114,8 +128,10 @@ bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString&
         return false;
     }
     QFile cikti(hedef);
+    errno = 0;
     if (!cikti.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+        yazmaKodu = errno;
+        *hata = yazmaHatasi(cikti);
         zip_discard(arsiv);
         return false;
     }
@@ -124,7 +140,13 @@ bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString&
     QString neden;
     AcilmaSiniri sinir = AcilmaSiniri::yedek();
     const AcilmaSiniri::Sonuc sonuc = sinir.oku(arsiv, zip_uint64_t(index), QFileInfo(zipYolu).size(),
-        [&cikti](const char* veri, qint64 n) { return cikti.write(veri, n) == n; }, &neden);
+        [&cikti, &yazmaKodu](const char* veri, qint64 n) {
+            errno = 0;
+            if (cikti.write(veri, n) == n)
+                return true;
+            yazmaKodu = errno;
+            return false;
+        }, &neden);
     zip_discard(arsiv);
     bool tamam = sonuc == AcilmaSiniri::Sonuc::tamam;
     switch (sonuc) {
@@ -138,11 +160,13 @@ bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString&
         *hata = QStringLiteral("cannot read entry %1: %2").arg(girisAdi, neden);
         break;
     case AcilmaSiniri::Sonuc::yazilamadi:
-        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+        *hata = yazmaHatasi(cikti);
         break;
     }
+    errno = 0;
     if (tamam && !cikti.flush()) {
-        *hata = QStringLiteral("cannot write %1: %2").arg(hedef, cikti.errorString());
+        yazmaKodu = errno;
+        *hata = yazmaHatasi(cikti);
         tamam = false;
     }
     cikti.close();

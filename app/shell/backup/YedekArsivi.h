@@ -22,6 +22,8 @@ bool girisleriOku(const QString& zipYolu, QStringList* girisler, QString* hata);
 
 // Writes the entry `girisAdi` to the file `hedef`, checking its size,
 // checksum and the backup's unpacking limit. False with `hata` set on failure; a half-written file is removed.
-bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata);
+// `yazilamadi` tells a failure of this computer's disk from one of the archive.
+bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata,
+                 bool* yazilamadi = nullptr);
 
 } // namespace YedekArsivi

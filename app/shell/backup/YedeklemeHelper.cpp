@@ -264,8 +264,10 @@ YedekSonuc YedeklemeHelper::_arsiviDenetle(const QString& yol, const QString& he
     if (vtAdedi > 1)
         return hata(YedekHata::birdenFazlaVeritabani, QStringLiteral("%1 holds %2 data bases").arg(yol).arg(vtAdedi));
 
-    if (!YedekArsivi::girisiCikar(yol, vtGirisi, hedef, &aciklama))
-        return hata(YedekHata::arsivOkunamadi, aciklama);
+    // A full disk here is this computer's failure, not a bad backup.
+    bool yazilamadi = false;
+    if (!YedekArsivi::girisiCikar(yol, vtGirisi, hedef, &aciklama, &yazilamadi))
+        return hata(yazilamadi ? YedekHata::yerlestirilemedi : YedekHata::arsivOkunamadi, aciklama);
     return sinavVeritabaniMi(hedef);
 }
 

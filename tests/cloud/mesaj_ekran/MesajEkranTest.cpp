@@ -1,4 +1,5 @@
 #include "support/BulutTestOrtam.h"
+#include "support/DiskAdimKaydi.h"
 #include "support/DoluDiskKutusu.h"
 
 #include "cloud/mesaj/MesajServis.h"
@@ -39,6 +40,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -372,6 +374,36 @@ TEST_F(MesajEkranTest, CalistirilabilirDosyaAcilmazKaydedilir)
     e->controller()->mesajTiklandi(resim);
     EXPECT_EQ(sayfaSatirlari.size(), 4);
     EXPECT_EQ(sunum.toastlar.last(), g.itemBulunmuyor(g.dosya()));
+}
+
+// An attachment that the disk will not take, by Open (a program is only
+// saved) or by Share, is told in table words: a full disk as a full disk,
+// never the system's text or a path. Nothing is left in the folder.
+TEST_F(MesajEkranTest, DoluDiskteEkinAcilmasiVePaylasilmasiTabloSozuyleSoylenir)
+{
+    QTemporaryDir hedef;
+    platform.klasor = hedef.path();
+    auto m = kayit(72, 1, "kurulum.exe", oglen(0));
+    m->dosyaAdi = QStringLiteral("kurulum.exe");
+    m->kaydet();
+    GenelKutuServis::inst().mesajDosya.koy(72, std::make_shared<MesajDosya>(QByteArray(100000, 'M')));
+    MesajEkran* e = ac();
+    const DilGenel& g = DilGenel::inst();
+    DiskAdimKaydi disk;
+    disk.veriEsitlemeHatasi = ENOSPC;
+    for (const QString& satir : {g.dosyaAc(), g.paylas()}) {
+        SCOPED_TRACE(satir.toStdString());
+        e->controller()->mesajTiklandi(m);
+        const auto it = std::find_if(sayfaSatirlari.begin(), sayfaSatirlari.end(),
+                                     [&satir](const BottomDialog::Satir& s) { return s.yazi == satir; });
+        ASSERT_NE(it, sayfaSatirlari.end());
+        sunum.toastlar.clear();
+        it->dokun();
+        olaylariIsle();
+        ASSERT_EQ(sunum.toastlar.size(), 1);
+        EXPECT_EQ(sunum.toastlar[0], g.diskDoluVeriKaydedilemedi());
+        EXPECT_EQ(QDir(hedef.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 TEST_F(MesajEkranTest, OgreticiBaglantisiOgreticiyiAcar)

@@ -29,7 +29,8 @@ class GuvenliUygulamaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HataSiniri::setBildirici([this](const QString& yer, const QString& mesaj) { bildirilenler.append({yer, mesaj}); });
+        HataSiniri::setBildirici(
+            [this](const QString& yer, std::exception_ptr hata) { bildirilenler.append({yer, HataSiniri::metin(hata)}); });
     }
     void TearDown() override { HataSiniri::setBildirici({}); }
 
@@ -130,7 +131,7 @@ TEST_F(GuvenliUygulamaTest, ChannelAnswerAndNavigationCallbackAreBoundaries)
 
 TEST_F(GuvenliUygulamaTest, AFailingReportDoesNotEscapeEither)
 {
-    HataSiniri::setBildirici([](const QString&, const QString&) { throw std::runtime_error("toast failed"); });
+    HataSiniri::setBildirici([](const QString&, std::exception_ptr) { throw std::runtime_error("toast failed"); });
     HataSiniri::koru(QStringLiteral("test"), [] { throw std::runtime_error("x"); });
     AtanWidget widget;
     QEvent olay(AtanWidget::TUR);

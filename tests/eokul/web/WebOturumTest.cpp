@@ -5,6 +5,8 @@
 #include "eokul/web/OnBellekHelper.h"
 #include "eokul/web/WebParser.h"
 
+#include "../../support/DarDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,5 +280,47 @@ TEST(WebOturumTest, MebbisCacheValidityAndReading)
     yaz("{\"a\":2,\"c\":" + QByteArray::number(simdi) + "}");
     EXPECT_THROW(OnBellekHelper::onBellekKaydet(0, {}, QStringLiteral("index.aspx")), std::runtime_error);
     EXPECT_EQ(OnBellekHelper::onBellekGetir()->durum, 2);
+    OnBellekHelper::setSaat({});
+}
+
+// A new entry that the disk stops part-way (one write past Qt's buffer,
+// cut after its first pages) keeps the old one whole: a sign-in waiting
+// for its code is not forgotten, and nothing is left beside the entry.
+TEST(WebOturumTest, MebbisCacheCutShortKeepsTheOldEntry)
+{
+    const qint64 simdi = 1'000'000;
+    OnBellekHelper::setSaat([simdi] { return simdi; });
+    OnBellekHelper::setCookieKaynagi([](const QString&) { return QList<CookieData>{}; });
+    const QString eskiDurum(100000, u'a');
+    OnBellekHelper::onBellekKaydet(1, {{QStringLiteral("__VIEWSTATE"), eskiDurum}}, QStringLiteral("https://m/redirect.aspx"));
+    const QString yol = OnBellekHelper::dosyaYolu();
+    const auto oku = [&yol] {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray eski = oku();
+    ASSERT_GT(eski.size(), 100000);
+    const auto girdiler = [&yol] {
+        return QFileInfo(yol).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList onceki = girdiler();
+
+    for (const rlim_t sinir : {rlim_t(4096), rlim_t(8192), rlim_t(12288), rlim_t(40960)}) {
+        SCOPED_TRACE(sinir);
+        {
+            const DosyaBoyuSiniri boyut(sinir);
+            ASSERT_TRUE(boyut.kuruldu());
+            OnBellekHelper::onBellekKaydet(1, {{QStringLiteral("__VIEWSTATE"), QString(100000, u'b')}},
+                                           QStringLiteral("https://m/redirect.aspx"));
+        }
+        EXPECT_EQ(oku(), eski);
+        EXPECT_EQ(girdiler(), onceki);
+        const auto giris = OnBellekHelper::onBellekGetir();
+        ASSERT_TRUE(giris.has_value());
+        EXPECT_EQ(giris->durum, 1);
+        EXPECT_EQ(giris->alanlar.value(0).value, eskiDurum);
+    }
+    OnBellekHelper::onBellekTemizle();
+    OnBellekHelper::setCookieKaynagi({});
     OnBellekHelper::setSaat({});
 }

@@ -134,6 +134,9 @@ struct EngelDurumu
     qsizetype bayt; // the new content's size
     bool tekAdimda; // through DiskEsitleme::yaz, not a save file of the test's own
     int beklenenKod;
+    // The size limit (0: just past the old file), or what the full disk
+    // keeps free: a write larger than that stops part-way.
+    qint64 kalan = 0;
 };
 
 // Saves over an old file in `klasor` with the given obstacle; the save must
@@ -146,7 +149,7 @@ void engelliKayit(const EngelDurumu& d, const QString& klasor, const KucukDisk* 
     const QString yol = QDir(klasor).filePath(QStringLiteral("ayar.json"));
     yaz(yol, eskiIcerik);
     if (disk) {
-        ASSERT_TRUE(disk->doldur());
+        ASSERT_TRUE(disk->doldur(d.kalan));
     }
     const auto girdiler = [&klasor] {
         return QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -158,7 +161,7 @@ void engelliKayit(const EngelDurumu& d, const QString& klasor, const KucukDisk* 
         kayit.veriEsitlemeHatasi = EIO;
     std::optional<DosyaBoyuSiniri> sinir;
     if (d.engel == Engel::boyutSiniri) {
-        sinir.emplace(rlim_t(eskiIcerik.size() + 4));
+        sinir.emplace(rlim_t(d.kalan > 0 ? d.kalan : eskiIcerik.size() + 4));
         ASSERT_TRUE(sinir->kuruldu());
     }
     const QByteArray yeni(d.bayt, 'y');
@@ -180,6 +183,7 @@ void engelliKayit(const EngelDurumu& d, const QString& klasor, const KucukDisk* 
     EXPECT_EQ(kod, d.beklenenKod) << hata.toStdString();
     EXPECT_TRUE(hata.contains(QString::fromLocal8Bit(std::strerror(d.beklenenKod)))) << hata.toStdString();
     EXPECT_TRUE(hata.contains(yol)) << hata.toStdString();
+    EXPECT_FALSE(hata.contains(QStringLiteral("Unknown error"))) << hata.toStdString();
     EXPECT_EQ(oku(yol), eskiIcerik);
     EXPECT_EQ(girdiler(), onceki);
     EXPECT_FALSE(kayit.turler().contains(Tur::klasorEsitle)) << "nothing was put in place";
@@ -195,6 +199,10 @@ TEST(DiskEsitlemeTest, ButunUlasmayanKayitEskiDosyayiKorur)
         {"a size limit met by a large write", Engel::boyutSiniri, 1 << 20, true, EFBIG},
         {"an input/output error at the sync", Engel::veriEsitleme, 64, false, EIO},
         {"an input/output error at the sync of a whole write", Engel::veriEsitleme, 64, true, EIO},
+        // One write past Qt's buffer goes straight to the file; the limit
+        // stops it after its first pages, and it answers them with no error.
+        {"a size limit that stops one write part-way", Engel::boyutSiniri, 100000, true, EFBIG, 40960},
+        {"a size limit after the first page of one write", Engel::boyutSiniri, 100000, true, EFBIG, 4096},
     };
     for (const EngelDurumu& d : durumlar) {
         QTemporaryDir klasor;
@@ -208,6 +216,7 @@ TEST(DiskEsitlemeTest, DoluDiskteKayitEskiDosyayiKorur)
     const QList<EngelDurumu> durumlar = {
         {"a full disk met at the flush", Engel::doluDisk, 16 << 10, false, ENOSPC},
         {"a full disk met by a large write", Engel::doluDisk, 1 << 20, true, ENOSPC},
+        {"a full disk that stops one write part-way", Engel::doluDisk, 100000, true, ENOSPC, 8192},
     };
     for (const EngelDurumu& d : durumlar) {
         const KucukDisk disk;

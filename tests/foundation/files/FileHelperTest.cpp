@@ -273,7 +273,8 @@ TEST(FileHelperTest, DosyaAcWritesBytesToTempAndReportsNoApplication)
     EXPECT_FALSE(FileHelper::dosyaAc(DosyaData::fromByteArray("a", "x", "mzof")));
     ASSERT_EQ(sunucu.toastlar.size(), 2);
     EXPECT_EQ(sunucu.toastlar[0].mesaj, DilGenel::inst().cihazinizdaDosyayiAcacakUygulamaYok());
-    EXPECT_EQ(sunucu.toastlar[1].mesaj, QStringLiteral("kapali"));
+    // The platform's own words (a path) are not the user's.
+    EXPECT_EQ(sunucu.toastlar[1].mesaj, DilGenel::inst().itemBulunmuyor(DilGenel::inst().dosya()));
 
     DosyaData hic;
     EXPECT_FALSE(FileHelper::dosyaAc(hic));

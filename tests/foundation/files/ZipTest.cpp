@@ -2,6 +2,7 @@
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/files/ZipArsiv.h"
+#include "support/DarDisk.h"
 #include "support/SahteZip.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -518,6 +521,33 @@ TEST(ZipTest, OverlappingEntriesAreFound)
             unzipSaglam(yol);
         }
     }
+}
+
+// An entry that the full disk stops part-way (one write of 32 KiB past Qt's
+// buffer, cut after its first pages) is a write failure that says the disk
+// is full, in the system's words, and leaves no file.
+TEST(ZipTest, EntryCutShortByAFullDiskSaysSo)
+{
+    QTemporaryDir dir;
+    const QString zipYolu = dir.filePath(QStringLiteral("a.zip"));
+    yaz(zipYolu, SahteZip::yap(QList<std::pair<const char*, QByteArray>>{{"a.bin", SahteZip::rastgele(100000)}}));
+    const KucukDisk disk;
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    ASSERT_TRUE(disk.doldur(8192));
+    const QString hedef = disk.dosya(QStringLiteral("hedef"));
+    bool atti = false;
+    try {
+        FileHelper::zipAcIO(hedef, zipYolu);
+    } catch (const DosyaHatasi& e) {
+        atti = true;
+        EXPECT_TRUE(e.isDiskDolu()) << e.mesaj().toStdString();
+        EXPECT_TRUE(e.isYazma());
+        EXPECT_TRUE(e.mesaj().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << e.mesaj().toStdString();
+        EXPECT_FALSE(e.mesaj().contains(QStringLiteral("Unknown error"))) << e.mesaj().toStdString();
+    }
+    EXPECT_TRUE(atti);
+    EXPECT_EQ(QDir(hedef).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/HataSiniri.h"
 #include "foundation/config/Yapilandirma.h"
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/platform/Applikasyon.h"
 #include "foundation/platform/FirebaseHelper.h"
 #include "foundation/platform/InternetHelper.h"
@@ -7,7 +8,9 @@
 #include "foundation/platform/SistemHelper.h"
 #include "foundation/platform/Tercihler.h"
 #include "foundation/platform/YerelBildirimHelper.h"
+#include "foundation/util/KullaniciHatasi.h"
 #include "languages/Dil.h"
+#include "languages/DilGenel.h"
 
 #include "../ui/SahteSunucu.h"
 
@@ -17,7 +20,10 @@
 #include <QImage>
 #include <QUrlQuery>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace {
 
@@ -203,17 +209,47 @@ TEST(ResimHelperTest, Base64)
 
 namespace {
 
-TEST(HataSiniriTest, EscapedFailureIsShownAsAFailureToast)
+// The last catch tells whatever reaches it in table words, a full disk as a
+// full disk, never the failure's own text (an errno text, a path).
+TEST(HataSiniriTest, EscapedFailureIsShownInTableWords)
 {
+    const DilGenel& g = DilGenel::inst();
+    const QString yol = QStringLiteral("/belgeler/Plan 1.pdf");
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> at;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"a file the full disk refused", [&] {
+             throw DosyaHatasi(QStringLiteral("cannot write %1: No space left on device").arg(yol), ENOSPC, true);
+         }, g.diskDoluVeriKaydedilemedi()},
+        {"the standard library's full disk", [&] {
+             throw std::filesystem::filesystem_error("cannot copy", yol.toStdString(),
+                                                     std::make_error_code(std::errc::no_space_on_device));
+         }, g.diskDoluVeriKaydedilemedi()},
+        {"a write that failed otherwise", [&] {
+             throw DosyaHatasi(QStringLiteral("cannot write %1: Input/output error").arg(yol), EIO, true);
+         }, g.veriKaydedilemedi()},
+        {"any other failure", [&] { throw std::runtime_error(("File name too long: " + yol).toStdString()); },
+         g.islemBeklenmedikHatayaTakildi()},
+        {"no std::exception", [] { throw 7; }, g.islemBeklenmedikHatayaTakildi()},
+        {"a failure written for the user", [&] { throw KullaniciHatasi(g.islemGerceklestirilemedi()); },
+         g.islemGerceklestirilemedi()},
+    };
     SahteSunucu s;
     FirebaseHelper::hatalariDinlemeyeBasla();
-    HataSiniri::koru(QStringLiteral("Test->koru"), [] { throw std::runtime_error("File name too long"); });
-    HataSiniri::koru(QStringLiteral("Test->koru"), [] { throw 7; });
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        s.toastlar.clear();
+        HataSiniri::koru(QStringLiteral("Test->koru"), d.at);
+        ASSERT_EQ(s.toastlar.size(), 1);
+        EXPECT_EQ(s.toastlar[0].mesaj, d.beklenen);
+        EXPECT_EQ(s.toastlar[0].ikon, ToastTuru::hata);
+        EXPECT_FALSE(s.toastlar[0].mesaj.contains(yol));
+    }
     HataSiniri::setBildirici({});
-    ASSERT_EQ(s.toastlar.size(), 2);
-    EXPECT_EQ(s.toastlar[0].mesaj, QStringLiteral("File name too long"));
-    EXPECT_EQ(s.toastlar[0].ikon, ToastTuru::hata);
-    EXPECT_EQ(s.toastlar[1].mesaj, QStringLiteral("An unknown failure"));
 }
 
 } // namespace

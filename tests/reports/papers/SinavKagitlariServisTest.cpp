@@ -317,6 +317,48 @@ TEST_F(SinavKagitlariServisTest, AnEditThatCannotBeSavedIsToldAndChangesNothing)
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->onOzelDersGuncelle"));
 }
 
+// A new special paper the disk refuses is told as a full disk and leaves no
+// folder; a folder left without its data file (by an older version) is no
+// paper, now or when the plan is opened again.
+TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
+{
+    okul();
+    metinYaz(dersKlasoru(10) + "kalinti/eski.pdf", "%PDF");
+    SinavKagitlariServis s;
+    s.init(plan);
+    const auto ozelKayitlar = [](const SinavKagitlariServis& servis) {
+        QStringList adlar;
+        for (const DersKagitlariPtr& k : servis.planKagitlari.getDersKagitlari(10))
+            adlar << kayitAdi(k);
+        return adlar;
+    };
+    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
+
+    DersOzelKagit cevap;
+    cevap.ad = "Only Bora";
+    cevap.isSinif = false;
+    cevap.ogrenciler = {102};
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+         }});
+    sunucu.toastlar.clear();
+    {
+        DiskAdimKaydi kayitlar;
+        kayitlar.veriEsitlemeHatasi = ENOSPC;
+        bekle(s.kagitEkle(kayit(s, 10, "general")));
+    }
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_TRUE(sunucu.toastlar[0].endsWith(DilGenel::inst().diskDoluVeriKaydedilemedi())) << sunucu.toastlar[0].toStdString();
+    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
+    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"kalinti"});
+
+    SinavKagitlariServis yeniden;
+    yeniden.init(plan);
+    EXPECT_EQ(ozelKayitlar(yeniden), QStringList{"general"});
+}
+
 TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)
 {
     okul();

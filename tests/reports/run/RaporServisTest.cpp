@@ -2,6 +2,8 @@
 #include "RaporVeriOrtam.h"
 #include "ToastKaydedici.h"
 
+#include "foundation/files/DosyaHatasi.h"
+#include "languages/DilGenel.h"
 #include "reports/run/AdimZinciri.h"
 #include "reports/run/RaporServis.h"
 #include "reports/settings/RaporAyar.h"
@@ -10,6 +12,9 @@
 #include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -67,7 +72,12 @@ protected:
             s.ekran = d;
             return QtFuture::makeReadyFuture();
         };
-        b.paylasVeyaIndir = [&s](const QList<DosyaData>& d) { s.paylasilan = d; };
+        b.paylasVeyaIndir = [&s, this](const QList<DosyaData>& d) {
+            if (paylasmaHatasi != 0)
+                throw DosyaHatasi(QStringLiteral("cannot write /secilen/Plans.zip: %1").arg(QString::fromLocal8Bit(std::strerror(paylasmaHatasi))),
+                                  paylasmaHatasi, true);
+            s.paylasilan = d;
+        };
         b.sinavKagitlari = [this](const PlanEntity&) { return QtFuture::makeReadyFuture(kagitlar); };
         RaporServis servis(planlar, b, isParcacigi);
         s.cevap = bekle(servis.olustur());
@@ -114,6 +124,8 @@ protected:
     SeatingFixture f;
     // The exam-paper files every plan gets, when the setting asks for them.
     QList<DosyaData> kagitlar;
+    // The system's error number the save into the picked folder fails with.
+    int paylasmaHatasi = 0;
 };
 
 } // namespace
@@ -241,6 +253,30 @@ TEST_F(RaporServisTest, SkippedNameGivesPlans)
     const Sonuc s = calistir({f.plan, f.plan});
     ASSERT_TRUE(s.paylasilan.has_value());
     EXPECT_EQ(s.paylasilan->at(0).tamAd(), "Plans.zip");
+}
+
+// Several plans saved into the picked folder after the run answered: a
+// failure there (a full disk) is told in table words where it happens (an
+// escape would end this program, which has no last catch).
+TEST_F(RaporServisTest, SavingSeveralPlansIntoAFolderFailsInTableWords)
+{
+    struct Durum
+    {
+        int kod;
+        QString beklenen;
+    };
+    for (const Durum& d : {Durum{ENOSPC, DilGenel::inst().diskDoluVeriKaydedilemedi()},
+                           Durum{EIO, DilGenel::inst().veriKaydedilemedi()}}) {
+        SCOPED_TRACE(d.kod);
+        paylasmaHatasi = d.kod;
+        sunucu.toastlar.clear();
+        const Sonuc s = calistir({f.plan, f.plan});
+        EXPECT_TRUE(s.cevap);
+        EXPECT_FALSE(s.paylasilan.has_value());
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar[0].ikon, ToastTuru::hata);
+        EXPECT_EQ(sunucu.toastlar[0].mesaj, d.beklenen);
+    }
 }
 
 // A cleared busy flag stops the run: nothing is made or handed on.

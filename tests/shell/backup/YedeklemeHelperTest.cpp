@@ -2,6 +2,7 @@
 #include "shell/backup/YedekVeritabani.h"
 #include "shell/backup/YedeklemeHelper.h"
 
+#include "../../support/DarDisk.h"
 #include "../../support/DiskAdimKaydi.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,28 @@ TEST_F(YedeklemeTest, EsitlenemeyenGeriYuklemeSisteminSozuyleGunlugeYazilir)
         EXPECT_FALSE(sonuc.aciklama.contains(QStringLiteral("Unknown error"))) << sonuc.aciklama.toStdString();
         EXPECT_EQ(vt->say("c"), 2);
     }
+}
+
+// A backup whose data base this computer's disk will not take while it is
+// unpacked is a failure of the disk, told in the system's words, never a
+// damaged backup; the live data is untouched.
+TEST_F(YedeklemeTest, CikarilirkenDiskeSigmayanYedekBozukSayilmaz)
+{
+    YedeklemeHelper helper(*vt);
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    const QByteArray onceki = dosyaOku(vtYolu);
+    YedekSonuc sonuc;
+    {
+        const DosyaBoyuSiniri sinir(4096);
+        ASSERT_TRUE(sinir.kuruldu());
+        sonuc = helper.yedekGeriYukle(yedek.dosya);
+    }
+    EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+    EXPECT_TRUE(sonuc.aciklama.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << sonuc.aciklama.toStdString();
+    EXPECT_FALSE(sonuc.aciklama.contains(QStringLiteral("Unknown error"))) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(dosyaOku(vtYolu), onceki);
+    EXPECT_EQ(vt->say("c"), 2);
 }
 
 TEST_F(YedeklemeTest, GeciciKlasordenSecilenYedekDeGeriYuklenir)
