@@ -109,6 +109,21 @@ bool zatenAdBiciminde(const QString& metin)
     return true;
 }
 
+// Composed until nothing more composes: Qt 6.4 leaves the rest of a text
+// as it was once a pair beyond the first plane has composed (Kaithi, Chakma,
+// Grantha, Tirhuta, Siddham), and each pass gets at least one such pair
+// further, so a name ends in the same bytes however often it is formed.
+QString birlesikBicim(const QString& metin)
+{
+    QString onceki = metin.normalized(QString::NormalizationForm_C);
+    for (;;) {
+        QString sonraki = onceki.normalized(QString::NormalizationForm_C);
+        if (sonraki == onceki)
+            return onceki;
+        onceki = std::move(sonraki);
+    }
+}
+
 } // namespace
 
 QString UniqEntity::adKirp(const QString& metin)
@@ -132,7 +147,7 @@ QString UniqEntity::adKirp(const QString& metin)
             continue;
         ayiklanmis.append(QStringView(metin).mid(bas, i + 1 - bas));
     }
-    const QString bilesik = ayiklanmis.normalized(QString::NormalizationForm_C);
+    const QString bilesik = birlesikBicim(ayiklanmis);
     QString ad;
     ad.reserve(bilesik.size());
     // Plain spaces wait here until the next letter shows whether they are

@@ -60,8 +60,9 @@ public:
     // a data base. A rule that only keeps more (the joiner after a virama)
     // changes no stored name, and what it dropped cannot be brought back.
     // 4: a non-joiner after a virama goes at an end or before a blank, and
-    // the joiners are judged on the composed text.
-    static constexpr int adBicimiSurumu = 4;
+    // the joiners are judged on the composed text. 5: the text is composed
+    // until it no longer changes.
+    static constexpr int adBicimiSurumu = 5;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:

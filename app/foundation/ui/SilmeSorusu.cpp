@@ -4,59 +4,34 @@
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/UniqEntity.h"
+#include "foundation/ui/Adaslar.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/SayiExtension.h"
-#include "foundation/util/SiralamaHelper.h"
-#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
-
-#include <QHash>
-#include <algorithm>
 
 SilmeSorusu::Kayit SilmeSorusu::kayit(const OgrenciEntity& ogrenci)
 {
-    const QString sinif = SayiExtension::toStringDil(ogrenci.sinif) + ogrenci.sube;
-    if (ogrenci.numara == 0)
-        return {ogrenci.adSoyad, sinif};
-    return {ogrenci.adSoyad, SayiExtension::toStringDil(ogrenci.numara) + QStringLiteral(", ") + sinif};
+    return {ogrenci.adSoyad, Adaslar::ayirt(ogrenci)};
 }
 
 SilmeSorusu::Kayit SilmeSorusu::kayit(const OgretmenEntity& ogretmen)
 {
-    QStringList siniflar;
-    for (const OgretmenProgramEntity& p : ogretmen.programlar) {
-        const QString sinif = UniqEntity::adKirp(p.sinifSube);
-        if (!UniqEntity::adBos(sinif) && !siniflar.contains(sinif))
-            siniflar << sinif;
-    }
-    std::sort(siniflar.begin(), siniflar.end(), [](const QString& a, const QString& b) {
-        const int k = SiralamaHelper::compareTo(a, b);
-        return k != 0 ? k < 0 : a < b;
-    });
-    return {ogretmen.adSoyad, siniflar.join(QStringLiteral(", "))};
+    return {ogretmen.adSoyad, Adaslar::ayirt(ogretmen)};
 }
 
 SilmeSorusu::Kayit SilmeSorusu::kayit(const DersEntity& ders)
 {
-    return {ders.ad, SayiExtension::toStringDil(ders.sinif)};
+    return {ders.ad, Adaslar::ayirt(ders)};
 }
 
 QStringList SilmeSorusu::adlar(const QList<Kayit>& silinecekler, const QStringList& kayitliAdlar)
 {
-    // "MATEMATİK" and "Matematik" read as one name in the question.
-    const auto katla = [](const QString& ad) { return StringExtension::kucukHarf(UniqEntity::adKirp(ad)); };
-    QHash<QString, int> adetler;
-    for (const QString& ad : kayitliAdlar)
-        ++adetler[katla(ad)];
+    const Adaslar adaslar(kayitliAdlar);
     QStringList sonuc;
     sonuc.reserve(silinecekler.size());
-    for (const Kayit& k : silinecekler) {
-        if (UniqEntity::adBos(k.ad) || k.ayirt.isEmpty() || adetler.value(katla(k.ad)) < 2)
-            sonuc << k.ad;
-        else
-            sonuc << UniqEntity::adKirp(k.ad) + QStringLiteral(" (") + k.ayirt + u')';
-    }
+    for (const Kayit& k : silinecekler)
+        sonuc << adaslar.ad(k.ad, k.ayirt);
     return sonuc;
 }
 

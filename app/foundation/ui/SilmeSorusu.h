@@ -26,8 +26,8 @@ public:
     static Kayit kayit(const OgretmenEntity& ogretmen);
     static Kayit kayit(const DersEntity& ders);
     // The names of `silinecekler` for the question; a name that two of
-    // `kayitliAdlar` (every stored record's, those offered among them) share,
-    // letter case aside, is followed by what tells its record apart:
+    // `kayitliAdlar` (every stored record's, those offered among them) share
+    // is followed by what tells its record apart (Adaslar):
     // "Mehmet Yılmaz (9A, 10B)".
     static QStringList adlar(const QList<Kayit>& silinecekler, const QStringList& kayitliAdlar);
     template <class T>

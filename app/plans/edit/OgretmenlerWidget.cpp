@@ -1,5 +1,6 @@
 #include "plans/edit/OgretmenlerWidget.h"
 
+#include "foundation/ui/Adaslar.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
@@ -57,7 +58,7 @@ private:
 
 } // namespace
 
-QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
+QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, const Adaslar& adaslar, bool tam)
 {
     const Dil& dil = Dil::inst();
     auto* w = new QWidget;
@@ -72,7 +73,7 @@ QWidget* OgretmenlerWidget::kutucuk(const OgretmenData& d, bool tam)
     }
     auto* metinler = new QVBoxLayout;
     auto* ust = new QHBoxLayout;
-    auto* ad = new QLabel(d.ogretmen ? d.ogretmen->adSoyad : StringExtension::buyukHarf(dil.gozetmenYok()), w);
+    auto* ad = new QLabel(d.ogretmen ? adaslar.ad(*d.ogretmen) : StringExtension::buyukHarf(dil.gozetmenYok()), w);
     ad->setObjectName(QStringLiteral("ogretmenAdi"));
     ad->setFont(Tema::yazi(12, QFont::Medium));
     ust->addWidget(ad);
@@ -151,9 +152,10 @@ void OgretmenlerWidget::yenile()
 {
     _yeniden = true;
     _liste->clear();
+    const Adaslar adaslar = _c->ogretmenAdaslari();
     for (const OgretmenData& d : std::as_const(_c->gozetmenler)) {
         auto* item = new QListWidgetItem(_liste);
-        QWidget* w = kutucuk(d, true);
+        QWidget* w = kutucuk(d, adaslar, true);
         item->setSizeHint(w->sizeHint());
         _liste->setItemWidget(item, w);
     }
@@ -176,13 +178,14 @@ void OgretmenlerWidget::gorevSecimDialog(int satir)
         return SiralamaHelper::compareTo(a.ad(), b.ad()) < 0;
     });
     const OgretmenData& d = _c->gozetmenler.at(satir);
-    const QString baslik = (d.ogretmen ? d.ogretmen->adSoyad + QLatin1Char('\n') : QString())
+    const Adaslar adaslar = _c->ogretmenAdaslari();
+    const QString baslik = (d.ogretmen ? adaslar.ad(*d.ogretmen) + QLatin1Char('\n') : QString())
                            + DilGenel::inst().itemDegistir(Dil::inst().gorevYeri());
     int secilen = -1;
     PlanEditController* c = _c;
     DialogArgumanlari a;
     a.baslik = baslik;
-    a.mesajDetay = [c, satir, &secilen]() -> QObject* {
+    a.mesajDetay = [c, satir, &secilen, adaslar]() -> QObject* {
         // A lone row has no other place to swap with: the dialog says why.
         if (c->gozetmenler.size() < 2) {
             auto* bos = new KayitBulunmuyor(Dil::inst().baskaGorevYeriYok());
@@ -197,7 +200,7 @@ void OgretmenlerWidget::gorevSecimDialog(int satir)
                 continue;
             auto* item = new QListWidgetItem(liste);
             item->setData(Qt::UserRole, i);
-            QWidget* w = kutucuk(c->gozetmenler.at(i), false);
+            QWidget* w = kutucuk(c->gozetmenler.at(i), adaslar, false);
             item->setSizeHint(w->sizeHint());
             liste->setItemWidget(item, w);
         }

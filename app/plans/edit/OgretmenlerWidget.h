@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Adaslar;
 class KayitBulunmuyor;
 class PlanEditController;
 class QListWidget;
@@ -25,8 +26,9 @@ public:
     void yenile();
     void gorevSecimDialog(int satir);
 
-    // One proctor tile; `tam` adds the status icon.
-    static QWidget* kutucuk(const OgretmenData& d, bool tam);
+    // One proctor tile, its teacher named among `adaslar`; `tam` adds the
+    // status icon.
+    static QWidget* kutucuk(const OgretmenData& d, const Adaslar& adaslar, bool tam);
 
 private:
     PlanEditController* _c;

@@ -8,6 +8,7 @@
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/PlanEntity.h"
 #include "foundation/entities/SalonEntity.h"
+#include "foundation/ui/Adaslar.h"
 #include "plans/dagitim/DersData.h"
 #include "plans/edit/OgretmenData.h"
 #include "plans/edit/PlanEditControllerArgument.h"
@@ -127,6 +128,8 @@ public:
     void gozetmenTasi(int eski, int yeni);
     // Swaps the halls of two rows.
     void gorevDegistir(int satir, int diger);
+    // The namesakes among the school's teachers, whom the proctor rows name.
+    Adaslar ogretmenAdaslari() const { return Adaslar::kayitlardan(ogretmenler, &OgretmenEntity::adSoyad); }
 
     // --- saving
     bool _isGecerli();

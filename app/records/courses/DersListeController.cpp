@@ -1,6 +1,7 @@
 #include "records/courses/DersListeController.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/ui/Adaslar.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
@@ -80,6 +81,16 @@ void DersListeController::sinifFiltreAyari(int deger)
 void DersListeController::eokuldanAl()
 {
     _eokulIsiniBekle(EokulIslemleri().eokuldanAl(), QStringLiteral("DersListeController->eokuldanAl"));
+}
+
+QString DersListeController::_baslik(const DersEntity& kayit) const
+{
+    // Built for the one record a sheet or question names.
+    QStringList adlar;
+    adlar.reserve(tumKayitlar.size());
+    for (const KayitT& d : tumKayitlar)
+        adlar << d->ad;
+    return Adaslar(adlar).ad(kayit);
 }
 
 #include "moc_DersListeController.cpp"

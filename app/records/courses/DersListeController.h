@@ -27,7 +27,9 @@ protected:
     QString _aramaMetni(const DersEntity& kayit) const override;
     std::optional<QString> _filtreDegeri() const override;
     QString _filtreMetni(const DersEntity& kayit) const override;
-    QString _baslik(const DersEntity& kayit) const override { return kayit.ad; }
+    // Its sheet and delete question: with the grade when another course
+    // bears the name (the rows show the grade already).
+    QString _baslik(const DersEntity& kayit) const override;
     QString _sinifAdi() const override { return QStringLiteral("DersListeController"); }
     void _yuklendiSonrasi() override { onSiniflariAyarla(); }
     void _eklendiSonrasi() override { onSiniflariAyarla(); }

@@ -38,6 +38,34 @@ void OgretmenListeController::_yuklendiSonrasi()
         isSecim.set(true);
 }
 
+QString OgretmenListeController::satirAdi(const OgretmenEntity& ogretmen) const
+{
+    return _adaslar().ad(ogretmen);
+}
+
+const Adaslar& OgretmenListeController::_adaslar() const
+{
+    if (_adaslarKirli || _adaslarKaynak.constData() != tumKayitlar.constData()
+        || _adaslarKaynak.size() != tumKayitlar.size()) {
+        _adaslarKirli = false;
+        _adaslarKaynak = tumKayitlar;
+        QStringList adlar;
+        adlar.reserve(tumKayitlar.size());
+        for (const KayitT& o : std::as_const(tumKayitlar))
+            adlar << o->adSoyad;
+        _adaslarListesi = Adaslar(adlar);
+    }
+    return _adaslarListesi;
+}
+
+void OgretmenListeController::_adaslariYenile()
+{
+    const Adaslar once = _adaslarListesi;
+    _adaslarKirli = true;
+    if (!(_adaslar() == once))
+        guncelle();
+}
+
 QString OgretmenListeController::baslikMetni() const
 {
     if (!isSecim.deger())

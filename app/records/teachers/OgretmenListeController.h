@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/settings/OgretmenAyar.h"
+#include "foundation/ui/Adaslar.h"
 #include "records/liste/KayitListeController.h"
 
 #include <QFuture>
@@ -32,6 +33,9 @@ public:
     std::function<QFuture<bool>()> excelAlici;
 
     QString baslikMetni() const override;
+    // A teacher's name as his row, his sheet and the delete question show
+    // it: with his classes when another teacher of the list bears it too.
+    QString satirAdi(const OgretmenEntity& ogretmen) const;
     // Hands back the selected teachers in shown order; a warning with none.
     void onTopluSecimTamam();
     void exceleAktar(bool isSablon = false);
@@ -46,8 +50,23 @@ protected:
     bool _tablodanSil(const OgretmenEntity& kayit) override;
     KayitSiralama::Karsilastirma<OgretmenEntity> _karsilastirma(int siralamaType) const override;
     QString _aramaMetni(const OgretmenEntity& kayit) const override;
-    QString _baslik(const OgretmenEntity& kayit) const override { return kayit.adSoyad; }
+    QString _baslik(const OgretmenEntity& kayit) const override { return satirAdi(kayit); }
     QString _sinifAdi() const override { return QStringLiteral("OgretmenListeController"); }
     bool _tiklamaSecer() const override { return isSecim.sessizDeger(); }
     void _yuklendiSonrasi() override;
+    void _eklendiSonrasi() override { _adaslariYenile(); }
+    void _guncellendiSonrasi() override { _adaslariYenile(); }
+    void _silindiSonrasi() override { _adaslariYenile(); }
+
+private:
+    // The namesakes among all teachers of the list (a search leaves them
+    // as they are), made again when the list is another.
+    const Adaslar& _adaslar() const;
+    // After an add, an edit or a delete, whose rows were drawn before: the
+    // rows are drawn again when that changed who shares a name.
+    void _adaslariYenile();
+
+    mutable Adaslar _adaslarListesi;
+    mutable QList<KayitT> _adaslarKaynak; // shares tumKayitlar's data while _adaslarListesi is its
+    mutable bool _adaslarKirli = true;    // a name changed in place
 };

@@ -71,7 +71,7 @@ QWidget* OgretmenListeEkran::_satirIcerik(const KayitPtr& kayit)
     auto o = std::dynamic_pointer_cast<OgretmenEntity>(kayit);
     if (!o)
         return new QWidget;
-    return _kutucuk(o->adSoyad, _soluk(ListeExtension::toDizDil(
+    return _kutucuk(_c->satirAdi(*o), _soluk(ListeExtension::toDizDil(
                                      {Dil::inst().yedekGorev(), SayiExtension::toStringDil(o->getYedekGorevSayisi())})));
 }
 

@@ -430,4 +430,52 @@ TEST_F(AdBicimiTest, UcuncuBicimdeSaklananViramaBirlestiricileriAcilistaGider)
     EXPECT_EQ(vt().adlariDuzelt(), 0);
 }
 
+// The fourth name form composed a text once, and Qt 6.4 leaves the rest of
+// a text as it was after a pair beyond the first plane composes (Kaithi,
+// Chakma, Grantha): a data base written then holds names that the form,
+// applied again, changes; its mark taken under that form says every student
+// was looked at. The opening puts every row into the present form (checked
+// by sqlite3, code point by code point): the two Kaithi teachers are one
+// name (both kept, each with its duty), and a second opening changes nothing.
+TEST_F(AdBicimiTest, DorduncuBicimdeYarimBirlesenAdlarAcilistaBirlesir)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', char(69786, 32, 65, 778), 1, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', 'Ela Su', 2, 0, 0);"
+        "INSERT INTO d VALUES (11, 5, char(69786, 69786));"
+        "INSERT INTO d VALUES (12, 5, char(69786, 69785, 69818));"
+        "INSERT INTO e VALUES (21, 5, 11, 7, 3);"
+        "INSERT INTO e VALUES (22, 5, 12, 7, 4);"
+        "INSERT INTO a VALUES (31, 5, char(69895, 69934, 32, 69895, 69937, 69927), 9);"
+        "INSERT INTO k VALUES (51, 5, 9, char(69786, 65, 776), 'Zemin');"
+        "INSERT INTO g VALUES (61, 5, char(70421, 70475, 70421, 70471, 70462), 1, 1, 0, 0);"));
+    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
+    {
+        QSettings iz(ini, QSettings::IniFormat);
+        iz.clear();
+        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 42);
+        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 4);
+    }
+    vt().init(yol());
+
+    const auto kodlar = [this](const QString& sql) {
+        return sqlite3(QStringLiteral("WITH RECURSIVE kod(i, s, m) AS (SELECT i, '', m FROM (%1) UNION ALL "
+                                      "SELECT i, s || printf('%X ', unicode(m)), substr(m, 2) FROM kod WHERE m != '') "
+                                      "SELECT i || ':' || trim(s) FROM kod WHERE m = '' ORDER BY i")
+                           .arg(sql))
+            .join(u'|')
+            .toStdString();
+    };
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, f AS m FROM c")), "41:1109A 20 C5|42:45 6C 61 20 53 75");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM d")), "11:1109A 1109A|12:1109A 1109A");
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e ORDER BY a")), (QStringList{"21:11", "22:12"}));
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM a")), "31:11107 1112E 20 11107 1112E");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, d AS m FROM k")), "51:1109A C4");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM g")), "61:11315 1134B 11315 1134B");
+    QSettings iz(ini, QSettings::IniFormat);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+    EXPECT_EQ(vt().adlariDuzelt(), 0);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -387,4 +388,106 @@ TEST(EntityTest, AdBicimiKendiSonucunuDegistirmez)
     }
     // The texts put the composing to the test.
     EXPECT_GT(birlesikOlmayan, 500);
+}
+
+// A vowel sign or a nukta beyond the first plane composes with the letter
+// before it; what follows it in the name is composed too, so that the form
+// of a stored name is the name itself. The composed letters are Unicode's
+// own (UnicodeData.txt).
+TEST(EntityTest, IlkDuzlemDisindaBilesenHarftenSonrakiAdDaBirlesir)
+{
+    using namespace std::string_view_literals;
+    const struct
+    {
+        const char* ad;
+        std::u32string_view girdi;
+        std::u32string_view beklenen;
+    } durumlar[] = {
+        {"Kaithi, then a decomposed Latin letter", U"\U00011099\U000110BA A\u030A"sv, U"\U0001109A \u00C5"sv},
+        {"Kaithi twice", U"\U00011099\U000110BA\U00011099\U000110BA"sv, U"\U0001109A\U0001109A"sv},
+        {"Kaithi, then a nukta typed after the virama", U"\U00011099\U000110BA\U00011099\U000110B9\U000110BA"sv,
+         U"\U0001109A\U0001109A\U000110B9"sv},
+        {"Kaithi, then a decomposed Turkish name", U"\U00011099\U000110BA S\u0327u\u0308kran"sv,
+         U"\U0001109A \u015E\u00FCkran"sv},
+        {"Kaithi joined to Kaithi", U"\U00011099\U000110BA\u200D\U00011099\U000110BA"sv,
+         U"\U0001109A\u200D\U0001109A"sv},
+        {"Chakma", U"\U00011107\U00011131\U00011127\U00011107\U00011132\U00011127"sv,
+         U"\U00011107\U0001112E\U00011107\U0001112F"sv},
+        {"Grantha", U"\U00011315\U00011347\U0001133E\U00011315\U00011347\U00011357"sv,
+         U"\U00011315\U0001134B\U00011315\U0001134C"sv},
+        {"Tirhuta", U"\U0001148F\U000114B9\U000114BA\U0001148F\U000114B9\U000114B0\U0001148F\U000114B9\U000114BD"sv,
+         U"\U0001148F\U000114BB\U0001148F\U000114BC\U0001148F\U000114BE"sv},
+        {"Siddham", U"\U0001158E\U000115B8\U000115AF\U0001158E\U000115B9\U000115AF"sv,
+         U"\U0001158E\U000115BA\U0001158E\U000115BB"sv},
+        {"one script after another", U"\U00011107\U00011131\U00011127 \U00011315\U00011347\U00011357\U0001158E\U000115B8\U000115AF"sv,
+         U"\U00011107\U0001112E \U00011315\U0001134C\U0001158E\U000115BA"sv},
+    };
+    for (const auto& d : durumlar) {
+        const QString girdi = QString::fromUcs4(d.girdi.data(), qsizetype(d.girdi.size()));
+        const QString beklenen = QString::fromUcs4(d.beklenen.data(), qsizetype(d.beklenen.size()));
+        EXPECT_EQ(kodlar(UniqEntity::adKirp(girdi)).toStdString(), kodlar(beklenen).toStdString()) << d.ad;
+        EXPECT_EQ(kodlar(UniqEntity::adKirp(beklenen)).toStdString(), kodlar(beklenen).toStdString()) << d.ad << ": a stored name stays as it is";
+    }
+}
+
+// Random names of the scripts whose letters compose beyond the first plane,
+// with their vowel signs in parts and whole, nuktas, viramas, accents,
+// joiners and blanks: the form applied to a name in the form gives the same
+// bytes, and that name is composed.
+TEST(EntityTest, IlkDuzlemDisindakiYazilardaAdBicimiKendiSonucunuDegistirmez)
+{
+    // Each script's pieces: letters, the parts of its signs that compose
+    // (typed one after the other, as a keyboard gives them), the whole
+    // signs, nuktas, viramas, accents.
+    const std::vector<std::vector<std::u32string>> yazilar = {
+        // Kaithi: the nukta makes DDDHA, RHA and VA
+        {U"\U00011099", U"\U0001109B", U"\U000110A5", U"\U0001108D", U"\U0001109A", U"\U000110BA",
+         U"\U000110B9", U"\U000110B0", U"\U000110B2", U"\U00011099\U000110BA", U"\U0001109B\U000110BA"},
+        // Chakma: E and AA make O and AU
+        {U"\U00011107", U"\U00011108", U"\U00011131", U"\U00011132", U"\U00011127", U"\U0001112E",
+         U"\U0001112F", U"\U00011133", U"\U00011134", U"\U00011100", U"\U00011131\U00011127", U"\U00011132\U00011127"},
+        // Grantha: EE with AA or AU length mark makes OO and AU
+        {U"\U00011315", U"\U00011316", U"\U00011347", U"\U0001133E", U"\U00011357", U"\U0001134B",
+         U"\U0001133C", U"\U0001134D", U"\U00011366", U"\U00011347\U0001133E", U"\U00011347\U00011357"},
+        // Tirhuta: E with AI, AA or AU length mark makes AI, O and AU
+        {U"\U0001148F", U"\U00011490", U"\U000114B9", U"\U000114BA", U"\U000114B0", U"\U000114BD",
+         U"\U000114BC", U"\U000114C3", U"\U000114C2", U"\U000114B9\U000114BA", U"\U000114B9\U000114B0",
+         U"\U000114B9\U000114BD"},
+        // Siddham: E and AI with AA make O and AU
+        {U"\U0001158E", U"\U0001158F", U"\U000115B8", U"\U000115B9", U"\U000115AF", U"\U000115BA",
+         U"\U000115C0", U"\U000115BF", U"\U000115B8\U000115AF", U"\U000115B9\U000115AF"},
+    };
+    // The letters that Unicode composes in these scripts.
+    const auto bilesikSayisi = [](const QString& s) {
+        static const QList<uint> bilesikler = {0x1109A, 0x1109C, 0x110AB, 0x1112E, 0x1112F, 0x1134B, 0x1134C,
+                                               0x114BB, 0x114BC, 0x114BE, 0x115BA, 0x115BB};
+        const QList<uint> k = s.toUcs4();
+        return std::count_if(k.begin(), k.end(), [](uint c) { return bilesikler.contains(c); });
+    };
+    const char32_t ortak[] = {0x200C, 0x200D, 0x200C, 0x200D, u' ', 0x00A0, 0x200B, u'A', 0x030A, 0x0327};
+    // A fixed seed and the engine's own numbers: the same texts everywhere.
+    std::mt19937 uretec(20261218);
+    int birdenCokBilesen = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const std::vector<std::u32string>& parcalar = yazilar[uretec() % yazilar.size()];
+        const std::size_t uzunluk = 1 + uretec() % 12;
+        std::u32string kod;
+        for (std::size_t j = 0; j < uzunluk; ++j) {
+            if (uretec() % 5 == 0)
+                kod.push_back(ortak[uretec() % std::size(ortak)]);
+            else
+                kod += parcalar[uretec() % parcalar.size()];
+        }
+        const QString girdi = QString::fromUcs4(kod.data(), qsizetype(kod.size()));
+        const QString bir = UniqEntity::adKirp(girdi);
+        if (bilesikSayisi(bir) - bilesikSayisi(girdi) >= 2)
+            ++birdenCokBilesen;
+        ASSERT_EQ(kodlar(UniqEntity::adKirp(bir)).toStdString(), kodlar(bir).toStdString()) << "from " << kodlar(girdi).toStdString();
+        ASSERT_EQ(kodlar(bir.normalized(QString::NormalizationForm_C)).toStdString(), kodlar(bir).toStdString()) << "from " << kodlar(girdi).toStdString();
+        const std::optional<QString> hata = birlestiriciHatasi(bir);
+        ASSERT_FALSE(hata.has_value()) << hata.value_or(QString()).toStdString() << " in " << kodlar(bir).toStdString()
+                                      << " from " << kodlar(girdi).toStdString();
+    }
+    // The texts put the composing to the test: many lose two pairs or more.
+    EXPECT_GT(birdenCokBilesen, 5000);
 }

@@ -404,4 +404,25 @@ TEST(DialoglarTest, DeleteQuestionTellsNamesakesApart)
               QStringLiteral("Delete 1 teacher record that is not in the new list?\n\nMehmet Yılmaz (11C)"));
 }
 
+// Namesakes are found with the four Turkish i's as one letter whatever the
+// interface language (here English): "Halil Kılıç" typed in Turkish and its
+// capitals from either language are one name; a name that differs in
+// another letter is another.
+TEST(DialoglarTest, DeleteQuestionFindsNamesakesWithTheFourIsAsOne)
+{
+    const auto ogretmen = [](const char* ad, const char* sinif) {
+        OgretmenEntity o;
+        o.adSoyad = QString::fromUtf8(ad);
+        OgretmenProgramEntity p;
+        p.sinifSube = QString::fromUtf8(sinif);
+        o.programlar = {p};
+        return o;
+    };
+    const QList<OgretmenEntity> ogretmenler{ogretmen("Halil Kılıç", "9A"), ogretmen("HALİL KILIÇ", "9B"),
+                                            ogretmen("HALIL KILIÇ", "9C"), ogretmen("Halil Kılınç", "9D")};
+    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>(ogretmenler, ogretmenler, &OgretmenEntity::adSoyad),
+              (QStringList{QStringLiteral("Halil Kılıç (9A)"), QStringLiteral("HALİL KILIÇ (9B)"),
+                           QStringLiteral("HALIL KILIÇ (9C)"), QStringLiteral("Halil Kılınç")}));
+}
+
 } // namespace

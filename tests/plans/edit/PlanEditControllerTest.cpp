@@ -902,6 +902,70 @@ TEST_F(PlanEdit, gorevYeriDialoguBosKalincaNedeniniSoyler)
     EXPECT_TRUE(icerik.bosMetin.isEmpty());
 }
 
+// The names on the proctor rows of a page or a list, in order.
+QStringList gozetmenAdlari(const QListWidget& liste)
+{
+    QStringList adlar;
+    for (int i = 0; i < liste.count(); ++i)
+        if (const auto* ad = liste.itemWidget(liste.item(i))->findChild<QLabel*>(QStringLiteral("ogretmenAdi")))
+            adlar << ad->text();
+    return adlar;
+}
+
+// Teachers who share a name, letter case and the four Turkish i's aside, are
+// told apart by their classes in natural order on the proctor rows, in the
+// swap dialog's title and in its list; a unique name and a namesake with no
+// class stay as they are.
+TEST_F(PlanEdit, adasGozetmenlerSiniflariylaAyrilir)
+{
+    ogretmenEkle(QStringLiteral("Mehmet Yılmaz"), QStringLiteral("10B"), 1, 1);
+    ogretmenEkle(QStringLiteral("MEHMET YILMAZ"), QStringLiteral("9C"), 1, 2);
+    ogretmenEkle(QStringLiteral("Mehmet Yilmaz"), QStringLiteral("9Ç"), 2, 1);
+    ogretmenEkle(QStringLiteral("Ali Kurt"), QStringLiteral("9A"), 1, 1);
+    OgretmenEntity ece;
+    ece.adSoyad = QStringLiteral("Ece Tan");
+    for (const auto& [gun, sinif] : {std::pair{0, "10B"}, std::pair{3, "9A"}, std::pair{1, "10B"}}) {
+        OgretmenProgramEntity p;
+        p.gun = gun;
+        p.saat = 1;
+        p.sinifSube = QString::fromLatin1(sinif);
+        ece.programlar.append(p);
+    }
+    ASSERT_TRUE(vt().ogretmen().ekle(ece));
+    ogretmenEkle(QStringLiteral("ece tan"));
+    PlanEditController c;
+    c.yuklendiCalistir();
+    c.gozetmenleriEkle(vt().ogretmen().listele());
+    OgretmenlerWidget w(&c);
+    const QStringList beklenen{QStringLiteral("Mehmet Yılmaz (10B)"), QStringLiteral("MEHMET YILMAZ (9C)"),
+                               QStringLiteral("Mehmet Yilmaz (9Ç)"),  QStringLiteral("Ali Kurt"),
+                               QStringLiteral("Ece Tan (9A, 10B)"),   QStringLiteral("ece tan")};
+    ASSERT_EQ(gozetmenAdlari(*w.liste()), beklenen);
+
+    // The swap dialog of the second row: its title and the other rows.
+    struct IcerikSunucu : SenaryoSunucu
+    {
+        QStringList adlar;
+        std::optional<bool> mesajGoster(const MesajDialogIstegi& istek) override
+        {
+            for (const ParcaFabrikasi& f : istek.detaylar) {
+                std::unique_ptr<QObject> parca(f());
+                if (auto* liste = qobject_cast<QListWidget*>(parca.get()))
+                    adlar = gozetmenAdlari(*liste);
+            }
+            return SenaryoSunucu::mesajGoster(istek);
+        }
+    };
+    IcerikSunucu icerik;
+    BaskaSunucu baska(icerik, sunucu);
+    w.gorevSecimDialog(1);
+    ASSERT_EQ(icerik.dialoglar.size(), 1);
+    EXPECT_EQ(icerik.dialoglar.first(), QStringLiteral("MEHMET YILMAZ (9C)\n") + DilGenel::inst().itemDegistir(Dil::inst().gorevYeri()));
+    QStringList digerleri = beklenen;
+    digerleri.removeAt(1);
+    EXPECT_EQ(icerik.adlar, digerleri);
+}
+
 // The texts of the empty-list notices a page shows.
 QStringList bosMetinleri(const QWidget& sayfa)
 {

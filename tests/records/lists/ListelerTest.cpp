@@ -298,6 +298,132 @@ TEST_F(ListelerTest, OgretmenSecimModuSecilenleriSiraylaVerir)
     EXPECT_EQ(secilen, (QStringList{"Ada", "Cem", "Derya"}));
 }
 
+// The texts of the rows a list screen draws, each "name | second line",
+// sorted (namesakes sort among themselves by code units), one a line.
+std::string satirMetinleri(const KayitListeEkran& e)
+{
+    QStringList metinler;
+    for (QWidget* satir : e.liste()->satirlar()) {
+        QStringList parcalar;
+        for (const QLabel* l : satir->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                parcalar << l->text();
+        metinler << parcalar.join(QStringLiteral(" | "));
+    }
+    metinler.sort();
+    return metinler.join(u'\n').toStdString();
+}
+
+std::string satirlar(const QStringList& metinler)
+{
+    return metinler.join(u'\n').toStdString();
+}
+
+// Teachers who share a name, letter case and the four Turkish i's aside,
+// are told apart by their classes in natural order on the teacher list's
+// rows, in the list that chooses proctors for a plan and in the sheet and
+// delete question of one of them; a unique name and a namesake without
+// classes stay as they are. An add or a delete that makes or ends a shared
+// name draws the other rows again.
+TEST_F(ListelerTest, AdasOgretmenlerSiniflariylaAyrilir)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::uygulama));
+    const auto kaydet = [](const char* ad, QStringList siniflar) {
+        OgretmenEntity o;
+        o.adSoyad = QString::fromUtf8(ad);
+        for (int i = 0; i < siniflar.size(); ++i) {
+            OgretmenProgramEntity p;
+            p.gun = i;
+            p.saat = 1;
+            p.sinifSube = siniflar.at(i);
+            o.programlar.append(p);
+        }
+        EXPECT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+        return o;
+    };
+    kaydet("Mehmet Yılmaz", {"10B", "9A", "10B"});
+    kaydet("MEHMET YILMAZ", {"9C"});
+    const OgretmenEntity ucuncu = kaydet("Mehmet Yilmaz", {"9Ç"});
+    kaydet("Ali Kurt", {"9A"});
+    const QString ikinciSatir = QStringLiteral(" | Reserve duties 0");
+    const QStringList beklenen{"Ali Kurt" + ikinciSatir, "MEHMET YILMAZ (9C)" + ikinciSatir,
+                               "Mehmet Yilmaz (9Ç)" + ikinciSatir, "Mehmet Yılmaz (9A, 10B)" + ikinciSatir};
+    gezginAc();
+    gezgin->push(new Sayfa); // the plan editor's place
+    // The teacher list, and the list that chooses proctors.
+    for (const bool secim : {false, true}) {
+        OgretmenListeEkran* e = nullptr;
+        if (secim) {
+            OgretmenListeController::ogretmenSec([](std::optional<QList<OgretmenEntity>>) {});
+            e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
+        } else {
+            e = new OgretmenListeEkran;
+            gezgin->push(e);
+        }
+        ASSERT_TRUE(e);
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
+        EXPECT_EQ(e->controller()->isSecim.sessizDeger(), secim);
+        EXPECT_EQ(satirMetinleri(*e), satirlar(beklenen)) << "choosing: " << secim;
+        gezgin->pop();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<OgretmenListeEkran*>(gezgin->ust()) == nullptr; }, 5000));
+    }
+
+    auto* e = new OgretmenListeEkran;
+    gezgin->push(e);
+    ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
+    auto* c = e->controller();
+    const auto kayit = [c](const QString& ad) {
+        for (const auto& k : c->tumKayitlar)
+            if (k->adSoyad == ad)
+                return k;
+        return OgretmenListeController::KayitT();
+    };
+    sayfaBasliklari.clear();
+    c->itemDialog(kayit(QStringLiteral("Mehmet Yılmaz")));
+    EXPECT_EQ(satirlar(sayfaBasliklari), "Mehmet Yılmaz (9A, 10B)");
+    sunucu.mesajlar.clear();
+    c->onSil(kayit(QStringLiteral("Mehmet Yılmaz")));
+    ASSERT_EQ(sunucu.mesajlar.size(), 1);
+    EXPECT_TRUE(sunucu.mesajlar[0].startsWith(QStringLiteral("The teacher \"Mehmet Yılmaz (9A, 10B)\" will be deleted.")))
+        << sunucu.mesajlar[0].toStdString();
+    bekle();
+    // Two namesakes left, still told apart; then one, alone with its name.
+    EXPECT_EQ(satirMetinleri(*e), satirlar({"Ali Kurt" + ikinciSatir, "MEHMET YILMAZ (9C)" + ikinciSatir,
+                                            "Mehmet Yilmaz (9Ç)" + ikinciSatir}));
+    c->onSil(kayit(QStringLiteral("MEHMET YILMAZ")));
+    bekle();
+    EXPECT_EQ(satirMetinleri(*e), satirlar({"Ali Kurt" + ikinciSatir, "Mehmet Yilmaz" + ikinciSatir}));
+    // A namesake added (as its edit screen hands it back) tells both apart.
+    OgretmenEntity yeni;
+    yeni.adSoyad = QStringLiteral("mehmet yılmaz");
+    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(yeni));
+    c->eklendi({yeni});
+    bekle();
+    EXPECT_EQ(satirMetinleri(*e), satirlar({"Ali Kurt" + ikinciSatir, "Mehmet Yilmaz (9Ç)" + ikinciSatir,
+                                            "mehmet yılmaz" + ikinciSatir}))
+        << "a namesake with no class has nothing to tell";
+    EXPECT_EQ(c->satirAdi(ucuncu).toStdString(), "Mehmet Yilmaz (9Ç)");
+
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
+}
+
+// Courses of one name in two grades: the rows show the grade, and the sheet
+// and delete question of one say it too; a unique name stays as it is.
+TEST_F(ListelerTest, AdasDerslerinSayfasiSinifiniSoyler)
+{
+    ders(QStringLiteral("Matematik"), 9);
+    ders(QStringLiteral("MATEMATİK"), 10);
+    ders(QStringLiteral("Fizik"), 9);
+    auto c = controller<DersListeController>();
+    sayfaBasliklari.clear();
+    for (const auto& d : c->gosterilenler.liste())
+        c->itemDialog(d);
+    sayfaBasliklari.sort();
+    EXPECT_EQ(satirlar(sayfaBasliklari), "Fizik\nMATEMATİK (10)\nMatematik (9)");
+}
+
 TEST_F(ListelerTest, OgretmenSecimiKapatilincaBosDoner)
 {
     ogretmen(QStringLiteral("Ada"), 0);
