@@ -986,7 +986,7 @@ TEST_F(OgretmenExcelTest, NamesakesTakeTheRowsTheirLessonsAgreeWithMost)
                 DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(kod, DilType::genel));
                 DilBicimi::setDil(kod);
                 ASSERT_TRUE(fiksturuAktar(dosya.constData()));
-                EXPECT_EQ(sqlite3(sorgu), d.beklenen);
+                EXPECT_EQ(sqlite3(sorgu).join(u'\n').toStdString(), d.beklenen.join(u'\n').toStdString());
             }
         }
     }
