@@ -1,6 +1,7 @@
 #include "ExcelTestOrtam.h"
 
 #include "foundation/ui/SilmeSorusu.h"
+#include "foundation/util/DilBicimi.h"
 #include "foundation/util/ZamanHelper.h"
 #include "records/excel/OgretmenExcel.h"
 #include "records/excel_ekran/ExcelEkranlari.h"
@@ -12,6 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <array>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -907,4 +912,224 @@ TEST_F(OgretmenExcelTest, SettingsScreen)
         }
         EXPECT_TRUE(QTest::qWaitFor([this] { return gezgin->derinlik() == 1; }, 10000));
     }
+}
+
+// Namesake teachers, each with a proctor duty, and the books of the next
+// school year (written by ogretmen_adaslar.py) saved by LibreOffice and
+// again by gnumeric. Among one name the pairing whose lessons agree most in
+// day and hour wins, then in class at those hours, then in branch letter (a
+// promoted class keeps its letter): a class never outweighs an hour, and the
+// first stored teacher does not take the first row that agrees as well as
+// his own. A name in English capitals ("İSMAIL") or typed with an English
+// keyboard is the stored one. Each stored teacher keeps his uid and duty and
+// takes his own row, with no deletion question, in either interface.
+TEST_F(OgretmenExcelTest, NamesakesTakeTheRowsTheirLessonsAgreeWithMost)
+{
+    struct Kayit
+    {
+        qint64 uid;
+        QString ad;
+        QList<OgretmenProgramEntity> dersler;
+        qint64 salon; // the hall of the duty
+    };
+    const struct
+    {
+        const char* kitap;
+        QList<Kayit> kayitlar;
+        QStringList beklenen; // uid|name|timetable|plan/hall of the duty, by uid
+    } durumlar[] = {
+        // Last year's 10E at three of the first one's four hours.
+        {"saat",
+         {{3200, QStringLiteral("Ahmet Kaya"), {ders(0, 1, "9E"), ders(0, 2, "9E"), ders(1, 3, "9E"), ders(2, 1, "9E")}, 5},
+          {3201, QStringLiteral("Ahmet Kaya"), {ders(0, 1, "10E"), ders(0, 2, "10E"), ders(1, 3, "10E"), ders(4, 1, "10E")}, 6}},
+         {QStringLiteral("3200|Ahmet Kaya|0/1=10E 0/2=10E 1/3=10E 2/1=10E|77/5"),
+          QStringLiteral("3201|Ahmet Kaya|0/1=11E 0/2=11E 1/3=11E 4/1=11E|77/6")}},
+        // Both rows agree with the first in two hours; only his own leaves
+        // the second his class.
+        {"esitlik",
+         {{3300, QStringLiteral("Mehmet Y\u0131lmaz"), {ders(0, 1, "9A"), ders(0, 2, "9A")}, 5},
+          {3301, QStringLiteral("Mehmet Y\u0131lmaz"), {ders(0, 1, "10A")}, 6}},
+         {QStringLiteral("3300|Mehmet Y\u0131lmaz|0/1=9B 0/2=9B|77/5"),
+          QStringLiteral("3301|Mehmet Y\u0131lmaz|0/1=10A 0/2=10A|77/6")}},
+        // The same hours, 10H's row first: the letters decide.
+        {"harf",
+         {{3400, QStringLiteral("Zeki Ak"), {ders(0, 1, "9G"), ders(1, 2, "9G"), ders(3, 4, "9G")}, 5},
+          {3401, QStringLiteral("Zeki Ak"), {ders(0, 1, "9H"), ders(1, 2, "9H"), ders(3, 4, "9H")}, 6}},
+         {QStringLiteral("3400|Zeki Ak|0/1=10G 1/2=10G 3/4=10G|77/5"),
+          QStringLiteral("3401|Zeki Ak|0/1=10H 1/2=10H 3/4=10H|77/6")}},
+        {"ismail",
+         {{3500, QStringLiteral("\u0130smail Er"), {ders(0, 1, "9A")}, 5},
+          {3501, QStringLiteral("\u0130SMA\u0130L TAN"), {}, 6}},
+         {QStringLiteral("3500|\u0130SMAIL ER|0/1=9A 1/2=10B|77/5"), QStringLiteral("3501|ismail tan|2/3=11C|77/6")}},
+    };
+    const QString sorgu = QStringLiteral(
+        "SELECT d.a||'|'||d.c||'|'||ifnull((SELECT group_concat(x, ' ') FROM (SELECT f.d||'/'||f.e||'='||f.f AS x "
+        "FROM f WHERE f.c=d.a ORDER BY f.d, f.e)), '')||'|'||ifnull((SELECT group_concat(e.d||'/'||e.e, ' ') FROM e "
+        "WHERE e.c=d.a), '') FROM d ORDER BY d.a");
+    for (const auto& d : durumlar) {
+        for (const char* program : {"libreoffice_", "gnumeric_"}) {
+            for (const char* dil : {"en", "tr"}) {
+                const QByteArray dosya = QByteArray(program) + "ogretmen_adaslar_" + d.kitap + ".xlsx";
+                SCOPED_TRACE(dosya.toStdString() + " in " + dil);
+                ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+                for (const Kayit& k : d.kayitlar) {
+                    OgretmenEntity o = ogretmen(k.ad, k.dersler);
+                    o.uid = k.uid;
+                    OgretmenGorevEntity gorev;
+                    gorev.planUid = 77;
+                    gorev.salonUid = k.salon;
+                    o.gorevler = {gorev};
+                    ASSERT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+                }
+                const QString kod = QString::fromLatin1(dil);
+                Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(kod, DilType::uygulama));
+                DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(kod, DilType::genel));
+                DilBicimi::setDil(kod);
+                ASSERT_TRUE(fiksturuAktar(dosya.constData()));
+                EXPECT_EQ(sqlite3(sorgu).join(u'\n').toStdString(), d.beklenen.join(u'\n').toStdString());
+            }
+        }
+    }
+    DilBicimi::setDil(QString());
+}
+
+namespace {
+
+// What a stored teacher and a row agree in: lessons at one day and hour;
+// of those, lessons of one class; and lessons whose classes end in one
+// branch letter. Counted here from the lessons themselves.
+using Uyum = std::array<int, 3>;
+
+Uyum uyum(const OgretmenEntity& a, const OgretmenEntity& b)
+{
+    Uyum u{};
+    for (const OgretmenProgramEntity& p : a.programlar)
+        for (const OgretmenProgramEntity& q : b.programlar)
+            if (p.gun == q.gun && p.saat == q.saat) {
+                ++u[0];
+                u[1] += p.sinifSube == q.sinifSube;
+                u[2] += p.sinifSube.back() == q.sinifSube.back();
+            }
+    return u;
+}
+
+Uyum arti(Uyum a, const Uyum& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] += b[i];
+    return a;
+}
+
+// The best totals, hours before classes before letters, of every pairing of
+// the two lists: each subset of rows taken by the first stored teachers.
+Uyum enIyiToplam(const QList<OgretmenEntity>& kayitlilar, const QList<OgretmenEntity>& satirlar)
+{
+    const qsizetype n = satirlar.size();
+    std::vector<std::optional<Uyum>> eniyi(std::size_t(1) << n);
+    eniyi[0] = Uyum{};
+    for (const OgretmenEntity& k : kayitlilar) {
+        std::vector<std::optional<Uyum>> sonraki = eniyi; // k left unpaired
+        for (std::size_t alinan = 0; alinan < eniyi.size(); ++alinan) {
+            if (!eniyi[alinan])
+                continue;
+            for (qsizetype j = 0; j < n; ++j) {
+                const std::size_t bit = std::size_t(1) << j;
+                if (alinan & bit)
+                    continue;
+                const Uyum t = arti(*eniyi[alinan], uyum(k, satirlar.at(j)));
+                auto& hedef = sonraki[alinan | bit];
+                if (!hedef || *hedef < t)
+                    hedef = t;
+            }
+        }
+        eniyi = std::move(sonraki);
+    }
+    Uyum sonuc{};
+    for (const auto& t : eniyi)
+        if (t && sonuc < *t)
+            sonuc = *t;
+    return sonuc;
+}
+
+} // namespace
+
+// Random schools of up to three names, each with up to 7 stored teachers and
+// 7 rows, the names written in any letter case with any of the four i's, the
+// timetables few (so that many agree alike) on a grid of 2 days of 3 lessons
+// with four classes. Against every pairing tried: the import's pairing of
+// each name reaches the best totals of hours, then classes, then letters;
+// it pairs only teachers of one name, and as many of them as the fewer side.
+TEST(OgretmenEslesmeTest, NamesakesPairAsTheBestOfEveryPairing)
+{
+    std::mt19937 rastgele(20261218);
+    const auto zar = [&rastgele](int n) { return int(rastgele() % unsigned(n)); };
+    const QStringList adlar{QStringLiteral("\u0130smail I\u015F\u0131k"), QStringLiteral("Ali Kaya"),
+                            QStringLiteral("Zeki Ak")};
+    const QString iler = QStringLiteral("\u0130I\u0131i");
+    const QStringList siniflar{QStringLiteral("9A"), QStringLiteral("9B"), QStringLiteral("10A"), QStringLiteral("10B")};
+    const auto cesit = [&](const QString& ad) {
+        QString s;
+        for (const QChar c : ad)
+            s += iler.contains(c) ? iler.at(zar(4)) : zar(2) ? c.toUpper() : c.toLower();
+        return s;
+    };
+    const auto program = [&] {
+        QList<OgretmenProgramEntity> l;
+        for (int hucre = 0; hucre < 6; ++hucre)
+            if (zar(2))
+                l << ders(hucre / 3, hucre % 3 + 1, siniflar.at(zar(4)));
+        return l;
+    };
+    constexpr int turlar = 3000;
+    for (int tur = 0; tur < turlar && !::testing::Test::HasFailure(); ++tur) {
+        SCOPED_TRACE(tur);
+        DilBicimi::setDil(tur % 2 ? QStringLiteral("tr") : QStringLiteral("en"));
+        const int adSayisi = 1 + zar(3);
+        QList<OgretmenEntity> kayitlilar;
+        QList<std::pair<int, OgretmenEntity>> satirlar;
+        QHash<qint64, int> kayitAdi;
+        for (int a = 0; a < adSayisi; ++a) {
+            QList<QList<OgretmenProgramEntity>> havuz;
+            for (int i = 1 + zar(4); i > 0; --i)
+                havuz << program();
+            for (int i = zar(8); i > 0; --i) {
+                OgretmenEntity o = ogretmen(cesit(adlar.at(a)), havuz.at(zar(int(havuz.size()))));
+                o.uid = kayitlilar.size() + 1;
+                kayitAdi.insert(o.uid, a);
+                kayitlilar << o;
+            }
+            for (int i = zar(8); i > 0; --i)
+                satirlar.append({a, ogretmen(cesit(adlar.at(a)), havuz.at(zar(int(havuz.size()))))});
+        }
+        std::shuffle(kayitlilar.begin(), kayitlilar.end(), rastgele);
+        std::shuffle(satirlar.begin(), satirlar.end(), rastgele);
+        OgretmenExcel::Okuma okuma;
+        for (const auto& [a, o] : satirlar)
+            okuma.ogretmenler << o;
+        okuma.gunlukDersSayisi = 3;
+        okuma.okunanHucreler = QList<int>(satirlar.size(), 7 * 3);
+        const auto k = OgretmenExcel::eslestir(kayitlilar, okuma);
+
+        std::vector<Uyum> toplam(std::size_t(adSayisi), Uyum{});
+        std::vector<qsizetype> ciftler(std::size_t(adSayisi), 0);
+        for (const auto& [e, n] : k.eslesmeler) {
+            const int a = kayitAdi.value(k.mevcutlar().at(e).uid, -1);
+            ASSERT_EQ(satirlar.at(n).first, a) << "a pair of two names";
+            toplam[std::size_t(a)] = arti(toplam[std::size_t(a)], uyum(k.mevcutlar().at(e), k.yeniler().at(n)));
+            ++ciftler[std::size_t(a)];
+        }
+        for (int a = 0; a < adSayisi; ++a) {
+            QList<OgretmenEntity> m, y;
+            for (const OgretmenEntity& o : kayitlilar)
+                if (kayitAdi.value(o.uid) == a)
+                    m << o;
+            for (const auto& [b, o] : satirlar)
+                if (b == a)
+                    y << o;
+            SCOPED_TRACE(adlar.at(a).toStdString());
+            EXPECT_EQ(toplam[std::size_t(a)], enIyiToplam(m, y));
+            EXPECT_EQ(ciftler[std::size_t(a)], std::min(m.size(), y.size()));
+        }
+    }
+    DilBicimi::setDil(QString());
 }
