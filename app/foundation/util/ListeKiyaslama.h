@@ -303,14 +303,26 @@ private:
         return turler;
     }
 
+    static QList<QList<qsizetype>> _tekler(const QList<qsizetype>& indeksler)
+    {
+        QList<QList<qsizetype>> l;
+        l.reserve(indeksler.size());
+        for (const qsizetype i : indeksler)
+            l.append(QList<qsizetype>{i});
+        return l;
+    }
+
     // One group solved exactly; false where it has too many kinds.
     template <class K, class O>
     bool _tamEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnCokUyum<K, O>& kurallar)
     {
         if (yeni.isEmpty())
             return true;
-        const QList<QList<qsizetype>> turler1 = _turler(_mevcutlar, mevcut, kurallar.tur);
-        const QList<QList<qsizetype>> turler2 = _turler(_yeniler, yeni, kurallar.tur);
+        // Each item its own kind where the group is small enough, so that
+        // ties go by the items' own places; alike items as one kind beyond.
+        const bool tekTek = mevcut.size() <= tamCozumSiniri && yeni.size() <= tamCozumSiniri;
+        const QList<QList<qsizetype>> turler1 = tekTek ? _tekler(mevcut) : _turler(_mevcutlar, mevcut, kurallar.tur);
+        const QList<QList<qsizetype>> turler2 = tekTek ? _tekler(yeni) : _turler(_yeniler, yeni, kurallar.tur);
         const std::size_t n1 = std::size_t(turler1.size());
         const std::size_t n2 = std::size_t(turler2.size());
         if (n1 > std::size_t(tamCozumSiniri) || n2 > std::size_t(tamCozumSiniri))

@@ -155,14 +155,12 @@ TEST_F(OgretmenExcelTest, BirlestirmeHarfBuyuklugunuYokSayarGorevleriKorur)
                                        ogretmen("Cem", {}), ogretmen("Cem", {{1, 1, "9B"}})};
     sunucu.cevaplar.enqueue(false);
     ASSERT_TRUE(OgretmenExcel::birlestir(okunan));
-    // Letter case tells namesakes nothing: neither row agrees with her
-    // lessons, so she takes the first.
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM d WHERE a=%1").arg(ada.uid)), QStringList{"ADA YILMAZ"})
-        << "of two rows of her name in any case that agree alike with her lessons, the first is hers";
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || '.' || e || '=' || f FROM f WHERE c=%1").arg(ada.uid)), QStringList{"2.3=10B"});
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM d WHERE a=%1").arg(ada.uid)), QStringList{"Ada Yilmaz"})
+        << "of two rows of her name in any case, the one of her exact name is hers";
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || '.' || e || '=' || f FROM f WHERE c=%1").arg(ada.uid)), QStringList{"4.4=11C"});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT d.c, f.d || '.' || f.e || '=' || f.f FROM d JOIN f ON f.c = d.a WHERE d.a<>%1 "
                                      "AND d.c LIKE 'ADA%'").arg(ada.uid)),
-              QStringList{"Ada Yilmaz|4.4=11C"})
+              QStringList{"ADA YILMAZ|2.3=10B"})
         << "the other row is a new teacher, not dropped";
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM e WHERE c=%1").arg(ada.uid)), QStringList{"1"}) << "duties kept";
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM d WHERE c='Cem'")), QStringList{"2"}) << "none stored: both inserted";
