@@ -647,15 +647,16 @@ TEST_F(EokulIslemleriTest, ACourseStudentNoListHoldsLinksOnlyAStoredStudentOfIts
     {
         const char* ad;
         bool aliKayitli;
+        bool canKayitli;
         // School B's list, fetched too, holds this student as 101 of 9A.
         const char* bOkulundaki;
         // The stored student the course links: "ali", "can" or none.
         const char* bagli;
     } durumlar[] = {
-        {"another school's 101 stored and fetched", false, "CAN AK", nullptr},
-        {"another school's 101 stored, not fetched", false, nullptr, nullptr},
-        {"his own record stored, not fetched", true, nullptr, "ali"},
-        {"his own record stored, another school's list takes it", true, "ALİ VELİ", nullptr},
+        {"another school's 101 stored and fetched", false, true, "CAN AK", nullptr},
+        {"another school's 101 stored, not fetched", false, true, nullptr, nullptr},
+        {"his own record stored, not fetched", true, true, nullptr, "ali"},
+        {"his own record stored, another school's list takes it", true, false, "ALİ VELİ", nullptr},
     };
     const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
     for (const char* dil : {"en", "tr"}) {
@@ -664,7 +665,7 @@ TEST_F(EokulIslemleriTest, ACourseStudentNoListHoldsLinksOnlyAStoredStudentOfIts
             SCOPED_TRACE(std::string(dil) + ", " + d.ad);
             Veritabani::inst().tumVerileriSil();
             sunucu.dialoglar.clear();
-            const OgrenciEntity can = ogrenciEkle(101, QStringLiteral("Can Ak"));
+            const OgrenciEntity can = d.canKayitli ? ogrenciEkle(101, QStringLiteral("Can Ak")) : OgrenciEntity();
             const OgrenciEntity ali = d.aliKayitli ? ogrenciEkle(101, QStringLiteral("Ali Veli")) : OgrenciEntity();
             EokulSonucData s;
             OkulDataPtr a = s.getOkulYoksaEkle(QStringLiteral("Okul A"));
@@ -683,8 +684,10 @@ TEST_F(EokulIslemleriTest, ACourseStudentNoListHoldsLinksOnlyAStoredStudentOfIts
                                                                                       : QString::number(can.uid);
             EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c")),
                       QStringList{QStringLiteral("Tarih|") + beklenen});
-            EXPECT_EQ(sqlite3(QStringLiteral("SELECT lower(f) FROM c WHERE a = %1").arg(can.uid)), QStringList{"can ak"})
-                << "another school's student keeps his record";
+            if (d.canKayitli) {
+                EXPECT_EQ(sqlite3(QStringLiteral("SELECT lower(f) FROM c WHERE a = %1").arg(can.uid)), QStringList{"can ak"})
+                    << "another school's student keeps his record";
+            }
         }
     }
 }
