@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -58,6 +59,17 @@ ListeKiyaslama<DersEntity> dersKiyasi(const QList<DersEntity>& kayitlilar, const
         },
     };
     return ListeKiyaslama<DersEntity>::anahtarlarIle<QString>(kayitlilar, dersler, anahtarlar);
+}
+
+// A fetched student's name in its stored form; nothing where e-Okul sent none.
+std::optional<QString> adSoyadi(const OgrenciData& o)
+{
+    if (!o.ad && !o.soyad)
+        return std::nullopt;
+    QString adSoyad = o.ad.value_or(QString());
+    if (o.soyad)
+        adSoyad += QLatin1Char(' ') + *o.soyad;
+    return UniqEntity::adKirp(adSoyad);
 }
 
 } // namespace
@@ -164,15 +176,12 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
             if (o->numara.value_or(0) != 0)
                 plan.okuldakiYeri.insert({okul.get(), *o->numara}, gelenler.size());
             OgrenciEntity kayit;
-            if (o->ad || o->soyad) {
-                QString adSoyad = o->ad.value_or(QString());
-                if (o->soyad)
-                    adSoyad += QLatin1Char(' ') + *o->soyad;
-                kayit.adSoyad = UniqEntity::adKirp(adSoyad);
-            }
+            if (const std::optional<QString> ad = adSoyadi(*o))
+                kayit.adSoyad = *ad;
             kayit.numara = o->numara.value_or(0);
             kayit.sinif = o->sinif.value_or(0);
-            kayit.sube = o->sube.value_or(QString());
+            // The branch as the store holds it, so that e-Okul's "b" is the stored "B".
+            kayit.sube = UniqEntity::adKirpBuyuk(o->sube.value_or(QString()));
             kayit.cinsiyet = o->cinsiyet.value_or(0);
             gelenler.append(kayit);
             kaynaklar.append(o);
@@ -201,7 +210,7 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
         if (o.cinsiyet)
             kayit.cinsiyet = *o.cinsiyet;
         if (o.sube)
-            kayit.sube = *o.sube;
+            kayit.sube = gelenler.at(n).sube;
         if (o.fotograf)
             kayit.fotograf = o.fotograf;
         plan.yeniOgrenciler.append(kayit);
@@ -270,37 +279,44 @@ bool EokulIslemleri::_dersleriKaydet(const EokulSonucData& sonuc, Plan& plan)
     // Again, so that the students just added are there with their uids.
     ogrenciler = Veritabani::inst().ogrenci().listele(false);
     // A course's student is the record its school's fetched student was
-    // saved in; one the school's list lacks is the stored one of its number
-    // and class (two students of one number in two classes each get their
-    // own courses), else the one stored student of its number. Where several
-    // share the number and none is of its class, nothing tells which one
+    // saved in. One the school's list lacks (a list cut short) may be a
+    // stored student no fetched one took, of its number and name: the one of
+    // its class (two namesakes of one number in two classes each get their
+    // own courses), else the one of its number. Where the name differs (the
+    // same number in another school) or several remain, nothing tells who
     // takes the course: none is linked rather than a guessed one.
-    const auto sinifiyla = [](qint64 numara, qint64 sinif, const QString& sube) {
-        return QStringLiteral("%1 %2 %3").arg(numara).arg(sinif).arg(sube);
+    QSet<qint64> alinanlar;
+    for (const OgrenciEntity& o : std::as_const(plan.yeniOgrenciler))
+        alinanlar.insert(o.uid);
+    const auto numaraAdi = [](qint64 numara, const QString& ad) {
+        return QString::number(numara) + QChar(0x1F) + StringExtension::adKatla(ad);
     };
-    QHash<qint64, QList<qint64>> numaradanUid;
-    QHash<QString, QList<qint64>> sinifindanUid;
-    for (const OgrenciEntity& o : std::as_const(ogrenciler)) {
-        if (o.numara == 0)
-            continue;
-        numaradanUid[o.numara].append(o.uid);
-        sinifindanUid[sinifiyla(o.numara, o.sinif, o.sube)].append(o.uid);
-    }
-    const auto tekUid = [](const QList<qint64>& uidler) -> std::optional<qint64> {
-        if (uidler.size() != 1)
-            return std::nullopt;
-        return uidler.first();
-    };
+    QHash<QString, QList<const OgrenciEntity*>> adaylar;
+    for (const OgrenciEntity& o : std::as_const(ogrenciler))
+        if (o.numara != 0 && !alinanlar.contains(o.uid))
+            adaylar[numaraAdi(o.numara, o.adSoyad)].append(&o);
     const auto ogrenciUid = [&](const OkulData* okul, const OgrenciData& o) -> std::optional<qint64> {
         if (o.numara.value_or(0) == 0)
             return std::nullopt;
         if (const auto yer = plan.okuldakiYeri.constFind({okul, *o.numara}); yer != plan.okuldakiYeri.constEnd())
             if (const qint64 uid = plan.yeniOgrenciler.at(*yer).uid; uid > 0)
                 return uid;
-        if (o.sinif && o.sube)
-            if (const auto uid = tekUid(sinifindanUid.value(sinifiyla(*o.numara, *o.sinif, *o.sube))))
-                return uid;
-        return tekUid(numaradanUid.value(*o.numara));
+        const std::optional<QString> ad = adSoyadi(o);
+        if (!ad)
+            return std::nullopt;
+        const QList<const OgrenciEntity*> ayniAd = adaylar.value(numaraAdi(*o.numara, *ad));
+        if (o.sinif && o.sube) {
+            const QString sube = UniqEntity::adKirpBuyuk(*o.sube);
+            QList<const OgrenciEntity*> sinifinda;
+            for (const OgrenciEntity* k : ayniAd)
+                if (k->sinif == *o.sinif && k->sube == sube)
+                    sinifinda.append(k);
+            if (sinifinda.size() == 1)
+                return sinifinda.first()->uid;
+        }
+        if (ayniAd.size() == 1)
+            return ayniAd.first()->uid;
+        return std::nullopt;
     };
 
     for (const OkulDataPtr& okul : sonuc.okullar) {

@@ -318,7 +318,8 @@ QList<OgrenciEntity> OgrenciExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar)
             OgrenciEntity o;
             o.sinif = sayi(1);
             if (deger(2)) {
-                o.sube = UniqEntity::adKirp(hucre(2));
+                // The branch as the store holds it: a "b" typed is the stored "B".
+                o.sube = UniqEntity::adKirpBuyuk(hucre(2));
                 o.sube.remove(QLatin1Char('\\'));
                 o.sube.remove(QLatin1Char('/'));
             }

@@ -5,6 +5,7 @@
 #include "foundation/db/VeritabaniHatasi.h"
 #include "languages/Dil.h"
 #include "foundation/ui/SilmeSorusu.h"
+#include "foundation/util/DilBicimi.h"
 #include "languages/DilGenel.h"
 #include "support/AdOrnekleri.h"
 
@@ -518,28 +519,175 @@ TEST_F(EokulIslemleriTest, ACourseOfTheExactNamePairsBeforeOtherLetterCase)
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM a WHERE a = %1").arg(elle.uid)), QStringList{"1"});
 }
 
-// A course's student that the school's own list lacks is the stored student
-// of its number and class, else the one stored student of its number; where
-// several share the number and none is of its class, none is linked rather
-// than the first in the list.
+// A course's student that the school's own list lacks (a list cut short) is
+// the stored student of its number and name that no fetched student took:
+// the one of its class, else the one of its number. Where several share the
+// number and name and none is of its class, none is linked rather than the
+// first in the list; a name that differs links nobody.
 TEST_F(EokulIslemleriTest, ACourseStudentTheSchoolListLacksIsLinkedOnlyWhereTheDataDecides)
 {
-    const OgrenciEntity ali = ogrenciEkle(101, QStringLiteral("Ali Veli"), 9, QStringLiteral("A"));
-    const OgrenciEntity can = ogrenciEkle(101, QStringLiteral("Can Ak"), 10, QStringLiteral("B"));
+    const OgrenciEntity deniz9 = ogrenciEkle(101, QStringLiteral("Deniz Su"), 9, QStringLiteral("A"));
+    const OgrenciEntity deniz10 = ogrenciEkle(101, QStringLiteral("Deniz Su"), 10, QStringLiteral("B"));
     const OgrenciEntity ece = ogrenciEkle(102, QStringLiteral("Ece Su"), 9, QStringLiteral("A"));
     OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
-    const auto ders = [&](const QString& ad, qint64 sinif, const QString& sube, qint64 numara) {
+    const auto ders = [&](const QString& ad, qint64 sinif, const QString& sube, qint64 numara, const QString& adi) {
         okul->getDersDataYoksaEkle(ad, sinif, sube)
-            ->ekle(eokulOgrenci(numara, QStringLiteral("X"), QStringLiteral("Y"), sinif, sube));
+            ->ekle(eokulOgrenci(numara, adi, QStringLiteral("SU"), sinif, sube));
     };
-    ders(QStringLiteral("Fizik"), 10, QStringLiteral("B"), 101);  // class decides: Can
-    ders(QStringLiteral("Kimya"), 11, QStringLiteral("C"), 101);  // two 101s, neither of 11C: none
-    ders(QStringLiteral("Tarih"), 11, QStringLiteral("C"), 102);  // one 102: Ece
+    ders(QStringLiteral("Fizik"), 10, QStringLiteral("b"), 101, QStringLiteral("DENİZ"));  // class decides: 10B's
+    ders(QStringLiteral("Kimya"), 11, QStringLiteral("C"), 101, QStringLiteral("DENİZ"));  // two, neither of 11C: none
+    ders(QStringLiteral("Tarih"), 11, QStringLiteral("C"), 102, QStringLiteral("ECE"));    // one 102: Ece
+    ders(QStringLiteral("Müzik"), 9, QStringLiteral("A"), 102, QStringLiteral("ALİ"));     // 102 is Ece: none
     sonuc.isEksik = true;
 
     ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c ORDER BY a.c")),
-              (QStringList{QStringLiteral("Fizik|%1").arg(can.uid), QStringLiteral("Kimya|"),
+              (QStringList{QStringLiteral("Fizik|%1").arg(deniz10.uid), QStringLiteral("Kimya|"), QStringLiteral("Müzik|"),
                            QStringLiteral("Tarih|%1").arg(ece.uid)}));
-    EXPECT_NE(ali.uid, can.uid);
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM b WHERE d = %1").arg(deniz9.uid)), QStringList{"0"})
+        << "the 9A namesake takes no course of another class";
+}
+
+// Stored students and e-Okul's fetched ones pair by what agrees over the
+// whole list, with names in capitals folded the same in every interface
+// language: two students of one school whose numbers were swapped, two
+// schools' 101s of 9A fetched in the other order, and two schools' namesakes
+// of one number whose branches e-Okul gives in lower case. Each record keeps its
+// photo, flags and course links, and takes its own child's course.
+TEST_F(EokulIslemleriTest, FetchedStudentsPairByWhatAgreesInEveryInterfaceLanguage)
+{
+    struct Ogrenci
+    {
+        const char* okul;
+        qint64 numara;
+        const char* ad;
+        const char* eokulAdi;
+        const char* eokulSoyadi;
+        qint64 eokulNumarasi;
+        const char* ders;
+        const char* sube = "A";
+        const char* eokulSube = "A";
+    };
+    const struct
+    {
+        const char* ad;
+        QList<Ogrenci> ogrenciler;
+    } durumlar[] = {
+        {"numbers swapped in one school",
+         {{"Okul", 101, "Ali Veli", "ALİ", "VELİ", 102, "Tarih"},
+          {"Okul", 102, "Ayşe Kaya", "AYŞE", "KAYA", 101, "Fizik"}}},
+        {"two schools' 101, fetched in the other order",
+         {{"Okul A", 101, "Mehmet Yılmaz", "MEHMET", "YILMAZ", 101, "Tarih"},
+          {"Okul B", 101, "Halil Kılıç", "HALİL", "KILIÇ", 101, "Fizik"}}},
+        {"two schools' namesakes of one number, branches in lower case",
+         {{"Okul A", 101, "Deniz Su", "DENİZ", "SU", 101, "Tarih", "A", "a"},
+          {"Okul B", 101, "Deniz Su", "DENİZ", "SU", 101, "Fizik", "B", "b"}}},
+    };
+    const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + ", " + d.ad);
+            Veritabani::inst().tumVerileriSil();
+            sunucu.dialoglar.clear();
+            sunucu.mesajlar.clear();
+            QList<OgrenciEntity> kayitlilar;
+            for (const Ogrenci& o : d.ogrenciler) {
+                OgrenciEntity k;
+                k.numara = o.numara;
+                k.adSoyad = QString::fromUtf8(o.ad);
+                k.sinif = 9;
+                k.sube = QString::fromUtf8(o.sube);
+                k.fotograf = QByteArray("photo-") + o.ad;
+                k.setIsUyariNotuEkle(kayitlilar.isEmpty());
+                ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(k));
+                kayitlilar << k;
+            }
+            // Fetched in the other order than stored, the course lists
+            // carrying their own copies of the students.
+            EokulSonucData s;
+            for (qsizetype i = d.ogrenciler.size() - 1; i >= 0; --i) {
+                const Ogrenci& o = d.ogrenciler.at(i);
+                OkulDataPtr okul = s.getOkulYoksaEkle(QString::fromUtf8(o.okul));
+                const auto eokul = [&o] {
+                    return eokulOgrenci(o.eokulNumarasi, QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
+                                        9, QString::fromUtf8(o.eokulSube));
+                };
+                okul->ekleOgrenci(eokul());
+                okul->getDersDataYoksaEkle(QString::fromUtf8(o.ders), 9, QString::fromUtf8(o.eokulSube))->ekle(eokul());
+            }
+            ASSERT_TRUE(EokulIslemleri().kaydet(s));
+            EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
+            QStringList beklenen, dersler;
+            for (qsizetype i = 0; i < d.ogrenciler.size(); ++i) {
+                const Ogrenci& o = d.ogrenciler.at(i);
+                beklenen << QStringLiteral("%1|%2|%3 %4|9%5|%6|photo-%7")
+                                .arg(kayitlilar.at(i).uid)
+                                .arg(o.eokulNumarasi)
+                                .arg(QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
+                                     QString::fromUtf8(o.sube))
+                                .arg(i == 0 ? 1 : 0)
+                                .arg(QString::fromUtf8(o.ad));
+                dersler << QStringLiteral("%1|%2").arg(QString::fromUtf8(o.ders)).arg(kayitlilar.at(i).uid);
+            }
+            dersler.sort();
+            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, h, CAST(k AS TEXT) FROM c ORDER BY a")), beklenen);
+            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c, b.d FROM b JOIN a ON a.a = b.c ORDER BY a.c")), dersler);
+        }
+    }
+}
+
+// A school's list cut short lacks a student its course lists, "ALİ VELİ"
+// 101 9A: the course links the stored student of that number only where the
+// name agrees (folded, in either interface language) and no fetched student
+// took that record; otherwise nobody, never another school's 101 of 9A.
+TEST_F(EokulIslemleriTest, ACourseStudentNoListHoldsLinksOnlyAStoredStudentOfItsName)
+{
+    const struct
+    {
+        const char* ad;
+        bool aliKayitli;
+        bool canKayitli;
+        // School B's list, fetched too, holds this student as 101 of 9A.
+        const char* bOkulundaki;
+        // The stored student the course links: "ali", "can" or none.
+        const char* bagli;
+    } durumlar[] = {
+        {"another school's 101 stored and fetched", false, true, "CAN AK", nullptr},
+        {"another school's 101 stored, not fetched", false, true, nullptr, nullptr},
+        {"his own record stored, not fetched", true, true, nullptr, "ali"},
+        {"his own record stored, another school's list takes it", true, false, "ALİ VELİ", nullptr},
+    };
+    const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + ", " + d.ad);
+            Veritabani::inst().tumVerileriSil();
+            sunucu.dialoglar.clear();
+            const OgrenciEntity can = d.canKayitli ? ogrenciEkle(101, QStringLiteral("Can Ak")) : OgrenciEntity();
+            const OgrenciEntity ali = d.aliKayitli ? ogrenciEkle(101, QStringLiteral("Ali Veli")) : OgrenciEntity();
+            EokulSonucData s;
+            OkulDataPtr a = s.getOkulYoksaEkle(QStringLiteral("Okul A"));
+            a->ekleOgrenci(eokulOgrenci(102, QStringLiteral("ECE"), QStringLiteral("SU"), 9, QStringLiteral("A")));
+            a->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"))
+                ->ekle(eokulOgrenci(101, QStringLiteral("ALİ"), QStringLiteral("VELİ"), 9, QStringLiteral("A")));
+            if (d.bOkulundaki) {
+                const QStringList ad = QString::fromUtf8(d.bOkulundaki).split(u' ');
+                s.getOkulYoksaEkle(QStringLiteral("Okul B"))
+                    ->ekleOgrenci(eokulOgrenci(101, ad.at(0), ad.at(1), 9, QStringLiteral("A")));
+            }
+            s.isEksik = true;
+            ASSERT_TRUE(EokulIslemleri().kaydet(s));
+            const QString beklenen = !d.bagli ? QString()
+                                     : QLatin1String(d.bagli) == QLatin1String("ali") ? QString::number(ali.uid)
+                                                                                      : QString::number(can.uid);
+            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c")),
+                      QStringList{QStringLiteral("Tarih|") + beklenen});
+            if (d.canKayitli) {
+                EXPECT_EQ(sqlite3(QStringLiteral("SELECT lower(f) FROM c WHERE a = %1").arg(can.uid)), QStringList{"can ak"})
+                    << "another school's student keeps his record";
+            }
+        }
+    }
 }

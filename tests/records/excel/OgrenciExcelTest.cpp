@@ -2,6 +2,7 @@
 
 #include "foundation/store/Locale.h"
 #include "foundation/ui/SilmeSorusu.h"
+#include "foundation/util/DilBicimi.h"
 #include "records/excel/OgrenciExcel.h"
 #include "shell/parts/KatmanDialog.h"
 #include "shell/parts/WidgetDialogSunucu.h"
@@ -173,7 +174,8 @@ wb.save(sys.argv[1])
         QStringList metin;
         for (const OgrenciEntity& o : *okunan)
             metin << QStringLiteral("%1|%2|%3|%4|%5").arg(o.sinif).arg(o.sube).arg(o.numara).arg(o.adSoyad).arg(o.cinsiyet);
-        EXPECT_EQ(metin, (QStringList{QStringLiteral("9|ab|15|Ayşe Kaya|2"), QStringLiteral("9|B|16|Fatma|2"),
+        // The branch in the form the store holds: "a/b" is the stored "AB".
+        EXPECT_EQ(metin, (QStringList{QStringLiteral("9|AB|15|Ayşe Kaya|2"), QStringLiteral("9|B|16|Fatma|2"),
                                       QStringLiteral("0|C|0|Numarasız|1"), QStringLiteral("11|E|18|Mehmet|1"),
                                       QStringLiteral("11|E|19|Bilinmez|0"), QStringLiteral("12|F|20|Beş Sütun|0")}))
             << "turkish: " << turkce;
@@ -952,5 +954,153 @@ TEST_F(OgrenciExcelTest, ALongWrongCellListScrollsWithItsAdviceInView)
         EXPECT_TRUE(KatmanDialog::acikDialoglar().isEmpty()) << "Enter closed it";
         WidgetDialogSunucu::setBaglam(nullptr);
         DialogSunucu::kur(&sunucu);
+    }
+}
+
+namespace {
+
+// A stored student of the start-of-year cases: its uid names its photo,
+// its course and its flags, so that a row shows whose things a record holds.
+struct YilBasiKaydi
+{
+    qint64 uid;
+    qint64 sinif;
+    const char* sube;
+    qint64 numara;
+    const char* ad;
+    qint64 cinsiyet;
+};
+
+// What a stored record holds after the import: "uid|number|name|class|gender|
+// warning flag|fixed flag|photo|courses"; a record the import added has
+// "new" for its uid, no photo, no flag and no course.
+QString yilBasiSatiri(const char* uid, qint64 numara, const char* ad, const char* sinif, qint64 cinsiyet)
+{
+    const bool yeni = QLatin1String(uid) == QLatin1String("new");
+    const qint64 u = yeni ? 0 : QByteArray(uid).toLongLong();
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        .arg(QLatin1String(uid))
+        .arg(numara)
+        .arg(QString::fromUtf8(ad), QLatin1String(sinif))
+        .arg(cinsiyet)
+        .arg(yeni ? 0 : 1)
+        .arg(yeni ? 0 : u % 2)
+        .arg(yeni ? QString() : QStringLiteral("photo-%1").arg(u), yeni ? QString() : QStringLiteral("Course %1").arg(u));
+}
+
+} // namespace
+
+// The edits a school makes to its class lists at the start of a year, in
+// books saved by LibreOffice and again by gnumeric, imported over a stored
+// school whose every student has its own photo, flags and course: each
+// record keeps its own child, in the English and the Turkish interface. A
+// student who left is offered for deletion (and kept: the answer is No).
+TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
+{
+    const struct
+    {
+        const char* kitap;
+        QList<YilBasiKaydi> kayitlilar;
+        QStringList beklenen;
+        QStringList silinecekler;
+    } durumlar[] = {
+        // Numbers swapped between a boy and a girl, and between two boys.
+        {"numara_takasi",
+         {{11, 10, "C", 401, "İsmail Kaya", 1}, {12, 10, "C", 402, "Işıl Kaya", 2}, {13, 10, "C", 403, "Oğuz Tan", 1},
+          {14, 10, "C", 404, "Ömer Tan", 1}},
+         {yilBasiSatiri("11", 402, "İsmail Kaya", "10C", 1), yilBasiSatiri("12", 401, "Işıl Kaya", "10C", 2),
+          yilBasiSatiri("13", 404, "Oğuz Tan", "10C", 1), yilBasiSatiri("14", 403, "Ömer Tan", "10C", 1)},
+         {}},
+        // A number corrected, a number given to an unnumbered student.
+        {"numara_duzeltme",
+         {{21, 10, "C", 4051, "Selin Ay", 2}, {22, 10, "C", 406, "Ali Er", 1}, {23, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("21", 405, "Selin Ay", "10C", 2), yilBasiSatiri("22", 406, "Ali Er", "10C", 1),
+          yilBasiSatiri("23", 203, "Deniz Su", "9B", 2)},
+         {}},
+        // The school promoted: the girl from 9A to 10A, the boy from 10A to 11A.
+        {"sinif_atlama_cinsiyet",
+         {{31, 9, "A", 0, "Deniz Su", 2}, {32, 10, "A", 0, "Deniz Su", 1}},
+         {yilBasiSatiri("31", 0, "Deniz Su", "10A", 2), yilBasiSatiri("32", 0, "Deniz Su", "11A", 1)},
+         {}},
+        // 9A and 9B promoted to 10A and 10B: the 10B tab first ...
+        {"sube_sekmesi",
+         {{41, 9, "A", 0, "Deniz Su", 2}, {42, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("41", 0, "Deniz Su", "10A", 2), yilBasiSatiri("42", 0, "Deniz Su", "10B", 2)},
+         {}},
+        // ... and one sheet sorted by branch descending.
+        {"sube_sirasi",
+         {{41, 9, "A", 0, "Deniz Su", 2}, {42, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("41", 0, "Deniz Su", "10A", 2), yilBasiSatiri("42", 0, "Deniz Su", "10B", 2)},
+         {}},
+        // Two students of one number and class (two schools), their names
+        // put in capitals by UPPER() with dotless I's, the later one first.
+        {"buyuk_harf",
+         {{51, 12, "A", 502, "Kübra Şimşek", 2}, {52, 12, "A", 502, "Nil Şimşek", 2}},
+         {yilBasiSatiri("51", 502, "KÜBRA ŞIMŞEK", "12A", 2), yilBasiSatiri("52", 502, "NIL ŞIMŞEK", "12A", 2)},
+         {}},
+        // Branches typed in lower case, "b" before "a".
+        {"kucuk_sube",
+         {{61, 9, "A", 0, "Deniz Su", 2}, {62, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("61", 0, "Deniz Su", "9A", 2), yilBasiSatiri("62", 0, "Deniz Su", "9B", 2)},
+         {}},
+        // A newcomer takes a departed student's number: the number pairs. A
+        // newcomer of a graduate's name, in another class and number, is new.
+        {"yeni_gelen",
+         {{71, 12, "A", 601, "Elif Kaya", 2}, {72, 11, "A", 301, "Ali Veli", 1}},
+         {yilBasiSatiri("71", 601, "Elif Kaya", "12A", 2), yilBasiSatiri("72", 301, "Can Demir", "11A", 1),
+          yilBasiSatiri("new", 901, "Elif Kaya", "9C", 2)},
+         {QStringLiteral("Elif Kaya")}},
+    };
+    const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
+    for (const char* dil : {"en", "tr"}) {
+        dilYukle(dil);
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const char* program : {"libreoffice", "gnumeric"}) {
+            for (const auto& d : durumlar) {
+                SCOPED_TRACE(QStringLiteral("%1, %2_yil_basi_%3").arg(QLatin1String(dil), QLatin1String(program),
+                                                                      QLatin1String(d.kitap)).toStdString());
+                Veritabani::inst().tumVerileriSil();
+                QList<OgrenciEntity> kayitlilar;
+                for (const YilBasiKaydi& k : d.kayitlilar) {
+                    OgrenciEntity o = ogrenci(k.sinif, QString::fromUtf8(k.sube), k.numara, QString::fromUtf8(k.ad), k.cinsiyet);
+                    o.uid = k.uid;
+                    o.fotograf = QStringLiteral("photo-%1").arg(k.uid).toUtf8();
+                    o.setIsUyariNotuEkle(true);
+                    o.setIsSinavlardaSabit(k.uid % 2 == 1);
+                    kayitlilar << o;
+                }
+                ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(kayitlilar));
+                for (const OgrenciEntity& o : kayitlilar) {
+                    DersEntity ders;
+                    ders.ad = QStringLiteral("Course %1").arg(o.uid);
+                    ders.sinif = 9;
+                    DersOgrenciEntity bag;
+                    bag.ogrenciUid = o.uid;
+                    ders.ogrenciler = {bag};
+                    ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
+                }
+
+                platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/%1_yil_basi_%2.xlsx")
+                                                            .arg(QLatin1String(program), QLatin1String(d.kitap)))};
+                sunucu.dialoglar.clear();
+                sunucu.mesajlar.clear();
+                cevapla(sunucu, {true, false}); // take the workbook, keep the missing
+                ASSERT_TRUE(OgrenciExcel::iceAktar());
+                EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(u'|').toStdString();
+                if (d.silinecekler.isEmpty()) {
+                    EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question: "
+                                                          << sunucu.mesajlar.join(u'|').toStdString();
+                } else {
+                    EXPECT_EQ(sunucu.dialoglar.size(), 2);
+                    EXPECT_EQ(sunucu.mesajlar.last(), SilmeSorusu::metin(d.silinecekler.size(), Dil::inst().ogrenci(),
+                                                                         d.silinecekler));
+                }
+                EXPECT_EQ(sqlite3(QStringLiteral(
+                              "SELECT CASE WHEN a < 1000 THEN a ELSE 'new' END, c, f, d||e, g, h, l, CAST(k AS TEXT), "
+                              "IFNULL((SELECT group_concat(a.c) FROM b JOIN a ON a.a = b.c WHERE b.d = c.a), '') "
+                              "FROM c ORDER BY a")).join(u'\n').toStdString(),
+                          d.beklenen.join(u'\n').toStdString());
+            }
+        }
     }
 }

@@ -133,7 +133,8 @@ TEST_F(OgrenciExcelTest, OpenpyxlKitabiniOkuruz)
         qint64 numara;
         qint64 cinsiyet;
     };
-    const Beklenen b[] = {{"Ada", 9, "a", 101, 2}, {"Bora", 9, "B", 0, 1}, {"Cem", 0, "C", 7, 2}, {"Deniz", 10, "A", 5, 1},
+    // The branch as the store holds it: the cell a/\ reads as "A".
+    const Beklenen b[] = {{"Ada", 9, "A", 101, 2}, {"Bora", 9, "B", 0, 1}, {"Cem", 0, "C", 7, 2}, {"Deniz", 10, "A", 5, 1},
                           {"Ela", 10, "A", 6, 0}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(o.at(i).adSoyad, QString::fromLatin1(b[i].ad));
