@@ -413,6 +413,8 @@ TEST(ListeKiyaslamaTest, GrupIcindeEnCokUyanEslesir)
          {}, {}},
         {"nothing shared in list order", {{1, 0, {}}, {2, 0, {9}}}, {{11, 0, {1}}, {12, 0, {2}}}, {{1, 11}, {2, 12}},
          {}, {}},
+        {"ties by each item's place, though two are alike", {{1, 0, {}}, {2, 0, {9}}, {3, 0, {}}},
+         {{11, 0, {1}}, {12, 0, {2}}, {13, 0, {3}}}, {{1, 11}, {2, 12}, {3, 13}}, {}, {}},
         {"a shared feature before none", {{1, 0, {}}, {2, 0, {9}}}, {{11, 0, {1}}, {12, 0, {9}}}, {{1, 11}, {2, 12}},
          {}, {}},
         {"exact key first", {{1, 0, {1, 2, 3}, 7}, {2, 0, {1, 2, 3}}}, {{11, 0, {1, 2, 3}}, {12, 0, {}, 7}},
