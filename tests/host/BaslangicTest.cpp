@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -62,6 +63,22 @@ QRect beklenenYer(const QRect& ekran)
     return QRect(yer, boyut);
 }
 
+// Where every thread of a program that keeps running stands, when gdb is
+// there to tell: what a start that shows nothing waits for.
+std::string yiginlar(qint64 pid)
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty())
+        return "(no gdb to show where the program stands)";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                  QStringLiteral("thread apply all bt 40")});
+    if (!p.waitForFinished(120000))
+        p.kill();
+    return p.readAll().toStdString();
+}
+
 } // namespace
 
 TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
@@ -90,7 +107,8 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
         pencere = x.bul("Virelsa");
     }
     ASSERT_NE(pencere, 0u) << "no window titled \"Virelsa\" was shown; stderr: "
-                           << surec.readAllStandardError().toStdString();
+                           << surec.readAllStandardError().toStdString() << "\nwhere it stands:\n"
+                           << (surec.state() == QProcess::Running ? yiginlar(surec.processId()) : "(ended)");
     const qint64 acilis = sure.elapsed();
     EXPECT_EQ(x.alan(pencere), beklenenYer(x.ekran())) << "on a screen of " << x.ekran().width() << " x "
                                                        << x.ekran().height();
