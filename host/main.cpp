@@ -6,6 +6,7 @@
 #include "host/platform/Platform.h"
 #include "Surum.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -48,6 +49,13 @@ int main(int argc, char** argv)
 {
     Platform::argumanlariKaydet(argc, argv);
     GuvenliUygulama uygulama(argc, argv);
+    // The desktop's accessibility bridge joins the session bus, waited for,
+    // when the event loop starts; with no bus configured that join forks a
+    // bus launcher. Made here, before any work of the start runs on other
+    // threads, the fork copies no lock another thread holds: a child that
+    // finds its allocator locked never ends, and the waiting loop never
+    // draws the window.
+    (void)QAccessible::isActive();
     // The font list is read beside the loading of the application, which
     // needs it only when its first screen lays out its texts.
     QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });

@@ -1,6 +1,7 @@
 // Starts the built program as a user would: its window appears titled with
-// the program's name "Virelsa", closing it ends the process with code 0, and
-// a program without its application ends with code 1 and says why.
+// the program's name "Virelsa" where it fits the screen, closing it ends the
+// process with code 0, and a program without its application ends with
+// code 1 and says why.
 #include "support/TestOrtam.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #ifdef VIRELSA_TEST_XCB
 #include "XIstemci.h"
@@ -48,6 +52,33 @@ QString veriKlasorsuzKopya(QTemporaryDir& gecici)
     return gecici.filePath(QStringLiteral("virelsa"));
 }
 
+// Where the 1280 x 720 window asked for at (10, 10) lies on a screen with no
+// panel and no window manager (the test servers run none): there when it
+// fits; else no larger than the screen, and moved only as far as it takes
+// to lie on it (a 1280-wide screen shows it at x = 0).
+QRect beklenenYer(const QRect& ekran)
+{
+    const QSize boyut = QSize(1280, 720).boundedTo(ekran.size());
+    const QPoint yer(std::min(10, ekran.right() + 1 - boyut.width()), std::min(10, ekran.bottom() + 1 - boyut.height()));
+    return QRect(yer, boyut);
+}
+
+// Where every thread of a program that keeps running stands, when gdb is
+// there to tell: what a start that shows nothing waits for.
+std::string yiginlar(qint64 pid)
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty())
+        return "(no gdb to show where the program stands)";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                  QStringLiteral("thread apply all bt 40")});
+    if (!p.waitForFinished(120000))
+        p.kill();
+    return p.readAll().toStdString();
+}
+
 } // namespace
 
 TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
@@ -76,9 +107,11 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
         pencere = x.bul("Virelsa");
     }
     ASSERT_NE(pencere, 0u) << "no window titled \"Virelsa\" was shown; stderr: "
-                           << surec.readAllStandardError().toStdString();
+                           << surec.readAllStandardError().toStdString() << "\nwhere it stands:\n"
+                           << (surec.state() == QProcess::Running ? yiginlar(surec.processId()) : "(ended)");
     const qint64 acilis = sure.elapsed();
-    EXPECT_EQ(x.alan(pencere), QRect(10, 10, 1280, 720));
+    EXPECT_EQ(x.alan(pencere), beklenenYer(x.ekran())) << "on a screen of " << x.ekran().width() << " x "
+                                                       << x.ekran().height();
 
     x.kapat(pencere);
     ASSERT_TRUE(surec.waitForFinished(30000)) << "the program did not end after its window was closed";
