@@ -8,6 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+# The tests run outside a desktop session. Without a session bus address,
+# the first program that asks for the bus (the accessibility bridge of every
+# window) makes libdbus fork a bus launcher, and a fork taken while another
+# thread holds the sanitizer's allocator lock leaves a child that never ends
+# and a start that waits on it. An address that fails at once stands in for
+# the bus a desktop has.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/virelsa-test-bus}"
+
 run_tests() {
   echo "== tests of $1"
   xvfb-run -a -s "-screen 0 1920x1080x24" \
