@@ -1,5 +1,7 @@
 // Pairing stored records with rows that share a key: 10000 stored students
-// of one number, each moved up a grade, the rows sorted by name; 2000
+// of one number, each moved up a grade, the rows sorted by name (all of
+// distinct names; all of one name, so that every pairing ties; of 80
+// names in two branches moved on, the largest group solved exactly); 2000
 // stored teachers of one name (20 lessons each in a week of 5 days of 8
 // hours), each row with one lesson's class changed, the rows shuffled; 2000
 // stored teachers of one name sharing one such timetable, every row with the
@@ -16,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <cstdio>
 #include <random>
@@ -26,7 +29,11 @@ constexpr int ogrenciSayisi = 10000;
 constexpr int ogretmenSayisi = 2000;
 constexpr int hedefMs = 500;
 
-void ogrenciler()
+// Stored students of one number and rows made from them by `degistir`;
+// prints the milliseconds of the pairing and how many stored students took
+// a row of their name and gender.
+void ogrencileriEsle(const char* ad, const std::function<void(OgrenciEntity&, int)>& kur,
+                     const std::function<void(OgrenciEntity&)>& degistir)
 {
     QList<OgrenciEntity> kayitlilar;
     for (int i = 0; i < ogrenciSayisi; ++i) {
@@ -34,84 +41,32 @@ void ogrenciler()
         o.uid = i + 1;
         o.numara = 101;
         o.sinif = 9;
-        o.sube = QString(QChar(u'A' + i % 10));
-        o.adSoyad = QStringLiteral("Öğrenci %1").arg(i);
-        o.cinsiyet = 1 + i % 2;
+        kur(o, i);
         kayitlilar << o;
     }
     QList<OgrenciEntity> satirlar;
     for (OgrenciEntity o : kayitlilar) {
         o.uid = 0;
-        o.sinif = 10;
+        degistir(o);
         satirlar << o;
     }
-    std::sort(satirlar.begin(), satirlar.end(),
-              [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
     QElapsedTimer t;
     t.start();
     const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
     const qint64 ms = t.elapsed();
-    qsizetype dogru = 0;
+    qsizetype kendi = 0;
     for (const auto& [e, n] : k.eslesmeler)
-        dogru += kayitlilar.at(e).adSoyad == satirlar.at(n).adSoyad;
-    std::printf("students of one number: %d, paired %lld (own row %lld) in %lld ms (aim %d ms)\n", ogrenciSayisi,
-                qint64(k.eslesmeler.size()), qint64(dogru), ms, hedefMs);
+        kendi += kayitlilar.at(e).adSoyad == satirlar.at(n).adSoyad &&
+                 kayitlilar.at(e).cinsiyet == satirlar.at(n).cinsiyet;
+    std::printf("students of one number%s: %d, paired %lld (own name and gender %lld) in %lld ms (aim %d ms)\n", ad,
+                ogrenciSayisi, qint64(k.eslesmeler.size()), qint64(kendi), ms, hedefMs);
 }
 
-void ogretmenler()
+// 20 lessons in a week of 5 days of 8 hours, in classes 9A to 12F.
+QList<OgretmenProgramEntity> rastgeleProgram(std::mt19937& rastgele)
 {
-    std::mt19937 rastgele(7);
-    QList<OgretmenEntity> kayitlilar;
-    for (int i = 0; i < ogretmenSayisi; ++i) {
-        OgretmenEntity o;
-        o.uid = i + 1;
-        o.adSoyad = QStringLiteral("Mehmet Yılmaz");
-        QList<int> saatler(40);
-        std::iota(saatler.begin(), saatler.end(), 0);
-        std::shuffle(saatler.begin(), saatler.end(), rastgele);
-        for (int d = 0; d < 20; ++d) {
-            OgretmenProgramEntity p;
-            p.gun = saatler.at(d) / 8;
-            p.saat = 1 + saatler.at(d) % 8;
-            p.sinifSube = QStringLiteral("%1%2").arg(9 + rastgele() % 4).arg(QChar(char16_t(u'A' + rastgele() % 6)));
-            o.programlar << p;
-        }
-        kayitlilar << o;
-    }
-    QList<OgretmenEntity> satirlar;
-    for (OgretmenEntity o : kayitlilar) {
-        o.uid = 0;
-        o.programlar[rastgele() % 20].sinifSube = QStringLiteral("12Z");
-        satirlar << o;
-    }
-    std::shuffle(satirlar.begin(), satirlar.end(), rastgele);
-    // The whole week read for every row, as the import of the program's
-    // own book reads it.
-    OgretmenExcel::Okuma okuma;
-    okuma.ogretmenler = satirlar;
-    okuma.gunlukDersSayisi = 8;
-    okuma.okunanHucreler = QList<int>(satirlar.size(), 7 * 8);
-    QElapsedTimer t;
-    t.start();
-    const auto k = OgretmenExcel::eslestir(kayitlilar, okuma);
-    const qint64 ms = t.elapsed();
-    qsizetype dogru = 0;
-    for (const auto& [e, n] : k.eslesmeler) {
-        int ayni = 0;
-        for (const OgretmenProgramEntity& p : k.yeniler().at(n).programlar)
-            for (const OgretmenProgramEntity& q : k.mevcutlar().at(e).programlar)
-                ayni += p.gun == q.gun && p.saat == q.saat && p.sinifSube == q.sinifSube;
-        dogru += ayni >= 19;
-    }
-    std::printf("teachers of one name: %d, paired %lld (own row %lld) in %lld ms (aim %d ms)\n", ogretmenSayisi,
-                qint64(k.eslesmeler.size()), qint64(dogru), ms, hedefMs);
-}
-
-// Every stored teacher agrees alike with every row: the rows go to the
-// stored teachers in the export's order.
-void esProgramliOgretmenler()
-{
-    std::mt19937 rastgele(11);
     QList<int> saatler(40);
     std::iota(saatler.begin(), saatler.end(), 0);
     std::shuffle(saatler.begin(), saatler.end(), rastgele);
@@ -123,20 +78,35 @@ void esProgramliOgretmenler()
         p.sinifSube = QStringLiteral("%1%2").arg(9 + rastgele() % 4).arg(QChar(char16_t(u'A' + rastgele() % 6)));
         program << p;
     }
+    return program;
+}
+
+// Stored teachers of one name with the given timetables, each row its
+// stored teacher's with the class of the lesson `degisen` gives changed;
+// `sayilan` tells a pair that counts as right. Prints the milliseconds.
+void ogretmenleriEsle(const char* ad, const char* dogruAdi, const QList<QList<OgretmenProgramEntity>>& programlar,
+                      const std::function<int()>& degisen, bool karistir,
+                      const std::function<bool(const OgretmenEntity&, const OgretmenEntity&)>& sayilan)
+{
     QList<OgretmenEntity> kayitlilar;
-    for (int i = 0; i < ogretmenSayisi; ++i) {
+    for (qsizetype i = 0; i < programlar.size(); ++i) {
         OgretmenEntity o;
         o.uid = i + 1;
         o.adSoyad = QStringLiteral("Mehmet Yılmaz");
-        o.programlar = program;
+        o.programlar = programlar.at(i);
         kayitlilar << o;
     }
     QList<OgretmenEntity> satirlar;
     for (OgretmenEntity o : kayitlilar) {
-        o.uid = 0;
-        o.programlar[5].sinifSube = QStringLiteral("12Z");
+        o.programlar[degisen()].sinifSube = QStringLiteral("12Z");
         satirlar << o;
     }
+    if (karistir)
+        std::shuffle(satirlar.begin(), satirlar.end(), std::mt19937(3));
+    for (OgretmenEntity& o : satirlar)
+        o.uid = 0;
+    // The whole week read for every row, as the import of the program's
+    // own book reads it.
     OgretmenExcel::Okuma okuma;
     okuma.ogretmenler = satirlar;
     okuma.gunlukDersSayisi = 8;
@@ -145,11 +115,62 @@ void esProgramliOgretmenler()
     t.start();
     const auto k = OgretmenExcel::eslestir(kayitlilar, okuma);
     const qint64 ms = t.elapsed();
-    qsizetype sirali = 0;
+    qsizetype dogru = 0;
     for (const auto& [e, n] : k.eslesmeler)
-        sirali += k.mevcutlar().at(e).uid == n + 1;
-    std::printf("teachers of one name and timetable: %d, paired %lld (in order %lld) in %lld ms (aim %d ms)\n",
-                ogretmenSayisi, qint64(k.eslesmeler.size()), qint64(sirali), ms, hedefMs);
+        dogru += sayilan(k.mevcutlar().at(e), k.yeniler().at(n)) ? 1 : 0;
+    std::printf("teachers of one name%s: %lld, paired %lld (%s %lld) in %lld ms (aim %d ms)\n", ad,
+                qint64(programlar.size()), qint64(k.eslesmeler.size()), dogruAdi, qint64(dogru), ms, hedefMs);
+}
+
+void ogretmenler()
+{
+    std::mt19937 rastgele(7);
+    QList<QList<OgretmenProgramEntity>> programlar;
+    for (int i = 0; i < ogretmenSayisi; ++i)
+        programlar << rastgeleProgram(rastgele);
+    ogretmenleriEsle("", "own row", programlar, [&rastgele] { return int(rastgele() % 20); }, true,
+                     [](const OgretmenEntity& m, const OgretmenEntity& y) {
+                         int ayni = 0;
+                         for (const OgretmenProgramEntity& p : y.programlar)
+                             for (const OgretmenProgramEntity& q : m.programlar)
+                                 ayni += p.gun == q.gun && p.saat == q.saat && p.sinifSube == q.sinifSube;
+                         return ayni >= 19;
+                     });
+    // Every stored teacher agrees alike with every row: the rows go to the
+    // stored teachers in the export's order.
+    std::mt19937 tek(11);
+    const QList<OgretmenProgramEntity> program = rastgeleProgram(tek);
+    qsizetype sira = 0;
+    ogretmenleriEsle(" and timetable", "in order", QList<QList<OgretmenProgramEntity>>(ogretmenSayisi, program),
+                     [] { return 5; }, false,
+                     [&sira](const OgretmenEntity& m, const OgretmenEntity&) { return m.uid == ++sira; });
+}
+
+void ogrenciler()
+{
+    // Each moved up a grade: each agrees with its own row only.
+    ogrencileriEsle(
+        "",
+        [](OgrenciEntity& o, int i) {
+            o.sube = QString(QChar(u'A' + i % 10));
+            o.adSoyad = QStringLiteral("Öğrenci %1").arg(i);
+            o.cinsiyet = 1 + i % 2;
+        },
+        [](OgrenciEntity& o) { o.sinif = 10; });
+    // One name, class and gender for all, moved up a grade: every pairing ties.
+    ogrencileriEsle(
+        " and name", [](OgrenciEntity& o, int) { o.sube = QStringLiteral("A"), o.adSoyad = QStringLiteral("Deniz Su"); },
+        [](OgrenciEntity& o) { o.sinif = 10; });
+    // 80 names in two branches, 62 or 63 children of each, the branch
+    // letters moved on: 160 kinds a side, the most that are solved exactly.
+    ogrencileriEsle(
+        " and 80 names",
+        [](OgrenciEntity& o, int i) {
+            o.sube = QString(QChar(u'A' + (i / 80) % 2));
+            o.adSoyad = QStringLiteral("Öğrenci %1").arg(i % 80);
+            o.cinsiyet = 1;
+        },
+        [](OgrenciEntity& o) { o.sube = QString(QChar(o.sube.at(0).unicode() + 1)); });
 }
 
 } // namespace
@@ -159,6 +180,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ogrenciler();
     ogretmenler();
-    esProgramliOgretmenler();
     return 0;
 }
