@@ -65,6 +65,24 @@ protected:
     }
 
     EokulSonucData sonuc;
+
+    // `adim` for every case, in the English and the Turkish interface, each
+    // over an empty data base with no dialog or message yet.
+    template <class D, std::size_t N, class F>
+    void herDildeHerDurum(const D (&durumlar)[N], const F& adim)
+    {
+        const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
+        for (const char* dil : {"en", "tr"}) {
+            DilBicimi::setDil(QString::fromLatin1(dil));
+            for (const D& d : durumlar) {
+                SCOPED_TRACE(std::string(dil) + ", " + d.ad);
+                Veritabani::inst().tumVerileriSil();
+                sunucu.dialoglar.clear();
+                sunucu.mesajlar.clear();
+                adim(d);
+            }
+        }
+    }
 };
 
 } // namespace
@@ -583,58 +601,50 @@ TEST_F(EokulIslemleriTest, FetchedStudentsPairByWhatAgreesInEveryInterfaceLangua
          {{"Okul A", 101, "Deniz Su", "DENİZ", "SU", 101, "Tarih", "A", "a"},
           {"Okul B", 101, "Deniz Su", "DENİZ", "SU", 101, "Fizik", "B", "b"}}},
     };
-    const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
-    for (const char* dil : {"en", "tr"}) {
-        DilBicimi::setDil(QString::fromLatin1(dil));
-        for (const auto& d : durumlar) {
-            SCOPED_TRACE(std::string(dil) + ", " + d.ad);
-            Veritabani::inst().tumVerileriSil();
-            sunucu.dialoglar.clear();
-            sunucu.mesajlar.clear();
-            QList<OgrenciEntity> kayitlilar;
-            for (const Ogrenci& o : d.ogrenciler) {
-                OgrenciEntity k;
-                k.numara = o.numara;
-                k.adSoyad = QString::fromUtf8(o.ad);
-                k.sinif = 9;
-                k.sube = QString::fromUtf8(o.sube);
-                k.fotograf = QByteArray("photo-") + o.ad;
-                k.setIsUyariNotuEkle(kayitlilar.isEmpty());
-                ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(k));
-                kayitlilar << k;
-            }
-            // Fetched in the other order than stored, the course lists
-            // carrying their own copies of the students.
-            EokulSonucData s;
-            for (qsizetype i = d.ogrenciler.size() - 1; i >= 0; --i) {
-                const Ogrenci& o = d.ogrenciler.at(i);
-                OkulDataPtr okul = s.getOkulYoksaEkle(QString::fromUtf8(o.okul));
-                const auto eokul = [&o] {
-                    return eokulOgrenci(o.eokulNumarasi, QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
-                                        9, QString::fromUtf8(o.eokulSube));
-                };
-                okul->ekleOgrenci(eokul());
-                okul->getDersDataYoksaEkle(QString::fromUtf8(o.ders), 9, QString::fromUtf8(o.eokulSube))->ekle(eokul());
-            }
-            ASSERT_TRUE(EokulIslemleri().kaydet(s));
-            EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
-            QStringList beklenen, dersler;
-            for (qsizetype i = 0; i < d.ogrenciler.size(); ++i) {
-                const Ogrenci& o = d.ogrenciler.at(i);
-                beklenen << QStringLiteral("%1|%2|%3 %4|9%5|%6|photo-%7")
-                                .arg(kayitlilar.at(i).uid)
-                                .arg(o.eokulNumarasi)
-                                .arg(QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
-                                     QString::fromUtf8(o.sube))
-                                .arg(i == 0 ? 1 : 0)
-                                .arg(QString::fromUtf8(o.ad));
-                dersler << QStringLiteral("%1|%2").arg(QString::fromUtf8(o.ders)).arg(kayitlilar.at(i).uid);
-            }
-            dersler.sort();
-            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, h, CAST(k AS TEXT) FROM c ORDER BY a")), beklenen);
-            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c, b.d FROM b JOIN a ON a.a = b.c ORDER BY a.c")), dersler);
+    herDildeHerDurum(durumlar, [&](const auto& d) {
+        QList<OgrenciEntity> kayitlilar;
+        for (const Ogrenci& o : d.ogrenciler) {
+            OgrenciEntity k;
+            k.numara = o.numara;
+            k.adSoyad = QString::fromUtf8(o.ad);
+            k.sinif = 9;
+            k.sube = QString::fromUtf8(o.sube);
+            k.fotograf = QByteArray("photo-") + o.ad;
+            k.setIsUyariNotuEkle(kayitlilar.isEmpty());
+            ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(k));
+            kayitlilar << k;
         }
-    }
+        // Fetched in the other order than stored, the course lists
+        // carrying their own copies of the students.
+        EokulSonucData s;
+        for (qsizetype i = d.ogrenciler.size() - 1; i >= 0; --i) {
+            const Ogrenci& o = d.ogrenciler.at(i);
+            OkulDataPtr okul = s.getOkulYoksaEkle(QString::fromUtf8(o.okul));
+            const auto eokul = [&o] {
+                return eokulOgrenci(o.eokulNumarasi, QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
+                                    9, QString::fromUtf8(o.eokulSube));
+            };
+            okul->ekleOgrenci(eokul());
+            okul->getDersDataYoksaEkle(QString::fromUtf8(o.ders), 9, QString::fromUtf8(o.eokulSube))->ekle(eokul());
+        }
+        ASSERT_TRUE(EokulIslemleri().kaydet(s));
+        EXPECT_TRUE(sunucu.mesajlar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
+        QStringList beklenen, dersler;
+        for (qsizetype i = 0; i < d.ogrenciler.size(); ++i) {
+            const Ogrenci& o = d.ogrenciler.at(i);
+            beklenen << QStringLiteral("%1|%2|%3 %4|9%5|%6|photo-%7")
+                            .arg(kayitlilar.at(i).uid)
+                            .arg(o.eokulNumarasi)
+                            .arg(QString::fromUtf8(o.eokulAdi), QString::fromUtf8(o.eokulSoyadi),
+                                 QString::fromUtf8(o.sube))
+                            .arg(i == 0 ? 1 : 0)
+                            .arg(QString::fromUtf8(o.ad));
+            dersler << QStringLiteral("%1|%2").arg(QString::fromUtf8(o.ders)).arg(kayitlilar.at(i).uid);
+        }
+        dersler.sort();
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, h, CAST(k AS TEXT) FROM c ORDER BY a")), beklenen);
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c, b.d FROM b JOIN a ON a.a = b.c ORDER BY a.c")), dersler);
+    });
 }
 
 // A school's list cut short lacks a student its course lists, "ALİ VELİ"
@@ -658,36 +668,29 @@ TEST_F(EokulIslemleriTest, ACourseStudentNoListHoldsLinksOnlyAStoredStudentOfIts
         {"his own record stored, not fetched", true, true, nullptr, "ali"},
         {"his own record stored, another school's list takes it", true, false, "ALİ VELİ", nullptr},
     };
-    const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
-    for (const char* dil : {"en", "tr"}) {
-        DilBicimi::setDil(QString::fromLatin1(dil));
-        for (const auto& d : durumlar) {
-            SCOPED_TRACE(std::string(dil) + ", " + d.ad);
-            Veritabani::inst().tumVerileriSil();
-            sunucu.dialoglar.clear();
-            const OgrenciEntity can = d.canKayitli ? ogrenciEkle(101, QStringLiteral("Can Ak")) : OgrenciEntity();
-            const OgrenciEntity ali = d.aliKayitli ? ogrenciEkle(101, QStringLiteral("Ali Veli")) : OgrenciEntity();
-            EokulSonucData s;
-            OkulDataPtr a = s.getOkulYoksaEkle(QStringLiteral("Okul A"));
-            a->ekleOgrenci(eokulOgrenci(102, QStringLiteral("ECE"), QStringLiteral("SU"), 9, QStringLiteral("A")));
-            a->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"))
-                ->ekle(eokulOgrenci(101, QStringLiteral("ALİ"), QStringLiteral("VELİ"), 9, QStringLiteral("A")));
-            if (d.bOkulundaki) {
-                const QStringList ad = QString::fromUtf8(d.bOkulundaki).split(u' ');
-                s.getOkulYoksaEkle(QStringLiteral("Okul B"))
-                    ->ekleOgrenci(eokulOgrenci(101, ad.at(0), ad.at(1), 9, QStringLiteral("A")));
-            }
-            s.isEksik = true;
-            ASSERT_TRUE(EokulIslemleri().kaydet(s));
-            const QString beklenen = !d.bagli ? QString()
-                                     : QLatin1String(d.bagli) == QLatin1String("ali") ? QString::number(ali.uid)
-                                                                                      : QString::number(can.uid);
-            EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c")),
-                      QStringList{QStringLiteral("Tarih|") + beklenen});
-            if (d.canKayitli) {
-                EXPECT_EQ(sqlite3(QStringLiteral("SELECT lower(f) FROM c WHERE a = %1").arg(can.uid)), QStringList{"can ak"})
-                    << "another school's student keeps his record";
-            }
+    herDildeHerDurum(durumlar, [&](const auto& d) {
+        const OgrenciEntity can = d.canKayitli ? ogrenciEkle(101, QStringLiteral("Can Ak")) : OgrenciEntity();
+        const OgrenciEntity ali = d.aliKayitli ? ogrenciEkle(101, QStringLiteral("Ali Veli")) : OgrenciEntity();
+        EokulSonucData s;
+        OkulDataPtr a = s.getOkulYoksaEkle(QStringLiteral("Okul A"));
+        a->ekleOgrenci(eokulOgrenci(102, QStringLiteral("ECE"), QStringLiteral("SU"), 9, QStringLiteral("A")));
+        a->getDersDataYoksaEkle(QStringLiteral("Tarih"), 9, QStringLiteral("A"))
+            ->ekle(eokulOgrenci(101, QStringLiteral("ALİ"), QStringLiteral("VELİ"), 9, QStringLiteral("A")));
+        if (d.bOkulundaki) {
+            const QStringList ad = QString::fromUtf8(d.bOkulundaki).split(u' ');
+            s.getOkulYoksaEkle(QStringLiteral("Okul B"))
+                ->ekleOgrenci(eokulOgrenci(101, ad.at(0), ad.at(1), 9, QStringLiteral("A")));
         }
-    }
+        s.isEksik = true;
+        ASSERT_TRUE(EokulIslemleri().kaydet(s));
+        const QString beklenen = !d.bagli ? QString()
+                                 : QLatin1String(d.bagli) == QLatin1String("ali") ? QString::number(ali.uid)
+                                                                                  : QString::number(can.uid);
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a.c || '|' || IFNULL(b.d, '') FROM a LEFT JOIN b ON a.a = b.c")),
+                  QStringList{QStringLiteral("Tarih|") + beklenen});
+        if (d.canKayitli) {
+            EXPECT_EQ(sqlite3(QStringLiteral("SELECT lower(f) FROM c WHERE a = %1").arg(can.uid)), QStringList{"can ak"})
+                << "another school's student keeps his record";
+        }
+    });
 }
