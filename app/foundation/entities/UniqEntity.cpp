@@ -109,11 +109,13 @@ bool zatenAdBiciminde(const QString& metin)
     return true;
 }
 
+} // namespace
+
 // Composed until nothing more composes: Qt 6.4 leaves the rest of a text
 // as it was once a pair beyond the first plane has composed (Kaithi, Chakma,
 // Grantha, Tirhuta, Siddham), and each pass gets at least one such pair
 // further, so a name ends in the same bytes however often it is formed.
-QString birlesikBicim(const QString& metin)
+QString UniqEntity::birlesikBicim(const QString& metin)
 {
     QString onceki = metin.normalized(QString::NormalizationForm_C);
     for (;;) {
@@ -123,8 +125,6 @@ QString birlesikBicim(const QString& metin)
         onceki = std::move(sonraki);
     }
 }
-
-} // namespace
 
 QString UniqEntity::adKirp(const QString& metin)
 {

@@ -52,6 +52,8 @@ public:
     // Default_Ignorable_Code_Point: the joiners, the Hangul fillers, the
     // variation selectors) and the Braille blank U+2800 is no name: empty.
     static QString adKirp(const QString& metin);
+    // Unicode NFC, composed again until nothing more composes.
+    static QString birlesikBicim(const QString& metin);
     // No name at all: blanks or invisible characters alone. Every text a
     // person names a thing with is judged by this, never by trimming alone.
     static bool adBos(const QString& metin) { return adKirp(metin).isEmpty(); }

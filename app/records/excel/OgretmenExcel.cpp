@@ -211,7 +211,7 @@ QString OgretmenExcel::sinifMetni(const QString& hucre)
     // Composed letters, so that 9Ç matches the class of its students.
     // Compiled once: a week's grid of cells goes through here per teacher.
     static const QRegularExpression satirSonuIfadesi(QStringLiteral("[\r\n]"));
-    QString metin = hucre.normalized(QString::NormalizationForm_C);
+    QString metin = UniqEntity::birlesikBicim(hucre);
     const qsizetype satirSonu = metin.indexOf(satirSonuIfadesi);
     if (satirSonu >= 0)
         metin.truncate(satirSonu);
