@@ -222,9 +222,9 @@ QFuture<void> SinavKagitlariServis::_dosyalariEkle(const QString& hedefKlasor)
         try {
             FileHelper::kopyala(yol, QDir(hedefKlasor).filePath(taban + QLatin1Char('.') + uzanti));
         } catch (const std::exception& e) {
-            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("SinavKagitlariServis->kagitEkle"));
-            Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi() + QStringLiteral(" (") + bilgi.fileName()
-                           + QLatin1Char(')'));
+            // A full disk asks for space; the paper is named.
+            Bildirim::hata(HataMetni::logla(e, QStringLiteral("SinavKagitlariServis->kagitEkle"), true)
+                           + QStringLiteral(" (") + bilgi.fileName() + QLatin1Char(')'));
             break;
         }
     }

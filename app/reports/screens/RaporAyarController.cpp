@@ -1,8 +1,8 @@
 #include "reports/screens/RaporAyarController.h"
 
-#include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -29,8 +29,7 @@ void RaporAyarController::yuklendi()
     try {
         sinavKagitlariServis->init(*a.plan);
     } catch (const std::exception& e) {
-        LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("RaporAyarController->yuklendi"));
-        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
+        HataMetni::goster(e, QStringLiteral("RaporAyarController->yuklendi"));
         return;
     }
     emit kagitlarDegisti(true);
@@ -60,16 +59,14 @@ void RaporAyarController::setSinavKagidiGoruntuKalitesi(int kod)
 
 void RaporAyarController::_islem(const QString& yer, const std::function<QFuture<void>()>& islem)
 {
-    const auto hata = [yer](const QString& mesaj) {
-        LogHelper::inst().ekle(mesaj, QStringLiteral("RaporAyarController->") + yer);
-        Bildirim::hata(DilGenel::inst().islemGerceklestirilemedi());
-    };
+    // In table words: a full disk (a paper's folder or file) asks for space.
+    const auto hata = [yer](const std::exception& e) { HataMetni::goster(e, QStringLiteral("RaporAyarController->") + yer); };
     try {
         islem()
             .then(this, [this] { emit kagitlarDegisti(true); })
-            .onFailed(this, [hata](const std::exception& e) { hata(QString::fromUtf8(e.what())); });
+            .onFailed(this, [hata](const std::exception& e) { hata(e); });
     } catch (const std::exception& e) {
-        hata(QString::fromUtf8(e.what()));
+        hata(e);
     }
 }
 

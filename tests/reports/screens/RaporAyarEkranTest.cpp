@@ -1,10 +1,12 @@
 #include "KagitTestOrtam.h"
 #include "RaporTestAraclari.h"
 #include "RaporVeriOrtam.h"
+#include "support/DarDisk.h"
 #include "support/SenaryoSunucu.h"
 
 #include "engine/state/Gezgin.h"
 #include "languages/Dil.h"
+#include "languages/DilGenel.h"
 #include "reports/screens/RaporAkisi.h"
 #include "reports/settings/RaporAyar.h"
 #include "reports/screens/RaporAyarEkran.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -327,4 +330,49 @@ TEST_F(RaporKagitTest, SeveralPlansAskOnceNamingEachPlan)
     ASSERT_EQ(sorular.size(), 1) << sunucu.mesajlar.join(" | ").toStdString();
     EXPECT_TRUE(sorular[0].startsWith(Dil::inst().sinavKagidiYuklenmemisPlanlar())) << sorular[0].toStdString();
     EXPECT_EQ(sorular[0].count(QStringLiteral("Midterm: ")), 2) << sorular[0].toStdString();
+}
+
+// The papers' folder on a full disk, in table words with no path or system
+// text: a disk that refuses a new folder when the settings open, and one
+// that refuses the bytes of a paper added.
+TEST_F(RaporKagitTest, PapersOnAFullDiskSayTheDiskIsFull)
+{
+    const QString kok = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/sinav_kagitlari";
+    {
+        KucukDisk disk("size=64k,nr_inodes=1");
+        if (!disk.kuruldu())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        ASSERT_TRUE(QFile::link(disk.yol(), kok));
+        sunucu.toastlar.clear();
+        ac({f.plan});
+        ASSERT_EQ(sunucu.toastlar.size(), 1);
+        EXPECT_EQ(sunucu.toastlar[0].toStdString(), DilGenel::inst().diskDoluVeriKaydedilemedi().toStdString());
+        gezgin->pop();
+        QFile::remove(kok);
+    }
+
+    KucukDisk disk("size=256k");
+    ASSERT_TRUE(disk.kuruldu());
+    ASSERT_TRUE(QFile::link(disk.yol(), kok));
+    RaporAyarEkran* ekran = ac({f.plan});
+    tikla(ekran->satir("ayar20"));
+    SinavKagitlariServis::Arayuz a;
+    a.secimYap = [](const QString&, const QList<std::pair<int, QString>>&, const QString&) {
+        return std::optional<int>(1);
+    };
+    SinavKagitlariServis::setArayuz(a);
+    platform.dosyalar = {kagitYap(cikti.filePath("Physics paper.pdf"), {"PHYSICS ONE", "PHYSICS TWO"})};
+    QWidget* fizik = ekran->findChild<QWidget*>("ders1");
+    ASSERT_TRUE(fizik);
+    ASSERT_TRUE(disk.doldur());
+    sunucu.toastlar.clear();
+    tikla(fizik->findChild<QPushButton*>("sec"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu.toastlar.isEmpty(); }, 5000));
+    EXPECT_EQ(sunucu.toastlar[0].toStdString(),
+              (DilGenel::inst().diskDoluVeriKaydedilemedi() + " (Physics paper.pdf)").toStdString());
+    EXPECT_TRUE(ekran->findChildren<QLabel*>("surumAdi").isEmpty()) << "no paper listed";
+    QDirIterator dosyalar(disk.yol(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (dosyalar.hasNext())
+        EXPECT_EQ(QFileInfo(dosyalar.next()).fileName().toStdString(), ".dolgu") << "no paper file, whole or short";
+    QFile::remove(kok);
 }
