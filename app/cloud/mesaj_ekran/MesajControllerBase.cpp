@@ -427,7 +427,9 @@ void MesajControllerBase::mesajTiklandi(std::shared_ptr<Mesaj> m)
         try {
             acildi = ogreticiAcici && ogreticiAcici(*dosya);
         } catch (const std::exception& e) {
-            LogHelper::inst().ekle(QString::fromUtf8(e.what()), QStringLiteral("MesajControllerBase->mesajTiklandi"));
+            // In table words: a tutorial that cannot be unpacked on a full disk asks for space.
+            Bildirim::uyari(HataMetni::logla(e, QStringLiteral("MesajControllerBase->mesajTiklandi")));
+            return;
         }
         if (!acildi)
             Bildirim::uyari(DilGenel::inst().islemGerceklestirilemedi());
