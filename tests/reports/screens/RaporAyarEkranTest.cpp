@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class RaporAyarEkranTest : public RaporVeriOrtam
@@ -183,6 +185,23 @@ protected:
         RaporAyarEkranTest::TearDown();
     }
 
+    // Chooses the Physics paper as the course's general paper, from the
+    // choice dialog; `once` runs just before the click.
+    void genelKagitSec(RaporAyarEkran* ekran, const std::function<void()>& once = {})
+    {
+        SinavKagitlariServis::Arayuz a;
+        a.secimYap = [](const QString&, const QList<std::pair<int, QString>>&, const QString&) {
+            return std::optional<int>(1);
+        };
+        SinavKagitlariServis::setArayuz(a);
+        platform.dosyalar = {kagitYap(cikti.filePath("Physics paper.pdf"), {"PHYSICS ONE", "PHYSICS TWO"})};
+        QWidget* fizik = ekran->findChild<QWidget*>("ders1");
+        ASSERT_TRUE(fizik);
+        if (once)
+            once();
+        tikla(fizik->findChild<QPushButton*>("sec"));
+    }
+
     // Opens the settings, switches exam papers on and uploads the paper.
     RaporAyarEkran* kagitYukle()
     {
@@ -196,17 +215,7 @@ protected:
         EXPECT_TRUE(secenekler->isVisible());
         EXPECT_TRUE(liste->isVisible());
 
-        // The general paper of the course, from the choice dialog.
-        SinavKagitlariServis::Arayuz a;
-        a.secimYap = [](const QString&, const QList<std::pair<int, QString>>&, const QString&) {
-            return std::optional<int>(1);
-        };
-        SinavKagitlariServis::setArayuz(a);
-        platform.dosyalar = {kagitYap(cikti.filePath("Physics paper.pdf"), {"PHYSICS ONE", "PHYSICS TWO"})};
-        QWidget* fizik = ekran->findChild<QWidget*>("ders1");
-        EXPECT_TRUE(fizik);
-        if (fizik)
-            tikla(fizik->findChild<QPushButton*>("sec"));
+        genelKagitSec(ekran);
         EXPECT_TRUE(QTest::qWaitFor(
             [ekran] {
                 const auto adlar = ekran->findChildren<QLabel*>("surumAdi");
@@ -356,17 +365,10 @@ TEST_F(RaporKagitTest, PapersOnAFullDiskSayTheDiskIsFull)
     ASSERT_TRUE(QFile::link(disk.yol(), kok));
     RaporAyarEkran* ekran = ac({f.plan});
     tikla(ekran->satir("ayar20"));
-    SinavKagitlariServis::Arayuz a;
-    a.secimYap = [](const QString&, const QList<std::pair<int, QString>>&, const QString&) {
-        return std::optional<int>(1);
-    };
-    SinavKagitlariServis::setArayuz(a);
-    platform.dosyalar = {kagitYap(cikti.filePath("Physics paper.pdf"), {"PHYSICS ONE", "PHYSICS TWO"})};
-    QWidget* fizik = ekran->findChild<QWidget*>("ders1");
-    ASSERT_TRUE(fizik);
-    ASSERT_TRUE(disk.doldur());
-    sunucu.toastlar.clear();
-    tikla(fizik->findChild<QPushButton*>("sec"));
+    genelKagitSec(ekran, [&] {
+        ASSERT_TRUE(disk.doldur());
+        sunucu.toastlar.clear();
+    });
     ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu.toastlar.isEmpty(); }, 5000));
     EXPECT_EQ(sunucu.toastlar[0].toStdString(),
               (DilGenel::inst().diskDoluVeriKaydedilemedi() + " (Physics paper.pdf)").toStdString());
