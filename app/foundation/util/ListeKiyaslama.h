@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <ranges>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -208,14 +209,22 @@ private:
         }
     }
 
-    template <class K>
-    void _anahtarla(UidDizini& uidler, const AnahtarFn<K>& anahtar)
+    // The unpaired new items among `yeni` by their key, in order.
+    template <class K, class Indeksler>
+    QHash<K, Kuyruk> _dizin(const AnahtarFn<K>& anahtar, const Indeksler& yeni) const
     {
         QHash<K, Kuyruk> dizin;
-        for (qsizetype n = 0; n < _yeniler.size(); ++n)
+        for (const qsizetype n : yeni)
             if (_yeniEsi.at(n) < 0)
                 if (std::optional<K> a = anahtar(_yeniler.at(n)))
                     dizin[std::move(*a)].indeksler.append(n);
+        return dizin;
+    }
+
+    template <class K>
+    void _anahtarla(UidDizini& uidler, const AnahtarFn<K>& anahtar)
+    {
+        QHash<K, Kuyruk> dizin = _dizin(anahtar, std::views::iota(qsizetype(0), _yeniler.size()));
         for (qsizetype e = 0; e < _mevcutlar.size(); ++e) {
             if (_mevcutEsi.at(e) >= 0)
                 continue;
@@ -385,11 +394,7 @@ private:
     void _kabaEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnCokUyum<K, O>& kurallar)
     {
         for (const AnahtarFn<K>& anahtar : kurallar.kabaAnahtarlar) {
-            QHash<K, Kuyruk> dizin;
-            for (const qsizetype n : yeni)
-                if (_yeniEsi.at(n) < 0)
-                    if (std::optional<K> a = anahtar(_yeniler.at(n)))
-                        dizin[std::move(*a)].indeksler.append(n);
+            QHash<K, Kuyruk> dizin = _dizin(anahtar, yeni);
             for (const qsizetype e : mevcut)
                 if (_mevcutEsi.at(e) < 0)
                     if (const std::optional<K> a = anahtar(_mevcutlar.at(e)))
