@@ -3,6 +3,7 @@
 #include "foundation/entities/Esitlenebilir.h"
 #include "foundation/entities/UniqEntity.h"
 #include "foundation/util/EnIyiAtama.h"
+#include "foundation/util/RutbeAtama.h"
 
 #include <QHash>
 #include <QList>
@@ -137,6 +138,58 @@ public:
     }
 
     static constexpr qsizetype tamCozumSiniri = 160;
+
+    // The rules of enGucluIle.
+    template <class K>
+    struct EnGuclu
+    {
+        // A stored and a new item may pair only where they share one of these.
+        std::function<QList<K>(const T&)> baglar;
+        // (stored, new): the pair's worth, or nothing where the two may not pair.
+        std::function<std::optional<RutbeAtama::Deger>(const T&, const T&)> deger;
+        // Items of one kind are worth alike against any other item.
+        std::function<K(const T&)> tur;
+        // A family of hubs: a stored and a new item whose keys in it are
+        // equal may pair, worth at least the family's worth; every pair the
+        // rules allow meets in a family of its own worth.
+        struct Aile
+        {
+            RutbeAtama::Deger deger{};
+            AnahtarFn<K> mevcut;
+            AnahtarFn<K> yeni;
+        };
+        QList<Aile> aileler;
+        // The criterion that holds how near a pair stands in both lists.
+        std::size_t siraOlcutu = RutbeAtama::olcutSayisi - 1;
+        // The most items a side of a group weighed item by item.
+        qsizetype tekTekSiniri = tamCozumSiniri;
+    };
+
+    // The same item (its uid) first; then, among the items that may pair,
+    // the pairing whose pairs' worths add up to the most, the first criterion
+    // deciding first (RutbeAtama). Ties go by the order of both lists: item
+    // by item in a group of up to tamCozumSiniri a side (the pairs whose
+    // places lie nearest), kind by kind in a larger one, whose alike items
+    // pair in list order.
+    template <class K>
+    static ListeKiyaslama enGucluIle(QList<T> mevcutlar, QList<T> yeniler, const EnGuclu<K>& kurallar)
+    {
+        ListeKiyaslama k(std::move(mevcutlar), std::move(yeniler), Ertele{});
+        UidDizini uidler = k._uidDizini();
+        for (qsizetype e = 0; e < k._mevcutlar.size(); ++e)
+            if (const qsizetype n = k._ilkEsit(uidler, k._mevcutlar.at(e)); n >= 0)
+                k._eslestir(e, n);
+        for (const auto& [mevcut, yeni] : k._gruplar(kurallar.baglar)) {
+            if (yeni.isEmpty())
+                continue;
+            if (mevcut.size() <= kurallar.tekTekSiniri && yeni.size() <= kurallar.tekTekSiniri)
+                k._tekTekEsle(mevcut, yeni, kurallar);
+            else
+                k._merkezleEsle(mevcut, yeni, kurallar);
+        }
+        k._bitir();
+        return k;
+    }
 
     const QList<T>& mevcutlar() const { return _mevcutlar; }
     const QList<T>& yeniler() const { return _yeniler; }
@@ -388,6 +441,77 @@ private:
                     _eslestir(turler1[qsizetype(i)].at(s1++), turler2[qsizetype(j)].at(sira2[j]++));
         }
         return true;
+    }
+
+    // A group weighed item by item, each pair's place in both lists the
+    // last criterion.
+    template <class K>
+    void _tekTekEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnGuclu<K>& kurallar)
+    {
+        RutbeAtama::Ag ag;
+        ag.adetler1.assign(std::size_t(mevcut.size()), 1);
+        ag.adetler2.assign(std::size_t(yeni.size()), 1);
+        for (qsizetype i = 0; i < mevcut.size(); ++i)
+            for (qsizetype j = 0; j < yeni.size(); ++j)
+                if (std::optional<RutbeAtama::Deger> d = kurallar.deger(_mevcutlar.at(mevcut.at(i)), _yeniler.at(yeni.at(j)))) {
+                    (*d)[kurallar.siraOlcutu] -= qint32((i - j) * (i - j));
+                    ag.baglar.push_back({int(i), int(j), false, *d});
+                }
+        for (const RutbeAtama::Cift& c : RutbeAtama::coz(ag))
+            _eslestir(mevcut.at(c.ilk), yeni.at(c.ikinci));
+    }
+
+    // A larger group by kinds, meeting through hubs so that its cost follows
+    // the items, not their pairs.
+    template <class K>
+    void _merkezleEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnGuclu<K>& kurallar)
+    {
+        const QList<QList<qsizetype>> turler1 = _turler(_mevcutlar, mevcut, kurallar.tur);
+        const QList<QList<qsizetype>> turler2 = _turler(_yeniler, yeni, kurallar.tur);
+        RutbeAtama::Ag ag;
+        for (const auto& t : turler1)
+            ag.adetler1.push_back(t.size());
+        for (const auto& t : turler2)
+            ag.adetler2.push_back(t.size());
+        for (qsizetype a = 0; a < kurallar.aileler.size(); ++a) {
+            const auto& aile = kurallar.aileler.at(a);
+            QHash<K, int> merkezler;
+            for (qsizetype i = 0; i < turler1.size(); ++i)
+                if (std::optional<K> anahtar = aile.mevcut(_mevcutlar.at(turler1.at(i).first()))) {
+                    auto it = merkezler.find(*anahtar);
+                    if (it == merkezler.end())
+                        it = merkezler.insert(std::move(*anahtar), ag.merkezSayisi++);
+                    ag.baglar.push_back({int(i), *it, true, aile.deger});
+                }
+            for (qsizetype j = 0; j < turler2.size(); ++j)
+                if (const std::optional<K> anahtar = aile.yeni(_yeniler.at(turler2.at(j).first())))
+                    if (const auto it = merkezler.constFind(*anahtar); it != merkezler.constEnd())
+                        ag.merkezBaglari.push_back({*it, int(j)});
+        }
+        // Each stored item in list order takes the first new item among the
+        // kinds its kind pairs with.
+        std::vector<std::vector<std::pair<int, qint64>>> paylar(std::size_t(turler1.size()));
+        for (const RutbeAtama::Cift& c : RutbeAtama::coz(ag))
+            paylar[std::size_t(c.ilk)].push_back({c.ikinci, c.adet});
+        QHash<qsizetype, int> turu;
+        for (qsizetype i = 0; i < turler1.size(); ++i)
+            for (const qsizetype e : turler1.at(i))
+                turu.insert(e, int(i));
+        std::vector<qsizetype> siradaki(std::size_t(turler2.size()), 0);
+        for (const qsizetype e : mevcut) {
+            auto& pay = paylar[std::size_t(turu.value(e))];
+            std::pair<int, qint64>* secilen = nullptr;
+            for (auto& p : pay)
+                if (p.second > 0
+                    && (!secilen
+                        || turler2.at(p.first).at(siradaki[std::size_t(p.first)])
+                               < turler2.at(secilen->first).at(siradaki[std::size_t(secilen->first)])))
+                    secilen = &p;
+            if (!secilen)
+                continue;
+            --secilen->second;
+            _eslestir(e, turler2.at(secilen->first).at(siradaki[std::size_t(secilen->first)]++));
+        }
     }
 
     template <class K, class O>

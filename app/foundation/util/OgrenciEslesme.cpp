@@ -2,23 +2,49 @@
 
 #include "foundation/util/StringExtension.h"
 
+#include <array>
+
 namespace OgrenciEslesme {
 
 namespace {
 
-using Puan = ListeKiyaslama<OgrenciEntity>::UyumPuani;
+using Deger = RutbeAtama::Deger;
 
-// The criteria as bits of one pattern, the first the highest, so that a
-// larger pattern agrees more.
-enum Alan : int { adAlani = 16, numaraAlani = 8, cinsiyetAlani = 4, subeAlani = 2, sinifAlani = 1 };
-
-// Whether two students that agree in the fields of `ortak` may pair.
-bool eslesebilir(int ortak, bool numarasiz)
+// A pattern the rule may allow: one of number, name and gender.
+bool izinliDesen(int d)
 {
-    if (ortak & numaraAlani)
-        return !numarasiz || (ortak & adAlani);
-    const int digerleri = adAlani | cinsiyetAlani | subeAlani | sinifAlani;
-    return (ortak & digerleri) == digerleri;
+    return (d & numaraAlani) ? (d & (adAlani | cinsiyetAlani)) != 0 : (d & adAlani) != 0;
+}
+
+// The allowed patterns from the best down: each its own criterion.
+const std::array<int, 32>& desenSirasi()
+{
+    static const std::array<int, 32> sira = [] {
+        std::array<int, 32> s{};
+        s.fill(-1);
+        int k = 0;
+        for (int d = 31; d >= 0; --d)
+            if (izinliDesen(d))
+                s[std::size_t(d)] = k++;
+        return s;
+    }();
+    return sira;
+}
+
+// After the twenty patterns: pairs alike in every field as written.
+constexpr std::size_t ayniOlcutu = 20;
+
+Deger desenDegeri(int d)
+{
+    Deger v{};
+    v[std::size_t(desenSirasi()[std::size_t(d)])] = 1;
+    return v;
+}
+
+bool ayni(const OgrenciEntity& a, const OgrenciEntity& b)
+{
+    return a.numara == b.numara && a.adSoyad == b.adSoyad && a.cinsiyet == b.cinsiyet && a.sube == b.sube &&
+           a.sinif == b.sinif;
 }
 
 QString birlestir(const QStringList& alanlar)
@@ -27,68 +53,128 @@ QString birlestir(const QStringList& alanlar)
     return alanlar.join(QChar(0x1F));
 }
 
-QString anahtar(const OgrenciEntity& o, int alanlar)
+// The values of the fields of `alanlar`, the grade given apart.
+QString anahtar(const OgrenciEntity& o, int alanlar, int sinif)
 {
     QStringList l;
     if (alanlar & adAlani)
         l << StringExtension::adKatla(o.adSoyad);
-    if (alanlar & numaraAlani)
-        l << QString::number(o.numara);
     if (alanlar & cinsiyetAlani)
         l << QString::number(o.cinsiyet);
+    if (alanlar & numaraAlani)
+        l << QString::number(o.numara);
     if (alanlar & subeAlani)
         l << o.sube;
     if (alanlar & sinifAlani)
-        l << QString::number(o.sinif);
-    return QString::number(alanlar) + QChar(0x1E) + birlestir(l);
+        l << QString::number(sinif);
+    return birlestir(l);
+}
+
+using Aile = ListeKiyaslama<OgrenciEntity>::EnGuclu<QString>::Aile;
+using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<QString>;
+
+// The hubs in which every pair the rule allows meets at its own pattern:
+// the number shared with the name or the gender; the name with no number on
+// either side; the name and gender with the grade the same or one more.
+QList<Aile> aileler()
+{
+    QList<Aile> l;
+    const auto ekle = [&l](int d, const AnahtarFn& mevcut, const AnahtarFn& yeni) {
+        l.append(Aile{desenDegeri(d), mevcut, yeni});
+    };
+    for (int d = 31; d > 0; --d) {
+        if (!izinliDesen(d))
+            continue;
+        if (d & numaraAlani) {
+            const AnahtarFn f = [d](const OgrenciEntity& o) -> std::optional<QString> {
+                if (o.numara == 0)
+                    return std::nullopt;
+                return anahtar(o, d, o.sinif);
+            };
+            ekle(d, f, f);
+            continue;
+        }
+        const AnahtarFn numarasiz = [d](const OgrenciEntity& o) -> std::optional<QString> {
+            if (o.numara != 0)
+                return std::nullopt;
+            return anahtar(o, d, o.sinif);
+        };
+        ekle(d, numarasiz, numarasiz);
+        if (!(d & cinsiyetAlani))
+            continue;
+        if (d & sinifAlani) {
+            const AnahtarFn f = [d](const OgrenciEntity& o) -> std::optional<QString> {
+                return anahtar(o, d, o.sinif);
+            };
+            ekle(d, f, f);
+        } else {
+            // One grade up: the stored grade plus one meets the row's.
+            const int alanlar = d | sinifAlani;
+            ekle(
+                d, [alanlar](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(o, alanlar, o.sinif + 1); },
+                [alanlar](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(o, alanlar, o.sinif); });
+        }
+    }
+    // Alike in every field as written.
+    for (const bool numarali : {true, false}) {
+        Deger v = desenDegeri(numarali ? 31 : 31 & ~numaraAlani);
+        v[ayniOlcutu] = 1;
+        const AnahtarFn f = [numarali](const OgrenciEntity& o) -> std::optional<QString> {
+            if ((o.numara != 0) != numarali)
+                return std::nullopt;
+            return birlestir({o.adSoyad, QString::number(o.cinsiyet), QString::number(o.numara), o.sube,
+                              QString::number(o.sinif)});
+        };
+        l.append(Aile{v, f, f});
+    }
+    return l;
 }
 
 } // namespace
 
-ListeKiyaslama<OgrenciEntity>::EnCokUyum<QString> kurallar()
+std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
 {
-    ListeKiyaslama<OgrenciEntity>::EnCokUyum<QString> k;
-    k.anahtarlar = {[](const OgrenciEntity& o) -> std::optional<QString> {
-        return birlestir({QString::number(o.numara), QString::number(o.sinif), o.sube, o.adSoyad,
-                          QString::number(o.cinsiyet)});
-    }};
+    const bool ad = StringExtension::adKatla(m.adSoyad) == StringExtension::adKatla(y.adSoyad);
+    const bool cinsiyet = m.cinsiyet == y.cinsiyet;
+    const bool numara = m.numara != 0 && m.numara == y.numara;
+    const bool izinli = (numara && (ad || cinsiyet)) || (m.numara == 0 && y.numara == 0 && ad) ||
+                        (m.numara != y.numara && ad && cinsiyet && (y.sinif == m.sinif || y.sinif == m.sinif + 1));
+    if (!izinli)
+        return std::nullopt;
+    return (ad ? adAlani : 0) | (cinsiyet ? cinsiyetAlani : 0) | (numara ? numaraAlani : 0) |
+           (m.sube == y.sube ? subeAlani : 0) | (m.sinif == y.sinif ? sinifAlani : 0);
+}
+
+ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
+{
+    ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> k;
     k.baglar = [](const OgrenciEntity& o) {
-        QList<QString> l{anahtar(o, adAlani | cinsiyetAlani | subeAlani | sinifAlani)};
-        l << (o.numara != 0 ? anahtar(o, numaraAlani) : anahtar(o, adAlani | numaraAlani));
+        QList<QString> l{QLatin1Char('A') + StringExtension::adKatla(o.adSoyad)};
+        if (o.numara != 0)
+            l << QLatin1Char('N') + QString::number(o.numara);
         return l;
     };
-    k.tur = [](const OgrenciEntity& o) {
-        return anahtar(o, adAlani | numaraAlani | cinsiyetAlani | subeAlani | sinifAlani);
-    };
-    k.puan = [](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Puan> {
-        const bool ad = StringExtension::adKatla(m.adSoyad) == StringExtension::adKatla(y.adSoyad);
-        const bool numara = m.numara == y.numara;
-        const bool cinsiyet = m.cinsiyet == y.cinsiyet;
-        const bool sube = m.sube == y.sube;
-        const bool sinif = m.sinif == y.sinif;
-        const int ortak = (ad ? adAlani : 0) | (numara ? numaraAlani : 0) | (cinsiyet ? cinsiyetAlani : 0) |
-                          (sube ? subeAlani : 0) | (sinif ? sinifAlani : 0);
-        if (!eslesebilir(ortak, m.numara == 0 && y.numara == 0))
+    k.deger = [](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
+        const std::optional<int> d = desen(m, y);
+        if (!d)
             return std::nullopt;
-        return Puan{ad, numara, cinsiyet, sube, sinif};
+        Deger v = desenDegeri(*d);
+        if (ayni(m, y))
+            v[ayniOlcutu] = 1;
+        return v;
     };
-    // A group too large to weigh every pairing: each pattern of agreement
-    // that may pair, the one that agrees most first.
-    for (int alanlar = 31; alanlar > 0; --alanlar) {
-        if (!eslesebilir(alanlar, false))
-            continue;
-        k.kabaAnahtarlar.append([alanlar](const OgrenciEntity& o) -> std::optional<QString> {
-            if (o.numara == 0 && (alanlar & numaraAlani) && !(alanlar & adAlani))
-                return std::nullopt;
-            return anahtar(o, alanlar);
-        });
-    }
+    k.tur = [](const OgrenciEntity& o) {
+        return birlestir({o.adSoyad, QString::number(o.cinsiyet), QString::number(o.numara), o.sube,
+                          QString::number(o.sinif)});
+    };
+    k.aileler = aileler();
     return k;
 }
 
 ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
 {
-    return ListeKiyaslama<OgrenciEntity>::enCokUyumIle(kayitlilar, okunanlar, kurallar());
+    static const auto k = kurallar();
+    return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, k);
 }
 
 } // namespace OgrenciEslesme

@@ -4,19 +4,31 @@
 #include "foundation/util/ListeKiyaslama.h"
 
 // How stored students pair with the students an import or an e-Okul fetch
-// read, so that each record keeps its own child wherever the data decides.
+// read, so that each record keeps its own child wherever the data decides,
+// the strongest evidence first.
+//
+// A stored student and a row may pair when they share a number other than 0
+// and agree in the name or the gender; or neither has a number and they
+// agree in the name; or their numbers differ (either may be 0) and they
+// agree in the name and the gender, the row's grade the record's or one
+// more (the branch may differ: a class split or moved up). Each pair has a
+// pattern of agreement over the name, the gender, the number (equal and not
+// 0), the branch and the grade, in that order of weight, and the pairing has
+// the most pairs of the best pattern, then of the next, and so on (one pair
+// that agrees more outweighs any number that agree less). Among pairings
+// alike in that, the most pairs alike in every field as written; then the
+// order of both lists. Names meet folded (StringExtension::adKatla); a
+// branch as stored, so I and İ are two letters.
 namespace OgrenciEslesme {
 
-// Every field the same comes first: the program's own book read back
-// changes nothing. Then a stored student and a row may pair when they share
-// the number (not 0), or both have none and share the name, or only their
-// numbers differ; of all such pairings the one whose pairs agree most in the
-// name, then the number, the gender, the branch and the grade. Names meet
-// with letter case folded and the four i's as one letter
-// (StringExtension::adKatla), whatever the interface language.
 ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar);
 
 // The rules of that pairing, for those that weigh it.
-ListeKiyaslama<OgrenciEntity>::EnCokUyum<QString> kurallar();
+ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar();
+
+// Whether the rule lets the two pair, and the pattern of their agreement:
+// bits adAlani, cinsiyetAlani, numaraAlani, subeAlani, sinifAlani.
+enum Alan : int { adAlani = 16, cinsiyetAlani = 8, numaraAlani = 4, subeAlani = 2, sinifAlani = 1 };
+std::optional<int> desen(const OgrenciEntity& kayitli, const OgrenciEntity& okunan);
 
 } // namespace OgrenciEslesme

@@ -94,6 +94,8 @@ TEST_F(EokulIslemleriTest, NumberMatchKeepsUidFlagsAndPhoto)
     o.adSoyad = QStringLiteral("Eski Ad");
     o.sinif = 9;
     o.sube = QStringLiteral("A");
+    // The number and the gender agree: the same child, her name corrected.
+    o.cinsiyet = 2;
     o.setIsUyariNotuEkle(true);
     o.setIsSinavlardaSabit(true);
     o.fotograf = QByteArray("stored-photo");
