@@ -5,8 +5,11 @@
 // stored teachers of one name (20 lessons each in a week of 5 days of 8
 // hours), each row with one lesson's class changed, the rows shuffled; 2000
 // stored teachers of one name sharing one such timetable, every row with the
-// same lesson's class changed, so that every pairing ties. Prints the
-// milliseconds of each pairing and the aim of 500 ms.
+// same lesson's class changed, so that every pairing ties; a school of 1,200
+// numbered by each class's list order with a newcomer in two classes and
+// namesakes across classes; a school of 30,000 of 9,000 names moved up a
+// grade, one row in seven without its number, the sheet in reverse order.
+// Prints the milliseconds of each pairing and the aim of 500 ms.
 
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
@@ -173,12 +176,95 @@ void ogrenciler()
         [](OgrenciEntity& o) { o.sube = QString(QChar(o.sube.at(0).unicode() + 1)); });
 }
 
+// Stored students and their rows, each row knowing its child's record;
+// prints the milliseconds and how many records took their own child's row.
+void okulEsle(const char* ad, const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& satirlar,
+              const QList<qint64>& satirinKaydi)
+{
+    QElapsedTimer t;
+    t.start();
+    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
+    const qint64 ms = t.elapsed();
+    qsizetype kendi = 0;
+    for (const auto& [e, n] : k.eslesmeler)
+        kendi += kayitlilar.at(e).uid == satirinKaydi.at(n);
+    std::printf("%s: %lld stored, %lld rows, paired %lld (own child %lld), offered for deletion %lld, in %lld ms "
+                "(aim %d ms)\n",
+                ad, qint64(kayitlilar.size()), qint64(satirlar.size()), qint64(k.eslesmeler.size()), qint64(kendi),
+                qint64(k.silinecekler.size()), ms, hedefMs);
+}
+
+void okullar()
+{
+    // 32 classes of 38 numbered in list order; a newcomer in 9B and 10C
+    // moves the numbers after her; an "Elif Yılmaz" in 9B and 10C and
+    // namesakes across the classes.
+    {
+        QList<OgrenciEntity> kayitlilar, satirlar;
+        QList<qint64> satirinKaydi;
+        for (int sinif = 9; sinif <= 12; ++sinif)
+            for (int s = 0; s < 8; ++s) {
+                const bool yeniGelen = (sinif == 9 && s == 1) || (sinif == 10 && s == 2);
+                int numara = 1;
+                for (int i = 0; i < 38; ++i) {
+                    OgrenciEntity o;
+                    o.uid = kayitlilar.size() + 1;
+                    o.adSoyad = i == 20 && yeniGelen ? QStringLiteral("Elif Yılmaz")
+                                                     : QStringLiteral("Öğrenci %1").arg((i * 7 + s) % 60);
+                    o.sinif = sinif;
+                    o.sube = QString(QChar(u'A' + s));
+                    o.cinsiyet = 1 + i % 2;
+                    o.numara = i + 1;
+                    kayitlilar << o;
+                    if (yeniGelen && i == 5) {
+                        OgrenciEntity g = o;
+                        g.uid = 0;
+                        g.adSoyad = QStringLiteral("Yeni Gelen");
+                        g.numara = numara++;
+                        satirlar << g;
+                        satirinKaydi << 0;
+                    }
+                    satirinKaydi << o.uid;
+                    o.uid = 0;
+                    o.numara = numara++;
+                    satirlar << o;
+                }
+            }
+        okulEsle("school of 1,200 numbered by class order", kayitlilar, satirlar, satirinKaydi);
+    }
+    // 30,000 children of 9,000 names, each moved up a grade; one row in
+    // seven has lost its number; the sheet in reverse order.
+    {
+        std::mt19937 rastgele(5);
+        QList<OgrenciEntity> kayitlilar, satirlar;
+        QList<qint64> satirinKaydi;
+        for (int i = 0; i < 30000; ++i) {
+            OgrenciEntity o;
+            o.uid = i + 1;
+            o.numara = 1000 + i;
+            o.adSoyad = QStringLiteral("Öğrenci %1").arg(int(rastgele() % 9000));
+            o.sinif = 9 + int(rastgele() % 3);
+            o.sube = QString(QChar(u'A' + int(rastgele() % 10)));
+            o.cinsiyet = 1 + int(rastgele() % 2);
+            kayitlilar << o;
+            o.sinif += 1;
+            if (rastgele() % 7 == 0)
+                o.numara = 0;
+            satirinKaydi.prepend(o.uid);
+            o.uid = 0;
+            satirlar.prepend(o);
+        }
+        okulEsle("school of 30,000 moved up, one number in seven blank", kayitlilar, satirlar, satirinKaydi);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ogrenciler();
+    okullar();
     ogretmenler();
     return 0;
 }

@@ -473,21 +473,46 @@ private:
             ag.adetler1.push_back(t.size());
         for (const auto& t : turler2)
             ag.adetler2.push_back(t.size());
-        for (qsizetype a = 0; a < kurallar.aileler.size(); ++a) {
-            const auto& aile = kurallar.aileler.at(a);
-            QHash<K, int> merkezler;
+        // A hub that one side reaches with a single kind is as good as direct
+        // links, and costs less: the best worth of each such pair is kept.
+        std::map<std::pair<int, int>, RutbeAtama::Deger> dogrudan;
+        for (const auto& aile : kurallar.aileler) {
+            QHash<K, int> yer;
+            std::vector<std::pair<std::vector<int>, std::vector<int>>> merkezler;
             for (qsizetype i = 0; i < turler1.size(); ++i)
                 if (std::optional<K> anahtar = aile.mevcut(_mevcutlar.at(turler1.at(i).first()))) {
-                    auto it = merkezler.find(*anahtar);
-                    if (it == merkezler.end())
-                        it = merkezler.insert(std::move(*anahtar), ag.merkezSayisi++);
-                    ag.baglar.push_back({int(i), *it, true, aile.deger});
+                    auto it = yer.find(*anahtar);
+                    if (it == yer.end()) {
+                        it = yer.insert(std::move(*anahtar), int(merkezler.size()));
+                        merkezler.emplace_back();
+                    }
+                    merkezler[std::size_t(*it)].first.push_back(int(i));
                 }
             for (qsizetype j = 0; j < turler2.size(); ++j)
                 if (const std::optional<K> anahtar = aile.yeni(_yeniler.at(turler2.at(j).first())))
-                    if (const auto it = merkezler.constFind(*anahtar); it != merkezler.constEnd())
-                        ag.merkezBaglari.push_back({*it, int(j)});
+                    if (const auto it = yer.constFind(*anahtar); it != yer.constEnd())
+                        merkezler[std::size_t(*it)].second.push_back(int(j));
+            for (const auto& [birinci, ikinci] : merkezler) {
+                if (ikinci.empty())
+                    continue;
+                if (birinci.size() == 1 || ikinci.size() == 1) {
+                    for (const int i : birinci)
+                        for (const int j : ikinci) {
+                            const auto [it, yeniCift] = dogrudan.try_emplace({i, j}, aile.deger);
+                            if (!yeniCift && it->second < aile.deger)
+                                it->second = aile.deger;
+                        }
+                    continue;
+                }
+                const int h = ag.merkezSayisi++;
+                for (const int i : birinci)
+                    ag.baglar.push_back({i, h, true, aile.deger});
+                for (const int j : ikinci)
+                    ag.merkezBaglari.push_back({h, j});
+            }
         }
+        for (const auto& [cift, deger] : dogrudan)
+            ag.baglar.push_back({cift.first, cift.second, false, deger});
         // Each stored item in list order takes the first new item among the
         // kinds its kind pairs with.
         std::vector<std::vector<std::pair<int, qint64>>> paylar(std::size_t(turler1.size()));

@@ -3,6 +3,7 @@
 #include "foundation/util/StringExtension.h"
 
 #include <array>
+#include <memory>
 
 namespace OgrenciEslesme {
 
@@ -53,12 +54,23 @@ QString birlestir(const QStringList& alanlar)
     return alanlar.join(QChar(0x1F));
 }
 
+// Folded names, each folded once in a pairing: every hub family keys by it.
+using Katlanmis = std::shared_ptr<QHash<QString, QString>>;
+
+const QString& katla(const Katlanmis& katlanmis, const QString& ad)
+{
+    auto it = katlanmis->find(ad);
+    if (it == katlanmis->end())
+        it = katlanmis->insert(ad, StringExtension::adKatla(ad));
+    return *it;
+}
+
 // The values of the fields of `alanlar`, the grade given apart.
-QString anahtar(const OgrenciEntity& o, int alanlar, int sinif)
+QString anahtar(const Katlanmis& katlanmis, const OgrenciEntity& o, int alanlar, int sinif)
 {
     QStringList l;
     if (alanlar & adAlani)
-        l << StringExtension::adKatla(o.adSoyad);
+        l << katla(katlanmis, o.adSoyad);
     if (alanlar & cinsiyetAlani)
         l << QString::number(o.cinsiyet);
     if (alanlar & numaraAlani)
@@ -76,7 +88,7 @@ using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<QString>;
 // The hubs in which every pair the rule allows meets at its own pattern:
 // the number shared with the name or the gender; the name with no number on
 // either side; the name and gender with the grade the same or one more.
-QList<Aile> aileler()
+QList<Aile> aileler(const Katlanmis& katlanmis)
 {
     QList<Aile> l;
     const auto ekle = [&l](int d, const AnahtarFn& mevcut, const AnahtarFn& yeni) {
@@ -86,33 +98,33 @@ QList<Aile> aileler()
         if (!izinliDesen(d))
             continue;
         if (d & numaraAlani) {
-            const AnahtarFn f = [d](const OgrenciEntity& o) -> std::optional<QString> {
+            const AnahtarFn f = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
                 if (o.numara == 0)
                     return std::nullopt;
-                return anahtar(o, d, o.sinif);
+                return anahtar(katlanmis, o, d, o.sinif);
             };
             ekle(d, f, f);
             continue;
         }
-        const AnahtarFn numarasiz = [d](const OgrenciEntity& o) -> std::optional<QString> {
+        const AnahtarFn numarasiz = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
             if (o.numara != 0)
                 return std::nullopt;
-            return anahtar(o, d, o.sinif);
+            return anahtar(katlanmis, o, d, o.sinif);
         };
         ekle(d, numarasiz, numarasiz);
         if (!(d & cinsiyetAlani))
             continue;
         if (d & sinifAlani) {
-            const AnahtarFn f = [d](const OgrenciEntity& o) -> std::optional<QString> {
-                return anahtar(o, d, o.sinif);
+            const AnahtarFn f = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
+                return anahtar(katlanmis, o, d, o.sinif);
             };
             ekle(d, f, f);
         } else {
             // One grade up: the stored grade plus one meets the row's.
             const int alanlar = d | sinifAlani;
             ekle(
-                d, [alanlar](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(o, alanlar, o.sinif + 1); },
-                [alanlar](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(o, alanlar, o.sinif); });
+                d, [alanlar, katlanmis](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(katlanmis, o, alanlar, o.sinif + 1); },
+                [alanlar, katlanmis](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(katlanmis, o, alanlar, o.sinif); });
         }
     }
     // Alike in every field as written.
@@ -148,8 +160,9 @@ std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
 ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
 {
     ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> k;
-    k.baglar = [](const OgrenciEntity& o) {
-        QList<QString> l{QLatin1Char('A') + StringExtension::adKatla(o.adSoyad)};
+    const Katlanmis katlanmis = std::make_shared<QHash<QString, QString>>();
+    k.baglar = [katlanmis](const OgrenciEntity& o) {
+        QList<QString> l{QLatin1Char('A') + katla(katlanmis, o.adSoyad)};
         if (o.numara != 0)
             l << QLatin1Char('N') + QString::number(o.numara);
         return l;
@@ -167,14 +180,13 @@ ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
         return birlestir({o.adSoyad, QString::number(o.cinsiyet), QString::number(o.numara), o.sube,
                           QString::number(o.sinif)});
     };
-    k.aileler = aileler();
+    k.aileler = aileler(katlanmis);
     return k;
 }
 
 ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
 {
-    static const auto k = kurallar();
-    return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, k);
+    return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, kurallar());
 }
 
 } // namespace OgrenciEslesme
