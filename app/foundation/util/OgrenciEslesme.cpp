@@ -65,21 +65,30 @@ const QString& katla(const Katlanmis& katlanmis, const QString& ad)
     return *it;
 }
 
-// The values of the fields of `alanlar`, the grade given apart.
+// A number as four code units: keys are compared, never shown.
+void sayiEkle(QString& k, qint64 sayi)
+{
+    for (int kaydir = 48; kaydir >= 0; kaydir -= 16)
+        k.append(QChar(char16_t((quint64(sayi) >> kaydir) & 0xFFFF)));
+}
+
+// The values of the fields of `alanlar`, the grade given apart. Texts end
+// in a control character, which names never hold.
 QString anahtar(const Katlanmis& katlanmis, const OgrenciEntity& o, int alanlar, int sinif)
 {
-    QStringList l;
+    QString k;
+    k.reserve(o.adSoyad.size() + o.sube.size() + 20);
     if (alanlar & adAlani)
-        l << katla(katlanmis, o.adSoyad);
+        k.append(katla(katlanmis, o.adSoyad)).append(QChar(0x1F));
     if (alanlar & cinsiyetAlani)
-        l << QString::number(o.cinsiyet);
+        sayiEkle(k, o.cinsiyet);
     if (alanlar & numaraAlani)
-        l << QString::number(o.numara);
+        sayiEkle(k, o.numara);
     if (alanlar & subeAlani)
-        l << o.sube;
+        k.append(o.sube).append(QChar(0x1F));
     if (alanlar & sinifAlani)
-        l << QString::number(sinif);
-    return birlestir(l);
+        sayiEkle(k, sinif);
+    return k;
 }
 
 using Aile = ListeKiyaslama<OgrenciEntity>::EnGuclu<QString>::Aile;
@@ -144,9 +153,10 @@ QList<Aile> aileler(const Katlanmis& katlanmis)
 
 } // namespace
 
-std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
+namespace {
+
+std::optional<int> desen(bool ad, const OgrenciEntity& m, const OgrenciEntity& y)
 {
-    const bool ad = StringExtension::adKatla(m.adSoyad) == StringExtension::adKatla(y.adSoyad);
     const bool cinsiyet = m.cinsiyet == y.cinsiyet;
     const bool numara = m.numara != 0 && m.numara == y.numara;
     const bool izinli = (numara && (ad || cinsiyet)) || (m.numara == 0 && y.numara == 0 && ad) ||
@@ -155,6 +165,13 @@ std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
         return std::nullopt;
     return (ad ? adAlani : 0) | (cinsiyet ? cinsiyetAlani : 0) | (numara ? numaraAlani : 0) |
            (m.sube == y.sube ? subeAlani : 0) | (m.sinif == y.sinif ? sinifAlani : 0);
+}
+
+} // namespace
+
+std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
+{
+    return desen(StringExtension::adKatla(m.adSoyad) == StringExtension::adKatla(y.adSoyad), m, y);
 }
 
 ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
@@ -167,8 +184,8 @@ ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
             l << QLatin1Char('N') + QString::number(o.numara);
         return l;
     };
-    k.deger = [](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
-        const std::optional<int> d = desen(m, y);
+    k.deger = [katlanmis](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
+        const std::optional<int> d = desen(katla(katlanmis, m.adSoyad) == katla(katlanmis, y.adSoyad), m, y);
         if (!d)
             return std::nullopt;
         Deger v = desenDegeri(*d);

@@ -1,6 +1,7 @@
 #include "foundation/util/RutbeAtama.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -41,28 +42,62 @@ bool negatif(const Deger& a)
     return a < Deger{};
 }
 
-// One arc of the residual network and its twin in the other direction.
+// One arc of the residual network and its twin in the other direction. Its
+// cost is one of the network's few costs, by number: minus for the twin's.
 struct Yay
 {
     int hedef;
-    qint64 kapasite;
-    Deger maliyet;
     int ikiz;
+    qint64 kapasite;
+    int maliyet;
 };
 
 class Ag
 {
 public:
-    explicit Ag(int dugumler) : _yaylar(std::size_t(dugumler)) {}
+    explicit Ag(int dugumler) : _yaylar(std::size_t(dugumler)), _maliyetler(1) {}
+
+    // The number of a cost, the same for equal costs.
+    int maliyetNo(const Deger& maliyet)
+    {
+        if (sifir(maliyet))
+            return 0;
+        const auto [it, yeni] = _numaralar.try_emplace(maliyet, int(_maliyetler.size()));
+        if (yeni)
+            _maliyetler.push_back(maliyet);
+        return it->second;
+    }
 
     // The index of the arc in u's list.
-    int ekle(int u, int v, qint64 kapasite, const Deger& maliyet)
+    int ekle(int u, int v, qint64 kapasite, int maliyet)
     {
         auto& a = _yaylar[std::size_t(u)];
         auto& b = _yaylar[std::size_t(v)];
-        a.push_back({v, kapasite, maliyet, int(b.size())});
-        b.push_back({u, 0, eksi(maliyet), int(a.size()) - 1});
+        a.push_back({v, int(b.size()), kapasite, maliyet});
+        b.push_back({u, int(a.size()) - 1, 0, -maliyet});
         return int(a.size()) - 1;
+    }
+
+    Deger maliyet(const Yay& y) const
+    {
+        const Deger& c = _maliyetler[std::size_t(std::abs(y.maliyet))];
+        return y.maliyet >= 0 ? c : eksi(c);
+    }
+
+    // pot(u) + cost - pot(v) for the arc y out of u.
+    Deger indirgenmis(const std::vector<Deger>& pot, int u, const Yay& y) const
+    {
+        const Deger& p = pot[std::size_t(u)];
+        const Deger& q = pot[std::size_t(y.hedef)];
+        const Deger& c = _maliyetler[std::size_t(std::abs(y.maliyet))];
+        Deger d;
+        if (y.maliyet >= 0)
+            for (std::size_t k = 0; k < d.size(); ++k)
+                d[k] = p[k] + c[k] - q[k];
+        else
+            for (std::size_t k = 0; k < d.size(); ++k)
+                d[k] = p[k] - c[k] - q[k];
+        return d;
     }
 
     std::vector<Yay>& yaylar(int u) { return _yaylar[std::size_t(u)]; }
@@ -72,6 +107,8 @@ public:
 
 private:
     std::vector<std::vector<Yay>> _yaylar;
+    std::vector<Deger> _maliyetler;
+    std::map<Deger, int> _numaralar;
 };
 
 constexpr qint64 sinirsiz = std::numeric_limits<qint64>::max() / 4;
@@ -93,19 +130,19 @@ std::vector<RutbeAtama::Cift> RutbeAtama::coz(const Ag& girdi)
     ::Ag ag(hedef + 1);
 
     for (int i = 0; i < n1; ++i)
-        ag.ekle(kaynak, ilk(i), girdi.adetler1[std::size_t(i)], Deger{});
+        ag.ekle(kaynak, ilk(i), girdi.adetler1[std::size_t(i)], 0);
     std::vector<std::pair<int, int>> bagYeri; // (node, arc) of each given link
     bagYeri.reserve(girdi.baglar.size());
     for (const Bag& b : girdi.baglar) {
         const int v = b.merkez ? merkez(b.hedef) : ikinci(b.hedef);
-        bagYeri.push_back({ilk(b.ilk), ag.ekle(ilk(b.ilk), v, sinirsiz, eksi(b.deger))});
+        bagYeri.push_back({ilk(b.ilk), ag.ekle(ilk(b.ilk), v, sinirsiz, ag.maliyetNo(eksi(b.deger)))});
     }
     std::vector<std::pair<int, int>> merkezYeri;
     merkezYeri.reserve(girdi.merkezBaglari.size());
     for (const auto& [h, j] : girdi.merkezBaglari)
-        merkezYeri.push_back({merkez(h), ag.ekle(merkez(h), ikinci(j), sinirsiz, Deger{})});
+        merkezYeri.push_back({merkez(h), ag.ekle(merkez(h), ikinci(j), sinirsiz, 0)});
     for (int j = 0; j < n2; ++j)
-        ag.ekle(ikinci(j), hedef, girdi.adetler2[std::size_t(j)], Deger{});
+        ag.ekle(ikinci(j), hedef, girdi.adetler2[std::size_t(j)], 0);
 
     // Potentials that make every cost of the first network non-negative:
     // its arcs only go forward (source, kinds, hubs, kinds, sink), so one
@@ -126,12 +163,10 @@ std::vector<RutbeAtama::Cift> RutbeAtama::coz(const Ag& girdi)
         }
         for (const Yay& y : ag.yaylar(u))
             if (y.kapasite > 0)
-                indir(y.hedef, topla(pot[std::size_t(u)], y.maliyet));
+                indir(y.hedef, topla(pot[std::size_t(u)], ag.maliyet(y)));
     }
 
-    const auto indirgenmis = [&](int u, const Yay& y) {
-        return cikar(topla(y.maliyet, pot[std::size_t(u)]), pot[std::size_t(y.hedef)]);
-    };
+    const auto indirgenmis = [&](int u, const Yay& y) { return ag.indirgenmis(pot, u, y); };
 
     const auto boy = static_cast<std::size_t>(dugumler);
     std::vector<Deger> uzaklik(boy);
@@ -194,25 +229,42 @@ std::vector<RutbeAtama::Cift> RutbeAtama::coz(const Ag& girdi)
             }
             if (seviye[std::size_t(hedef)] < 0)
                 break;
+            // Depth first along the levels, with a stack of our own: a path
+            // may run through thousands of kinds.
             std::fill(sira.begin(), sira.end(), 0);
-            std::function<qint64(int, qint64)> it = [&](int u, qint64 miktar) -> qint64 {
-                if (u == hedef)
-                    return miktar;
-                auto& liste = ag.yaylar(u);
-                for (std::size_t& k = sira[std::size_t(u)]; k < liste.size(); ++k) {
-                    Yay& y = liste[k];
-                    if (seviye[std::size_t(y.hedef)] != seviye[std::size_t(u)] + 1 || !uygun(u, y))
-                        continue;
-                    const qint64 giden = it(y.hedef, std::min(miktar, y.kapasite));
-                    if (giden > 0) {
-                        y.kapasite -= giden;
-                        ag.ikizi(y).kapasite += giden;
-                        return giden;
+            std::vector<std::pair<int, std::size_t>> yol;
+            int u = kaynak;
+            for (;;) {
+                if (u == hedef) {
+                    qint64 miktar = sinirsiz;
+                    for (const auto& [x, k] : yol)
+                        miktar = std::min(miktar, ag.yaylar(x)[k].kapasite);
+                    for (const auto& [x, k] : yol) {
+                        Yay& y = ag.yaylar(x)[k];
+                        y.kapasite -= miktar;
+                        ag.ikizi(y).kapasite += miktar;
                     }
+                    yol.clear();
+                    u = kaynak;
+                    continue;
                 }
-                return 0;
-            };
-            while (it(kaynak, sinirsiz) > 0) {
+                auto& liste = ag.yaylar(u);
+                std::size_t& k = sira[std::size_t(u)];
+                while (k < liste.size()
+                       && (seviye[std::size_t(liste[k].hedef)] != seviye[std::size_t(u)] + 1 || !uygun(u, liste[k])))
+                    ++k;
+                if (k < liste.size()) {
+                    yol.push_back({u, k});
+                    u = liste[k].hedef;
+                    continue;
+                }
+                if (u == kaynak)
+                    break;
+                // A dead end: no path goes on from here in this round.
+                seviye[std::size_t(u)] = -1;
+                u = yol.back().first;
+                yol.pop_back();
+                ++sira[std::size_t(u)];
             }
         }
     }
