@@ -1026,7 +1026,9 @@ QList<YilBasiKaydi> listeSirasiOkulu()
         YilBasiKaydi k{100000 + i, 9 + i / 300, QString(QChar(u"ABC"[i / 100 % 3])), i % 100 + 1,
                        QString::fromUtf8(adlar[i % 40].ad) + u' ' + QString::fromUtf8(soyadlar[i / 40]),
                        adlar[i % 40].cinsiyet};
-        if ((k.sinif == 9 && k.sube == QLatin1String("B") && k.numara == 12) || (k.sinif == 10 && k.sube == QLatin1String("C") && k.numara == 13)) {
+        const bool elif = (k.sinif == 9 && k.sube == QLatin1String("B") && k.numara == 12)
+            || (k.sinif == 10 && k.sube == QLatin1String("C") && k.numara == 13);
+        if (elif) {
             k.ad = QStringLiteral("Elif Yılmaz");
             k.cinsiyet = 2;
         }
@@ -1040,7 +1042,8 @@ QList<YilBasiKaydi> listeSirasiOkulu()
 // The edits a school makes to its class lists at the start of a year, in
 // books saved by LibreOffice and again by gnumeric, imported over a stored
 // school whose every student has its own photo, flags and course: each
-// record keeps its own child, in the English and the Turkish interface. A
+// record keeps its own child wherever the data tells the children apart, the
+// strongest evidence first, in the English and the Turkish interface. A
 // student who left is offered for deletion (and kept: the answer is No).
 TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
 {
@@ -1126,7 +1129,8 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
         // rotated: the boy keeps his record. The girls are alike in all but
         // the number, so the number tells them apart: 701 stays with 101.
         {"numara_dondurme",
-         {{101, 10, "D", 701, "Deniz Kara", 2}, {102, 10, "D", 702, "Deniz Kara", 1}, {103, 10, "D", 703, "Deniz Kara", 2}},
+         {{101, 10, "D", 701, "Deniz Kara", 2}, {102, 10, "D", 702, "Deniz Kara", 1},
+          {103, 10, "D", 703, "Deniz Kara", 2}},
          {yilBasiSatiri("101", 701, "Deniz Kara", "10D", 2), yilBasiSatiri("102", 703, "Deniz Kara", "10D", 1),
           yilBasiSatiri("103", 702, "Deniz Kara", "10D", 2)},
          {}},
@@ -1189,7 +1193,8 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
             }
             okul.beklenen << yilBasiSatiri(QString::number(k.uid), numara, k.ad, yeniSinif, k.cinsiyet);
         }
-        okul.beklenen << yilBasiSatiri("new", 5, "Ozan Akdağ", "9B", 1) << yilBasiSatiri("new", 3, "Sena Akdağ", "10C", 2);
+        okul.beklenen << yilBasiSatiri("new", 5, "Ozan Akdağ", "9B", 1)
+                      << yilBasiSatiri("new", 3, "Sena Akdağ", "10C", 2);
         durumlar.push_back(okul);
     }
     const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
