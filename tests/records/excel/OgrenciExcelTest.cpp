@@ -965,27 +965,76 @@ struct YilBasiKaydi
 {
     qint64 uid;
     qint64 sinif;
-    const char* sube;
+    QString sube;
     qint64 numara;
-    const char* ad;
+    QString ad;
     qint64 cinsiyet;
 };
 
 // What a stored record holds after the import: "uid|number|name|class|gender|
 // warning flag|fixed flag|photo|courses"; a record the import added has
 // "new" for its uid, no photo, no flag and no course.
-QString yilBasiSatiri(const char* uid, qint64 numara, const char* ad, const char* sinif, qint64 cinsiyet)
+QString yilBasiSatiri(const QString& uid, qint64 numara, const QString& ad, const QString& sinif, qint64 cinsiyet)
 {
-    const bool yeni = QLatin1String(uid) == QLatin1String("new");
-    const qint64 u = yeni ? 0 : QByteArray(uid).toLongLong();
+    const bool yeni = uid == QLatin1String("new");
+    const qint64 u = yeni ? 0 : uid.toLongLong();
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-        .arg(QLatin1String(uid))
+        .arg(uid)
         .arg(numara)
-        .arg(QString::fromUtf8(ad), QLatin1String(sinif))
+        .arg(ad, sinif)
         .arg(cinsiyet)
         .arg(yeni ? 0 : 1)
         .arg(yeni ? 0 : u % 2)
         .arg(yeni ? QString() : QStringLiteral("photo-%1").arg(u), yeni ? QString() : QStringLiteral("Course %1").arg(u));
+}
+
+// The lines of two record tables that differ, each as "expected / found",
+// so that a school of 1,200 shows only the records that went wrong.
+QString yilBasiFarki(const QStringList& bulunan, const QStringList& beklenen)
+{
+    QStringList farklar;
+    for (qsizetype i = 0; i < std::max(bulunan.size(), beklenen.size()); ++i) {
+        const QString b = i < beklenen.size() ? beklenen.at(i) : QStringLiteral("(none)");
+        const QString f = i < bulunan.size() ? bulunan.at(i) : QStringLiteral("(none)");
+        if (b != f)
+            farklar << QStringLiteral("expected %1\n   found %2").arg(b, f);
+    }
+    return farklar.join(u'\n');
+}
+
+// The school of 1,200 that yil_basi.py writes as liste_sirasi: 12 classes
+// (9A to 12C) of 100, each numbered 1 to 100 in its list order, uids from
+// 100000; two "Elif Yılmaz", 12 of 9B and 13 of 10C.
+QList<YilBasiKaydi> listeSirasiOkulu()
+{
+    static const struct
+    {
+        const char* ad;
+        qint64 cinsiyet;
+    } adlar[] = {{"Ahmet", 1}, {"Ayşe", 2},   {"Berk", 1},   {"Buse", 2},    {"Can", 1},    {"Cansu", 2},   {"Cem", 1},
+                 {"Defne", 2}, {"Emre", 1},   {"Ece", 2},    {"Eren", 1},    {"Esra", 2},   {"Furkan", 1},  {"Gizem", 2},
+                 {"Hakan", 1}, {"Hande", 2},  {"İsmail", 1}, {"Işıl", 2},    {"Kaan", 1},   {"Kübra", 2},   {"Mert", 1},
+                 {"Melis", 2}, {"Onur", 1},   {"Özge", 2},   {"Oğuz", 1},    {"Pınar", 2},  {"Serkan", 1},  {"Selin", 2},
+                 {"Tolga", 1}, {"Tuğçe", 2},  {"Umut", 1},   {"Yasemin", 2}, {"Volkan", 1}, {"Zeynep", 2},  {"Yiğit", 1},
+                 {"Şule", 2},  {"Çağrı", 1},  {"Gül", 2},    {"Barış", 1},   {"Nur", 2}};
+    static const char* const soyadlar[] = {"Acar",    "Aksoy",  "Arslan", "Aydın", "Bulut", "Çelik", "Doğan", "Erdem",
+                                           "Güneş",   "Işık",   "Kaplan", "Kaya",  "Koç",   "Kurt",  "Özdemir", "Öztürk",
+                                           "Polat",   "Sarı",   "Şahin",  "Tekin", "Turan", "Uçar",  "Ünal",  "Yavuz",
+                                           "Yıldız",  "Yurt",   "Demir",  "Çetin", "Keskin", "Ateş"};
+    QList<YilBasiKaydi> okul;
+    for (int i = 0; i < 1200; ++i) {
+        YilBasiKaydi k{100000 + i, 9 + i / 300, QString(QChar(u"ABC"[i / 100 % 3])), i % 100 + 1,
+                       QString::fromUtf8(adlar[i % 40].ad) + u' ' + QString::fromUtf8(soyadlar[i / 40]),
+                       adlar[i % 40].cinsiyet};
+        const bool elif = (k.sinif == 9 && k.sube == QLatin1String("B") && k.numara == 12)
+            || (k.sinif == 10 && k.sube == QLatin1String("C") && k.numara == 13);
+        if (elif) {
+            k.ad = QStringLiteral("Elif Yılmaz");
+            k.cinsiyet = 2;
+        }
+        okul << k;
+    }
+    return okul;
 }
 
 } // namespace
@@ -993,17 +1042,24 @@ QString yilBasiSatiri(const char* uid, qint64 numara, const char* ad, const char
 // The edits a school makes to its class lists at the start of a year, in
 // books saved by LibreOffice and again by gnumeric, imported over a stored
 // school whose every student has its own photo, flags and course: each
-// record keeps its own child, in the English and the Turkish interface. A
+// record keeps its own child wherever the data tells the children apart, the
+// strongest evidence first, in the English and the Turkish interface. A
 // student who left is offered for deletion (and kept: the answer is No).
 TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
 {
-    const struct
+    struct Durum
     {
         const char* kitap;
         QList<YilBasiKaydi> kayitlilar;
         QStringList beklenen;
         QStringList silinecekler;
-    } durumlar[] = {
+    };
+    const QList<YilBasiKaydi> boluneSinif = {{111, 9, "D", 801, "Ali Ay", 1}, {112, 9, "D", 802, "Ece Gül", 2},
+                                             {113, 9, "D", 804, "Deniz Öz", 2}, {114, 9, "D", 812, "Berk Can", 1},
+                                             {115, 9, "D", 806, "Naz Tan", 2}};
+    const QList<YilBasiKaydi> esitAdaslar = {{121, 11, "B", 0, "Ela Naz", 2}, {122, 11, "B", 0, "Ela Naz", 2},
+                                             {123, 11, "B", 601, "Ada Kurt", 2}, {124, 11, "B", 610, "Cem Yurt", 1}};
+    std::vector<Durum> durumlar = {
         // Numbers swapped between a boy and a girl, and between two boys.
         {"numara_takasi",
          {{11, 10, "C", 401, "İsmail Kaya", 1}, {12, 10, "C", 402, "Işıl Kaya", 2}, {13, 10, "C", 403, "Oğuz Tan", 1},
@@ -1050,19 +1106,109 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
          {yilBasiSatiri("71", 601, "Elif Kaya", "12A", 2), yilBasiSatiri("72", 301, "Can Demir", "11A", 1),
           yilBasiSatiri("new", 901, "Elif Kaya", "9C", 2)},
          {QStringLiteral("Elif Kaya")}},
+        // Three namesakes promoted, the 10A and 12A rows without a number:
+        // 110's own number outweighs the 10A row of his own class, so the
+        // unnumbered rows go one grade up to 105 and 120.
+        {"omer_kaya_zinciri",
+         {{81, 9, "A", 105, "Ömer Kaya", 1}, {82, 10, "A", 110, "Ömer Kaya", 1}, {83, 11, "A", 120, "Ömer Kaya", 1}},
+         {yilBasiSatiri("81", 0, "Ömer Kaya", "10A", 1), yilBasiSatiri("82", 110, "Ömer Kaya", "11A", 1),
+          yilBasiSatiri("83", 0, "Ömer Kaya", "12A", 1)},
+         {}},
+        // An unnumbered girl given a number beside a newcomer boy of her name
+        // without one: two blank numbers are no agreement, her gender and
+        // class are; 9B's sheet first, then 10B's.
+        {"yeni_adas",
+         {{91, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("91", 203, "Deniz Su", "9B", 2), yilBasiSatiri("new", 0, "Deniz Su", "10B", 1)},
+         {}},
+        {"yeni_adas_ters",
+         {{91, 9, "B", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("91", 203, "Deniz Su", "9B", 2), yilBasiSatiri("new", 0, "Deniz Su", "10B", 1)},
+         {}},
+        // A girl, a boy and a girl of one name and class, their numbers
+        // rotated: the boy keeps his record. The girls are alike in all but
+        // the number, so the number tells them apart: 701 stays with 101.
+        {"numara_dondurme",
+         {{101, 10, "D", 701, "Deniz Kara", 2}, {102, 10, "D", 702, "Deniz Kara", 1},
+          {103, 10, "D", 703, "Deniz Kara", 2}},
+         {yilBasiSatiri("101", 701, "Deniz Kara", "10D", 2), yilBasiSatiri("102", 703, "Deniz Kara", "10D", 1),
+          yilBasiSatiri("103", 702, "Deniz Kara", "10D", 2)},
+         {}},
+        // 9D split into 9D and 9E, the moved students numbered again: Berk
+        // Can (812) takes Deniz Öz's 804 and she a number nobody had (a
+        // number shared by another name and gender is no evidence), or all
+        // three numbers nobody had.
+        {"sinif_bolme",
+         boluneSinif,
+         {yilBasiSatiri("111", 801, "Ali Ay", "9D", 1), yilBasiSatiri("112", 802, "Ece Gül", "9D", 2),
+          yilBasiSatiri("113", 805, "Deniz Öz", "9E", 2), yilBasiSatiri("114", 804, "Berk Can", "9E", 1),
+          yilBasiSatiri("115", 806, "Naz Tan", "9E", 2)},
+         {}},
+        {"sinif_bolme_yeni_numara",
+         boluneSinif,
+         {yilBasiSatiri("111", 801, "Ali Ay", "9D", 1), yilBasiSatiri("112", 802, "Ece Gül", "9D", 2),
+          yilBasiSatiri("113", 852, "Deniz Öz", "9E", 2), yilBasiSatiri("114", 851, "Berk Can", "9E", 1),
+          yilBasiSatiri("115", 853, "Naz Tan", "9E", 2)},
+         {}},
+        // Two identical unnumbered namesakes, the export's first row given
+        // 605: the record first in the store, which the export wrote first,
+        // takes it; as exported, and sorted by number with the blank last.
+        {"esit_adaslar",
+         esitAdaslar,
+         {yilBasiSatiri("121", 605, "Ela Naz", "11B", 2), yilBasiSatiri("122", 0, "Ela Naz", "11B", 2),
+          yilBasiSatiri("123", 601, "Ada Kurt", "11B", 2), yilBasiSatiri("124", 610, "Cem Yurt", "11B", 1)},
+         {}},
+        {"esit_adaslar_sirali",
+         esitAdaslar,
+         {yilBasiSatiri("121", 605, "Ela Naz", "11B", 2), yilBasiSatiri("122", 0, "Ela Naz", "11B", 2),
+          yilBasiSatiri("123", 601, "Ada Kurt", "11B", 2), yilBasiSatiri("124", 610, "Cem Yurt", "11B", 1)},
+         {}},
+        // I and İ are two branches: namesakes of 9I and 9İ, 9İ's sheet
+        // first; and their rows typed "i" and "ı", which read as İ and I.
+        {"i_subeleri",
+         {{131, 9, "I", 0, "Deniz Su", 2}, {132, 9, "İ", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("131", 0, "Deniz Su", "9I", 2), yilBasiSatiri("132", 0, "Deniz Su", "9İ", 2)},
+         {}},
+        {"i_subeleri_kucuk",
+         {{131, 9, "I", 0, "Deniz Su", 2}, {132, 9, "İ", 0, "Deniz Su", 2}},
+         {yilBasiSatiri("131", 0, "Deniz Su", "9I", 2), yilBasiSatiri("132", 0, "Deniz Su", "9İ", 2)},
+         {}},
     };
+    {
+        // A newcomer in 9B (5) and in 10C (3) moves everyone after him one
+        // number on. Every record keeps its child but the two Elifs': 10C's
+        // Elif (13) shares her number with 9B's row (13), and name, gender
+        // and number outweigh her own row's name, gender, branch and grade;
+        // 9B's Elif then takes 10C's row, one grade up. Nobody is offered
+        // for deletion.
+        Durum okul{"liste_sirasi", listeSirasiOkulu(), {}, {}};
+        for (const YilBasiKaydi& k : std::as_const(okul.kayitlilar)) {
+            const QString sinif = QString::number(k.sinif) + k.sube;
+            const qint64 yeniGelen = sinif == QLatin1String("9B") ? 5 : sinif == QLatin1String("10C") ? 3 : 0;
+            qint64 numara = yeniGelen != 0 && k.numara >= yeniGelen ? k.numara + 1 : k.numara;
+            QString yeniSinif = sinif;
+            if (k.ad == QStringLiteral("Elif Yılmaz")) {
+                numara = sinif == QLatin1String("9B") ? 14 : 13;
+                yeniSinif = sinif == QLatin1String("9B") ? QStringLiteral("10C") : QStringLiteral("9B");
+            }
+            okul.beklenen << yilBasiSatiri(QString::number(k.uid), numara, k.ad, yeniSinif, k.cinsiyet);
+        }
+        okul.beklenen << yilBasiSatiri("new", 5, "Ozan Akdağ", "9B", 1)
+                      << yilBasiSatiri("new", 3, "Sena Akdağ", "10C", 2);
+        durumlar.push_back(okul);
+    }
     const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
     for (const char* dil : {"en", "tr"}) {
         dilYukle(dil);
         DilBicimi::setDil(QString::fromLatin1(dil));
         for (const char* program : {"libreoffice", "gnumeric"}) {
-            for (const auto& d : durumlar) {
+            for (const Durum& d : durumlar) {
                 SCOPED_TRACE(QStringLiteral("%1, %2_yil_basi_%3").arg(QLatin1String(dil), QLatin1String(program),
                                                                       QLatin1String(d.kitap)).toStdString());
                 Veritabani::inst().tumVerileriSil();
                 QList<OgrenciEntity> kayitlilar;
                 for (const YilBasiKaydi& k : d.kayitlilar) {
-                    OgrenciEntity o = ogrenci(k.sinif, QString::fromUtf8(k.sube), k.numara, QString::fromUtf8(k.ad), k.cinsiyet);
+                    OgrenciEntity o = ogrenci(k.sinif, k.sube, k.numara, k.ad, k.cinsiyet);
                     o.uid = k.uid;
                     o.fotograf = QStringLiteral("photo-%1").arg(k.uid).toUtf8();
                     o.setIsUyariNotuEkle(true);
@@ -1070,6 +1216,7 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
                     kayitlilar << o;
                 }
                 ASSERT_TRUE(Veritabani::inst().ogrenci().ekleToplu(kayitlilar));
+                QList<DersEntity> dersler;
                 for (const OgrenciEntity& o : kayitlilar) {
                     DersEntity ders;
                     ders.ad = QStringLiteral("Course %1").arg(o.uid);
@@ -1077,8 +1224,9 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
                     DersOgrenciEntity bag;
                     bag.ogrenciUid = o.uid;
                     ders.ogrenciler = {bag};
-                    ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
+                    dersler << ders;
                 }
+                ASSERT_TRUE(Veritabani::inst().ders().ekleToplu(dersler));
 
                 platform.dosyalar = {TestOrtam::fixture(QStringLiteral("records/excel/fixtures/%1_yil_basi_%2.xlsx")
                                                             .arg(QLatin1String(program), QLatin1String(d.kitap)))};
@@ -1095,11 +1243,12 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
                     EXPECT_EQ(sunucu.mesajlar.last(), SilmeSorusu::metin(d.silinecekler.size(), Dil::inst().ogrenci(),
                                                                          d.silinecekler));
                 }
-                EXPECT_EQ(sqlite3(QStringLiteral(
-                              "SELECT CASE WHEN a < 1000 THEN a ELSE 'new' END, c, f, d||e, g, h, l, CAST(k AS TEXT), "
-                              "IFNULL((SELECT group_concat(a.c) FROM b JOIN a ON a.a = b.c WHERE b.d = c.a), '') "
-                              "FROM c ORDER BY a")).join(u'\n').toStdString(),
-                          d.beklenen.join(u'\n').toStdString());
+                const QStringList bulunan = sqlite3(QStringLiteral(
+                    "SELECT CASE WHEN a < 1000000 THEN a ELSE 'new' END, c, f, d||e, g, h, l, CAST(k AS TEXT), "
+                    "IFNULL((SELECT group_concat(a.c) FROM b JOIN a ON a.a = b.c WHERE b.d = c.a), '') "
+                    "FROM c ORDER BY a"));
+                EXPECT_EQ(yilBasiFarki(bulunan, d.beklenen).toStdString(), std::string())
+                    << bulunan.size() << " records, " << d.beklenen.size() << " expected";
             }
         }
     }
