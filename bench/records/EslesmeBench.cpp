@@ -32,9 +32,26 @@ constexpr int ogrenciSayisi = 10000;
 constexpr int ogretmenSayisi = 2000;
 constexpr int hedefMs = 500;
 
-// Stored students of one number and rows made from them by `degistir`;
-// prints the milliseconds of the pairing and how many stored students took
-// a row of their name and gender.
+// Stored students and their rows, each row knowing its child's record;
+// prints the milliseconds and how many records took their own child's row.
+void okulEsle(const char* ad, const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& satirlar,
+              const QList<qint64>& satirinKaydi)
+{
+    QElapsedTimer t;
+    t.start();
+    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
+    const qint64 ms = t.elapsed();
+    qsizetype kendi = 0;
+    for (const auto& [e, n] : k.eslesmeler)
+        kendi += kayitlilar.at(e).uid == satirinKaydi.at(n);
+    std::printf("%s: %lld stored, %lld rows, paired %lld (own child %lld), offered for deletion %lld, in %lld ms "
+                "(aim %d ms)\n",
+                ad, qint64(kayitlilar.size()), qint64(satirlar.size()), qint64(k.eslesmeler.size()), qint64(kendi),
+                qint64(k.silinecekler.size()), ms, hedefMs);
+}
+
+// Stored students of one number and rows made from them by `degistir`,
+// sorted by name.
 void ogrencileriEsle(const char* ad, const std::function<void(OgrenciEntity&, int)>& kur,
                      const std::function<void(OgrenciEntity&)>& degistir)
 {
@@ -49,22 +66,17 @@ void ogrencileriEsle(const char* ad, const std::function<void(OgrenciEntity&, in
     }
     QList<OgrenciEntity> satirlar;
     for (OgrenciEntity o : kayitlilar) {
-        o.uid = 0;
         degistir(o);
         satirlar << o;
     }
     std::stable_sort(satirlar.begin(), satirlar.end(),
                      [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
-    QElapsedTimer t;
-    t.start();
-    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
-    const qint64 ms = t.elapsed();
-    qsizetype kendi = 0;
-    for (const auto& [e, n] : k.eslesmeler)
-        kendi += kayitlilar.at(e).adSoyad == satirlar.at(n).adSoyad &&
-                 kayitlilar.at(e).cinsiyet == satirlar.at(n).cinsiyet;
-    std::printf("students of one number%s: %d, paired %lld (own name and gender %lld) in %lld ms (aim %d ms)\n", ad,
-                ogrenciSayisi, qint64(k.eslesmeler.size()), qint64(kendi), ms, hedefMs);
+    QList<qint64> satirinKaydi;
+    for (OgrenciEntity& o : satirlar) {
+        satirinKaydi << o.uid;
+        o.uid = 0;
+    }
+    okulEsle((QByteArray("students of one number") + ad).constData(), kayitlilar, satirlar, satirinKaydi);
 }
 
 // 20 lessons in a week of 5 days of 8 hours, in classes 9A to 12F.
@@ -174,24 +186,6 @@ void ogrenciler()
             o.cinsiyet = 1;
         },
         [](OgrenciEntity& o) { o.sube = QString(QChar(o.sube.at(0).unicode() + 1)); });
-}
-
-// Stored students and their rows, each row knowing its child's record;
-// prints the milliseconds and how many records took their own child's row.
-void okulEsle(const char* ad, const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& satirlar,
-              const QList<qint64>& satirinKaydi)
-{
-    QElapsedTimer t;
-    t.start();
-    const auto k = OgrenciEslesme::eslestir(kayitlilar, satirlar);
-    const qint64 ms = t.elapsed();
-    qsizetype kendi = 0;
-    for (const auto& [e, n] : k.eslesmeler)
-        kendi += kayitlilar.at(e).uid == satirinKaydi.at(n);
-    std::printf("%s: %lld stored, %lld rows, paired %lld (own child %lld), offered for deletion %lld, in %lld ms "
-                "(aim %d ms)\n",
-                ad, qint64(kayitlilar.size()), qint64(satirlar.size()), qint64(k.eslesmeler.size()), qint64(kendi),
-                qint64(k.silinecekler.size()), ms, hedefMs);
 }
 
 void okullar()
