@@ -174,7 +174,8 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
     ders.ad = QStringLiteral("Fizik");
     ders.sinif = 9;
     ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
-    OgrenciEntity ali = ogrenci("Ali", 10, 9, "A");
+    // The number and the gender agree: the same child, renamed and moved.
+    OgrenciEntity ali = ogrenci("Ali", 10, 9, "A", 1);
     ali.fotograf = QByteArray("jpeg");
     ali.setIsSinavlardaSabit(true);
     ali.dersler.append(DersOgrenciEntity{});
