@@ -132,6 +132,11 @@ QString UniqEntity::birlesikBicim(const QString& metin)
         throw std::runtime_error(std::string("NFC: ") + u_errorName(hata));
     const auto* kaynak = reinterpret_cast<const UChar*>(metin.utf16());
     const auto uzunluk = int32_t(metin.size());
+    // Most names are composed already: they are handed back shared, with
+    // no copy.
+    if (unorm2_spanQuickCheckYes(nfc, kaynak, uzunluk, &hata) == uzunluk && U_SUCCESS(hata))
+        return metin;
+    hata = U_ZERO_ERROR;
     // Composing mostly shortens a text; the few that grow are asked again
     // with the length ICU needs.
     QString sonuc(metin.size(), Qt::Uninitialized);
