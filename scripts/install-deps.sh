@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6svg6 libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libssl-dev zlib1g-dev libzip-dev libxlsxwriter-dev
-  libpoppler-qt6-dev libxml2-dev qtkeychain-qt6-dev libxcb1-dev
+  libpoppler-qt6-dev libxml2-dev qtkeychain-qt6-dev libxcb1-dev libicu-dev
   fonts-dejavu-core
   # every script of the language list (Tamil, Amharic, Khmer, CJK and the rest)
   fonts-noto-core fonts-noto-cjk

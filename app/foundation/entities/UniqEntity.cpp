@@ -1,7 +1,12 @@
 #include "foundation/entities/UniqEntity.h"
 
+#include <unicode/unorm2.h>
+#include <unicode/utypes.h>
+
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 bool UniqEntity::isEsit(const Esitlenebilir& diger) const
@@ -111,19 +116,42 @@ bool zatenAdBiciminde(const QString& metin)
 
 } // namespace
 
-// Composed until nothing more composes: Qt 6.4 leaves the rest of a text
-// as it was once a pair beyond the first plane has composed (Kaithi, Chakma,
-// Grantha, Tirhuta, Siddham), and each pass gets at least one such pair
-// further, so a name ends in the same bytes however often it is formed.
+// Unicode's own NFC, by ICU: Qt 6.4's composition stops early after a pair
+// beyond the first plane composes (Kaithi, Chakma, Grantha, Tirhuta,
+// Siddham), and composing its result again does not give the standard's
+// letters either: a Grantha AU after an OO stays in its two parts.
 QString UniqEntity::birlesikBicim(const QString& metin)
 {
-    QString onceki = metin.normalized(QString::NormalizationForm_C);
-    for (;;) {
-        QString sonraki = onceki.normalized(QString::NormalizationForm_C);
-        if (sonraki == onceki)
-            return onceki;
-        onceki = std::move(sonraki);
+    // ICU refuses a source that is its destination: two empty texts share
+    // Qt's one empty buffer.
+    if (metin.isEmpty())
+        return metin;
+    UErrorCode hata = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&hata);
+    if (U_FAILURE(hata))
+        throw std::runtime_error(std::string("NFC: ") + u_errorName(hata));
+    const auto* kaynak = reinterpret_cast<const UChar*>(metin.utf16());
+    const auto uzunluk = int32_t(metin.size());
+    // Most names are composed already: they are handed back shared, with
+    // no copy.
+    if (unorm2_spanQuickCheckYes(nfc, kaynak, uzunluk, &hata) == uzunluk && U_SUCCESS(hata))
+        return metin;
+    hata = U_ZERO_ERROR;
+    // Composing mostly shortens a text; the few that grow are asked again
+    // with the length ICU needs.
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    int32_t yazilan = unorm2_normalize(nfc, kaynak, uzunluk, reinterpret_cast<UChar*>(sonuc.data()),
+                                       int32_t(sonuc.size()), &hata);
+    if (hata == U_BUFFER_OVERFLOW_ERROR) {
+        hata = U_ZERO_ERROR;
+        sonuc.resize(yazilan);
+        yazilan = unorm2_normalize(nfc, kaynak, uzunluk, reinterpret_cast<UChar*>(sonuc.data()),
+                                   int32_t(sonuc.size()), &hata);
     }
+    if (U_FAILURE(hata))
+        throw std::runtime_error(std::string("NFC: ") + u_errorName(hata));
+    sonuc.resize(yazilan);
+    return sonuc;
 }
 
 QString UniqEntity::adKirp(const QString& metin)

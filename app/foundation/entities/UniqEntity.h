@@ -52,7 +52,7 @@ public:
     // Default_Ignorable_Code_Point: the joiners, the Hangul fillers, the
     // variation selectors) and the Braille blank U+2800 is no name: empty.
     static QString adKirp(const QString& metin);
-    // Unicode NFC, composed again until nothing more composes.
+    // Unicode NFC as the standard gives it.
     static QString birlesikBicim(const QString& metin);
     // No name at all: blanks or invisible characters alone. Every text a
     // person names a thing with is judged by this, never by trimming alone.
@@ -63,8 +63,9 @@ public:
     // changes no stored name, and what it dropped cannot be brought back.
     // 4: a non-joiner after a virama goes at an end or before a blank, and
     // the joiners are judged on the composed text. 5: the text is composed
-    // until it no longer changes.
-    static constexpr int adBicimiSurumu = 5;
+    // until it no longer changes. 6: the standard's NFC (ICU), which composes
+    // what Qt's composition, however often applied, leaves apart.
+    static constexpr int adBicimiSurumu = 6;
     static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
 
 protected:

@@ -4,20 +4,41 @@
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/UniqEntity.h"
+#include "foundation/util/ListeExtension.h"
 #include "foundation/util/SayiExtension.h"
 #include "foundation/util/SiralamaHelper.h"
 #include "foundation/util/StringExtension.h"
+#include "foundation/util/ZamanHelper.h"
+#include "languages/Dil.h"
+#include "languages/DilGenel.h"
+
+#include <QHash>
 
 #include <algorithm>
 
-Adaslar::Adaslar(const QStringList& adlar)
+Adaslar::Adaslar(const QList<Ad>& adlar)
 {
     QHash<QString, int> adetler;
-    for (const QString& ad : adlar) {
-        if (UniqEntity::adBos(ad))
+    QList<std::pair<QString, const Ad*>> katlanmis;
+    katlanmis.reserve(adlar.size());
+    for (const Ad& a : adlar) {
+        if (UniqEntity::adBos(a.ad))
             continue;
-        if (++adetler[_katla(ad)] == 2)
-            _paylasilan.insert(_katla(ad));
+        katlanmis.append({_katla(a.ad), &a});
+        if (++adetler[katlanmis.back().first] == 2)
+            _paylasilan.insert(katlanmis.back().first);
+    }
+    if (_paylasilan.isEmpty())
+        return;
+    // Namesakes whose rows would read alike: the same letters, not only the
+    // same folded name ("MATEMATİK (9)" and "Matematik (9)" read apart).
+    QHash<QString, int> ayirtAdetleri;
+    for (const auto& [k, a] : std::as_const(katlanmis)) {
+        if (!_paylasilan.contains(k))
+            continue;
+        const QString anahtar = _anahtar(a->ad, a->ayirt);
+        if (++ayirtAdetleri[anahtar] == 2)
+            _ayniAyirt.insert(anahtar);
     }
 }
 
@@ -27,31 +48,44 @@ QString Adaslar::_katla(const QString& ad)
     return StringExtension::adKatla(UniqEntity::adKirp(ad));
 }
 
+QString Adaslar::_anahtar(const QString& ad, const QString& ayirt)
+{
+    // No name in its form holds a line feed: the form makes it a blank.
+    return UniqEntity::adKirp(ad) + u'\n' + ayirt;
+}
+
 bool Adaslar::paylasilir(const QString& ad) const
 {
     return !_paylasilan.isEmpty() && !UniqEntity::adBos(ad) && _paylasilan.contains(_katla(ad));
 }
 
-QString Adaslar::ad(const QString& ad, const QString& ayirt) const
+QString Adaslar::ad(const Ad& a) const
 {
-    if (ayirt.isEmpty() || !paylasilir(ad))
-        return ad;
-    return UniqEntity::adKirp(ad) + QStringLiteral(" (") + ayirt + u')';
+    if (!paylasilir(a.ad))
+        return a.ad;
+    QStringList parcalar;
+    if (!a.ayirt.isEmpty())
+        parcalar << a.ayirt;
+    if (!a.ek.isEmpty() && _ayniAyirt.contains(_anahtar(a.ad, a.ayirt)))
+        parcalar << a.ek;
+    if (parcalar.isEmpty())
+        return a.ad;
+    return UniqEntity::adKirp(a.ad) + QStringLiteral(" (") + parcalar.join(QStringLiteral(", ")) + u')';
 }
 
-QString Adaslar::ad(const OgrenciEntity& ogrenci) const
+QString Adaslar::adSoyadi(const OgrenciEntity& ogrenci)
 {
-    return paylasilir(ogrenci.adSoyad) ? ad(ogrenci.adSoyad, ayirt(ogrenci)) : ogrenci.adSoyad;
+    return ogrenci.adSoyad;
 }
 
-QString Adaslar::ad(const OgretmenEntity& ogretmen) const
+QString Adaslar::adSoyadi(const OgretmenEntity& ogretmen)
 {
-    return paylasilir(ogretmen.adSoyad) ? ad(ogretmen.adSoyad, ayirt(ogretmen)) : ogretmen.adSoyad;
+    return ogretmen.adSoyad;
 }
 
-QString Adaslar::ad(const DersEntity& ders) const
+QString Adaslar::adSoyadi(const DersEntity& ders)
 {
-    return paylasilir(ders.ad) ? ad(ders.ad, ayirt(ders)) : ders.ad;
+    return ders.ad;
 }
 
 QString Adaslar::ayirt(const OgrenciEntity& ogrenci)
@@ -80,4 +114,38 @@ QString Adaslar::ayirt(const OgretmenEntity& ogretmen)
 QString Adaslar::ayirt(const DersEntity& ders)
 {
     return SayiExtension::toStringDil(ders.sinif);
+}
+
+QString Adaslar::ek(const OgrenciEntity& ogrenci)
+{
+    switch (ogrenci.cinsiyet) {
+    case 1:
+        return DilGenel::inst().erkek();
+    case 2:
+        return DilGenel::inst().kiz();
+    default:
+        return QString();
+    }
+}
+
+QString Adaslar::ek(const OgretmenEntity& ogretmen)
+{
+    // The lesson the week starts with: the one a secretary finds first on
+    // the timetable. Only lessons with a class count, as in ayirt.
+    const OgretmenProgramEntity* ilk = nullptr;
+    for (const OgretmenProgramEntity& p : ogretmen.programlar) {
+        if (UniqEntity::adBos(p.sinifSube))
+            continue;
+        if (!ilk || std::pair(p.gun, p.saat) < std::pair(ilk->gun, ilk->saat))
+            ilk = &p;
+    }
+    if (!ilk)
+        return QString();
+    return ListeExtension::toDizDil(
+        {ZamanHelper::getGunAd(int(ilk->gun) + 1), SayiExtension::toInciDil(ilk->saat, DilGenel::inst().adetinciSaat())});
+}
+
+QString Adaslar::ek(const DersEntity& ders)
+{
+    return SayiExtension::toAdetDil(ders.ogrenciler.size(), Dil::inst().adetOgrenci(), Dil::inst().adetOgrenciCogul());
 }

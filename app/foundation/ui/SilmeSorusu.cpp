@@ -1,37 +1,18 @@
 #include "foundation/ui/SilmeSorusu.h"
 
-#include "foundation/entities/DersEntity.h"
-#include "foundation/entities/OgrenciEntity.h"
-#include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/UniqEntity.h"
-#include "foundation/ui/Adaslar.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/util/DilBicimi.h"
 #include "foundation/util/SayiExtension.h"
 #include "languages/DilGenel.h"
 
-SilmeSorusu::Kayit SilmeSorusu::kayit(const OgrenciEntity& ogrenci)
+QStringList SilmeSorusu::adlar(const QList<Adaslar::Ad>& silinecekler, const QList<Adaslar::Ad>& kayitlilar)
 {
-    return {ogrenci.adSoyad, Adaslar::ayirt(ogrenci)};
-}
-
-SilmeSorusu::Kayit SilmeSorusu::kayit(const OgretmenEntity& ogretmen)
-{
-    return {ogretmen.adSoyad, Adaslar::ayirt(ogretmen)};
-}
-
-SilmeSorusu::Kayit SilmeSorusu::kayit(const DersEntity& ders)
-{
-    return {ders.ad, Adaslar::ayirt(ders)};
-}
-
-QStringList SilmeSorusu::adlar(const QList<Kayit>& silinecekler, const QStringList& kayitliAdlar)
-{
-    const Adaslar adaslar(kayitliAdlar);
+    const Adaslar adaslar(kayitlilar);
     QStringList sonuc;
     sonuc.reserve(silinecekler.size());
-    for (const Kayit& k : silinecekler)
-        sonuc << adaslar.ad(k.ad, k.ayirt);
+    for (const Adaslar::Ad& k : silinecekler)
+        sonuc << adaslar.ad(k);
     return sonuc;
 }
 

@@ -129,7 +129,7 @@ public:
     // Swaps the halls of two rows.
     void gorevDegistir(int satir, int diger);
     // The namesakes among the school's teachers, whom the proctor rows name.
-    Adaslar ogretmenAdaslari() const { return Adaslar::kayitlardan(ogretmenler, &OgretmenEntity::adSoyad); }
+    Adaslar ogretmenAdaslari() const { return Adaslar::kayitlardan(ogretmenler); }
 
     // --- saving
     bool _isGecerli();

@@ -86,11 +86,7 @@ void DersListeController::eokuldanAl()
 QString DersListeController::_baslik(const DersEntity& kayit) const
 {
     // Built for the one record a sheet or question names.
-    QStringList adlar;
-    adlar.reserve(tumKayitlar.size());
-    for (const KayitT& d : tumKayitlar)
-        adlar << d->ad;
-    return Adaslar(adlar).ad(kayit);
+    return Adaslar::kayitlardan(tumKayitlar).ad(kayit);
 }
 
 #include "moc_DersListeController.cpp"

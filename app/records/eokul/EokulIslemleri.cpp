@@ -147,10 +147,10 @@ bool EokulIslemleri::kaydet(const EokulSonucData& sonuc)
     if (!plan.eksikOgrenciler.isEmpty() && !sonuc.isEksik)
         plan.ogrencileriSil = SilmeSorusu::sor(
             plan.eksikOgrenciler.size(), Dil::inst().ogrenci(),
-            SilmeSorusu::adlar(plan.eksikOgrenciler, ogrenciler, &OgrenciEntity::adSoyad));
+            SilmeSorusu::adlar(plan.eksikOgrenciler, ogrenciler));
     if (!plan.eksikDersler.isEmpty() && !sonuc.isEksik)
         plan.dersleriSil = SilmeSorusu::sor(plan.eksikDersler.size(), Dil::inst().ders(),
-                                             SilmeSorusu::adlar(plan.eksikDersler, plan.kayitliDersler, &DersEntity::ad));
+                                             SilmeSorusu::adlar(plan.eksikDersler, plan.kayitliDersler));
 
     if (plan.yeniOgrenciler.isEmpty() && plan.dersler.isEmpty())
         return false;

@@ -57,7 +57,7 @@ public:
         try {
             const QStringList adlar = kiyas.silinecekler.isEmpty()
                 ? QStringList()
-                : SilmeSorusu::adlar<T>(kiyas.silinecekler, kiyas.mevcutlar(), &T::adSoyad);
+                : SilmeSorusu::adlar<T>(kiyas.silinecekler, kiyas.mevcutlar());
             const bool sil = !kiyas.silinecekler.isEmpty() && SilmeSorusu::sor(kiyas.silinecekler.size(), item, adlar);
             QList<T> eklenecekler = kiyas.eklenecekler;
             QList<T> guncellenecekler;

@@ -49,11 +49,7 @@ const Adaslar& OgretmenListeController::_adaslar() const
         || _adaslarKaynak.size() != tumKayitlar.size()) {
         _adaslarKirli = false;
         _adaslarKaynak = tumKayitlar;
-        QStringList adlar;
-        adlar.reserve(tumKayitlar.size());
-        for (const KayitT& o : std::as_const(tumKayitlar))
-            adlar << o->adSoyad;
-        _adaslarListesi = Adaslar(adlar);
+        _adaslarListesi = Adaslar::kayitlardan(tumKayitlar);
     }
     return _adaslarListesi;
 }

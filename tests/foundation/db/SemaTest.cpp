@@ -478,4 +478,52 @@ TEST_F(AdBicimiTest, DorduncuBicimdeYarimBirlesenAdlarAcilistaBirlesir)
     EXPECT_EQ(vt().adlariDuzelt(), 0);
 }
 
+// The fifth name form composed with Qt until nothing changed, which still
+// leaves a Grantha AU apart after an OO: "1133E 1134B 11347 11357" stood in
+// that form for the name typed as "1133E 1134B 1134C". A data base written
+// then (here by the sqlite3 tool) is brought into the standard's NFC on the
+// next opening, every table's names, each teacher with its duty; a second
+// opening changes nothing.
+TEST_F(AdBicimiTest, BesinciBicimdeAyrikKalanAdlarAcilistaBirlesir)
+{
+    vt().kapat();
+    sqlite3(QStringLiteral(
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', char(70462, 70475, 70471, 70487), 1, 0, 0);"
+        "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', 'Ela Su', 2, 0, 0);"
+        "INSERT INTO d VALUES (11, 5, char(70421, 70475, 70471, 70487));"
+        "INSERT INTO d VALUES (12, 5, 'Ali Veli');"
+        "INSERT INTO e VALUES (21, 5, 11, 7, 3);"
+        "INSERT INTO e VALUES (22, 5, 12, 7, 4);"
+        "INSERT INTO a VALUES (31, 5, char(70421, 70475, 70471, 70487, 32, 70421), 9);"
+        "INSERT INTO k VALUES (51, 5, 9, char(70462, 70475, 70471, 70487), 'Zemin');"
+        "INSERT INTO g VALUES (61, 5, char(70421, 70475, 70471, 70487), 1, 1, 0, 0);"));
+    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
+    {
+        QSettings iz(ini, QSettings::IniFormat);
+        iz.clear();
+        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 42);
+        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 5);
+    }
+    vt().init(yol());
+
+    const auto kodlar = [this](const QString& sql) {
+        return sqlite3(QStringLiteral("WITH RECURSIVE kod(i, s, m) AS (SELECT i, '', m FROM (%1) UNION ALL "
+                                      "SELECT i, s || printf('%X ', unicode(m)), substr(m, 2) FROM kod WHERE m != '') "
+                                      "SELECT i || ':' || trim(s) FROM kod WHERE m = '' ORDER BY i")
+                           .arg(sql))
+            .join(u'|')
+            .toStdString();
+    };
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, f AS m FROM c")), "41:1133E 1134B 1134C|42:45 6C 61 20 53 75");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM d")),
+              "11:11315 1134B 1134C|12:41 6C 69 20 56 65 6C 69");
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e ORDER BY a")), (QStringList{"21:11", "22:12"}));
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM a")), "31:11315 1134B 1134C 20 11315");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, d AS m FROM k")), "51:1133E 1134B 1134C");
+    EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM g")), "61:11315 1134B 1134C");
+    QSettings iz(ini, QSettings::IniFormat);
+    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+    EXPECT_EQ(vt().adlariDuzelt(), 0);
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 #include "foundation/entities/SalonEntity.h"
 #include "support/AdOrnekleri.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -338,6 +341,48 @@ QString kodlar(const QString& s)
     return l.join(u' ');
 }
 
+// Where a text of the scripts below is not in Unicode's NFC: two marks out
+// of canonical order, or a pair that composes left apart (not blocked by a
+// starter or a mark of the same or a higher class between). The pairs and
+// the combining classes are Unicode's (UnicodeData.txt), not taken from the
+// code under test.
+std::optional<QString> birlesikOlmayanYer(const QString& s)
+{
+    static const QHash<uint, int> siniflar = {
+        {0x030A, 230}, {0x0327, 202}, {0x110B9, 9}, {0x110BA, 7}, {0x11100, 230}, {0x11133, 9}, {0x11134, 9},
+        {0x1133C, 7},  {0x1134D, 9},  {0x11366, 230}, {0x114C2, 9}, {0x114C3, 7}, {0x115BF, 9}, {0x115C0, 7},
+    };
+    static const QSet<quint64> ciftler = [] {
+        const std::pair<uint, uint> l[] = {
+            {0x41, 0x030A},      {0x11099, 0x110BA}, {0x1109B, 0x110BA}, {0x110A5, 0x110BA}, {0x11131, 0x11127},
+            {0x11132, 0x11127}, {0x11347, 0x1133E}, {0x11347, 0x11357}, {0x114B9, 0x114B0}, {0x114B9, 0x114BA},
+            {0x114B9, 0x114BD}, {0x115B8, 0x115AF}, {0x115B9, 0x115AF},
+        };
+        QSet<quint64> k;
+        for (const auto& [a, b] : l)
+            k.insert(quint64(a) << 32 | b);
+        return k;
+    }();
+    const auto sinif = [](uint c) { return siniflar.value(c, 0); };
+    const QList<uint> k = s.toUcs4();
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (i > 0 && sinif(k[i]) != 0 && sinif(k[i - 1]) > sinif(k[i]))
+            return QStringLiteral("marks out of order at %1").arg(i);
+        if (sinif(k[i]) != 0)
+            continue;
+        int arada = 0; // the highest class between the starter and k[j]
+        for (qsizetype j = i + 1; j < k.size(); ++j) {
+            const int c = sinif(k[j]);
+            if (ciftler.contains(quint64(k[i]) << 32 | k[j]) && (j == i + 1 || c > arada))
+                return QStringLiteral("a pair left apart at %1").arg(i);
+            if (c == 0)
+                break;
+            arada = std::max(arada, c);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The form applied to a name in the form gives the same bytes: a stored name
@@ -430,10 +475,60 @@ TEST(EntityTest, IlkDuzlemDisindaBilesenHarftenSonrakiAdDaBirlesir)
     }
 }
 
+// Names take Unicode's NFC, letter for letter: a composed sign that follows
+// another stays whole, and signs typed in parts compose however many follow
+// one another. The expected code points are Python's unicodedata.normalize
+// ("NFC"), Unicode 14, whose compositions these cases share with later
+// versions.
+TEST(EntityTest, AdlarUnicodeStandardininBirlesikBicimindedir)
+{
+    using namespace std::string_view_literals;
+    const struct
+    {
+        const char* ad;
+        std::u32string_view girdi;
+        std::u32string_view beklenen;
+    } durumlar[] = {
+        {"Grantha, composed already", U"\U0001133E\U0001134B\U0001134C"sv, U"\U0001133E\U0001134B\U0001134C"sv},
+        {"Grantha, its signs in parts", U"\U00011315\U00011347\U0001133E\U00011347\U00011357"sv,
+         U"\U00011315\U0001134B\U0001134C"sv},
+        {"Grantha, composed then in parts",
+         U"\U00011315\U0001134B\U00011347\U00011357\U00011315\U00011347\U0001133E"sv,
+         U"\U00011315\U0001134B\U0001134C\U00011315\U0001134B"sv},
+        {"Kaithi, two letters with nukta", U"\U00011099\U000110BA\U0001109B\U000110BA"sv, U"\U0001109A\U0001109C"sv},
+        {"Kaithi, a nukta typed after the virama", U"\U00011099\U000110B9\U000110BA\U000110A5\U000110BA"sv,
+         U"\U0001109A\U000110B9\U000110AB"sv},
+        {"Chakma, composed then in parts", U"\U0001112E\U00011131\U00011127\U0001112F\U00011132\U00011127"sv,
+         U"\U0001112E\U0001112E\U0001112F\U0001112F"sv},
+        {"Tirhuta, composed then in parts",
+         U"\U0001148F\U000114BB\U000114B9\U000114B0\U000114BC\U000114B9\U000114BD"sv,
+         U"\U0001148F\U000114BB\U000114BC\U000114BC\U000114BE"sv},
+        {"Siddham, composed then in parts",
+         U"\U0001158E\U000115BA\U000115B8\U000115AF\U000115BB\U000115B9\U000115AF"sv,
+         U"\U0001158E\U000115BA\U000115BA\U000115BB\U000115BB"sv},
+        {"one script after another",
+         U"\U00011107\U00011131\U00011127 \U00011315\U00011347\U00011357\U0001158E\U000115B8\U000115AF\U0001148F\U000114B9\U000114BA"sv,
+         U"\U00011107\U0001112E \U00011315\U0001134C\U0001158E\U000115BA\U0001148F\U000114BB"sv},
+        {"after Siddham, Turkish and Hangul", U"\U000115B8\U000115AF S\u0327u\u0308 \u1100\u1161\u11A8"sv,
+         U"\U000115BA \u015E\u00FC \uAC01"sv},
+        {"a letter Unicode keeps decomposed", U"\u0958 \u0915\u093C"sv, U"\u0915\u093C \u0915\u093C"sv},
+        {"signs that are other letters", U"\u212B \u2126"sv, U"\u00C5 \u03A9"sv},
+    };
+    for (const auto& d : durumlar) {
+        const QString girdi = QString::fromUcs4(d.girdi.data(), qsizetype(d.girdi.size()));
+        const std::string beklenen = kodlar(QString::fromUcs4(d.beklenen.data(), qsizetype(d.beklenen.size()))).toStdString();
+        EXPECT_EQ(kodlar(UniqEntity::birlesikBicim(girdi)).toStdString(), beklenen) << d.ad;
+        EXPECT_EQ(kodlar(UniqEntity::adKirp(girdi)).toStdString(), beklenen) << d.ad;
+    }
+    // Nothing, whether null or empty, stays nothing.
+    for (const QString& bos : {QString(), QStringLiteral(""), QString(0, Qt::Uninitialized)})
+        EXPECT_TRUE(UniqEntity::birlesikBicim(bos).isEmpty());
+}
+
 // Random names of the scripts whose letters compose beyond the first plane,
 // with their vowel signs in parts and whole, nuktas, viramas, accents,
 // joiners and blanks: the form applied to a name in the form gives the same
-// bytes, and that name is composed.
+// bytes, and that name is composed by Unicode's pairs of these scripts.
 TEST(EntityTest, IlkDuzlemDisindakiYazilardaAdBicimiKendiSonucunuDegistirmez)
 {
     // Each script's pieces: letters, the parts of its signs that compose
@@ -483,7 +578,9 @@ TEST(EntityTest, IlkDuzlemDisindakiYazilardaAdBicimiKendiSonucunuDegistirmez)
         if (bilesikSayisi(bir) - bilesikSayisi(girdi) >= 2)
             ++birdenCokBilesen;
         ASSERT_EQ(kodlar(UniqEntity::adKirp(bir)).toStdString(), kodlar(bir).toStdString()) << "from " << kodlar(girdi).toStdString();
-        ASSERT_EQ(kodlar(bir.normalized(QString::NormalizationForm_C)).toStdString(), kodlar(bir).toStdString()) << "from " << kodlar(girdi).toStdString();
+        const std::optional<QString> ayrik = birlesikOlmayanYer(bir);
+        ASSERT_FALSE(ayrik.has_value()) << ayrik.value_or(QString()).toStdString() << " in " << kodlar(bir).toStdString()
+                                       << " from " << kodlar(girdi).toStdString();
         const std::optional<QString> hata = birlestiriciHatasi(bir);
         ASSERT_FALSE(hata.has_value()) << hata.value_or(QString()).toStdString() << " in " << kodlar(bir).toStdString()
                                       << " from " << kodlar(girdi).toStdString();

@@ -372,7 +372,7 @@ TEST(DialoglarTest, DeleteQuestionTellsNamesakesApart)
     yalniz.adSoyad = QStringLiteral("Ali Kurt");
     yalniz.programlar = {ders(0, 1, "9A")};
     const QList<OgretmenEntity> ogretmenler{birinci, ikinci, yalniz, derssiz};
-    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>({birinci, yalniz, derssiz}, ogretmenler, &OgretmenEntity::adSoyad),
+    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>({birinci, yalniz, derssiz}, ogretmenler),
               (QStringList{QStringLiteral("Mehmet Yılmaz (9A, 9C, 9Ç, 10B)"), QStringLiteral("Ali Kurt"),
                            QStringLiteral("Mehmet Yılmaz")}));
 
@@ -386,7 +386,7 @@ TEST(DialoglarTest, DeleteQuestionTellsNamesakesApart)
     };
     const QList<OgrenciEntity> ogrenciler{ogrenci(101, 9, "A", "Ali Veli"), ogrenci(0, 10, "B", "ali veli"),
                                           ogrenci(102, 9, "A", "Ece Tan"), ogrenci(0, 0, "", " ")};
-    EXPECT_EQ(SilmeSorusu::adlar<OgrenciEntity>(ogrenciler, ogrenciler, &OgrenciEntity::adSoyad),
+    EXPECT_EQ(SilmeSorusu::adlar<OgrenciEntity>(ogrenciler, ogrenciler),
               (QStringList{QStringLiteral("Ali Veli (101, 9A)"), QStringLiteral("ali veli (10B)"),
                            QStringLiteral("Ece Tan"), QStringLiteral(" ")}));
 
@@ -396,11 +396,11 @@ TEST(DialoglarTest, DeleteQuestionTellsNamesakesApart)
     resim.ad = QStringLiteral("Resim");
     buyuk.sinif = kucuk.sinif = resim.sinif = 9;
     const QStringList dersAdlari =
-        SilmeSorusu::adlar<DersEntity>({kucuk, resim}, {buyuk, kucuk, resim}, &DersEntity::ad);
+        SilmeSorusu::adlar<DersEntity>({kucuk, resim}, {buyuk, kucuk, resim});
     EXPECT_EQ(SilmeSorusu::metin(2, QStringLiteral("Course"), dersAdlari),
               QStringLiteral("Delete the 2 course records that are not in the new list?\n\nMatematik (9), Resim"));
     EXPECT_EQ(SilmeSorusu::metin(1, QStringLiteral("Teacher"),
-                                 SilmeSorusu::adlar<OgretmenEntity>({ikinci}, ogretmenler, &OgretmenEntity::adSoyad)),
+                                 SilmeSorusu::adlar<OgretmenEntity>({ikinci}, ogretmenler)),
               QStringLiteral("Delete 1 teacher record that is not in the new list?\n\nMehmet Yılmaz (11C)"));
 }
 
@@ -420,7 +420,7 @@ TEST(DialoglarTest, DeleteQuestionFindsNamesakesWithTheFourIsAsOne)
     };
     const QList<OgretmenEntity> ogretmenler{ogretmen("Halil Kılıç", "9A"), ogretmen("HALİL KILIÇ", "9B"),
                                             ogretmen("HALIL KILIÇ", "9C"), ogretmen("Halil Kılınç", "9D")};
-    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>(ogretmenler, ogretmenler, &OgretmenEntity::adSoyad),
+    EXPECT_EQ(SilmeSorusu::adlar<OgretmenEntity>(ogretmenler, ogretmenler),
               (QStringList{QStringLiteral("Halil Kılıç (9A)"), QStringLiteral("HALİL KILIÇ (9B)"),
                            QStringLiteral("HALIL KILIÇ (9C)"), QStringLiteral("Halil Kılınç")}));
 }

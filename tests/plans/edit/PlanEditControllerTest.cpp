@@ -10,6 +10,9 @@
 #include "support/AdOrnekleri.h"
 #include "shell/parts/KayitBulunmuyor.h"
 #include "support/TestGezgin.h"
+#include "languages/DilBase.h"
+#include "languages/DilGenel.h"
+#include "languages/DilHaritasi.h"
 
 #include <gtest/gtest.h>
 
@@ -964,6 +967,26 @@ TEST_F(PlanEdit, adasGozetmenlerSiniflariylaAyrilir)
     QStringList digerleri = beklenen;
     digerleri.removeAt(1);
     EXPECT_EQ(icerik.adlar, digerleri);
+}
+
+// Proctors of one name who teach the same classes are told apart by the
+// first lesson of their week, day and lesson, on the proctor rows; one told
+// apart by its classes, or with no lesson at all, gets nothing more.
+TEST_F(PlanEdit, ayniSiniftakiAdasGozetmenlerIlkDersiyleAyrilir)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
+    ogretmenEkle(QStringLiteral("Ece Tan"), QStringLiteral("9A"), 3, 2);
+    ogretmenEkle(QStringLiteral("Ece Tan"), QStringLiteral("9A"), 1, 4);
+    ogretmenEkle(QStringLiteral("Ece Tan"), QStringLiteral("10B"), 1, 1);
+    ogretmenEkle(QStringLiteral("Ece Tan"));
+    PlanEditController c;
+    c.yuklendiCalistir();
+    c.gozetmenleriEkle(vt().ogretmen().listele());
+    OgretmenlerWidget w(&c);
+    EXPECT_EQ(gozetmenAdlari(*w.liste()),
+              (QStringList{QStringLiteral("Ece Tan (9A, Wednesday Period 2)"), QStringLiteral("Ece Tan (9A, Monday Period 4)"),
+                           QStringLiteral("Ece Tan (10B)"), QStringLiteral("Ece Tan")}));
+    DilGenel::inst().setDilFromJson(DilHaritasi());
 }
 
 // The texts of the empty-list notices a page shows.

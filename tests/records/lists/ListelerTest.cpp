@@ -424,6 +424,163 @@ TEST_F(ListelerTest, AdasDerslerinSayfasiSinifiniSoyler)
     EXPECT_EQ(satirlar(sayfaBasliklari), "Fizik\nMATEMATİK (10)\nMatematik (9)");
 }
 
+// Namesakes that their classes leave alike are told apart by the first
+// lesson of their week, day and lesson in the interface language, on the
+// teacher list's rows, in the list that chooses proctors, and in the sheet
+// and delete question of one; courses of one name and grade by their number
+// of students, which their rows show. A namesake told apart by its classes
+// or grade alone gets nothing more.
+TEST_F(ListelerTest, AyniSiniftakiAdaslarIlkDersiVeyaOgrenciSayisiylaAyrilir)
+{
+    const auto ogretmenKaydet = [](const char* ad, QList<std::tuple<int, int, const char*>> dersler) {
+        OgretmenEntity o;
+        o.adSoyad = QString::fromUtf8(ad);
+        for (const auto& [gun, saat, sinif] : dersler) {
+            OgretmenProgramEntity p;
+            p.gun = gun;
+            p.saat = saat;
+            p.sinifSube = QString::fromUtf8(sinif);
+            o.programlar.append(p);
+        }
+        EXPECT_TRUE(Veritabani::inst().ogretmen().ekle(o));
+        return o;
+    };
+    // Both in 9A only: one first on Monday's fifth lesson (a Wednesday
+    // lesson comes earlier in the list), the other on Tuesday's second.
+    const OgretmenEntity ilk = ogretmenKaydet("Ece Tan", {{2, 1, "9A"}, {0, 5, "9A"}});
+    ogretmenKaydet("Ece Tan", {{1, 2, "9A"}});
+    ogretmenKaydet("ECE TAN", {{0, 1, "10B"}});
+    ogretmenKaydet("Ali Kurt", {{0, 1, "9A"}});
+    const auto dersKaydet = [](const char* ad, qint64 sinif, int ogrenci) {
+        DersEntity d;
+        d.ad = QString::fromUtf8(ad);
+        d.sinif = sinif;
+        for (int i = 0; i < ogrenci; ++i) {
+            DersOgrenciEntity l;
+            l.ogrenciUid = 100 + i;
+            d.ogrenciler.append(l);
+        }
+        EXPECT_TRUE(Veritabani::inst().ders().ekle(d));
+    };
+    dersKaydet("Matematik", 10, 2);
+    dersKaydet("Matematik", 10, 1);
+    dersKaydet("Matematik", 9, 2);
+    dersKaydet("Fizik", 10, 3);
+
+    const struct
+    {
+        const char* dil;
+        const char* ikinciSatir;
+        QStringList ogretmenler; // sorted
+        QStringList dersler;     // sorted
+        const char* silinecek;   // the question's start for the first teacher
+    } durumlar[] = {
+        {"en", " | Reserve duties 0",
+         {"Ali Kurt", "ECE TAN (10B)", "Ece Tan (9A, Monday Period 5)", "Ece Tan (9A, Tuesday Period 2)"},
+         {"Fizik", "Matematik (10, 1 student)", "Matematik (10, 2 students)", "Matematik (9)"},
+         "The teacher \"Ece Tan (9A, Monday Period 5)\" will be deleted."},
+        {"tr", " | Yedek görev 0",
+         {"Ali Kurt", "ECE TAN (10B)", "Ece Tan (9A, Pazartesi 5. Saat)", "Ece Tan (9A, Salı 2. Saat)"},
+         {"Fizik", "Matematik (10, 1 öğrenci)", "Matematik (10, 2 öğrenci)", "Matematik (9)"},
+         "Öğretmen \"Ece Tan (9A, Pazartesi 5. Saat)\" silinecek."},
+    };
+    gezginAc();
+    gezgin->push(new Sayfa); // the plan editor's place
+    for (const auto& d : durumlar) {
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        QStringList satirlar;
+        for (const QString& o : d.ogretmenler)
+            satirlar << o + QString::fromUtf8(d.ikinciSatir);
+        // The teacher list, and the list that chooses proctors.
+        for (const bool secim : {false, true}) {
+            OgretmenListeEkran* e = nullptr;
+            if (secim) {
+                OgretmenListeController::ogretmenSec([](std::optional<QList<OgretmenEntity>>) {});
+                e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
+            } else {
+                e = new OgretmenListeEkran;
+                gezgin->push(e);
+            }
+            ASSERT_TRUE(e);
+            ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
+            EXPECT_EQ(satirMetinleri(*e), satirlar.join(u'\n').toStdString()) << d.dil << ", choosing: " << secim;
+            if (!secim) {
+                auto* c = e->controller();
+                OgretmenListeController::KayitT kayit;
+                for (const auto& k : c->tumKayitlar)
+                    if (k->uid == ilk.uid)
+                        kayit = k;
+                ASSERT_TRUE(kayit);
+                sayfaBasliklari.clear();
+                c->itemDialog(kayit);
+                EXPECT_EQ(sayfaBasliklari, QStringList{d.ogretmenler.at(2)}) << d.dil;
+                sunucu.mesajlar.clear();
+                sunucu.cevaplar.clear();
+                sunucu.cevaplar << false;
+                c->onSil(kayit);
+                ASSERT_EQ(sunucu.mesajlar.size(), 1);
+                EXPECT_TRUE(sunucu.mesajlar[0].startsWith(QString::fromUtf8(d.silinecek))) << sunucu.mesajlar[0].toStdString();
+            }
+            gezgin->pop();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<OgretmenListeEkran*>(gezgin->ust()) == nullptr; }, 5000));
+        }
+
+        auto c = controller<DersListeController>();
+        sayfaBasliklari.clear();
+        for (const auto& k : c->gosterilenler.liste())
+            c->itemDialog(k);
+        sayfaBasliklari.sort();
+        EXPECT_EQ(sayfaBasliklari, d.dersler) << d.dil;
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
+}
+
+// The question whether the students an import lacks are deleted names
+// them; namesakes that number and class leave alike are told apart by the
+// gender, in the interface language; without a gender there is nothing more
+// to tell.
+TEST_F(ListelerTest, SilinecekAdasOgrencilerCinsiyetiyleAyrilir)
+{
+    const auto ogrenci = [](const char* ad, qint64 numara, qint64 sinif, const char* sube, qint64 cinsiyet) {
+        OgrenciEntity o;
+        o.adSoyad = QString::fromUtf8(ad);
+        o.numara = numara;
+        o.sinif = sinif;
+        o.sube = QString::fromUtf8(sube);
+        o.cinsiyet = cinsiyet;
+        return o;
+    };
+    const QList<OgrenciEntity> kayitlilar{
+        ogrenci("Deniz Su", 0, 9, "A", 2),  ogrenci("Deniz Su", 0, 9, "A", 1), ogrenci("DENİZ SU", 0, 10, "B", 2),
+        ogrenci("Deniz Su", 12, 9, "A", 2), ogrenci("Ece Ak", 0, 9, "A", 0),   ogrenci("Ece Ak", 0, 9, "A", 0),
+        ogrenci("Ali Veli", 0, 9, "A", 1),
+    };
+    const struct
+    {
+        const char* dil;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"en",
+         {"Deniz Su (9A, Girl)", "Deniz Su (9A, Boy)", "DENİZ SU (10B)", "Deniz Su (12, 9A)", "Ece Ak (9A)", "Ece Ak (9A)",
+          "Ali Veli"}},
+        {"tr",
+         {"Deniz Su (9A, Kız)", "Deniz Su (9A, Erkek)", "DENİZ SU (10B)", "Deniz Su (12, 9A)", "Ece Ak (9A)", "Ece Ak (9A)",
+          "Ali Veli"}},
+    };
+    for (const auto& d : durumlar) {
+        DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::genel));
+        Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(QString::fromLatin1(d.dil), DilType::uygulama));
+        EXPECT_EQ(SilmeSorusu::adlar(kayitlilar, kayitlilar), d.beklenen) << d.dil;
+        // Offered alone, a student is still told among every stored one.
+        EXPECT_EQ(SilmeSorusu::adlar(QList<OgrenciEntity>{kayitlilar.at(1)}, kayitlilar), QStringList{d.beklenen.at(1)})
+            << d.dil;
+    }
+    DilGenel::inst().setDilFromJson(DilHaritasi());
+    Dil::inst().setDilFromJson(DilHaritasi());
+}
+
 TEST_F(ListelerTest, OgretmenSecimiKapatilincaBosDoner)
 {
     ogretmen(QStringLiteral("Ada"), 0);

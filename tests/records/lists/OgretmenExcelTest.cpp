@@ -118,7 +118,9 @@ TEST_F(OgretmenExcelTest, HucreMetinleriVeSinirlar)
     const std::pair<const char*, const char*> durumlar[] = {
         {"9-a", "9A"}, {"9 A", "9A"}, {"10_b", "10B"}, {"11\\C", "11C"}, {"12/d", "12D"}, {"9A\nMatematik", "9A"}, {"-", ""},
         // Composed whole, also after a pair beyond the first plane (Kaithi).
-        {"9\xF0\x91\x82\x99\xF0\x91\x82\xBA" "A\xCC\x8A", "9\xF0\x91\x82\x9A\xC3\x85"}};
+        {"9\xF0\x91\x82\x99\xF0\x91\x82\xBA" "A\xCC\x8A", "9\xF0\x91\x82\x9A\xC3\x85"},
+        // Unicode's NFC: a Grantha AU in parts after an OO composes too.
+        {"9\xF0\x91\x8C\xBE\xF0\x91\x8D\x8B\xF0\x91\x8D\x87\xF0\x91\x8D\x97", "9\xF0\x91\x8C\xBE\xF0\x91\x8D\x8B\xF0\x91\x8D\x8C"}};
     for (auto [hucre, beklenen] : durumlar)
         EXPECT_EQ(OgretmenExcel::sinifMetni(QString::fromUtf8(hucre)), QString::fromUtf8(beklenen)) << hucre;
     // 8 lessons a day: cells after Sunday's lesson 8 are not read.
