@@ -241,6 +241,7 @@
     METIN(gerekliAlanlariDoldurunuz) \
     METIN(bosBirakmayiniz) \
     METIN(cihazinizdaDosyayiAcacakUygulamaYok) \
+    METIN(dosyaAcilamadi) \
     METIN(oturumAcmanizGerekiyor) \
     METIN(islemGerceklestirilemedi) \
     METIN(yardimTalebiniziAldikCevapVerecegiz) \

@@ -121,6 +121,78 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
 #endif
 }
 
+// A close sent the moment the window appears, at the very first start
+// (a fresh home: the profession question is on its way) and at a later one,
+// ends the program with code 0: no moment of the start loses it.
+TEST(Baslangic, ACloseSentAsTheWindowAppearsEndsTheProgramAtTheFirstStartToo)
+{
+    ASSERT_TRUE(QFile::exists(programYolu())) << programYolu().toStdString();
+#ifndef VIRELSA_TEST_XCB
+    GTEST_SKIP() << "built without libxcb: the window cannot be found from outside";
+#else
+    if (!ekranVar())
+        GTEST_SKIP() << "no X server (DISPLAY is not set); scripts/test.sh runs this under xvfb-run";
+    XIstemci x;
+    ASSERT_TRUE(x.hazir()) << "cannot reach the X server";
+    QTemporaryDir ev;
+    ASSERT_TRUE(ev.isValid());
+    // A home the program has never seen.
+    const auto ilkBaslangicEvi = [&ev] {
+        QDir(ev.path()).removeRecursively();
+        QDir().mkpath(ev.filePath(QStringLiteral("Documents")));
+        QDir().mkpath(ev.filePath(QStringLiteral("tmp")));
+    };
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ortam.insert(QStringLiteral("HOME"), ev.path());
+    ortam.insert(QStringLiteral("XDG_DATA_HOME"), ev.filePath(QStringLiteral(".local/share")));
+    ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ev.filePath(QStringLiteral(".config")));
+    ortam.insert(QStringLiteral("XDG_CACHE_HOME"), ev.filePath(QStringLiteral(".cache")));
+    ortam.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), ev.filePath(QStringLiteral("Documents")));
+    ortam.insert(QStringLiteral("TMPDIR"), ev.filePath(QStringLiteral("tmp")));
+
+    // The first start, at once and at moments through the rest of its start
+    // (the main screen comes, the profession question is pushed); then a
+    // later start in the same home.
+    const struct { const char* baslangic; int bekleme; } durumlar[] = {
+        {"the first start", 0}, {"the first start", 100}, {"the first start", 300}, {"the first start", 700},
+        {"the first start", 1500}, {"a later start", 0},
+    };
+    for (const auto& d : durumlar) {
+        const std::string ad = std::string(d.baslangic) + ", " + std::to_string(d.bekleme) + " ms after the window appears";
+        SCOPED_TRACE(ad);
+        if (std::string(d.baslangic) == "the first start")
+            ilkBaslangicEvi();
+        QElapsedTimer sure;
+        sure.start();
+        QProcess surec;
+        surec.setProcessEnvironment(ortam);
+        surec.start(programYolu(), {});
+        ASSERT_TRUE(surec.waitForStarted(5000));
+        xcb_window_t pencere = 0;
+        while (!pencere && sure.elapsed() < 45000 && surec.state() == QProcess::Running) {
+            surec.waitForReadyRead(1);
+            pencere = x.bul("Virelsa");
+        }
+        ASSERT_NE(pencere, 0u) << "no window titled \"Virelsa\" was shown; stderr: "
+                               << surec.readAllStandardError().toStdString();
+        const qint64 acilis = sure.elapsed();
+        if (d.bekleme > 0)
+            surec.waitForFinished(d.bekleme);
+        x.kapat(pencere);
+        // Measured: the program ends well within a second of the close; the
+        // bound leaves room for a loaded machine.
+        ASSERT_TRUE(surec.waitForFinished(30000))
+            << "the program did not end after its window was closed; where it stands:\n"
+            << (surec.state() == QProcess::Running ? yiginlar(surec.processId()) : "(ended)");
+        EXPECT_EQ(surec.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
+        std::printf("%s: window shown after %lld ms, process ended %lld ms after it\n", ad.c_str(), acilis,
+                    sure.elapsed() - acilis);
+    }
+#endif
+}
+
 TEST(Baslangic, AMissingOrBrokenApplicationEndsWithOneAndAClearMessage)
 {
     struct Durum {

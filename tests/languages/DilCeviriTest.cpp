@@ -65,7 +65,8 @@ const QSet<QString>& cevirisiBekleyenAnahtarlar()
                                      "sinifindaOgrenciYokOgrenciEkleyin",
                                      "planinTumOgrencileriYerlesti",
                                      "diskDoluVeriKaydedilemedi", "veriKaydedilemedi", "kayitliVeriOkunamadi",
-                                     "islemBeklenmedikHatayaTakildi", "cikisYapilamadi", "itemBelgelerOlusturulamadi"};
+                                     "islemBeklenmedikHatayaTakildi", "cikisYapilamadi", "itemBelgelerOlusturulamadi",
+                                     "dosyaAcilamadi"};
     return liste;
 }
 

@@ -50,11 +50,11 @@ TEST(DilTablo, KeysAreExactlyTheListedOnes)
 {
     const QStringList genel = anahtarListesi(QStringLiteral("languages/anahtarlar_genel.txt"));
     const QStringList uygulama = anahtarListesi(QStringLiteral("languages/anahtarlar_uygulama.txt"));
-    ASSERT_EQ(genel.size(), 381);
+    ASSERT_EQ(genel.size(), 382);
     ASSERT_EQ(uygulama.size(), 116);
     EXPECT_EQ(tablodakiAnahtarlar<DilGenel>(), genel);
     EXPECT_EQ(tablodakiAnahtarlar<Dil>(), uygulama);
-    EXPECT_EQ(DilGenel::anahtarSayisi, 381);
+    EXPECT_EQ(DilGenel::anahtarSayisi, 382);
     EXPECT_EQ(Dil::anahtarSayisi, 116);
 }
 

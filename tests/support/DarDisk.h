@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -50,6 +51,35 @@ public:
 
 private:
     QTemporaryDir _klasor;
+    bool _kuruldu = false;
+};
+
+// While it lives, the folder at `yol` is a link to `hedef` (a small disk):
+// a folder the program finds by name, such as its scratch folder, then lies
+// on that disk. What was there before is put back afterwards.
+class KlasorBagi
+{
+public:
+    KlasorBagi(const QString& yol, const QString& hedef) : _yol(QDir::cleanPath(yol)), _kenar(_yol + QStringLiteral(".kenar"))
+    {
+        _tasindi = QFileInfo::exists(_yol) && QDir().rename(_yol, _kenar);
+        _kuruldu = QFile::link(hedef, _yol);
+    }
+    ~KlasorBagi()
+    {
+        QFile::remove(_yol);
+        if (_tasindi)
+            QDir().rename(_kenar, _yol);
+    }
+    KlasorBagi(const KlasorBagi&) = delete;
+    KlasorBagi& operator=(const KlasorBagi&) = delete;
+
+    bool kuruldu() const { return _kuruldu; }
+
+private:
+    QString _yol;
+    QString _kenar;
+    bool _tasindi = false;
     bool _kuruldu = false;
 };
 

@@ -247,6 +247,10 @@ bool FileHelper::dosyaAc(const DosyaData& dosya)
     case PlatformServis::AcmaSonucu::uygulamaYok:
         Bildirim::uyari(DilGenel::inst().cihazinizdaDosyayiAcacakUygulamaYok());
         return false;
+    case PlatformServis::AcmaSonucu::acilamadi:
+        LogHelper::inst().ekle(cevap.mesaj, QStringLiteral("FileHelper->dosyaAc"));
+        Bildirim::uyari(DilGenel::inst().dosyaAcilamadi());
+        return false;
     case PlatformServis::AcmaSonucu::hata:
         break;
     }

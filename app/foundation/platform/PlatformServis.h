@@ -18,11 +18,13 @@ enum class DosyaType { any, media, image, video, audio, custom };
 class PlatformServis
 {
 public:
-    enum class AcmaSonucu { tamam, uygulamaYok, hata };
+    // `acilamadi`: the desktop could not open the file (no opener it knows
+    // of, or the opener would not start), whatever its kind.
+    enum class AcmaSonucu { tamam, uygulamaYok, hata, acilamadi };
     struct AcmaCevabi
     {
         AcmaSonucu sonuc = AcmaSonucu::hata;
-        QString mesaj; // the system's own text when sonuc is hata
+        QString mesaj; // the system's own text when sonuc is hata or acilamadi
     };
     enum class Izin { depolama, bildirim };
     enum class IzinDurumu { verildi, reddedildi, kaliciReddedildi };

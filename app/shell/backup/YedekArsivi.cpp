@@ -1,6 +1,9 @@
 #include "shell/backup/YedekArsivi.h"
 
 #include "foundation/files/AcilmaSiniri.h"
+#include "foundation/files/DiskEsitleme.h"
+#include "foundation/files/DosyaHatasi.h"
+#include "foundation/files/ZipArsiv.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,32 +43,30 @@ zip_t* ac(const QString& zipYolu, int bayrak, QString* hata)
 
 namespace YedekArsivi {
 
-bool tekDosyaliYaz(const QString& zipYolu, const QString& kaynak, const QString& girisAdi, QString* hata)
+bool tekDosyaliYaz(const QString& zipYolu, const QString& kaynak, const QString& girisAdi, QString* hata,
+                   int* hataKodu)
 {
-    // libzip writes into a temporary file beside the target and renames it on
-    // close, so a failed write leaves no half archive behind.
-    QFile::remove(zipYolu);
-    zip_t* arsiv = ac(zipYolu, ZIP_CREATE | ZIP_TRUNCATE, hata);
-    if (!arsiv)
-        return false;
-    zip_source_t* kaynakZip = zip_source_file(arsiv, QFile::encodeName(kaynak).constData(), 0, -1);
-    if (!kaynakZip) {
-        *hata = QStringLiteral("cannot read %1: %2").arg(kaynak, arsivHatasi(arsiv));
-        zip_discard(arsiv);
-        return false;
-    }
-    if (zip_file_add(arsiv, girisAdi.toUtf8().constData(), kaynakZip, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-        *hata = QStringLiteral("cannot add %1: %2").arg(girisAdi, arsivHatasi(arsiv));
-        zip_source_free(kaynakZip);
-        zip_discard(arsiv);
+    if (hataKodu)
+        *hataKodu = 0;
+    // Packed in memory and written by the one save step: every write's count
+    // and the sync are checked before the archive takes its name, so a full
+    // disk is told as one and leaves no half archive behind.
+    std::optional<QByteArray> bytes;
+    try {
+        ZipYazici zip;
+        zip.dosyaEkle(girisAdi, kaynak);
+        bytes = zip.bitir();
+    } catch (const DosyaHatasi& e) {
+        *hata = e.mesaj();
+        if (hataKodu)
+            *hataKodu = e.hataKodu();
         return false;
     }
-    if (zip_close(arsiv) < 0) {
-        *hata = QStringLiteral("cannot write archive: %1").arg(arsivHatasi(arsiv));
-        zip_discard(arsiv);
+    if (!bytes) {
+        *hata = QStringLiteral("cannot pack %1: the archive came out empty").arg(kaynak);
         return false;
     }
-    return true;
+    return DiskEsitleme::yaz(zipYolu, *bytes, hata, hataKodu);
 }
 
 bool girisGuvenli(const QString& girisAdi)
@@ -105,16 +106,20 @@ bool girisleriOku(const QString& zipYolu, QStringList* girisler, QString* hata)
 }
 
 bool girisiCikar(const QString& zipYolu, const QString& girisAdi, const QString& hedef, QString* hata,
-                 bool* yazilamadi)
+                 bool* yazilamadi, int* hataKodu)
 {
     if (yazilamadi)
         *yazilamadi = false;
+    if (hataKodu)
+        *hataKodu = 0;
     // A write the disk stops part-way marks no error on the file: the
     // system's reason is in errno.
     int yazmaKodu = 0;
     const auto yazmaHatasi = [&](QFile& f) {
         if (yazilamadi)
             *yazilamadi = true;
+        if (hataKodu)
+            *hataKodu = yazmaKodu;
         return QStringLiteral("cannot write %1: %2")
             .arg(hedef, yazmaKodu != 0 ? QString::fromLocal8Bit(std::strerror(yazmaKodu)) : f.errorString());
     };

@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -45,11 +47,12 @@ void eslesenleriSil(const QString& klasor, const QStringList& desenler)
 const QString yerGeriYukle = QStringLiteral("YedeklemeHelper->yedekGeriYukle");
 
 
-YedekSonuc hata(YedekHata tur, const QString& aciklama)
+YedekSonuc hata(YedekHata tur, const QString& aciklama, int hataKodu = 0)
 {
     YedekSonuc sonuc;
     sonuc.hata = tur;
     sonuc.aciklama = aciklama;
+    sonuc.hataKodu = hataKodu;
     return sonuc;
 }
 
@@ -60,9 +63,12 @@ QString sqliteHatasi(sqlite3* db)
 
 // Copies the data base at `kaynak` into a new file `hedef` with SQLite's
 // online backup: one read transaction, so the copy is consistent even while
-// the program holds its own connection open.
-bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aciklama)
+// the program holds its own connection open. `hataKodu`, when given, gets
+// the system's error number of a write to `hedef` that failed (a full disk).
+bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aciklama, int* hataKodu = nullptr)
 {
+    if (hataKodu)
+        *hataKodu = 0;
     QFile::remove(hedef);
     sqlite3* kaynakDb = nullptr;
     sqlite3* hedefDb = nullptr;
@@ -79,10 +85,17 @@ bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aci
             *aciklama = QStringLiteral("cannot start the copy: %1").arg(sqliteHatasi(hedefDb));
         } else {
             const int adim = sqlite3_backup_step(yedek, -1);
+            // The copy's own connection holds the reason of a refused write.
+            const int sistemKodu = sqlite3_system_errno(hedefDb);
             sqlite3_backup_finish(yedek);
             tamam = adim == SQLITE_DONE;
-            if (!tamam)
+            if (!tamam) {
                 *aciklama = QStringLiteral("copy failed: %1").arg(QString::fromUtf8(sqlite3_errstr(adim)));
+                if (sistemKodu != 0)
+                    *aciklama += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(sistemKodu)));
+                if (hataKodu)
+                    *hataKodu = sistemKodu != 0 ? sistemKodu : (adim == SQLITE_FULL ? ENOSPC : 0);
+            }
         }
     }
     sqlite3_close(kaynakDb);
@@ -173,7 +186,7 @@ QString YedeklemeHelper::getGeciciKlasor()
 void YedeklemeHelper::artiklariTemizle(const QString& veriKlasoru)
 {
     eslesenleriSil(veriKlasoru, {geriYuklemeCalismaOnEki + QLatin1Char('*')});
-    // The ZIP library writes a backup into "<name>.XXXXXX" and renames it
+    // The save step writes a backup into "<name>.XXXXXX" and renames it
     // when complete.
     eslesenleriSil(geciciKlasorYolu(), {yedekCalismaOnEki + QLatin1Char('*'), QStringLiteral("VirelsaYedek_*.vrsy.*")});
 }
@@ -186,16 +199,20 @@ QString YedeklemeHelper::veritabaniDosyaAdi()
 YedekSonuc YedeklemeHelper::yedekOlustur(const QDateTime& an) const
 {
     const QString zipYolu = QDir(getGeciciKlasor()).filePath(getYedekDosyaAd(an));
+    errno = 0;
     QTemporaryDir calisma(QDir(getGeciciKlasor()).filePath(yedekCalismaOnEki + QStringLiteral("XXXXXX")));
+    const int klasorKodu = calisma.isValid() ? 0 : errno;
     YedekSonuc sonuc;
     QString aciklama;
+    int kod = 0;
     const QString kopya = calisma.filePath(veritabaniDosyaAdi());
     if (!calisma.isValid()) {
-        sonuc = hata(YedekHata::arsivYazilamadi, QStringLiteral("cannot create a work folder: %1").arg(calisma.errorString()));
-    } else if (!veritabaniKopyala(_veritabani.yol(), kopya, &aciklama)) {
-        sonuc = hata(YedekHata::veritabaniOkunamadi, aciklama);
-    } else if (!YedekArsivi::tekDosyaliYaz(zipYolu, kopya, veritabaniDosyaAdi(), &aciklama)) {
-        sonuc = hata(YedekHata::arsivYazilamadi, aciklama);
+        sonuc = hata(YedekHata::arsivYazilamadi, QStringLiteral("cannot create a work folder: %1").arg(calisma.errorString()),
+                     klasorKodu);
+    } else if (!veritabaniKopyala(_veritabani.yol(), kopya, &aciklama, &kod)) {
+        sonuc = hata(YedekHata::veritabaniOkunamadi, aciklama, kod);
+    } else if (!YedekArsivi::tekDosyaliYaz(zipYolu, kopya, veritabaniDosyaAdi(), &aciklama, &kod)) {
+        sonuc = hata(YedekHata::arsivYazilamadi, aciklama, kod);
     } else {
         sonuc.dosya = zipYolu;
     }
@@ -211,9 +228,12 @@ YedekSonuc YedeklemeHelper::yedekGeriYukle(const QString& yol)
         // The work folder lies beside the data base, so the final rename stays
         // on one file system and is atomic.
         const QString vtYolu = _veritabani.yol();
+        errno = 0;
         QTemporaryDir calisma(QDir(QFileInfo(vtYolu).absolutePath()).filePath(geriYuklemeCalismaOnEki + QStringLiteral("XXXXXX")));
+        const int klasorKodu = calisma.isValid() ? 0 : errno;
         if (!calisma.isValid()) {
-            sonuc = hata(YedekHata::yerlestirilemedi, QStringLiteral("cannot create a work folder: %1").arg(calisma.errorString()));
+            sonuc = hata(YedekHata::yerlestirilemedi, QStringLiteral("cannot create a work folder: %1").arg(calisma.errorString()),
+                         klasorKodu);
         } else {
             const QString yeni = calisma.filePath(veritabaniDosyaAdi());
             sonuc = _arsiviDenetle(yol, yeni);
@@ -266,8 +286,9 @@ YedekSonuc YedeklemeHelper::_arsiviDenetle(const QString& yol, const QString& he
 
     // A full disk here is this computer's failure, not a bad backup.
     bool yazilamadi = false;
-    if (!YedekArsivi::girisiCikar(yol, vtGirisi, hedef, &aciklama, &yazilamadi))
-        return hata(yazilamadi ? YedekHata::yerlestirilemedi : YedekHata::arsivOkunamadi, aciklama);
+    int kod = 0;
+    if (!YedekArsivi::girisiCikar(yol, vtGirisi, hedef, &aciklama, &yazilamadi, &kod))
+        return yazilamadi ? hata(YedekHata::yerlestirilemedi, aciklama, kod) : hata(YedekHata::arsivOkunamadi, aciklama);
     return sinavVeritabaniMi(hedef);
 }
 

@@ -7,8 +7,8 @@
 
 class YedekVeritabani;
 
-// Why a backup or a restore did not happen. The user sees the general
-// "could not be done" warning; the log keeps the detail.
+// Why a backup or a restore did not happen. The user reads it in table
+// words (a full disk as one); the log keeps the detail.
 enum class YedekHata {
     yok,
     veritabaniOkunamadi,   // the open data base could not be copied
@@ -28,8 +28,15 @@ struct YedekSonuc
     YedekHata hata = YedekHata::yok;
     QString aciklama; // detail for the log, in English
     QString dosya;    // the backup file, when one was made
+    int hataKodu = 0; // the system's error number when this computer's disk failed, else 0
 
     bool basarili() const { return hata == YedekHata::yok; }
+    // This computer's disk refused a write: the backup file, the copy of
+    // the data base, or the restored one.
+    bool isDiskHatasi() const
+    {
+        return hataKodu != 0 || hata == YedekHata::arsivYazilamadi || hata == YedekHata::yerlestirilemedi;
+    }
 };
 
 // The steps shared by the backup and the restore of the exam data base.

@@ -150,7 +150,9 @@ PlatformServis::AcmaCevabi MasaustuPlatform::dosyaAc(const QString& yol)
         return {AcmaSonucu::hata, QStringLiteral("File not found: %1").arg(yol)};
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(yol)))
         return {AcmaSonucu::tamam, {}};
-    return {AcmaSonucu::uygulamaYok, {}};
+    // The desktop gives no reason: it found no opener or could not start
+    // one, which says nothing about the kind of file.
+    return {AcmaSonucu::acilamadi, QStringLiteral("The desktop could not open %1").arg(yol)};
 }
 
 bool MasaustuPlatform::urlAcilabilir(const QUrl& url)

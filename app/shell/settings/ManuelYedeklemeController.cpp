@@ -1,8 +1,10 @@
 #include "shell/settings/ManuelYedeklemeController.h"
 
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/ui/HataMetni.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -20,10 +22,11 @@
 namespace {
 
 using Sonuc = ManuelYedeklemeController::Sonuc;
+using Cevap = ManuelYedeklemeController::Cevap;
 
-void sonucuBildir(Sonuc sonuc)
+void sonucuBildir(const Cevap& cevap)
 {
-    switch (sonuc) {
+    switch (cevap.sonuc) {
     case Sonuc::tamam:
         Bildirim::olumlu(DilGenel::inst().islemTamamlandi());
         break;
@@ -35,7 +38,22 @@ void sonucuBildir(Sonuc sonuc)
     case Sonuc::yedekDegil:
         Bildirim::uyari(Dil::inst().dosyaYedekDegil());
         break;
+    case Sonuc::diskHatasi:
+        Bildirim::hata(cevap.metin);
+        break;
     }
+}
+
+// A failed write on this computer, in the words the forms use: a full disk
+// says so and asks for space, any other says the data could not be saved.
+Cevap diskHatasi(const std::exception& e)
+{
+    return {Sonuc::diskHatasi, HataMetni::metin(e, true)};
+}
+
+Cevap diskHatasi(const YedekSonuc& sonuc)
+{
+    return diskHatasi(DosyaHatasi(sonuc.aciklama, sonuc.hataKodu, true));
 }
 
 // Whether a restore failed on what the chosen file holds rather than on this
@@ -65,13 +83,13 @@ void ManuelYedeklemeController::yedekle(std::function<void()> bitti)
     QTimer::singleShot(0, this, [ben, bitti] {
         if (!ben)
             return;
-        Sonuc sonuc = Sonuc::basarisiz;
+        Cevap cevap;
         try {
-            sonuc = yedekOlusturDialog();
+            cevap = yedekOlusturDialog();
         } catch (const std::exception& e) {
             YedekGunluk::ekle(QString::fromUtf8(e.what()), QStringLiteral("ManuelYedeklemeController->yedekle"));
         }
-        sonucuBildir(sonuc);
+        sonucuBildir(cevap);
         ben->mesgul.set(false);
         if (bitti)
             bitti();
@@ -81,26 +99,31 @@ void ManuelYedeklemeController::yedekle(std::function<void()> bitti)
 void ManuelYedeklemeController::yedegiGeriYukle()
 {
     mesgul.set(true);
-    Sonuc sonuc = Sonuc::basarisiz;
+    Cevap cevap;
     try {
-        sonuc = yedekGeriYukleDialog();
+        cevap = yedekGeriYukleDialog();
     } catch (const std::exception& e) {
         YedekGunluk::ekle(QString::fromUtf8(e.what()), QStringLiteral("ManuelYedeklemeController->yedegiGeriYukle"));
     }
-    sonucuBildir(sonuc);
+    sonucuBildir(cevap);
     mesgul.set(false);
 }
 
-ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekOlusturDialog()
+ManuelYedeklemeController::Cevap ManuelYedeklemeController::yedekOlusturDialog()
 {
     YedekVeritabani* vt = VeriIslemleriOrtami::inst().veritabani;
     if (!vt)
-        return Sonuc::basarisiz;
+        return {};
     const YedekSonuc yedek = YedeklemeHelper(*vt).yedekOlustur();
     if (!yedek.basarili())
-        return Sonuc::basarisiz;
+        return yedek.isDiskHatasi() ? diskHatasi(yedek) : Cevap{};
     // Saving fails by throwing; false means no folder was chosen.
-    return FileHelper::paylas({yedek.dosya}) ? Sonuc::tamam : Sonuc::iptal;
+    try {
+        return {FileHelper::paylas({yedek.dosya}) ? Sonuc::tamam : Sonuc::iptal, {}};
+    } catch (const DosyaHatasi& e) {
+        YedekGunluk::ekle(e.mesaj(), QStringLiteral("ManuelYedeklemeController->yedekOlusturDialog"));
+        return diskHatasi(e);
+    }
 }
 
 bool ManuelYedeklemeController::yedekGeriYukleOnay()
@@ -116,16 +139,16 @@ bool ManuelYedeklemeController::yedekGeriYukleOnay()
     return Dialoglar::goster(soru);
 }
 
-ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekGeriYukleDialog()
+ManuelYedeklemeController::Cevap ManuelYedeklemeController::yedekGeriYukleDialog()
 {
     if (!yedekGeriYukleOnay())
-        return Sonuc::iptal;
+        return {Sonuc::iptal, {}};
     const QStringList secilen = FileHelper::dosyaSecDialog(DosyaType::any, false);
     if (secilen.isEmpty())
-        return Sonuc::iptal;
+        return {Sonuc::iptal, {}};
     VeriIslemleriOrtami& ortam = VeriIslemleriOrtami::inst();
     if (!ortam.veritabani)
-        return Sonuc::basarisiz;
+        return {};
     YedeklemeHelper helper(*ortam.veritabani);
     helper.geriYuklendi = [&ortam] {
         if (ortam.silinenleriBosalt)
@@ -137,9 +160,11 @@ ManuelYedeklemeController::Sonuc ManuelYedeklemeController::yedekGeriYukleDialog
     if (sonuc.basarili()) {
         // The data base is reopened in place and every list reads it anew,
         // so nothing asks for a restart.
-        return Sonuc::tamam;
+        return {Sonuc::tamam, {}};
     }
-    return QFileInfo(secilen.first()).isFile() && yedekDegilMi(sonuc.hata) ? Sonuc::yedekDegil : Sonuc::basarisiz;
+    if (sonuc.isDiskHatasi())
+        return diskHatasi(sonuc);
+    return {QFileInfo(secilen.first()).isFile() && yedekDegilMi(sonuc.hata) ? Sonuc::yedekDegil : Sonuc::basarisiz, {}};
 }
 
 #include "moc_ManuelYedeklemeController.cpp"

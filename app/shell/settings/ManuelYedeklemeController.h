@@ -3,6 +3,8 @@
 #include "engine/state/Controller.h"
 #include "engine/state/Gozlenebilir.h"
 
+#include <QString>
+
 #include <functional>
 
 // The manual backup screen: make a backup and save it in a folder, or
@@ -19,10 +21,16 @@ public:
     void yedegiGeriYukle();
 
     // How a step ended; the two operations above say it in one toast, or
-    // nothing when the user cancelled.
-    enum class Sonuc { tamam, iptal, basarisiz, yedekDegil };
+    // nothing when the user cancelled. `diskHatasi`: this computer's disk
+    // refused a write, told in the words of `Cevap::metin`.
+    enum class Sonuc { tamam, iptal, basarisiz, yedekDegil, diskHatasi };
+    struct Cevap
+    {
+        Sonuc sonuc = Sonuc::basarisiz;
+        QString metin; // with diskHatasi: the table text that tells it
+    };
 
-    static Sonuc yedekOlusturDialog();
+    static Cevap yedekOlusturDialog();
     static bool yedekGeriYukleOnay();
-    static Sonuc yedekGeriYukleDialog();
+    static Cevap yedekGeriYukleDialog();
 };

@@ -278,6 +278,14 @@ TEST(FileHelperTest, DosyaAcWritesBytesToTempAndReportsNoApplication)
 
     DosyaData hic;
     EXPECT_FALSE(FileHelper::dosyaAc(hic));
+
+    // The desktop could not open it: said in table words, the path kept for the log.
+    sunucu.toastlar.clear();
+    platform.acmaCevabi = {PlatformServis::AcmaSonucu::acilamadi, QStringLiteral("The desktop could not open /tmp/a.mzof")};
+    EXPECT_FALSE(FileHelper::dosyaAc(DosyaData::fromByteArray("a", "x", "mzof")));
+    ASSERT_EQ(sunucu.toastlar.size(), 1);
+    EXPECT_EQ(sunucu.toastlar[0].mesaj, DilGenel::inst().dosyaAcilamadi());
+    EXPECT_FALSE(sunucu.toastlar[0].mesaj.contains(QStringLiteral("mzof")));
 }
 
 TEST(FileHelperTest, DosyaDataSecDialogReadsPickedFiles)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -105,6 +106,7 @@ public:
         return adet;
     }
     bool acik() const { return _db != nullptr; }
+    sqlite3* baglanti() const { return _db; }
 
     // The file's inode: a file put in place by renaming has another.
     static qint64 dosyaNo(const QString& yol)
@@ -360,6 +362,106 @@ TEST_F(YedeklemeTest, CikarilirkenDiskeSigmayanYedekBozukSayilmaz)
     EXPECT_FALSE(sonuc.aciklama.contains(QStringLiteral("Unknown error"))) << sonuc.aciklama.toStdString();
     EXPECT_EQ(dosyaOku(vtYolu), onceki);
     EXPECT_EQ(vt->say("c"), 2);
+}
+
+// Every entry of a folder, hidden ones included, as "a,b".
+QString klasorIcerigi(const QString& klasor)
+{
+    return QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name).join(u',');
+}
+
+// A backup on a full disk fails as a full disk, wherever the disk runs out:
+// while the data base is copied, or while the archive is written. Nothing
+// half made is left in the scratch folder, and a backup already there
+// under the same name keeps its bytes.
+TEST_F(YedeklemeTest, DoluDiskteYedekDiskDoluDerVeYarimDosyaBirakmaz)
+{
+    // An incompressible picture makes the archive about as large as the copy.
+    QByteArray resim(256 * 1024, Qt::Uninitialized);
+    for (char& c : resim)
+        c = char(QRandomGenerator::global()->generate());
+    sqlite3_stmt* komut = nullptr;
+    vt->calistir("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_EQ(sqlite3_prepare_v2(vt->baglanti(), "UPDATE c SET k = ? WHERE a = 2", -1, &komut, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(komut, 1, resim.constData(), int(resim.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(komut), SQLITE_DONE);
+    sqlite3_finalize(komut);
+    vt->calistir("PRAGMA wal_checkpoint(TRUNCATE)");
+    const qint64 kopyaBoyu = QFileInfo(vtYolu).size();
+    ASSERT_GT(kopyaBoyu, resim.size());
+
+    const QDateTime an(QDate(2026, 12, 13), QTime(17, 48));
+    const QString ad = YedeklemeHelper::getYedekDosyaAd(an);
+    const struct { const char* nerede; qint64 bosBirak; YedekHata beklenen; } durumlar[] = {
+        {"copying the data base", 0, YedekHata::veritabaniOkunamadi},
+        // The copy fits, with room for its journal; the archive does not.
+        {"writing the archive", kopyaBoyu + 64 * 1024, YedekHata::arsivYazilamadi},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.nerede);
+        KucukDisk disk("size=2m");
+        if (!disk.kuruldu())
+            GTEST_SKIP() << "no right to mount a small disk here";
+        const KlasorBagi gecici(YedeklemeHelper::geciciKlasorYolu(), disk.yol());
+        ASSERT_TRUE(gecici.kuruldu());
+        {
+            QFile onceki(disk.dosya(ad));
+            ASSERT_TRUE(onceki.open(QIODevice::WriteOnly));
+            onceki.write("an earlier backup");
+        }
+        ASSERT_TRUE(disk.doldur(d.bosBirak));
+
+        const YedekSonuc sonuc = YedeklemeHelper(*vt).yedekOlustur(an);
+
+        EXPECT_EQ(sonuc.hata, d.beklenen) << sonuc.aciklama.toStdString();
+        EXPECT_EQ(sonuc.hataKodu, ENOSPC) << sonuc.aciklama.toStdString();
+        EXPECT_TRUE(sonuc.isDiskHatasi());
+        EXPECT_TRUE(sonuc.dosya.isEmpty());
+        EXPECT_EQ(klasorIcerigi(disk.yol()), QStringLiteral(".dolgu,") + ad);
+        EXPECT_EQ(dosyaOku(disk.dosya(ad)), QByteArray("an earlier backup"));
+    }
+    EXPECT_EQ(vt->say("c"), 2);
+}
+
+// A restore on a full disk fails as a full disk and leaves the data base as
+// it was, with no work folder or unpacked copy beside it.
+TEST_F(YedeklemeTest, DoluDiskteGeriYuklemeDiskDoluDerVeVeriyeDokunmaz)
+{
+    KucukDisk disk("size=1m");
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    SahteVeritabani diskteki(disk.dosya(QStringLiteral("virelsa1.db")));
+    diskteki.calistir("INSERT INTO k VALUES (1, 10, 1, 'A', 'Salon A')");
+    const YedekSonuc yedek = YedeklemeHelper(*vt).yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    diskteki.calistir("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QByteArray onceki = dosyaOku(disk.dosya(QStringLiteral("virelsa1.db")));
+    ASSERT_TRUE(disk.doldur());
+    YedeklemeHelper helper(diskteki);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+
+    const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+
+    EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(sonuc.hataKodu, ENOSPC) << sonuc.aciklama.toStdString();
+    EXPECT_TRUE(sonuc.isDiskHatasi());
+    EXPECT_EQ(geriYuklendi, 0);
+    EXPECT_EQ(diskteki.kapatmaAdedi, 0) << "refused before the data base was closed";
+    EXPECT_EQ(dosyaOku(disk.dosya(QStringLiteral("virelsa1.db"))), onceki);
+    EXPECT_EQ(diskteki.say("k"), 1);
+    EXPECT_EQ(diskteki.say("c"), 0);
+    EXPECT_EQ(klasorIcerigi(disk.yol()), QStringLiteral(".dolgu,virelsa1.db,virelsa1.db-shm,virelsa1.db-wal"));
+}
+
+// Failures that are not this computer's disk are not told as one.
+TEST_F(YedeklemeTest, BozukYedekDiskHatasiSayilmaz)
+{
+    const QString arsiv = zipYaz(klasor.filePath(QStringLiteral("v.vrsy")), {{QStringLiteral("virelsa1.db"), QByteArray(4096, 'x')}});
+    const YedekSonuc sonuc = YedeklemeHelper(*vt).yedekGeriYukle(arsiv);
+    EXPECT_EQ(sonuc.hata, YedekHata::veritabaniGecersiz);
+    EXPECT_EQ(sonuc.hataKodu, 0);
+    EXPECT_FALSE(sonuc.isDiskHatasi());
 }
 
 TEST_F(YedeklemeTest, GeciciKlasordenSecilenYedekDeGeriYuklenir)

@@ -9,12 +9,14 @@
 #include "shell/files/DosyaEkran.h"
 #include "shell/parts/AnimasyonluListe.h"
 #include "shell/parts/BottomDialog.h"
+#include "shell/parts/MasaustuPlatform.h"
 #include "shell/parts/KayitBulunmuyor.h"
 #include "support/TestGezgin.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -260,6 +262,34 @@ TEST_F(DosyaEkranTest, EsitlenemeyenDosyaAcilmazKaydedilemediDenir)
                                     "to, then try again."),
                      QStringLiteral("Veriler kaydedilemedi. Diskin bağlı ve yazılabilir olduğunu denetleyin, sonra "
                                     "yeniden deneyin.")});
+}
+
+// "Open file" where the desktop cannot open it (the test platform has no
+// opener) says so in the interface language, without the file's path.
+TEST_F(DosyaEkranTest, MasaustuAcamayincaDosyaAcilamadiDenir)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "only the offscreen platform is sure to open nothing";
+    MasaustuPlatform masaustu;
+    PlatformServis::kur(&masaustu);
+    DosyaEkran* ekran = ac(std::nullopt);
+    DosyaController* c = ekran->controller();
+    auto ilk = std::static_pointer_cast<DosyaData>(c->listeKey.state()->liste().first());
+    const struct { const char* dil; QString beklenen; } durumlar[] = {
+        {"en", QStringLiteral("The file could not be opened. Save it into a folder, then open it from there.")},
+        {"tr", QStringLiteral("Dosya açılamadı. Dosyayı bir klasöre kaydedin, sonra oradan açın.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dil);
+        DilGenel::inst().diliYukle(DilAyar(QString::fromLatin1(d.dil)));
+        sunucu.toastlar.clear();
+        c->itemDialog(ilk);
+        ASSERT_EQ(sonSatirlar.size(), 2);
+        sonSatirlar[0].dokun();
+        EXPECT_EQ(sunucu.toastlar, QStringList{d.beklenen});
+    }
+    DilGenel::inst().diliYukle(DilAyar(QStringLiteral("en")));
+    PlatformServis::kur(&platform);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/SenaryoSunucu.h"
 #include "support/TestGezgin.h"
+#include "support/DarDisk.h"
 
 #include "languages/DilBase.h"
 #include "languages/Dil.h"
@@ -33,9 +34,8 @@ namespace {
 class SahteVeritabani : public YedekVeritabani
 {
 public:
-    SahteVeritabani()
+    explicit SahteVeritabani(QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
     {
-        const QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(klasor);
         _yol = QDir(klasor).filePath(QStringLiteral("virelsa1.db"));
         QFile::remove(_yol);
@@ -283,6 +283,92 @@ TEST_F(VeriIslemleriTest, YedekOlmayanDosyaNedeniniSoyler)
         EXPECT_EQ(vt.salonAdedi(), 1);
         EXPECT_EQ(silinenBosaltma, 0);
     }
+}
+
+// The warning of a full disk, in English and in Turkish.
+const QStringList diskDolu = {
+    QStringLiteral("The disk is full, so the data could not be saved. Free some space on the disk, then try again."),
+    QStringLiteral("Disk dolu olduğu için veriler kaydedilemedi. Diskte yer açın, sonra yeniden deneyin."),
+};
+
+void diliYukle(const QString& dil)
+{
+    DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(dil, DilType::genel));
+    Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(dil, DilType::uygulama));
+}
+
+// A backup whose disk is full says so in the interface language, wherever
+// the disk runs out (the scratch folder where it is made, the folder the
+// user picked), and leaves no backup file there, whole or short.
+TEST_F(VeriIslemleriTest, DoluDiskteYedekDiskDoluDer)
+{
+    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+    for (const bool hedefDolu : {false, true}) {
+        for (qsizetype i = 0; i < diller.size(); ++i) {
+            SCOPED_TRACE((hedefDolu ? "the picked folder is full, " : "the scratch folder is full, ") + diller[i].toStdString());
+            KucukDisk disk;
+            if (!disk.kuruldu())
+                GTEST_SKIP() << "no right to mount a small disk here";
+            QTemporaryDir bosHedef;
+            std::unique_ptr<KlasorBagi> gecici;
+            if (hedefDolu) {
+                platform.klasor = disk.yol();
+            } else {
+                gecici = std::make_unique<KlasorBagi>(YedeklemeHelper::geciciKlasorYolu(), disk.yol());
+                ASSERT_TRUE(gecici->kuruldu());
+                platform.klasor = bosHedef.path();
+            }
+            ASSERT_TRUE(disk.doldur());
+            diliYukle(diller[i]);
+            sunucu.toastlar.clear();
+            ManuelYedeklemeController c;
+            bool bitti = false;
+            c.yedekle([&] { bitti = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 30000));
+            EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
+            EXPECT_EQ(QDir(disk.yol()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral(".dolgu")});
+            EXPECT_TRUE(QDir(bosHedef.path()).isEmpty());
+            EXPECT_FALSE(c.mesgul.sessizDeger());
+        }
+    }
+    diliYukle(QStringLiteral("en"));
+}
+
+// A restore on a full disk says so in the interface language; the data
+// base keeps its rows and its bytes.
+TEST_F(VeriIslemleriTest, DoluDiskteGeriYuklemeDiskDoluDerVeriDegismez)
+{
+    KucukDisk disk("size=256k");
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    SahteVeritabani diskteki(disk.yol());
+    diskteki.calistir(QStringLiteral("INSERT INTO k VALUES (2, 1, 'Salon B')"));
+    const YedekSonuc yedek = YedeklemeHelper(vt).yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    VeriIslemleriOrtami::inst().veritabani = &diskteki;
+    platform.dosyalar = {yedek.dosya};
+    ASSERT_TRUE(disk.doldur());
+    QFile dosya(diskteki.yol());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray onceki = dosya.readAll();
+    dosya.close();
+
+    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+    for (qsizetype i = 0; i < diller.size(); ++i) {
+        SCOPED_TRACE(diller[i].toStdString());
+        diliYukle(diller[i]);
+        sunucu.toastlar.clear();
+        ManuelYedeklemeController c;
+        c.yedegiGeriYukle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
+        EXPECT_EQ(diskteki.salonAdedi(), 2);
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dosya.readAll(), onceki);
+        dosya.close();
+        EXPECT_EQ(silinenBosaltma, 0);
+    }
+    diliYukle(QStringLiteral("en"));
 }
 
 } // namespace
