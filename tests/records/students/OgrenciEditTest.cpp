@@ -229,6 +229,17 @@ TEST_F(OgrenciEditTest, KucukSubeTurkceHarflerleBuyur)
             EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e FROM c WHERE c=%1").arg(numara)),
                       QStringList{QStringLiteral("9") + QString::fromUtf16(d.sube)});
         }
+        // Typed into the screen's field, as the user types it.
+        gezginAc();
+        gezgin->push(new Sayfa);
+        auto* e = new OgrenciEditEkran;
+        gezgin->push(e);
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+        QTest::keyClicks(e->subeAlani()->alan(), QStringLiteral("i"));
+        EXPECT_EQ(e->subeAlani()->alan()->text().toStdString(), QStringLiteral("\u0130").toStdString());
+        EXPECT_EQ(e->controller()->kayit.sube.toStdString(), QStringLiteral("\u0130").toStdString());
+        gezgin->pop();
+        bekle(5);
     }
     DilBicimi::setDil(QString());
 }
