@@ -243,6 +243,17 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     ASSERT_TRUE(okunan2.has_value());
     EXPECT_EQ(metin(*okunan2), QStringLiteral("Ayşe:0/1=7C"));
 
+    // A small i is İ and a small ı is I in every language: 10I and 10İ are
+    // two classes; capitals stay.
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        const auto harfler = okuSatirlar(QStringLiteral("[[], ['', 'B', '', '', '', '', '', '', 'Zeki', '10i', '10\u0131', '10I', '10\u0130']]"), ayar);
+        ASSERT_TRUE(harfler.has_value());
+        EXPECT_EQ(metin(*harfler).toStdString(),
+                  QStringLiteral("Zeki:0/1=10\u0130 0/2=10I 0/3=10I 0/4=10\u0130").toStdString()) << dil;
+    }
+    DilBicimi::setDil(QString());
+
     // A name column past the row's last cell: a row error that stops the
     // import with its place, the column named as the spreadsheet names it.
     DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
