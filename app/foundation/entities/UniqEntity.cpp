@@ -15,6 +15,34 @@ bool UniqEntity::isEsit(const Esitlenebilir& diger) const
     return d != nullptr && d->uid == uid;
 }
 
+QString UniqEntity::subeBuyuk(const QString& metin)
+{
+    constexpr char16_t noktaliBuyukI = u'\u0130';
+    constexpr char16_t noktasizKucukI = u'\u0131';
+    constexpr char16_t birlesenNokta = u'\u0307';
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    qsizetype parcaBasi = 0; // runs without an i go through Qt's mapping
+    for (qsizetype k = 0; k < metin.size(); ++k) {
+        const char16_t u = metin.at(k).unicode();
+        const bool kucukI = u == u'i' || u == noktasizKucukI;
+        const bool nokta = u == birlesenNokta && k > 0
+                           && (metin.at(k - 1) == u'i' || metin.at(k - 1) == u'I' || metin.at(k - 1) == noktaliBuyukI);
+        if (!kucukI && !nokta)
+            continue;
+        sonuc += metin.mid(parcaBasi, k - parcaBasi).toUpper();
+        parcaBasi = k + 1;
+        if (u == u'i')
+            sonuc += QChar(noktaliBuyukI);
+        else if (u == noktasizKucukI)
+            sonuc += QChar(u'I');
+        else if (sonuc.back() == u'I')
+            sonuc.back() = QChar(noktaliBuyukI); // I with its dot is İ
+    }
+    sonuc += metin.mid(parcaBasi).toUpper();
+    return sonuc;
+}
+
 namespace {
 
 // A blank of a name: a space of any width, a tab or a line break.

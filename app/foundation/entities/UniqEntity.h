@@ -31,9 +31,15 @@ public:
     virtual QVariantMap toJson() const = 0;
 
     // Text conventions of the stored records: trimmed, and for branch-like
-    // texts upper-cased with the language-independent Unicode mapping.
+    // texts upper-cased as subeBuyuk does.
     static QString kirp(const QString& metin) { return metin.trimmed(); }
-    static QString kirpBuyuk(const QString& metin) { return metin.trimmed().toUpper(); }
+    static QString kirpBuyuk(const QString& metin) { return subeBuyuk(metin.trimmed()); }
+    // A class or branch in capitals, the same in every interface language:
+    // a small i is İ and a small ı is I (I and İ are two branches, and a
+    // small letter typed for either must give that one); capitals stay as
+    // typed; other letters take their Unicode upper case. A combining dot
+    // on an i is that i's own dot.
+    static QString subeBuyuk(const QString& metin);
     // Names of students, teachers, courses and halls, however they came in
     // (typed, pasted, imported): Unicode NFC; every line break, tab or space
     // other than the plain one (no-break, narrow, ideographic) with the
@@ -66,7 +72,7 @@ public:
     // until it no longer changes. 6: the standard's NFC (ICU), which composes
     // what Qt's composition, however often applied, leaves apart.
     static constexpr int adBicimiSurumu = 6;
-    static QString adKirpBuyuk(const QString& metin) { return adKirp(metin).toUpper(); }
+    static QString adKirpBuyuk(const QString& metin) { return subeBuyuk(adKirp(metin)); }
 
 protected:
     UniqEntity() = default;

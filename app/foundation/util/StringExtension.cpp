@@ -102,7 +102,9 @@ QString adKatla(const QString& metin)
             continue;
         s.append(u == noktaliBuyukI || u == noktasizKucukI || u == u'I' ? QChar(u'i') : c);
     }
-    return s.toLower();
+    // Upper case first, so that ß meets SS; then folding, so that a final
+    // ς meets the σ of Σ. Qt folds the capital ẞ simply, to ß: it is SS.
+    return s.toUpper().replace(QChar(0x1E9E), QStringLiteral("SS")).toCaseFolded();
 }
 
 QString cumleninIlkHarfiniBuyut(const QString& metin, QLocale::Language dil)

@@ -17,10 +17,12 @@ QString buyukHarf(const QString& metin);
 QString kucukHarf(const QString& metin);
 QString buyukHarf(const QString& metin, QLocale::Language dil);
 QString kucukHarf(const QString& metin, QLocale::Language dil);
-// A name folded for comparing, the same in every interface language: lower
-// case, with İ, I, ı and i one letter (a combining dot left on an i
-// dropped), so "HALİL KILIÇ", "Halil Kılıç" and an English "HALIL KILIC"
-// upper-casing of it meet. Only for matching; never shown.
+// A name folded for comparing, the same in every interface language: İ, I,
+// ı and i one letter (a combining dot left on an i dropped), so "HALİL
+// KILIÇ", "Halil Kılıç" and an English "HALIL KILIC" upper-casing of it
+// meet; then full case folding, so "STRASSE" meets "Straße" and a final
+// sigma its capital. Only for matching; never shown nor stored. Classes
+// and branches are never folded (I and İ are two branches).
 QString adKatla(const QString& metin);
 // "aLİ" -> "Ali": the first character upper case, the rest lower case.
 QString cumleninIlkHarfiniBuyut(const QString& metin);

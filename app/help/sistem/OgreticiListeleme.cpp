@@ -1,5 +1,6 @@
 #include "help/sistem/OgreticiListeleme.h"
 
+#include "foundation/util/StringExtension.h"
 #include "foundation/util/SurumHelper.h"
 
 #include <algorithm>
@@ -45,10 +46,11 @@ QList<OgreticiGrupEntity> gruplar(QList<OgreticiGrupEntity> hepsi, const QString
                          [](const OgreticiGrupEntity& a, const OgreticiGrupEntity& b) { return a.ad < b.ad; });
     if (arama.isEmpty())
         return hepsi;
-    const QString aranan = arama.toUpper();
+    // Folded as names are, so a search finds the same in every language.
+    const QString aranan = StringExtension::adKatla(arama);
     QList<OgreticiGrupEntity> sonuc;
     for (const OgreticiGrupEntity& g : hepsi) {
-        if (g.ad.toUpper().contains(aranan))
+        if (StringExtension::adKatla(g.ad).contains(aranan))
             sonuc.append(g);
     }
     return sonuc;

@@ -1,7 +1,6 @@
 #include "plans/dagitim/DagiticiServis.h"
 
 #include "foundation/entities/OgrenciEntity.h"
-#include "foundation/util/StringExtension.h"
 #include "plans/dagitim/DagitimMetinleri.h"
 #include "plans/dagitim/StandartDagitimDialoglari.h"
 
@@ -10,9 +9,11 @@
 
 namespace {
 
+// A class as stored, whatever the interface language: 9I and 9İ are two
+// classes, each with its own hall.
 QString sinifAdi(const OgrenciEntity& ogrenci)
 {
-    return StringExtension::buyukHarf(QString::number(ogrenci.sinif) + ogrenci.sube);
+    return UniqEntity::subeBuyuk(QString::number(ogrenci.sinif) + ogrenci.sube);
 }
 
 // The uid of the course on a neighbouring seat, or none.
@@ -41,7 +42,7 @@ DagiticiServis::DagiticiServis(QList<DersData> dersler, PlanEntity& plan, const 
     // The first hall of a name is the class's hall: insert from the last one
     // so that earlier halls overwrite later ones.
     for (auto it = _salonlar.rbegin(); it != _salonlar.rend(); ++it)
-        _sinifSalonlari.insert(StringExtension::buyukHarf((*it)->salon.ad()), it->get());
+        _sinifSalonlari.insert(UniqEntity::subeBuyuk((*it)->salon.ad()), it->get());
 
     for (const auto& s : _salonlar)
         _bosYerToplam += qint64(s->siralar().size()) + (masaVar ? 1 : 0);

@@ -1,9 +1,11 @@
 #include "records/courses/DersEditController.h"
 
 #include "foundation/ui/HataMetni.h"
+#include "foundation/db/SqlMetni.h"
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
@@ -12,6 +14,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 
 DersEditController::DersEditController()
 {
@@ -149,8 +152,14 @@ bool DersEditController::_isGecerli()
 {
     if (!_formTamam(alanHatasi()))
         return false;
-    const auto mevcut = Veritabani::inst().ders().getirFromAdSinif(kayit.ad, kayit.sinif);
-    if (mevcut && mevcut->uid != kayit.uid) {
+    // The courses of the grade, names compared folded as every name is.
+    const QString katli = StringExtension::adKatla(UniqEntity::adKirp(kayit.ad));
+    const auto sinifDersleri =
+        Veritabani::inst().ders().listeleBase(false, SqlMetni::esit(DersDbTablo::Kolon::sinif), {kayit.sinif});
+    const bool mevcut = std::any_of(sinifDersleri.cbegin(), sinifDersleri.cend(), [this, &katli](const DersEntity& d) {
+        return d.uid != kayit.uid && StringExtension::adKatla(d.ad) == katli;
+    });
+    if (mevcut) {
         const QString ad = KayitMetinleri::sinifBasligi(kayit.sinif) + QLatin1Char(' ') + kayit.ad;
         Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, ad));
         return false;

@@ -36,7 +36,7 @@ QString subeHarfi(const QString& sinifSube)
     qsizetype i = 0;
     while (i < sinifSube.size() && sinifSube.at(i).isDigit())
         ++i;
-    return StringExtension::adKatla(sinifSube.mid(i));
+    return sinifSube.mid(i);
 }
 
 constexpr int sablonOgretmenSayisi = 50;
@@ -217,7 +217,7 @@ QString OgretmenExcel::sinifMetni(const QString& hucre)
         metin.truncate(satirSonu);
     for (const QChar c : {u' ', u'\t', u'-', u'_', u'\\', u'/'})
         metin.remove(c);
-    return StringExtension::buyukHarf(metin);
+    return UniqEntity::subeBuyuk(metin);
 }
 
 QList<OgretmenEntity> OgretmenExcel::oku(const ExcelOkuyucu::Sonuc& sayfalar, const OgretmenExcelAyar& ayar)
@@ -501,7 +501,8 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
     // Then among namesakes (letter case aside, the four i's one letter),
     // the pairing whose lessons agree most: in day and hour, then at those
     // hours in class, then in branch letter (a promoted class keeps its
-    // letter); a class never outweighs an hour. Then the name as stored.
+    // letter); a class never outweighs an hour. Classes and letters as
+    // stored: 10I and 10İ are two classes. Then the name as stored.
     k.baglar = [](const OgretmenEntity& o) { return QList<QString>{StringExtension::adKatla(o.adSoyad)}; };
     k.tur = [&program](const OgretmenEntity& o) { return o.adSoyad + QChar(0x1E) + program(o); };
     k.puan = [&dersler](const OgretmenEntity& m, const OgretmenEntity& y) {
@@ -513,7 +514,7 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
             if (o == b.cend())
                 continue;
             ++p[0];
-            p[1] += StringExtension::adKatla(*o) == StringExtension::adKatla(it.value());
+            p[1] += *o == it.value();
             p[2] += subeHarfi(*o) == subeHarfi(it.value());
         }
         // Of rows that agree alike, the one of the name as stored.
@@ -528,7 +529,7 @@ ListeKiyaslama<OgretmenEntity> OgretmenExcel::eslestir(const QList<OgretmenEntit
         for (auto it = d.cbegin(); it != d.cend(); ++it) {
             const std::pair<qint64, qint64> an = it.key();
             l.append({{an, QString()}, saat});
-            l.append({{an, QChar(u'C') + StringExtension::adKatla(it.value())}, sinif});
+            l.append({{an, QChar(u'C') + it.value()}, sinif});
             l.append({{an, QChar(u'H') + subeHarfi(it.value())}, 1});
         }
         return l;

@@ -1,8 +1,8 @@
 #include "records/halls/SalonEditController.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/util/SayiExtension.h"
-#include "foundation/util/StringExtension.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
@@ -81,8 +81,8 @@ void SalonEditController::sinifDegisti(const QString& metin)
 
 void SalonEditController::subeDegisti(const QString& metin)
 {
-    subeAlani.set(StringExtension::buyukHarf(metin));
-    kayit.sube = StringExtension::buyukHarf(metin);
+    subeAlani.set(UniqEntity::subeBuyuk(metin));
+    kayit.sube = UniqEntity::subeBuyuk(metin);
 }
 
 void SalonEditController::konumDegisti(const QString& metin)

@@ -65,8 +65,8 @@ void OgrenciEditController::sinifDegisti(const QString& metin)
 
 void OgrenciEditController::subeDegisti(const QString& metin)
 {
-    subeAlani.set(StringExtension::buyukHarf(metin));
-    kayit.sube = StringExtension::buyukHarf(metin);
+    subeAlani.set(UniqEntity::subeBuyuk(metin));
+    kayit.sube = UniqEntity::subeBuyuk(metin);
 }
 
 void OgrenciEditController::adDegisti(const QString& metin)

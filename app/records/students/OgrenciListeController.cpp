@@ -118,7 +118,7 @@ void OgrenciListeController::sinifUygula(const QString& yeniMetin, qint64& sinif
     const bool yalnizBosluk = diger.trimmed().isEmpty();
     if (!yalnizBosluk && UniqEntity::adBos(diger))
         return;
-    sube = StringExtension::buyukHarf(UniqEntity::adKirp(diger));
+    sube = UniqEntity::adKirpBuyuk(diger);
 }
 
 std::optional<QString> OgrenciListeController::subeHatasi(const QString& yeniMetin)

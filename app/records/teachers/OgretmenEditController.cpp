@@ -4,6 +4,7 @@
 #include "foundation/db/Veritabani.h"
 #include "foundation/util/ListeExtension.h"
 #include "foundation/util/SiralamaHelper.h"
+#include "foundation/util/StringExtension.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "records/liste/AlanKurallari.h"
@@ -110,11 +111,16 @@ bool OgretmenEditController::_isGecerli()
         return false;
     // A name the teacher already holds stays his, even where an import
     // stored namesakes beside him: only a name taken anew is checked.
+    // Names are compared folded: "MEHMET YILMAZ" repeats "Mehmet Yılmaz".
     OgretmenDbTablo& tablo = Veritabani::inst().ogretmen();
+    const QString katli = StringExtension::adKatla(UniqEntity::adKirp(kayit.adSoyad));
     const auto eski = kayit.uid == 0 ? std::nullopt : tablo.getirFromUid(kayit.uid);
-    const bool kendisinin = eski && eski->adSoyad == kayit.adSoyad;
-    const auto mevcut = kendisinin ? std::nullopt : tablo.getirFromAd(kayit.adSoyad);
-    if (mevcut && mevcut->uid != kayit.uid) {
+    const bool kendisinin = eski && StringExtension::adKatla(eski->adSoyad) == katli;
+    const auto tumu = kendisinin ? QList<OgretmenEntity>() : tablo.listele(false);
+    const bool mevcut = std::any_of(tumu.cbegin(), tumu.cend(), [this, &katli](const OgretmenEntity& o) {
+        return o.uid != kayit.uid && StringExtension::adKatla(o.adSoyad) == katli;
+    });
+    if (mevcut) {
         Bildirim::uyari(adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, kayit.adSoyad));
         return false;
     }

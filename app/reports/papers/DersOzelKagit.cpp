@@ -1,8 +1,8 @@
 #include "reports/papers/DersOzelKagit.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/files/DiskEsitleme.h"
 #include "foundation/log/LogHelper.h"
-#include "foundation/util/StringExtension.h"
 #include "languages/DilGenel.h"
 
 #include <QFile>
@@ -99,7 +99,7 @@ void DersOzelKagit::fromJson(const QVariantMap& json)
     QStringList yeniSiniflar;
     if (json.value(kSiniflar).typeId() == QMetaType::QVariantList)
         for (const QVariant& v : json.value(kSiniflar).toList())
-            yeniSiniflar.append(StringExtension::buyukHarf(v.toString()));
+            yeniSiniflar.append(UniqEntity::subeBuyuk(v.toString()));
     QList<qint64> yeniOgrenciler;
     if (json.value(kOgrenciler).typeId() == QMetaType::QVariantList) {
         for (const QVariant& v : json.value(kOgrenciler).toList()) {

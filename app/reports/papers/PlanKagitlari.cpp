@@ -1,6 +1,5 @@
 #include "reports/papers/PlanKagitlari.h"
 
-#include "foundation/util/StringExtension.h"
 #include "reports/papers/KagitCizici.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,7 @@ DersKagitlariPtr PlanKagitlari::_getOgrenciyeOzel(qint64 dersId, const OgrenciEn
 
 DersKagitlariPtr PlanKagitlari::_getSinifaOzel(qint64 dersId, const OgrenciEntity& ogrenci) const
 {
-    const QString sinif = StringExtension::buyukHarf(QString::number(ogrenci.sinif) + ogrenci.sube);
+    const QString sinif = UniqEntity::subeBuyuk(QString::number(ogrenci.sinif) + ogrenci.sube);
     for (const DersKagitlariPtr& k : kagitlar)
         if (k->ders.uid == dersId && k->dersOzelKagit && k->dersOzelKagit->siniflar.contains(sinif))
             return k;

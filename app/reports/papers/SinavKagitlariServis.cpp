@@ -1,6 +1,7 @@
 #include "reports/papers/SinavKagitlariServis.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -31,6 +34,27 @@ SinavKagitlariServis::Arayuz& arayuz()
 }
 
 const QString kPdf = QStringLiteral("pdf");
+
+// A folder of a new paper that did not exist before: the numbers restart
+// from the data base's ids, not from the folders, so after the clock was set
+// back a number may name another paper's folder, which is never taken.
+QString yeniAltKlasor(const QString& ust)
+{
+    const QDir dizin(ust);
+    for (int deneme = 0; deneme < 1000; ++deneme) {
+        const QString ad = QString::number(UniqIdHelper::getUniqueInt());
+        errno = 0;
+        if (dizin.mkdir(ad))
+            return dizin.filePath(ad) + QLatin1Char('/');
+        const int kod = errno;
+        if (!QFileInfo::exists(dizin.filePath(ad)))
+            throw DosyaHatasi(QStringLiteral("Cannot create the folder %1: %2")
+                                  .arg(dizin.filePath(ad), kod != 0 ? QString::fromLocal8Bit(std::strerror(kod))
+                                                                    : QStringLiteral("no reason given")),
+                              kod, kod != 0);
+    }
+    throw DosyaHatasi(QStringLiteral("No free folder name in %1").arg(ust));
+}
 
 // Entries of a folder in name order, so that every machine deals the same
 // versions in the same order.
@@ -125,11 +149,10 @@ void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntit
 
 QString SinavKagitlariServis::getDersKlasor(qint64 dersId, bool isOzelDersKlasor) const
 {
-    QString ad = FileHelper::sinavKagitlari + QLatin1Char('/') + QString::number(plan.uid) + QLatin1Char('/')
-                 + QString::number(dersId);
-    if (isOzelDersKlasor)
-        ad += QLatin1Char('/') + QString::number(UniqIdHelper::getUniqueInt());
-    return FileHelper::getKlasor(ad);
+    const QString dersKlasor = FileHelper::getKlasor(FileHelper::sinavKagitlari + QLatin1Char('/')
+                                                     + QString::number(plan.uid) + QLatin1Char('/')
+                                                     + QString::number(dersId));
+    return isOzelDersKlasor ? yeniAltKlasor(dersKlasor) : dersKlasor;
 }
 
 QString SinavKagitlariServis::getYazilmisKagitlarKlasor() const

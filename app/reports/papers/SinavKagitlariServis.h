@@ -53,7 +53,8 @@ public:
     // Scans the folder tree of the loaded plan again.
     void initKagitlar();
 
-    // The course folder, or a new course-special folder under it; both are made.
+    // The course folder, or a new course-special folder under it, one that did
+    // not exist before; both are made.
     QString getDersKlasor(qint64 dersId, bool isOzelDersKlasor = false) const;
     // The folder of the print files, made when missing.
     QString getYazilmisKagitlarKlasor() const;

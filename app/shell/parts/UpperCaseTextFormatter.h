@@ -1,20 +1,21 @@
 #pragma once
 
-#include "foundation/util/StringExtension.h"
+#include "foundation/entities/UniqEntity.h"
 
 #include <QObject>
 
 class QLineEdit;
 
-// Turns every edit of a text field into upper case (the default Unicode
-// mapping) and keeps the cursor and selection where the edit put them.
+// Turns every edit of a branch field into upper case as branches are stored
+// (a small i is İ and a small ı is I in every language, capitals stay) and
+// keeps the cursor and selection where the edit put them.
 class UpperCaseTextFormatter : public QObject
 {
     Q_OBJECT
 public:
     explicit UpperCaseTextFormatter(QLineEdit* alan);
 
-    static QString bicimle(const QString& metin) { return StringExtension::buyukHarf(metin); }
+    static QString bicimle(const QString& metin) { return UniqEntity::subeBuyuk(metin); }
 
 private:
     QLineEdit* _alan;

@@ -6,6 +6,7 @@
 #include "support/AdOrnekleri.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,42 @@ TEST(EntityTest, TuretilmisDegerler)
     d.setIsOgretmenMasasi();
     EXPECT_EQ(d.sira, -1);
     EXPECT_EQ(d.blok, -1);
+}
+
+// I and İ are two branches: a small letter typed for either becomes that
+// one by the Turkish letters, whatever the language, and capitals stay.
+TEST(EntityTest, SubeTurkceHarflerleBuyur)
+{
+    const struct
+    {
+        const char16_t* girdi;
+        const char16_t* beklenen;
+    } durumlar[] = {
+        {u"i", u"\u0130"},       {u"\u0131", u"I"},          {u"I", u"I"},
+        {u"\u0130", u"\u0130"},  {u"a", u"A"},               {u"\u00E7", u"\u00C7"},
+        {u" i ", u"\u0130"},     {u"i\u0307", u"\u0130"},    {u"I\u0307", u"\u0130"},
+        {u"\u0130\u0307", u"\u0130"}, {u"bi\u0131", u"B\u0130I"}, {u"\u00DF", u"SS"},
+    };
+    const QLocale onceki;
+    for (const char* dil : {"en_US", "tr_TR", "de_DE", "az_AZ"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(dil)));
+        for (const auto& d : durumlar) {
+            const QString girdi = QString::fromUtf16(d.girdi);
+            const QString beklenen = QString::fromUtf16(d.beklenen);
+            SCOPED_TRACE(std::string(dil) + " " + girdi.toStdString());
+            EXPECT_EQ(UniqEntity::adKirpBuyuk(girdi).toStdString(), beklenen.toStdString());
+            OgrenciEntity o;
+            o.sube = girdi;
+            EXPECT_EQ(o.getKopya().sube.toStdString(), beklenen.toStdString());
+            SalonEntity s;
+            s.sube = girdi;
+            EXPECT_EQ(s.getKopya().sube.toStdString(), beklenen.toStdString());
+            OgretmenProgramEntity p;
+            p.sinifSube = QStringLiteral("10") + girdi.trimmed();
+            EXPECT_EQ(p.getKopya().sinifSube.toStdString(), (QStringLiteral("10") + beklenen).toStdString());
+        }
+    }
+    QLocale::setDefault(onceki);
 }
 
 TEST(EntityTest, OgretmenKopyasiHucreleriTemizlerAlmaAynenAlir)

@@ -249,7 +249,8 @@ TEST(MetinTest, DigerYardimcilar)
 } // namespace
 
 // Names meet whatever language the interface is in and however a
-// spreadsheet put them in capitals: the four i's are one letter.
+// spreadsheet put them in capitals: the four i's are one letter, and every
+// capital form meets its small one (final sigma, ß).
 TEST(MetinTest, AdKatlamaHerDildeAyni)
 {
     using namespace StringExtension;
@@ -257,6 +258,9 @@ TEST(MetinTest, AdKatlamaHerDildeAyni)
         {u"HALİL KILIÇ", u"Halil Kılıç", u"HALIL KILIÇ", u"halil kiliç"},
         {u"NIL ŞIMŞEK", u"Nil Şimşek", u"NİL ŞİMŞEK", u"nıl şımşek"},
         {u"İSMAIL", u"İsmail", u"ismail", u"I\u0307smail"},
+        {u"ΝΊΚΟΣ ΠΑΠΑΔΌΠΟΥΛΟΣ", u"Νίκος Παπαδόπουλος", u"νίκοσ παπαδόπουλοσ", u"ΝΊΚΟΣ Παπαδόπουλος"},
+        {u"STRASSE", u"Straße", u"strasse", u"STRAẞE"},
+        {u"İZMİR", u"I\u0307ZMI\u0307R", u"i\u0307zmi\u0307r", u"ızmır"},
     };
     for (const char* dil : {"en", "tr", "az_AZ", "de"}) {
         DilBicimi::setDil(QString::fromLatin1(dil));
@@ -271,4 +275,5 @@ TEST(MetinTest, AdKatlamaHerDildeAyni)
     EXPECT_NE(adKatla(QStringLiteral("Öz")), adKatla(QStringLiteral("Oz")));
     EXPECT_NE(adKatla(QStringLiteral("Şen")), adKatla(QStringLiteral("Sen")));
     EXPECT_FALSE(adKatla(QStringLiteral("İZMİR")).contains(QChar(0x0307)));
+    EXPECT_NE(adKatla(QStringLiteral("Νίκος")), adKatla(QStringLiteral("Νικος"))) << "the tonos is a mark";
 }

@@ -1,5 +1,7 @@
 #include "help/sistem/OgreticiListeleme.h"
 
+#include "foundation/util/DilBicimi.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,27 @@ TEST(OgreticiListelemeTest, KonularAramayaGoreVeSirasinaGore)
     EXPECT_EQ(adlar(OgreticiListeleme::gruplar(hepsi, {}, S::ad)), QStringLiteral("Planlar,Salonlar,Öğrenciler"));
     EXPECT_EQ(adlar(OgreticiListeleme::gruplar(hepsi, QStringLiteral("lar"), S::sira)), QStringLiteral("Salonlar,Planlar"));
     EXPECT_EQ(adlar(OgreticiListeleme::gruplar(hepsi, QStringLiteral("ÖĞR"), S::sira)), QStringLiteral("Öğrenciler"));
+
+    // A search finds a topic however its i's are written, in every language.
+    const QList<OgreticiGrupEntity> konular = {grup(4, QStringLiteral("İngilizce sınavları"), 1),
+                                               grup(5, QStringLiteral("Stra\u00DFen"), 2), grup(6, QStringLiteral("Planlar"), 3)};
+    const struct
+    {
+        const char16_t* arama;
+        const char16_t* bulunan;
+    } durumlar[] = {
+        {u"ingilizce", u"İngilizce sınavları"}, {u"INGILIZCE", u"İngilizce sınavları"},
+        {u"İNGİLİZCE SINAV", u"İngilizce sınavları"}, {u"sinavlari", u"İngilizce sınavları"},
+        {u"STRASSE", u"Stra\u00DFen"}, {u"ingiltere", u""},
+    };
+    for (const char* dil : {"en", "tr", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar)
+            EXPECT_EQ(adlar(OgreticiListeleme::gruplar(konular, QString::fromUtf16(d.arama), S::sira)).toStdString(),
+                      QString::fromUtf16(d.bulunan).toStdString())
+                << dil << " " << QString::fromUtf16(d.arama).toStdString();
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST(OgreticiListelemeTest, YeniliklerSurumeGoreGruplanir)

@@ -207,6 +207,29 @@ const QList<Senaryo>& senaryolar()
                  }
              EXPECT_EQ(mat, 2);
          }},
+        // 9I and 9İ are two classes with two halls: a branch typed in small
+        // letters is the one its Turkish capital names, in every language.
+        {"sabitIveNoktaliISalonlari",
+         [](DagitimKurulum& k) {
+             ikiyeIki(k, QStringLiteral("I"), 1, 3);
+             ikiyeIki(k, QStringLiteral("\u0130"), 2, 3);
+             int mat = k.dersEkle(10, "Mat", 9, 0);
+             k.ogrenciEkle(mat, 0, true, 9, QStringLiteral("i"));
+             k.ogrenciEkle(mat, 0, true, 9, QStringLiteral("\u0130"));
+             int fiz = k.dersEkle(11, "Fiz", 9, 0);
+             k.ogrenciEkle(fiz, 0, true, 9, QStringLiteral("I"));
+             k.ogrenciEkle(fiz, 0, true, 9, QStringLiteral("\u0131"));
+             k.dersEkle(12, "Kim", 9, 6);
+         },
+         true, Sonuc::tamam, 0, -1,
+         [](const DagitimKurulum&, const Kosu& kosu) {
+             QStringList yerler;
+             for (const auto& d : kosu.kayitlar)
+                 if (d.dersUid == 10 || d.dersUid == 11)
+                     yerler << QStringLiteral("%1:%2").arg(d.dersUid).arg(d.salonUid);
+             yerler.sort();
+             EXPECT_EQ(yerler.join(u' '), QStringLiteral("10:2 10:2 11:1 11:1"));
+         }},
         {"esitIkiDers",
          [](DagitimKurulum& k) {
              ikiyeIki(k, "A", 1, 4);

@@ -33,6 +33,17 @@ struct DagitimKurulum
     int ogrenciSayisi() const;
 };
 
+// A class as the records store it, written out here from the rule: a small
+// i is the capital İ and a small ı the capital I, other letters their
+// capitals; 9I and 9İ are two classes.
+inline QString saklananSinif(const QString& sinif)
+{
+    QString s;
+    for (const QChar c : sinif)
+        s += c == u'i' ? QChar(0x0130) : c == QChar(0x0131) ? QChar(u'I') : c.toUpper();
+    return s;
+}
+
 // Answers the run's two questions as told and remembers what was asked.
 class SahteDialoglar : public DagitimDialoglari
 {

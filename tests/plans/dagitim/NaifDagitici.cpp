@@ -81,7 +81,7 @@ NaifSonuc naifDagit(const DagitimKurulum& k)
         NDers d{k.dersler[i].uid, k.dersler[i].sinif, k.dersler[i].ad, k.dersOgrencileri[i].size(), {}};
         for (const OgrenciEntity* o : k.dersOgrencileri[i])
             if (o->isSinavlardaSabit())
-                d.sabitSiniflar.append((QString::number(o->sinif) + o->sube).toUpper());
+                d.sabitSiniflar.append(saklananSinif(QString::number(o->sinif) + o->sube));
         kalanOgrenci += d.kalan;
         if (d.kalan > 0)
             dersler.append(d);
@@ -111,7 +111,7 @@ NaifSonuc naifDagit(const DagitimKurulum& k)
         for (const QString& sinif : d.sabitSiniflar) {
             int si = -1;
             for (int i = 0; i < salonlar.size(); ++i)
-                if (salonlar[i].salon->ad().toUpper() == sinif) {
+                if (saklananSinif(salonlar[i].salon->ad()) == sinif) {
                     si = i;
                     break;
                 }

@@ -122,10 +122,10 @@ OturmaDenetimi oturmayiDenetle(const DagitimKurulum& kurulum, const QList<PlanDa
                 const OgrenciEntity* o = ogrenciler.value(k.ogrenciUid, nullptr);
                 if (!o || !o->isSinavlardaSabit())
                     continue;
-                const QString sinifi = (QString::number(o->sinif) + o->sube).toUpper();
+                const QString sinifi = saklananSinif(QString::number(o->sinif) + o->sube);
                 const SalonEntity* ilk = nullptr;
                 for (const auto& s : kurulum.salonlar)
-                    if (s.ad().toUpper() == sinifi) {
+                    if (saklananSinif(s.ad()) == sinifi) {
                         ilk = &s;
                         break;
                     }

@@ -602,6 +602,10 @@ TEST_F(EokulIslemleriTest, FetchedStudentsPairByWhatAgreesInEveryInterfaceLangua
         {"two schools' namesakes of one number, branches in lower case",
          {{"Okul A", 101, "Deniz Su", "DENİZ", "SU", 101, "Tarih", "A", "a"},
           {"Okul B", 101, "Deniz Su", "DENİZ", "SU", 101, "Fizik", "B", "b"}}},
+        // 9İ and 9I are two classes: e-Okul's small i is İ, its small ı is I.
+        {"namesakes of one number in 9İ and 9I, branches in lower case",
+         {{"Okul A", 101, "Deniz Su", "DENİZ", "SU", 101, "Tarih", "İ", "i"},
+          {"Okul B", 101, "Deniz Su", "DENİZ", "SU", 101, "Fizik", "I", "ı"}}},
     };
     herDildeHerDurum(durumlar, [&](const auto& d) {
         QList<OgrenciEntity> kayitlilar;

@@ -243,6 +243,17 @@ TEST_F(OgretmenExcelTest, LessonCellsAndLayoutSettings)
     ASSERT_TRUE(okunan2.has_value());
     EXPECT_EQ(metin(*okunan2), QStringLiteral("Ayşe:0/1=7C"));
 
+    // A small i is İ and a small ı is I in every language: 10I and 10İ are
+    // two classes; capitals stay.
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        const auto harfler = okuSatirlar(QStringLiteral("[[], ['', 'B', '', '', '', '', '', '', 'Zeki', '10i', '10\u0131', '10I', '10\u0130']]"), ayar);
+        ASSERT_TRUE(harfler.has_value());
+        EXPECT_EQ(metin(*harfler).toStdString(),
+                  QStringLiteral("Zeki:0/1=10\u0130 0/2=10I 0/3=10I 0/4=10\u0130").toStdString()) << dil;
+    }
+    DilBicimi::setDil(QString());
+
     // A name column past the row's last cell: a row error that stops the
     // import with its place, the column named as the spreadsheet names it.
     DilGenel::inst().setDilFromJson(*DilBase::getDosyaIcerik(QStringLiteral("en"), DilType::genel));
@@ -961,6 +972,19 @@ TEST_F(OgretmenExcelTest, NamesakesTakeTheRowsTheirLessonsAgreeWithMost)
          {{3500, QStringLiteral("\u0130smail Er"), {ders(0, 1, "9A")}, 5},
           {3501, QStringLiteral("\u0130SMA\u0130L TAN"), {}, 6}},
          {QStringLiteral("3500|\u0130SMAIL ER|0/1=9A 1/2=10B|77/5"), QStringLiteral("3501|ismail tan|2/3=11C|77/6")}},
+        // 10I and 10\u0130 are two classes at the same hours: moved up with
+        // 11\u0130's row first, the letters decide.
+        {"i_terfi",
+         {{3600, QStringLiteral("Zeki Ak"), {ders(0, 1, "10I"), ders(1, 2, "10I"), ders(3, 4, "10I")}, 5},
+          {3601, QStringLiteral("Zeki Ak"), {ders(0, 1, "10\u0130"), ders(1, 2, "10\u0130"), ders(3, 4, "10\u0130")}, 6}},
+         {QStringLiteral("3600|Zeki Ak|0/1=11I 1/2=11I 3/4=11I|77/5"),
+          QStringLiteral("3601|Zeki Ak|0/1=11\u0130 1/2=11\u0130 3/4=11\u0130|77/6")}},
+        // Staying in 10I and 10\u0130, a lesson added to each: the classes decide.
+        {"i_ders",
+         {{3600, QStringLiteral("Zeki Ak"), {ders(0, 1, "10I"), ders(1, 2, "10I"), ders(3, 4, "10I")}, 5},
+          {3601, QStringLiteral("Zeki Ak"), {ders(0, 1, "10\u0130"), ders(1, 2, "10\u0130"), ders(3, 4, "10\u0130")}, 6}},
+         {QStringLiteral("3600|Zeki Ak|0/1=10I 1/2=10I 2/3=10I 3/4=10I|77/5"),
+          QStringLiteral("3601|Zeki Ak|0/1=10\u0130 1/2=10\u0130 3/4=10\u0130 4/5=10\u0130|77/6")}},
     };
     const QString sorgu = QStringLiteral(
         "SELECT d.a||'|'||d.c||'|'||ifnull((SELECT group_concat(x, ' ') FROM (SELECT f.d||'/'||f.e||'='||f.f AS x "
@@ -1000,6 +1024,16 @@ namespace {
 // branch letter. Counted here from the lessons themselves.
 using Uyum = std::array<int, 3>;
 
+// The branch letter: what follows the grade's digits, as written (I and
+// \u0130 two letters).
+QString harfler(const QString& sinif)
+{
+    qsizetype i = 0;
+    while (i < sinif.size() && sinif.at(i).isDigit())
+        ++i;
+    return sinif.mid(i);
+}
+
 Uyum uyum(const OgretmenEntity& a, const OgretmenEntity& b)
 {
     Uyum u{};
@@ -1008,7 +1042,7 @@ Uyum uyum(const OgretmenEntity& a, const OgretmenEntity& b)
             if (p.gun == q.gun && p.saat == q.saat) {
                 ++u[0];
                 u[1] += p.sinifSube == q.sinifSube;
-                u[2] += p.sinifSube.back() == q.sinifSube.back();
+                u[2] += harfler(p.sinifSube) == harfler(q.sinifSube);
             }
     return u;
 }
@@ -1056,7 +1090,7 @@ Uyum enIyiToplam(const QList<OgretmenEntity>& kayitlilar, const QList<OgretmenEn
 // Random schools of up to three names, each with up to 7 stored teachers and
 // 7 rows, the names written in any letter case with any of the four i's, the
 // timetables few (so that many agree alike) on a grid of 2 days of 3 lessons
-// with four classes. Against every pairing tried: the import's pairing of
+// with eight classes, among them 10I, 10\u0130, 11I and 11\u0130. Against every pairing tried: the import's pairing of
 // each name reaches the best totals of hours, then classes, then letters;
 // it pairs only teachers of one name, and as many of them as the fewer side.
 TEST(OgretmenEslesmeTest, NamesakesPairAsTheBestOfEveryPairing)
@@ -1066,7 +1100,10 @@ TEST(OgretmenEslesmeTest, NamesakesPairAsTheBestOfEveryPairing)
     const QStringList adlar{QStringLiteral("\u0130smail I\u015F\u0131k"), QStringLiteral("Ali Kaya"),
                             QStringLiteral("Zeki Ak")};
     const QString iler = QStringLiteral("\u0130I\u0131i");
-    const QStringList siniflar{QStringLiteral("9A"), QStringLiteral("9B"), QStringLiteral("10A"), QStringLiteral("10B")};
+    // 10I and 10\u0130 are two classes of one letter each, as are 11I and 11\u0130.
+    const QStringList siniflar{QStringLiteral("9A"),  QStringLiteral("9B"),       QStringLiteral("10A"),
+                               QStringLiteral("10B"), QStringLiteral("10I"),      QStringLiteral("10\u0130"),
+                               QStringLiteral("11I"), QStringLiteral("11\u0130")};
     const auto cesit = [&](const QString& ad) {
         QString s;
         for (const QChar c : ad)
@@ -1077,7 +1114,7 @@ TEST(OgretmenEslesmeTest, NamesakesPairAsTheBestOfEveryPairing)
         QList<OgretmenProgramEntity> l;
         for (int hucre = 0; hucre < 6; ++hucre)
             if (zar(2))
-                l << ders(hucre / 3, hucre % 3 + 1, siniflar.at(zar(4)));
+                l << ders(hucre / 3, hucre % 3 + 1, siniflar.at(zar(int(siniflar.size()))));
         return l;
     };
     constexpr int turlar = 3000;

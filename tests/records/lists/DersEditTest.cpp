@@ -1,5 +1,6 @@
 #include "records/KayitTestOrtam.h"
 
+#include "foundation/util/DilBicimi.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/courses/DersEditController.h"
@@ -145,6 +146,16 @@ TEST_F(DersEditTest, AyniSinifAyniAdReddedilir)
     ekle(QStringLiteral("Fizik"), QStringLiteral("9"));
     EXPECT_EQ(Veritabani::inst().ders().kayitSayisi(), 2);
     EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + QStringLiteral(" Fizik")));
+    // The name folded, as every name is compared, in every language.
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const QString& ad : {QStringLiteral("F\u0130Z\u0130K"), QStringLiteral("FIZIK"), QStringLiteral("fizik")}) {
+            ekle(ad, QStringLiteral("9"));
+            EXPECT_EQ(Veritabani::inst().ders().kayitSayisi(), 2) << dil << " " << ad.toStdString();
+            EXPECT_EQ(sunucu.toastlar.last(), DilGenel::inst().itemZatenMevcut(KayitMetinleri::sinifBasligi(9) + u' ' + ad));
+        }
+    }
+    DilBicimi::setDil(QString());
     c->onKapat();
     EXPECT_EQ(sonuc.value<QList<DersEntity>>().size(), 2);
     Q_UNUSED(o);

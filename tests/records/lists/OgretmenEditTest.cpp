@@ -1,5 +1,6 @@
 #include "records/KayitTestOrtam.h"
 
+#include "foundation/util/DilBicimi.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -137,6 +138,44 @@ TEST_F(OgretmenEditTest, IceAktarilanAdaslarinHerBiriDuzenlenir)
     EXPECT_EQ(sunucu.toastlar, QStringList{alinmis}) << "a teacher renamed to a name taken";
     EXPECT_FALSE(sonuc.isValid());
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT COUNT(*) FROM d WHERE c='Mehmet Yılmaz'")), QStringList{"3"});
+}
+
+// A name is taken whatever its letter case, in every language: the check
+// folds names as the imports pair them. A teacher keeps his own name in
+// another case.
+TEST_F(OgretmenEditTest, AyniAdBuyukKucukHarfFarkiylaDaReddedilir)
+{
+    const struct
+    {
+        const char16_t* ad;
+        bool alinmis;
+    } durumlar[] = {
+        {u"MEHMET YILMAZ", true},  {u"mehmet y\u0131lmaz", true}, {u"MEHMET Y\u0130LMAZ", true},
+        {u"mehmet yilmaz", true},  {u"Mehmet Y\u0131lmazer", false},
+    };
+    for (const char* dil : {"en", "tr"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar) {
+            const QString ad = QString::fromUtf16(d.ad);
+            SCOPED_TRACE(std::string(dil) + " " + ad.toStdString());
+            ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+            const auto mehmet = ogretmen(QStringLiteral("Mehmet Y\u0131lmaz"), {{0, 1}});
+            sunucu.toastlar.clear();
+            auto c = controller();
+            c->adDegisti(ad);
+            c->onEkle();
+            const QString alinmis = adliSablon([](const QString& s) { return DilGenel::inst().itemZatenMevcut(s); }, ad);
+            EXPECT_EQ(sunucu.toastlar.contains(alinmis), d.alinmis);
+            EXPECT_EQ(Veritabani::inst().ogretmen().kayitSayisi(), d.alinmis ? 1 : 2);
+            // His own name in capitals stays his.
+            sonuc = {};
+            auto kendi = controller(mehmet);
+            kendi->adDegisti(QStringLiteral("MEHMET YILMAZ"));
+            kendi->onGuncelle();
+            EXPECT_EQ(sonuc, QVariant(true));
+        }
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST_F(OgretmenEditTest, IzgaraDersSayisiKadarHucreGosterir)

@@ -1,5 +1,6 @@
 #include "records/KayitTestOrtam.h"
 
+#include "foundation/util/DilBicimi.h"
 #include "languages/AdliSablon.h"
 #include "languages/Dil.h"
 #include "languages/DilBase.h"
@@ -229,6 +230,45 @@ TEST_F(SalonEditTest, CokBlokluSalondaAlanlarPenceredeKalir)
 
 // A branch with a decomposed letter names the hall of the composed one; a
 // pasted tab is a blank, refused like one.
+// I and İ are two branches in every language: a small i typed is İ, a
+// small ı is I, and each is told apart from the hall of the other.
+TEST_F(SalonEditTest, KucukSubeTurkceHarflerleBuyur)
+{
+    const struct
+    {
+        const char16_t* yazilan;
+        const char16_t* alan; // the field and the stored branch
+        bool kaydedilir;      // 10I is stored already
+    } durumlar[] = {
+        {u"i", u"\u0130", true},
+        {u"\u0131", u"I", false},
+        {u"I", u"I", false},
+        {u"\u0130", u"\u0130", true},
+    };
+    for (const char* dil : {"en", "tr", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + " " + QString::fromUtf16(d.yazilan).toStdString());
+            ASSERT_TRUE(Veritabani::inst().tumVerileriSil());
+            SalonEntity diger;
+            diger.sinif = 10;
+            diger.sube = QStringLiteral("I");
+            ASSERT_TRUE(Veritabani::inst().salon().ekle(diger));
+            auto c = controller();
+            c->sinifDegisti(QStringLiteral("10"));
+            c->subeDegisti(QString::fromUtf16(d.yazilan));
+            c->blokSayisiDegisti(QStringLiteral("1"));
+            EXPECT_EQ(c->subeAlani.sessizDeger().toStdString(), QString::fromUtf16(d.alan).toStdString());
+            c->onEkle();
+            EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), d.kaydedilir ? 2 : 1);
+            if (d.kaydedilir)
+                EXPECT_EQ(sqlite3(QStringLiteral("SELECT d FROM k WHERE a<>%1").arg(diger.uid)),
+                          QStringList{QString::fromUtf16(d.alan)});
+        }
+    }
+    DilBicimi::setDil(QString());
+}
+
 TEST_F(SalonEditTest, SubeSaklandigiBicimdeDenetlenir)
 {
     SalonEntity diger;

@@ -1,5 +1,6 @@
 #include "records/KayitTestOrtam.h"
 
+#include "foundation/util/DilBicimi.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "records/liste/EditBaslikCubugu.h"
@@ -202,6 +203,45 @@ TEST_F(OgrenciEditTest, EklemeEkraniAcikKalirVeKopyalariVerir)
     auto bos = controller();
     bos->onKapat();
     EXPECT_TRUE(sonuc.value<QList<OgrenciEntity>>().isEmpty());
+}
+
+// I and İ are two branches in every language: the form upper-cases a small
+// i to İ and a small ı to I, and keeps capitals as typed.
+TEST_F(OgrenciEditTest, KucukSubeTurkceHarflerleBuyur)
+{
+    const struct
+    {
+        const char16_t* yazilan;
+        const char16_t* sube;
+    } durumlar[] = {{u"i", u"\u0130"}, {u"\u0131", u"I"}, {u"I", u"I"}, {u"\u0130", u"\u0130"}};
+    int numara = 100;
+    for (const char* dil : {"en", "tr", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(dil) + " " + QString::fromUtf16(d.yazilan).toStdString());
+            auto c = controller();
+            c->sinifDegisti(QStringLiteral("9"));
+            c->subeDegisti(QString::fromUtf16(d.yazilan));
+            EXPECT_EQ(c->subeAlani.sessizDeger().toStdString(), QString::fromUtf16(d.sube).toStdString());
+            c->numaraDegisti(QString::number(++numara));
+            c->adDegisti(QStringLiteral("Ogrenci"));
+            c->onEkle();
+            EXPECT_EQ(sqlite3(QStringLiteral("SELECT d || e FROM c WHERE c=%1").arg(numara)),
+                      QStringList{QStringLiteral("9") + QString::fromUtf16(d.sube)});
+        }
+        // Typed into the screen's field, as the user types it.
+        gezginAc();
+        gezgin->push(new Sayfa);
+        auto* e = new OgrenciEditEkran;
+        gezgin->push(e);
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->controller()->isYuklendi(); }, 10000));
+        QTest::keyClicks(e->subeAlani()->alan(), QStringLiteral("i"));
+        EXPECT_EQ(e->subeAlani()->alan()->text().toStdString(), QStringLiteral("\u0130").toStdString());
+        EXPECT_EQ(e->controller()->kayit.sube.toStdString(), QStringLiteral("\u0130").toStdString());
+        gezgin->pop();
+        bekle(5);
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST_F(OgrenciEditTest, KaydetmedenKapatmaYanlisVerir)

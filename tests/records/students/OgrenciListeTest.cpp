@@ -240,15 +240,22 @@ TEST_F(OgrenciListeTest, SinifYenidenAdlandirmaTablosu)
         // spaces alone clear it.
         {"10b\u200D", 10, "B"}, {"\u200D", 9, "A"}, {"12\u200D", 12, "A"}, {"7\u200B\u00AD", 7, "A"},
         {"\u3164", 9, "A"}, {"8\u2800", 8, "A"}, {" \u200C ", 9, "A"}, {" ", 9, ""}, {"8\u00A0\t", 8, ""},
+        // I and İ are two branches: small letters take the Turkish capitals
+        // in every language, capitals stay.
+        {"10 i", 10, "\u0130"}, {"10\u0131", 10, "I"}, {"10I", 10, "I"}, {"10\u0130", 10, "\u0130"},
     };
-    for (const Durum& d : durumlar) {
-        qint64 sinif = 9;
-        QString sube = QStringLiteral("A");
-        OgrenciListeController::sinifUygula(QString::fromUtf8(d.yeni), sinif, sube);
-        EXPECT_EQ(sinif, d.sinif) << d.yeni;
-        EXPECT_EQ(sube, QString::fromUtf8(d.sube)) << d.yeni;
-        EXPECT_FALSE(OgrenciListeController::subeHatasi(QString::fromUtf8(d.yeni))) << d.yeni;
+    for (const char* dil : {"en", "tr", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        for (const Durum& d : durumlar) {
+            qint64 sinif = 9;
+            QString sube = QStringLiteral("A");
+            OgrenciListeController::sinifUygula(QString::fromUtf8(d.yeni), sinif, sube);
+            EXPECT_EQ(sinif, d.sinif) << dil << " " << d.yeni;
+            EXPECT_EQ(sube.toStdString(), d.sube) << dil << " " << d.yeni;
+            EXPECT_FALSE(OgrenciListeController::subeHatasi(QString::fromUtf8(d.yeni))) << d.yeni;
+        }
     }
+    DilBicimi::setDil(QString());
     const DilGenel& g = DilGenel::inst();
     EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10 b c")), g.boslukBirakmayin());
     EXPECT_EQ(OgrenciListeController::subeHatasi(QStringLiteral("10 b\u00A0c")), g.boslukBirakmayin())

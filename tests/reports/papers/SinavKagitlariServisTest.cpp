@@ -359,6 +359,73 @@ TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
     EXPECT_EQ(ozelKayitlar(yeniden), QStringList{"general"});
 }
 
+// Paper folders are not in the data base, so after a restart with the clock
+// set back a new paper's number may name another paper's folder: it takes
+// another name, a refused save removes only the folder it made, and a saved
+// one lists with none of the other paper's files.
+TEST_F(SinavKagitlariServisTest, ANewPaperNeverTakesAnotherPapersFolder)
+{
+    okul();
+    const qint64 cihazNo = UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani;
+    UniqIdHelper::setSaatKaynagi([] { return qint64(1704067200) * 1000000; }); // the clock set back
+    const qint64 son = UniqIdHelper::sonDeger();
+    const auto sonraki = [&](qint64 kac) { return QString::number((son + kac) * UniqIdHelper::cihazCarpani + cihazNo); };
+    // The papers made before the restart, under the next two numbers.
+    const QByteArray eski = R"({"a":"Only Bora","b":false,"d":[102]})";
+    for (qint64 kac : {1, 2}) {
+        ozelKlasor(10, sonraki(kac), eski);
+        metinYaz(dersKlasoru(10) + sonraki(kac) + "/v1.pdf", "%PDF old");
+    }
+    const auto klasorler = [&] {
+        QStringList l = QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        l.sort();
+        return l;
+    };
+    const auto eskilerYerinde = [&] {
+        for (qint64 kac : {1, 2}) {
+            const QString k = dersKlasoru(10) + sonraki(kac);
+            EXPECT_EQ(QDir(k).entryList(QDir::Files, QDir::Name), (QStringList{"data.dat", "v1.pdf"})) << k.toStdString();
+            QFile f(k + "/data.dat");
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), eski);
+        }
+    };
+    DersOzelKagit cevap;
+    cevap.ad = "New paper";
+    cevap.isSinif = false;
+    cevap.ogrenciler = {101};
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+         }});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const QStringList once = klasorler();
+    {
+        DiskAdimKaydi kayitlar;
+        kayitlar.veriEsitlemeHatasi = ENOSPC;
+        bekle(s.kagitEkle(kayit(s, 10, "general")));
+    }
+    eskilerYerinde();
+    EXPECT_EQ(klasorler(), once) << "the refused save removed only its own folder";
+
+    UniqIdHelper::setSonDeger(son); // started again
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    eskilerYerinde();
+    const DersKagitlariPtr yeni = kayit(s, 10, "New paper");
+    ASSERT_NE(yeni, nullptr);
+    EXPECT_TRUE(yeni->kagitlar.isEmpty());
+    const QString yeniAd = QDir(yeni->dersOzelKagit->klasorYol).dirName();
+    EXPECT_FALSE(once.contains(yeniAd)) << yeniAd.toStdString();
+    EXPECT_EQ(klasorler().size(), once.size() + 1);
+    int eskiKayit = 0;
+    for (const DersKagitlariPtr& k : s.planKagitlari.getDersKagitlari(10))
+        eskiKayit += kayitAdi(k) == "Only Bora" && surumAdlari(k) == QStringList{"v1.pdf"};
+    EXPECT_EQ(eskiKayit, 2);
+    UniqIdHelper::setSaatKaynagi({});
+}
+
 TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)
 {
     okul();

@@ -1,4 +1,5 @@
 #include "engine/parts/KaydirmaliSatir.h"
+#include "foundation/util/DilBicimi.h"
 #include "shell/parts/AppBarOzel.h"
 #include "shell/parts/AyarSatirlari.h"
 #include "shell/parts/CinsiyetType.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -331,18 +333,31 @@ TEST(CinsiyetTypeTest, ListAndLookupByTextValue)
     EXPECT_EQ(&CinsiyetType::cinsiyetTypeListe(), &liste); // made once
 }
 
-TEST(UpperCaseTextFormatterTest, EditsBecomeUpperCaseWithDefaultMapping)
+// A branch typed in small letters becomes the capital it names, the same
+// in every language: I and İ are two branches.
+TEST(UpperCaseTextFormatterTest, EditsBecomeUpperCaseAsBranchesAreStored)
 {
-    QLineEdit alan;
-    new UpperCaseTextFormatter(&alan);
-    alan.show();
-    QTest::keyClicks(&alan, QStringLiteral("9-a"));
-    EXPECT_EQ(alan.text(), QStringLiteral("9-A"));
-    EXPECT_EQ(alan.cursorPosition(), 3);
-    QTest::keyClick(&alan, Qt::Key_Home);
-    QTest::keyClicks(&alan, QStringLiteral("i"));
-    EXPECT_EQ(alan.text(), QStringLiteral("I9-A")); // no Turkish dotted I
-    EXPECT_EQ(alan.cursorPosition(), 1);
+    for (const char* dil : {"en", "tr", "de"}) {
+        SCOPED_TRACE(dil);
+        DilBicimi::setDil(QString::fromLatin1(dil));
+        QLineEdit alan;
+        new UpperCaseTextFormatter(&alan);
+        alan.show();
+        QTest::keyClicks(&alan, QStringLiteral("9-a"));
+        EXPECT_EQ(alan.text(), QStringLiteral("9-A"));
+        EXPECT_EQ(alan.cursorPosition(), 3);
+        QTest::keyClick(&alan, Qt::Key_Home);
+        QTest::keyClicks(&alan, QStringLiteral("i"));
+        EXPECT_EQ(alan.text().toStdString(), QStringLiteral("\u01309-A").toStdString());
+        EXPECT_EQ(alan.cursorPosition(), 1);
+        QTest::keyClick(&alan, Qt::Key_End);
+        // QTest types only ASCII: the dotless ı comes as a key event of its own.
+        QKeyEvent noktasiz(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0131"));
+        QApplication::sendEvent(&alan, &noktasiz);
+        QTest::keyClicks(&alan, QStringLiteral("Ib"));
+        EXPECT_EQ(alan.text().toStdString(), QStringLiteral("\u01309-AIIB").toStdString());
+    }
+    DilBicimi::setDil(QString());
 }
 
 TEST(AyarSatirlariTest, RadioRowWithoutMatchHasNoSubtitleThenStoresAValidChoice)
