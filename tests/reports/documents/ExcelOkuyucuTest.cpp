@@ -388,9 +388,12 @@ TEST(ExcelOkuyucu, LibreOfficeKaynagiFiksturleAyni)
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());
+    // A first start with a new profile takes LibreOffice 10 to 40 s on a
+    // busy machine: the bound is many times that.
     const auto sonuc = RaporTestAraclari::calistir(
         soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(klasor.filePath("profil")).toString(), "--headless",
-                  "--convert-to", "xlsx", "--outdir", klasor.path(), TestOrtam::fixture(kLibreOfficeKaynak)});
+                  "--convert-to", "xlsx", "--outdir", klasor.path(), TestOrtam::fixture(kLibreOfficeKaynak)},
+        {}, 400);
     ASSERT_EQ(sonuc.kod, 0) << sonuc.hata.constData();
     QFile f(klasor.filePath("libreoffice_ogrenciler.xlsx"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sonuc.cikti.constData();
