@@ -1,6 +1,7 @@
 #include "reports/papers/SinavKagitlariServis.h"
 
 #include "foundation/db/Veritabani.h"
+#include "foundation/files/DosyaHatasi.h"
 #include "foundation/files/FileHelper.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -110,10 +113,16 @@ void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntit
 {
     DersOzelKagit ozel;
     ozel.klasorYol = klasor;
-    // A folder whose paper was never saved whole holds no paper.
-    if (!QFileInfo(ozel.dosyaYol()).isFile())
-        return;
-    ozel.oku();
+    if (QFileInfo(ozel.dosyaYol()).isFile()) {
+        ozel.oku();
+    } else {
+        // An empty folder holds no paper. One with files but no data file
+        // (left by an older version) is listed under its folder name, so
+        // that the user can open or delete it.
+        if (QDir(klasor).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            return;
+        ozel.ad = QFileInfo(klasor).fileName();
+    }
     auto kayit = std::make_shared<DersKagitlari>();
     kayit->ders = ders;
     kayit->dersOzelKagit = ozel;
@@ -125,11 +134,29 @@ void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntit
 
 QString SinavKagitlariServis::getDersKlasor(qint64 dersId, bool isOzelDersKlasor) const
 {
-    QString ad = FileHelper::sinavKagitlari + QLatin1Char('/') + QString::number(plan.uid) + QLatin1Char('/')
-                 + QString::number(dersId);
-    if (isOzelDersKlasor)
-        ad += QLatin1Char('/') + QString::number(UniqIdHelper::getUniqueInt());
-    return FileHelper::getKlasor(ad);
+    const QString dersKlasor = FileHelper::getKlasor(FileHelper::sinavKagitlari + QLatin1Char('/')
+                                                     + QString::number(plan.uid) + QLatin1Char('/')
+                                                     + QString::number(dersId));
+    if (!isOzelDersKlasor)
+        return dersKlasor;
+    // A new paper's folder is one that did not exist: the ids count on from
+    // the data base's newest, and a clock set back can hand out the name of
+    // another paper's folder, which is never taken over. Each try takes a
+    // new, larger id.
+    const QDir dir(dersKlasor);
+    for (int deneme = 0; deneme < 1000; ++deneme) {
+        const QString ad = QString::number(UniqIdHelper::getUniqueInt());
+        errno = 0;
+        if (dir.mkdir(ad))
+            return dir.filePath(ad) + QLatin1Char('/');
+        const int kod = errno;
+        if (!QFileInfo::exists(dir.filePath(ad)))
+            throw DosyaHatasi(QStringLiteral("Cannot create the folder %1: %2")
+                                  .arg(dir.filePath(ad),
+                                       kod != 0 ? QString::fromLocal8Bit(std::strerror(kod)) : QStringLiteral("no reason given")),
+                              kod, kod != 0);
+    }
+    throw DosyaHatasi(QStringLiteral("No new folder name is free in %1").arg(dersKlasor));
 }
 
 QString SinavKagitlariServis::getYazilmisKagitlarKlasor() const
@@ -175,9 +202,10 @@ QFuture<void> SinavKagitlariServis::kagitEkle(const DersKagitlariPtr& kayit)
                       yeni.kaydet();
                   } catch (const std::exception& e) {
                       HataMetni::goster(e, QStringLiteral("SinavKagitlariServis->kagitEkle"));
-                      // The folder was made for this paper alone: without its
-                      // data file it would list as a paper with no name.
-                      if (!yeni.klasorYol.isEmpty() && !QDir(yeni.klasorYol).removeRecursively())
+                      // The folder was made just now for this paper, and a
+                      // refused data file leaves nothing in it: only the
+                      // empty folder goes, never anything that was there.
+                      if (!yeni.klasorYol.isEmpty() && !QDir().rmdir(yeni.klasorYol))
                           LogHelper::inst().ekle(QStringLiteral("Cannot remove the folder %1").arg(yeni.klasorYol),
                                                  QStringLiteral("SinavKagitlariServis->kagitEkle"));
                       initKagitlar();

@@ -66,17 +66,20 @@ protected:
         metinYaz(yol + QStringLiteral("/data.dat"), dataDat);
         return yol;
     }
+    // The names of a course's paper records in list order.
+    static QStringList ozelKayitlar(const SinavKagitlariServis& s, qint64 dersId)
+    {
+        QStringList adlar;
+        for (const DersKagitlariPtr& k : s.planKagitlari.getDersKagitlari(dersId))
+            adlar << kayitAdi(k);
+        return adlar;
+    }
     DersKagitlariPtr kayit(SinavKagitlariServis& s, qint64 dersId, const QString& ad)
     {
         for (const DersKagitlariPtr& k : s.planKagitlari.kagitlar)
             if (k->ders.uid == dersId && kayitAdi(k) == ad)
                 return k;
         return nullptr;
-    }
-    static void bekle(QFuture<void> gelecek)
-    {
-        while (!gelecek.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
 
@@ -318,22 +321,12 @@ TEST_F(SinavKagitlariServisTest, AnEditThatCannotBeSavedIsToldAndChangesNothing)
 }
 
 // A new special paper the disk refuses is told as a full disk and leaves no
-// folder; a folder left without its data file (by an older version) is no
-// paper, now or when the plan is opened again.
+// folder, now or when the plan is opened again.
 TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
 {
     okul();
-    metinYaz(dersKlasoru(10) + "kalinti/eski.pdf", "%PDF");
     SinavKagitlariServis s;
     s.init(plan);
-    const auto ozelKayitlar = [](const SinavKagitlariServis& servis) {
-        QStringList adlar;
-        for (const DersKagitlariPtr& k : servis.planKagitlari.getDersKagitlari(10))
-            adlar << kayitAdi(k);
-        return adlar;
-    };
-    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
-
     DersOzelKagit cevap;
     cevap.ad = "Only Bora";
     cevap.isSinif = false;
@@ -351,12 +344,122 @@ TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
     }
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_TRUE(sunucu.toastlar[0].endsWith(DilGenel::inst().diskDoluVeriKaydedilemedi())) << sunucu.toastlar[0].toStdString();
-    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
-    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"kalinti"});
+    EXPECT_EQ(ozelKayitlar(s, 10), QStringList{"general"});
+    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 
     SinavKagitlariServis yeniden;
     yeniden.init(plan);
-    EXPECT_EQ(ozelKayitlar(yeniden), QStringList{"general"});
+    EXPECT_EQ(ozelKayitlar(yeniden, 10), QStringList{"general"});
+}
+
+// Folders left without their data file by an older version: one that holds
+// files is listed under its folder name with its versions, and can be
+// edited and deleted; an empty one is no paper.
+TEST_F(SinavKagitlariServisTest, OldFoldersWithFilesAreListedUnderTheirName)
+{
+    okul();
+    kagitYap(dersKlasoru(10) + "1234/eski.pdf", {"OLD"});
+    metinYaz(dersKlasoru(10) + "5678/notlar.txt", "x");
+    ASSERT_TRUE(QDir().mkpath(dersKlasoru(10) + "9999"));
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"1234", "5678", "general"}));
+    const DersKagitlariPtr eski = kayit(s, 10, "1234");
+    ASSERT_NE(eski, nullptr);
+    EXPECT_EQ(surumAdlari(eski), QStringList{"eski.pdf"});
+
+    DersOzelKagit cevap;
+    cevap.ad = "Old paper";
+    cevap.siniflar = {"9A"};
+    SinavKagitlariServis::setArayuz({.ozelKagitDuzenle = [&](const DersOzelKagit& k, const DersEntity&,
+                                                             SinavKagitlariServis&) {
+        EXPECT_EQ(k.ad, "1234");
+        return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+    }});
+    bekle(s.onOzelDersGuncelle(eski));
+    const DersKagitlariPtr kaydedilen = kayit(s, 10, "Old paper");
+    ASSERT_NE(kaydedilen, nullptr);
+    EXPECT_EQ(surumAdlari(kaydedilen), QStringList{"eski.pdf"});
+    EXPECT_EQ(kaydedilen->dersOzelKagit->siniflar, QStringList{"9A"});
+
+    s.onOzelDersSil(kayit(s, 10, "5678"));
+    EXPECT_FALSE(QFileInfo::exists(dersKlasoru(10) + "5678"));
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"Old paper", "general"}));
+}
+
+// After a restart with the clock set back, the next id names the folder of
+// a paper made before. A new paper gets a folder that did not exist, and a
+// save the disk refuses takes nothing of the other paper with it.
+TEST_F(SinavKagitlariServisTest, ANewPaperNeverTakesAnotherPapersFolder)
+{
+    okul();
+    struct SaatGeriAl
+    {
+        ~SaatGeriAl() { UniqIdHelper::setSaatKaynagi({}); }
+    } saatGeriAl;
+    const qint64 saat = 1767600000000000; // 2026-01-05, in microseconds
+    UniqIdHelper::setSaatKaynagi([saat] { return saat; });
+    UniqIdHelper::sifirla();
+    const qint64 siradaki = UniqIdHelper::getUniqueInt();
+    const QString eskiKlasor = ozelKlasor(10, QString::number(siradaki), R"({"a":"Only Ada","b":false,"d":[101]})");
+    kagitYap(eskiKlasor + "/ada.pdf", {"ADA"});
+    const auto icerik = [&] {
+        QStringList satirlar;
+        for (const QFileInfo& f : QDir(eskiKlasor).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                                 QDir::Name)) {
+            QFile dosya(f.filePath());
+            satirlar << f.fileName() + "=" + (dosya.open(QIODevice::ReadOnly) ? dosya.readAll().toHex().left(64) : "?");
+        }
+        return satirlar;
+    };
+    const QStringList eskiIcerik = icerik();
+    ASSERT_EQ(eskiIcerik.size(), 2);
+
+    SinavKagitlariServis s;
+    s.init(plan);
+    DersOzelKagit cevap;
+    cevap.ad = "Only Bora";
+    cevap.isSinif = false;
+    cevap.ogrenciler = {102};
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+         }});
+    struct Durum
+    {
+        const char* ad;
+        int diskHatasi; // 0: the disk takes the data file
+        QStringList kayitlar;
+    };
+    const QList<Durum> durumlar = {
+        {"refused save", ENOSPC, {"Only Ada", "general"}},
+        {"saved", 0, {"Only Ada", "Only Bora", "general"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        // As after a restart: the ids count on from the clock again.
+        UniqIdHelper::sifirla();
+        {
+            std::optional<DiskAdimKaydi> kayitlar;
+            if (d.diskHatasi != 0) {
+                kayitlar.emplace();
+                kayitlar->veriEsitlemeHatasi = d.diskHatasi;
+            }
+            bekle(s.kagitEkle(kayit(s, 10, "general")));
+        }
+        EXPECT_EQ(ozelKayitlar(s, 10), d.kayitlar);
+        EXPECT_EQ(icerik(), eskiIcerik);
+        const DersKagitlariPtr ada = kayit(s, 10, "Only Ada");
+        ASSERT_NE(ada, nullptr);
+        EXPECT_EQ(surumAdlari(ada), QStringList{"ada.pdf"});
+        EXPECT_EQ(ada->dersOzelKagit->ogrenciler, QList<qint64>{101});
+    }
+    const DersKagitlariPtr bora = kayit(s, 10, "Only Bora");
+    ASSERT_NE(bora, nullptr);
+    EXPECT_NE(QDir(bora->dersOzelKagit->klasorYol).canonicalPath(), QDir(eskiKlasor).canonicalPath());
+    EXPECT_TRUE(surumAdlari(bora).isEmpty());
+    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
 }
 
 TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)
