@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,6 +378,16 @@ TEST(ExcelOkuyucu, LibreOfficeFormulunDogruYanlisiVeAtlananBirlesim)
     // The covered E3 keeps the text LibreOffice left hidden in it: the 9A
     // the range shows.
     EXPECT_EQ(ExcelOkuyucu::oku(program, 0)[0].satirlar[2][4], "9A");
+}
+
+// A checker that outlives its bound fails the test as a timeout and answers
+// no exit code: a run cut short is never read as a finished one.
+TEST(RaporTestAraclari, ARunThatOutlivesItsBoundFailsAsATimeout)
+{
+    static RaporTestAraclari::Sonuc sonuc;
+    EXPECT_NONFATAL_FAILURE(sonuc = RaporTestAraclari::calistir("sleep", {"30"}, {}, 1), "timed out after 1 s");
+    EXPECT_NE(sonuc.kod, 0);
+    EXPECT_EQ(RaporTestAraclari::calistir("sh", {"-c", "exit 3"}).kod, 3);
 }
 
 // Where LibreOffice is installed, the committed workbook must still be what

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPromise>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -188,6 +189,21 @@ TEST(KagitSirasi, ServesBlockPairsInTurn)
         SCOPED_TRACE(d.ad);
         EXPECT_EQ(koltuklarMetni(KagitUretimi::dagitimSirasi(d.koltuklar, d.siralama)), d.beklenen);
     }
+}
+
+// A run that never answers fails its own test at the wait's bound, with a
+// message, instead of holding the whole program until it is killed.
+TEST_F(KagitUretimiTest, AWaitForARunThatNeverAnswersFailsAtItsBound)
+{
+    QPromise<QList<DosyaData>> hicBitmeyen;
+    hicBitmeyen.start();
+    try {
+        bekle(hicBitmeyen.future(), 200);
+        ADD_FAILURE() << "the wait answered";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the run did not answer within 200 ms");
+    }
+    hicBitmeyen.finish();
 }
 
 TEST_F(KagitUretimiTest, PrintsEveryHallInSeatOrderWithRotationAndBlankBacks)

@@ -56,7 +56,7 @@ protected:
         while (!gelecek.isFinished() && !sinir.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!gelecek.isFinished())
-            throw std::runtime_error("the run did not answer within " + std::to_string(sinirMs / 1000) + " s");
+            throw std::runtime_error("the run did not answer within " + std::to_string(sinirMs) + " ms");
         if constexpr (!std::is_void_v<T>)
             return gelecek.result();
     }
