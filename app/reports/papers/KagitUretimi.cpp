@@ -20,6 +20,8 @@
 #include "reports/settings/RaporAyar.h"
 
 #include <QDir>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
@@ -28,6 +30,21 @@
 
 namespace {
 const QString kYer = QStringLiteral("SinavKagitlariServis->kagitlariOlustur");
+
+// What a worker answers for one version: its pages, or why it could not render.
+struct Cizim
+{
+    QList<SayfaPdf> sayfalar;
+    std::optional<QString> hata;
+};
+
+// A worker's answer; a job dropped unrun (its pool gone) answers `yoksa`.
+template <class T>
+T cevabi(const QFutureWatcher<T>& izleyici, T yoksa)
+{
+    const QFuture<T> gelecek = izleyici.future();
+    return gelecek.resultCount() > 0 ? gelecek.result() : std::move(yoksa);
+}
 
 } // namespace
 
@@ -70,7 +87,8 @@ QFuture<QList<DosyaData>> KagitUretimi::baslat()
         if (!_surumler.isEmpty())
             _kagitlarKlasoru = _servis.getYazilmisKagitlarKlasor();
     } catch (const std::exception& e) {
-        _hata(QString::fromUtf8(e.what()));
+        const auto* sistem = dynamic_cast<const SistemHatasiBilgisi*>(&e);
+        _hata(QString::fromUtf8(e.what()), sistem ? sistem->hataKodu() : 0);
         return gelecek;
     }
     if (_surumler.isEmpty()) {
@@ -117,7 +135,9 @@ void KagitUretimi::_dagit()
     QList<Salon> tumu;
     for (const SalonEntity& s : salonlar) {
         salonDizini.insert(s.uid, tumu.size());
-        tumu.append({s, {}, {}, {}, false, std::nullopt});
+        Salon yeni;
+        yeni.salon = s;
+        tumu.append(std::move(yeni));
     }
     for (const PlanDagilimEntity& d : _servis.dagilimlar) {
         const auto it = salonDizini.constFind(d.salonUid);
@@ -167,17 +187,19 @@ void KagitUretimi::_dagit()
 
 void KagitUretimi::_cizimBasla()
 {
-    struct Cizim
-    {
-        QList<SayfaPdf> sayfalar;
-        std::optional<QString> hata;
-    };
     for (qsizetype i = 0; i < _surumler.size(); ++i) {
         const QString yol = _surumler[i]->yol;
         const double olcek = _olcek;
         auto iptal = _iptal;
         // The versions render side by side; each answers here, on the interface thread.
-        _isler << QtConcurrent::run([yol, olcek, iptal] {
+        auto* izleyici = new QFutureWatcher<Cizim>(this);
+        connect(izleyici, &QFutureWatcher<Cizim>::finished, this, [this, izleyici, i] {
+            const Cizim c = cevabi(*izleyici, Cizim{{}, QStringLiteral("the version was not rendered")});
+            izleyici->deleteLater();
+            _cizimCevapladi(i, c.sayfalar, c.hata);
+        });
+        ++_bekleyenCizim;
+        izleyici->setFuture(QtConcurrent::run([yol, olcek, iptal] {
             Cizim c;
             if (iptal->load())
                 return c;
@@ -187,13 +209,22 @@ void KagitUretimi::_cizimBasla()
                 c.hata = QString::fromUtf8(e.what());
             }
             return c;
-        }).then(this, [this, i](Cizim c) {
-            if (c.hata)
-                _cizimHatasi(_surumAdlari[i], *c.hata);
-            else
-                _surumCizildi(i, c.sayfalar);
-        });
+        }));
     }
+}
+
+void KagitUretimi::_cizimCevapladi(qsizetype surum, const QList<SayfaPdf>& sayfalar, const std::optional<QString>& hata)
+{
+    --_bekleyenCizim;
+    try {
+        if (hata)
+            _cizimHatasi(_surumAdlari[surum], *hata);
+        else
+            _surumCizildi(surum, sayfalar);
+    } catch (const std::exception& e) {
+        _hata(QString::fromUtf8(e.what()));
+    }
+    _cevabiTamamla();
 }
 
 void KagitUretimi::_surumCizildi(qsizetype surum, const QList<SayfaPdf>& sayfalar)
@@ -237,14 +268,15 @@ void KagitUretimi::_salonlariGonder()
     // Enough halls to keep every worker busy; finished ones wait on disk for their turn.
     const qsizetype sinir = 2 * std::max(1, QThread::idealThreadCount());
     while (!_isBitti && _gonderilecek < _salonlar.size() && _yoldaki < sinir && _isHazir(_salonlar[_gonderilecek])) {
-        _salonGonder(_salonlar[_gonderilecek]);
+        _salonGonder(_gonderilecek);
         ++_gonderilecek;
         ++_yoldaki;
     }
 }
 
-void KagitUretimi::_salonGonder(Salon& salon)
+void KagitUretimi::_salonGonder(qsizetype salonNo)
 {
+    Salon& salon = _salonlar[salonNo];
     salon.isCiftYon = _servis.isCiftYon(salon.koltuklar);
     QHash<qsizetype, QList<SayfaPdf>> sayfalar;
     for (const Koltuk& k : salon.kagitlar)
@@ -253,7 +285,14 @@ void KagitUretimi::_salonGonder(Salon& salon)
     // A hall name is user text: it must stay one file name in the folder.
     const QString ad = FileHelper::guvenliDosyaAdi(salon.salon.ad()) + QLatin1Char(' ') + Dil::inst().sinavKagitlari()
                        + QStringLiteral(".pdf");
-    salon.cevap = _servis.pdfIscisi().duzenleVeKaydet(
+    auto* izleyici = new QFutureWatcher<ArkaplanPdf::Kayit>(this);
+    connect(izleyici, &QFutureWatcher<ArkaplanPdf::Kayit>::finished, this, [this, izleyici, salonNo] {
+        const ArkaplanPdf::Kayit kayit = cevabi(*izleyici, ArkaplanPdf::Kayit{});
+        izleyici->deleteLater();
+        _salonCevapladi(salonNo, kayit);
+    });
+    ++_bekleyenSalon;
+    izleyici->setFuture(_servis.pdfIscisi().duzenleVeKaydet(
         [ayar = _sayfaAyar, kagitlar = salon.kagitlar, sayfalar, isCiftYon = salon.isCiftYon,
          iptal = _iptal]() -> std::optional<PdfBelge> {
             PdfBelge belge;
@@ -277,8 +316,20 @@ void KagitUretimi::_salonGonder(Salon& salon)
             }
             return belge;
         },
-        QDir(_kagitlarKlasoru).filePath(ad));
-    _salonIsleri << salon.cevap->then(this, [this](const ArkaplanPdf::Kayit&) { _kaydet(); });
+        QDir(_kagitlarKlasoru).filePath(ad)));
+}
+
+void KagitUretimi::_salonCevapladi(qsizetype salonNo, const ArkaplanPdf::Kayit& kayit)
+{
+    --_bekleyenSalon;
+    _salonlar[salonNo].cevap = kayit;
+    try {
+        if (!_isCevaplandi)
+            _kaydet();
+    } catch (const std::exception& e) {
+        _hata(QString::fromUtf8(e.what()));
+    }
+    _cevabiTamamla();
 }
 
 void KagitUretimi::_kaydet()
@@ -287,18 +338,19 @@ void KagitUretimi::_kaydet()
     // rendered: a version that fails late leaves no file behind.
     while (!_isBitti && _cizilmemis == 0 && _kaydedilecek < _gonderilecek) {
         Salon& salon = _salonlar[_kaydedilecek];
-        if (!salon.cevap || !salon.cevap->isFinished())
+        if (!salon.cevap)
             return;
-        const ArkaplanPdf::Kayit kayit = salon.cevap->result();
+        const ArkaplanPdf::Kayit kayit = *salon.cevap;
         salon.cevap.reset();
         if (!kayit.hata.isEmpty()) {
-            _hata(kayit.hata);
+            _hata(kayit.hata, kayit.hataKodu);
             return;
         }
         if (kayit.dosya) {
             QString neden;
-            if (!DiskEsitleme::kaydet(*kayit.dosya, &neden)) {
-                _hata(neden);
+            int kod = 0;
+            if (!DiskEsitleme::kaydet(*kayit.dosya, &neden, &kod)) {
+                _hata(neden, kod);
                 return;
             }
             _dosyalar.append(DosyaData::fromYol(kayit.dosya->fileName()));
@@ -346,26 +398,44 @@ void KagitUretimi::_yonergeYap()
             _hata(pdf.hataMesaji());
             return;
         }
-        _servis.pdfIscisi().getFile(*belge).then(this, [this](std::optional<QByteArray> baytlar) {
-            if (baytlar)
-                _dosyalar.append(DosyaData::fromByteArray(
-                    StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari() + QLatin1Char(' ')
-                                                             + Dil::inst().yazdirmaYonergesi()),
-                    *baytlar, QStringLiteral("pdf")));
-            _cevapla();
+        auto* izleyici = new QFutureWatcher<ArkaplanIsci::Cevap>(this);
+        connect(izleyici, &QFutureWatcher<ArkaplanIsci::Cevap>::finished, this, [this, izleyici] {
+            const ArkaplanIsci::Cevap baytlar = cevabi(*izleyici, ArkaplanIsci::Cevap{});
+            izleyici->deleteLater();
+            _yonergeCevapladi(baytlar);
         });
+        _isYonergeBekleniyor = true;
+        izleyici->setFuture(_servis.pdfIscisi().getFile(*belge));
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
     }
 }
 
-void KagitUretimi::_hata(const QString& mesaj)
+void KagitUretimi::_yonergeCevapladi(const std::optional<QByteArray>& baytlar)
+{
+    _isYonergeBekleniyor = false;
+    try {
+        if (baytlar)
+            _dosyalar.append(DosyaData::fromByteArray(
+                StringExtension::cumleninIlkHarfiniBuyut(Dil::inst().sinavKagitlari() + QLatin1Char(' ')
+                                                         + Dil::inst().yazdirmaYonergesi()),
+                *baytlar, QStringLiteral("pdf")));
+    } catch (const std::exception& e) {
+        _hata(QString::fromUtf8(e.what()));
+        return;
+    }
+    _cevapla();
+}
+
+void KagitUretimi::_hata(const QString& mesaj, int hataKodu)
 {
     LogHelper::inst().ekle(mesaj, kYer);
     // The halls saved before stay on disk, whole; the run is no success, and
-    // the caller tells the user what is missing.
+    // the caller tells the user what is missing, or that the disk is full.
     if (_basarisizlik.isEmpty())
-        _basarisizlik = Dil::inst().itemBelgelerOlusturulamadi(_yapilmayanlar());
+        _basarisizlik = SistemHatasiBilgisi(hataKodu, true).isDiskDolu()
+                            ? DilGenel::inst().diskDoluVeriKaydedilemedi()
+                            : Dil::inst().itemBelgelerOlusturulamadi(_yapilmayanlar());
     _bitir();
 }
 
@@ -397,18 +467,32 @@ void KagitUretimi::_cevapla()
     _iptal->store(true);
     if (_iptalDenetimi)
         _iptalDenetimi->stop();
-    QtFuture::whenAll(_salonIsleri.begin(), _salonIsleri.end()).then(this, [this](const QList<QFuture<void>>&) {
+    _cevabiTamamla();
+}
+
+void KagitUretimi::_cevabiTamamla()
+{
+    if (!_isCevaplandi)
+        return;
+    if (!_isCevapVerildi) {
+        if (_bekleyenSalon > 0)
+            return;
+        _isCevapVerildi = true;
         _kayitlariBirak();
         if (_basarisizlik.isEmpty())
             _promise.addResult(_dosyalar);
         else
             _promise.setException(std::make_exception_ptr(KullaniciHatasi(_basarisizlik)));
+        // The caller's next step may run inside this call, and may even
+        // let this object go: nothing here is touched after it then.
+        const QPointer<KagitUretimi> ben(this);
         _promise.finish();
-        // Gone once the renderings' last answers have arrived: they call back here.
-        QtFuture::whenAll(_isler.begin(), _isler.end()).then(this, [this](const QList<QFuture<void>>&) {
-            deleteLater();
-        });
-    });
+        if (!ben)
+            return;
+    }
+    // Gone once no worker can answer here any more.
+    if (_bekleyenCizim == 0 && _bekleyenSalon == 0 && !_isYonergeBekleniyor)
+        deleteLater();
 }
 
 void KagitUretimi::_kayitlariBirak()
@@ -416,7 +500,7 @@ void KagitUretimi::_kayitlariBirak()
     for (Salon& salon : _salonlar) {
         if (!salon.cevap)
             continue;
-        const ArkaplanPdf::Kayit kayit = salon.cevap->result();
+        const ArkaplanPdf::Kayit kayit = *salon.cevap;
         salon.cevap.reset();
         if (kayit.dosya) {
             kayit.dosya->cancelWriting();

@@ -33,7 +33,11 @@ class SinavKagitlariServis;
 // thread puts them in place in hall order, and only once every version has
 // rendered: a damaged version or a cancel leaves no file beyond those put in
 // place. A bounded number of halls is in the works at a time. It deletes
-// itself when it has answered.
+// itself when it has answered and every worker's answer has arrived.
+//
+// Every answer of a worker reaches this thread through a future watcher, as
+// an event of its own: a step never runs inside the call that sends off
+// another, so no step can wait on a future it is itself finishing.
 class KagitUretimi : public QObject
 {
     Q_OBJECT
@@ -66,26 +70,33 @@ private:
         QList<Koltuk> kagitlar;
         QSet<qsizetype> gerekenSurumler;   // every version of its courses
         bool isCiftYon = false;
-        std::optional<QFuture<ArkaplanPdf::Kayit>> cevap;
+        // The worker's answer, once it has arrived and until it is saved.
+        std::optional<ArkaplanPdf::Kayit> cevap;
     };
 
     void _dagit();
     void _cizimBasla();
+    void _cizimCevapladi(qsizetype surum, const QList<SayfaPdf>& sayfalar, const std::optional<QString>& hata);
+    void _salonCevapladi(qsizetype salon, const ArkaplanPdf::Kayit& kayit);
+    void _yonergeCevapladi(const std::optional<QByteArray>& baytlar);
     void _surumCizildi(qsizetype surum, const QList<SayfaPdf>& sayfalar);
     void _cizimHatasi(const QString& dersVeSurum, const QString& neden);
     void _salonlariGonder();
     bool _isHazir(const Salon& salon) const;
-    void _salonGonder(Salon& salon);
+    void _salonGonder(qsizetype salonNo);
     void _kaydet();
     void _ilerlemeGoster();
     void _yonergeYap();
     void _iptalDenetle();
     // Ends the run as a failure: `mesaj` (the detail) goes to the log, and the
-    // future fails with a text naming the documents not made.
-    void _hata(const QString& mesaj);
+    // future fails with a text naming the documents not made, or, when
+    // `hataKodu` (the system's error number) says so, that the disk is full.
+    void _hata(const QString& mesaj, int hataKodu = 0);
     QString _yapilmayanlar() const;
     void _bitir();
     void _cevapla();
+    // Answers once no hall is left in the works, and goes once no worker can call back.
+    void _cevabiTamamla();
     void _kayitlariBirak();
     bool _isMesgul() const { return !_isMesgulFn || _isMesgulFn(); }
     QString _ogrenciSatiri(const OgrenciEntity& o, const SalonEntity* salon) const;
@@ -122,10 +133,12 @@ private:
     int _satirNo = 1;
     std::shared_ptr<std::atomic_bool> _iptal = std::make_shared<std::atomic_bool>(false);
     QTimer* _iptalDenetimi = nullptr;
-    // The answers of the renderings and halls sent off, handled here.
-    QList<QFuture<void>> _isler;
-    QList<QFuture<void>> _salonIsleri;
-    bool _isCevaplandi = false;
+    // Renderings, halls and the instructions sent off and not yet answered here.
+    qsizetype _bekleyenCizim = 0;
+    qsizetype _bekleyenSalon = 0;
+    bool _isYonergeBekleniyor = false;
+    bool _isCevaplandi = false;   // the answer is due
+    bool _isCevapVerildi = false; // the future has its answer
     // The text the run fails with; empty while it has not failed.
     QString _basarisizlik;
 };

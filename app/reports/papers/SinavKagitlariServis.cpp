@@ -134,10 +134,16 @@ void SinavKagitlariServis::_ozelKlasorOku(const QString& klasor, const DersEntit
 {
     DersOzelKagit ozel;
     ozel.klasorYol = klasor;
-    // A folder whose paper was never saved whole holds no paper.
-    if (!QFileInfo(ozel.dosyaYol()).isFile())
-        return;
-    ozel.oku();
+    if (QFileInfo(ozel.dosyaYol()).isFile()) {
+        ozel.oku();
+    } else {
+        // An empty folder holds no paper. One with files but no data file
+        // (left by an older version) is listed under its folder name, so
+        // that the user can open or delete it.
+        if (QDir(klasor).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            return;
+        ozel.ad = QFileInfo(klasor).fileName();
+    }
     auto kayit = std::make_shared<DersKagitlari>();
     kayit->ders = ders;
     kayit->dersOzelKagit = ozel;
@@ -152,6 +158,9 @@ QString SinavKagitlariServis::getDersKlasor(qint64 dersId, bool isOzelDersKlasor
     const QString dersKlasor = FileHelper::getKlasor(FileHelper::sinavKagitlari + QLatin1Char('/')
                                                      + QString::number(plan.uid) + QLatin1Char('/')
                                                      + QString::number(dersId));
+    // A new paper's folder is one that did not exist: the ids count on from
+    // the data base's newest, and a clock set back can hand out the name of
+    // another paper's folder, which is never taken over.
     return isOzelDersKlasor ? yeniAltKlasor(dersKlasor) : dersKlasor;
 }
 
@@ -198,9 +207,10 @@ QFuture<void> SinavKagitlariServis::kagitEkle(const DersKagitlariPtr& kayit)
                       yeni.kaydet();
                   } catch (const std::exception& e) {
                       HataMetni::goster(e, QStringLiteral("SinavKagitlariServis->kagitEkle"));
-                      // The folder was made for this paper alone: without its
-                      // data file it would list as a paper with no name.
-                      if (!yeni.klasorYol.isEmpty() && !QDir(yeni.klasorYol).removeRecursively())
+                      // The folder was made just now for this paper, and a
+                      // refused data file leaves nothing in it: only the
+                      // empty folder goes, never anything that was there.
+                      if (!yeni.klasorYol.isEmpty() && !QDir().rmdir(yeni.klasorYol))
                           LogHelper::inst().ekle(QStringLiteral("Cannot remove the folder %1").arg(yeni.klasorYol),
                                                  QStringLiteral("SinavKagitlariServis->kagitEkle"));
                       initKagitlar();

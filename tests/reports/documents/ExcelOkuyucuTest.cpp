@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -379,6 +380,16 @@ TEST(ExcelOkuyucu, LibreOfficeFormulunDogruYanlisiVeAtlananBirlesim)
     EXPECT_EQ(ExcelOkuyucu::oku(program, 0)[0].satirlar[2][4], "9A");
 }
 
+// A checker that outlives its bound fails the test as a timeout and answers
+// no exit code: a run cut short is never read as a finished one.
+TEST(RaporTestAraclari, ARunThatOutlivesItsBoundFailsAsATimeout)
+{
+    static RaporTestAraclari::Sonuc sonuc;
+    EXPECT_NONFATAL_FAILURE(sonuc = RaporTestAraclari::calistir("sleep", {"30"}, {}, 1), "timed out after 1 s");
+    EXPECT_NE(sonuc.kod, 0);
+    EXPECT_EQ(RaporTestAraclari::calistir("sh", {"-c", "exit 3"}).kod, 3);
+}
+
 // Where LibreOffice is installed, the committed workbook must still be what
 // the source document converts to.
 TEST(ExcelOkuyucu, LibreOfficeKaynagiFiksturleAyni)
@@ -388,9 +399,12 @@ TEST(ExcelOkuyucu, LibreOfficeKaynagiFiksturleAyni)
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());
+    // A first start with a new profile takes LibreOffice 10 to 40 s on a
+    // busy machine: the bound is many times that.
     const auto sonuc = RaporTestAraclari::calistir(
         soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(klasor.filePath("profil")).toString(), "--headless",
-                  "--convert-to", "xlsx", "--outdir", klasor.path(), TestOrtam::fixture(kLibreOfficeKaynak)});
+                  "--convert-to", "xlsx", "--outdir", klasor.path(), TestOrtam::fixture(kLibreOfficeKaynak)},
+        {}, 400);
     ASSERT_EQ(sonuc.kod, 0) << sonuc.hata.constData();
     QFile f(klasor.filePath("libreoffice_ogrenciler.xlsx"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sonuc.cikti.constData();

@@ -1,4 +1,5 @@
 #include "KagitTestOrtam.h"
+#include "../../support/DarDisk.h"
 #include "../../support/DiskAdimKaydi.h"
 #include "RaporTestAraclari.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPromise>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -187,6 +189,21 @@ TEST(KagitSirasi, ServesBlockPairsInTurn)
         SCOPED_TRACE(d.ad);
         EXPECT_EQ(koltuklarMetni(KagitUretimi::dagitimSirasi(d.koltuklar, d.siralama)), d.beklenen);
     }
+}
+
+// A run that never answers fails its own test at the wait's bound, with a
+// message, instead of holding the whole program until it is killed.
+TEST_F(KagitUretimiTest, AWaitForARunThatNeverAnswersFailsAtItsBound)
+{
+    QPromise<QList<DosyaData>> hicBitmeyen;
+    hicBitmeyen.start();
+    try {
+        bekle(hicBitmeyen.future(), 200);
+        ADD_FAILURE() << "the wait answered";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the run did not answer within 200 ms");
+    }
+    hicBitmeyen.finish();
 }
 
 TEST_F(KagitUretimiTest, PrintsEveryHallInSeatOrderWithRotationAndBlankBacks)
@@ -382,9 +399,10 @@ TEST_F(KagitUretimiTest, AHallThatCannotBeWrittenFailsTheRunNamingWhatWasNotMade
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("9B " + kagit.toUtf8()));
 }
 
-// The disk refuses to sync the hall files' data (an input/output error):
-// no file is put in place as made, and the run fails naming every file it
-// could not make, with the system's text in the log.
+// The disk refuses to sync the hall files' data: no file is put in place as
+// made, and the run fails naming every file it could not make (an
+// input/output error) or saying that the disk is full, with the system's
+// text in the log.
 TEST_F(KagitUretimiTest, HallFilesThatDoNotSyncFailTheRunNamingWhatWasNotMade)
 {
     ders(10, "Math", 9);
@@ -394,16 +412,53 @@ TEST_F(KagitUretimiTest, HallFilesThatDoNotSyncFailTheRunNamingWhatWasNotMade)
     }
     yaz();
     kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
-    SinavKagitlariServis s;
-    s.init(plan);
-    DiskAdimKaydi kayit;
-    kayit.veriEsitlemeHatasi = EIO;
     const QString kagit = Dil::inst().sinavKagitlari();
     const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
-    EXPECT_EQ(basarisizlik(s),
-              Dil::inst().itemBelgelerOlusturulamadi("9A " + kagit + ", 9B " + kagit + ", " + yonerge));
-    EXPECT_EQ(QDir(kagitlarKlasoru()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains(QString::fromLocal8Bit(std::strerror(EIO)).toUtf8()));
+    struct Durum
+    {
+        int kod;
+        QString beklenen;
+    };
+    ASSERT_NE(DilGenel::inst().diskDoluVeriKaydedilemedi(), DilBase::tanimsiz());
+    for (const Durum& d : {Durum{EIO, Dil::inst().itemBelgelerOlusturulamadi("9A " + kagit + ", 9B " + kagit + ", " + yonerge)},
+                           Durum{ENOSPC, DilGenel::inst().diskDoluVeriKaydedilemedi()}}) {
+        SCOPED_TRACE(d.kod);
+        const qsizetype logBasi = LogHelper::inst().getLoglarMetni().size();
+        SinavKagitlariServis s;
+        s.init(plan);
+        DiskAdimKaydi kayit;
+        kayit.veriEsitlemeHatasi = d.kod;
+        EXPECT_EQ(basarisizlik(s), d.beklenen);
+        EXPECT_EQ(QDir(kagitlarKlasoru()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(LogHelper::inst().getLoglarMetni().mid(logBasi).contains(
+            QString::fromLocal8Bit(std::strerror(d.kod)).toUtf8()));
+    }
+}
+
+// A real full disk under the hall files' folder: the PDF worker cannot write
+// a hall's bytes, and the run says the disk is full, leaving no file there.
+TEST_F(KagitUretimiTest, AFullDiskWhileWritingHallFilesSaysTheDiskIsFull)
+{
+    salon(1, 9, "A");
+    ders(10, "Math", 9);
+    oturt(1, 0, 0, 10, 9, "A");
+    yaz();
+    kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+    KucukDisk disk("size=256k");
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    QString klasor = kagitlarKlasoru();
+    klasor.chop(1);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(klasor).absolutePath()));
+    ASSERT_TRUE(QFile::link(disk.yol(), klasor));
+    ASSERT_TRUE(disk.doldur());
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_EQ(basarisizlik(s), DilGenel::inst().diskDoluVeriKaydedilemedi());
+    EXPECT_EQ(QDir(disk.yol()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{".dolgu"});
+    EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)).toUtf8()));
+    QFile::remove(klasor);
 }
 
 TEST_F(KagitUretimiTest, NoRenderedPageMakesNoFileAtAll)

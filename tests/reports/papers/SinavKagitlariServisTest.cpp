@@ -66,17 +66,20 @@ protected:
         metinYaz(yol + QStringLiteral("/data.dat"), dataDat);
         return yol;
     }
+    // The names of a course's paper records in list order.
+    static QStringList ozelKayitlar(const SinavKagitlariServis& s, qint64 dersId)
+    {
+        QStringList adlar;
+        for (const DersKagitlariPtr& k : s.planKagitlari.getDersKagitlari(dersId))
+            adlar << kayitAdi(k);
+        return adlar;
+    }
     DersKagitlariPtr kayit(SinavKagitlariServis& s, qint64 dersId, const QString& ad)
     {
         for (const DersKagitlariPtr& k : s.planKagitlari.kagitlar)
             if (k->ders.uid == dersId && kayitAdi(k) == ad)
                 return k;
         return nullptr;
-    }
-    static void bekle(QFuture<void> gelecek)
-    {
-        while (!gelecek.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
 
@@ -318,22 +321,12 @@ TEST_F(SinavKagitlariServisTest, AnEditThatCannotBeSavedIsToldAndChangesNothing)
 }
 
 // A new special paper the disk refuses is told as a full disk and leaves no
-// folder; a folder left without its data file (by an older version) is no
-// paper, now or when the plan is opened again.
+// folder, now or when the plan is opened again.
 TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
 {
     okul();
-    metinYaz(dersKlasoru(10) + "kalinti/eski.pdf", "%PDF");
     SinavKagitlariServis s;
     s.init(plan);
-    const auto ozelKayitlar = [](const SinavKagitlariServis& servis) {
-        QStringList adlar;
-        for (const DersKagitlariPtr& k : servis.planKagitlari.getDersKagitlari(10))
-            adlar << kayitAdi(k);
-        return adlar;
-    };
-    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
-
     DersOzelKagit cevap;
     cevap.ad = "Only Bora";
     cevap.isSinif = false;
@@ -351,12 +344,47 @@ TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
     }
     ASSERT_EQ(sunucu.toastlar.size(), 1);
     EXPECT_TRUE(sunucu.toastlar[0].endsWith(DilGenel::inst().diskDoluVeriKaydedilemedi())) << sunucu.toastlar[0].toStdString();
-    EXPECT_EQ(ozelKayitlar(s), QStringList{"general"});
-    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"kalinti"});
+    EXPECT_EQ(ozelKayitlar(s, 10), QStringList{"general"});
+    EXPECT_EQ(QDir(dersKlasoru(10)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 
     SinavKagitlariServis yeniden;
     yeniden.init(plan);
-    EXPECT_EQ(ozelKayitlar(yeniden), QStringList{"general"});
+    EXPECT_EQ(ozelKayitlar(yeniden, 10), QStringList{"general"});
+}
+
+// Folders left without their data file by an older version: one that holds
+// files is listed under its folder name with its versions, and can be
+// edited and deleted; an empty one is no paper.
+TEST_F(SinavKagitlariServisTest, OldFoldersWithFilesAreListedUnderTheirName)
+{
+    okul();
+    kagitYap(dersKlasoru(10) + "1234/eski.pdf", {"OLD"});
+    metinYaz(dersKlasoru(10) + "5678/notlar.txt", "x");
+    ASSERT_TRUE(QDir().mkpath(dersKlasoru(10) + "9999"));
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"1234", "5678", "general"}));
+    const DersKagitlariPtr eski = kayit(s, 10, "1234");
+    ASSERT_NE(eski, nullptr);
+    EXPECT_EQ(surumAdlari(eski), QStringList{"eski.pdf"});
+
+    DersOzelKagit cevap;
+    cevap.ad = "Old paper";
+    cevap.siniflar = {"9A"};
+    SinavKagitlariServis::setArayuz({.ozelKagitDuzenle = [&](const DersOzelKagit& k, const DersEntity&,
+                                                             SinavKagitlariServis&) {
+        EXPECT_EQ(k.ad, "1234");
+        return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+    }});
+    bekle(s.onOzelDersGuncelle(eski));
+    const DersKagitlariPtr kaydedilen = kayit(s, 10, "Old paper");
+    ASSERT_NE(kaydedilen, nullptr);
+    EXPECT_EQ(surumAdlari(kaydedilen), QStringList{"eski.pdf"});
+    EXPECT_EQ(kaydedilen->dersOzelKagit->siniflar, QStringList{"9A"});
+
+    s.onOzelDersSil(kayit(s, 10, "5678"));
+    EXPECT_FALSE(QFileInfo::exists(dersKlasoru(10) + "5678"));
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"Old paper", "general"}));
 }
 
 // Paper folders are not in the data base, so after a restart with the clock

@@ -5,20 +5,31 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <gtest/gtest.h>
 
 namespace RaporTestAraclari {
 
-Sonuc calistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi)
+Sonuc calistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi, int sinirSn)
 {
     Sonuc sonuc;
     QProcess p;
     p.start(program, argumanlar);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(10000)) {
+        ADD_FAILURE() << program.toStdString() << " did not start: " << p.errorString().toStdString();
         return sonuc;
+    }
     if (!girdi.isEmpty())
         p.write(girdi);
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(sinirSn * 1000)) {
+        // Still running: its exit code would read 0. It is a timeout.
+        p.kill();
+        p.waitForFinished(10000);
+        ADD_FAILURE() << program.toStdString() << " " << argumanlar.join(QLatin1Char(' ')).left(200).toStdString()
+                      << " timed out after " << sinirSn << " s";
+        sonuc.hata = QByteArrayLiteral("timed out");
+        return sonuc;
+    }
     sonuc.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     sonuc.cikti = p.readAllStandardOutput();
     sonuc.hata = p.readAllStandardError();

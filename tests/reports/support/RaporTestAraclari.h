@@ -14,8 +14,15 @@ struct Sonuc
     QByteArray hata;
 };
 
-// Runs a program with arguments and optional standard input; waits up to 60 s.
-Sonuc calistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi = {});
+// The bound of a run of calistir: many times what the checkers take on a
+// busy machine (well under a second each), so that only a hang reaches it.
+constexpr int kCalismaSiniriSn = 120;
+
+// Runs a program with arguments and optional standard input. A run still
+// going after `sinirSn` seconds is killed and fails the test as a timeout
+// (kod -1), so that a slow run is never read as a finished one.
+Sonuc calistir(const QString& program, const QStringList& argumanlar, const QByteArray& girdi = {},
+               int sinirSn = kCalismaSiniriSn);
 
 // /usr/bin/python3 with openpyxl: runs the script with the arguments.
 Sonuc python(const QString& betik, const QStringList& argumanlar = {});

@@ -7,8 +7,13 @@
 #include "foundation/util/UniqIdHelper.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QTemporaryDir>
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 // Settings boxes, the English texts and an exam data base of its own for
 // every test; the seating fixture's records can be written into it.
@@ -39,12 +44,21 @@ protected:
         vt.plan().ekle(f.plan);
     }
 
+    // The bound of a wait: a run of these tests answers within a few seconds
+    // even on two busy cores; only a run that hangs reaches it, and then
+    // fails its own test, not the whole program.
+    static constexpr int kBeklemeSiniriMs = 60000;
+
     template <class T>
-    static T bekle(QFuture<T> gelecek)
+    static T bekle(QFuture<T> gelecek, int sinirMs = kBeklemeSiniriMs)
     {
-        while (!gelecek.isFinished())
+        const QDeadlineTimer sinir(sinirMs);
+        while (!gelecek.isFinished() && !sinir.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return gelecek.result();
+        if (!gelecek.isFinished())
+            throw std::runtime_error("the run did not answer within " + std::to_string(sinirMs) + " ms");
+        if constexpr (!std::is_void_v<T>)
+            return gelecek.result();
     }
 
     QTemporaryDir klasor;

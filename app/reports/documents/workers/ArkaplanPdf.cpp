@@ -61,6 +61,8 @@ QFuture<ArkaplanPdf::Kayit> ArkaplanPdf::duzenleVeKaydet(std::function<std::opti
                     const int kod = errno;
                     kayit.hata = QStringLiteral("Cannot write %1: %2")
                                      .arg(yol, kod != 0 ? QString::fromLocal8Bit(std::strerror(kod)) : dosya->errorString());
+                    // Kept for the user's text: a full disk is told as one.
+                    kayit.hataKodu = kod;
                 } else {
                     // Committed or dropped by the interface thread.
                     if (anaIs)

@@ -25,11 +25,13 @@ public:
     // disk, not yet in place. `commit` on the interface thread puts it there;
     // `cancelWriting` and `commit` drop it, leaving no file. Without a file,
     // `hata` says why it could not be saved (empty: nothing was written,
-    // the document failed or the run was cancelled).
+    // the document failed or the run was cancelled), and `hataKodu` is the
+    // system's error number of that failure (0 when it gave none).
     struct Kayit
     {
         std::shared_ptr<QSaveFile> dosya;
         QString hata;
+        int hataKodu = 0;
     };
     // Lays the document out, writes it and saves it to `yol` on the worker,
     // so that the interface thread only puts the file in place.
