@@ -371,7 +371,7 @@ TEST_F(SinavKagitlariServisTest, OldFoldersWithFilesAreListedUnderTheirName)
     DersOzelKagit cevap;
     cevap.ad = "Old paper";
     cevap.siniflar = {"9A"};
-    SinavKagitlariServis::setArayuz({.ozelKagitDuzenle = [&](const DersOzelKagit& k, const DersEntity&,
+    SinavKagitlariServis::setArayuz({.secimYap = {}, .ozelKagitDuzenle = [&](const DersOzelKagit& k, const DersEntity&,
                                                              SinavKagitlariServis&) {
         EXPECT_EQ(k.ad, "1234");
         return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
