@@ -123,7 +123,9 @@ TEST(Baslangic, OpensTheVirelsaWindowAndClosingItExitsWithZero)
 
 // A close sent the moment the window appears, at the very first start
 // (a fresh home: the profession question is on its way) and at a later one,
-// ends the program with code 0: no moment of the start loses it.
+// ends the program with code 0: no moment of the start loses it, not even
+// one before the window is shown (the native window exists, hidden, while
+// the application loads).
 TEST(Baslangic, ACloseSentAsTheWindowAppearsEndsTheProgramAtTheFirstStartToo)
 {
     ASSERT_TRUE(QFile::exists(programYolu())) << programYolu().toStdString();
@@ -154,12 +156,15 @@ TEST(Baslangic, ACloseSentAsTheWindowAppearsEndsTheProgramAtTheFirstStartToo)
     // The first start, at once and at moments through the rest of its start
     // (the main screen comes, the profession question is pushed); then a
     // later start in the same home.
+    // A wait of -1: as soon as the window exists, before it is shown.
     const struct { const char* baslangic; int bekleme; } durumlar[] = {
-        {"the first start", 0}, {"the first start", 100}, {"the first start", 300}, {"the first start", 700},
-        {"the first start", 1500}, {"a later start", 0},
+        {"the first start", -1}, {"the first start", 0}, {"the first start", 100}, {"the first start", 300},
+        {"the first start", 700}, {"the first start", 1500}, {"a later start", -1}, {"a later start", 0},
     };
     for (const auto& d : durumlar) {
-        const std::string ad = std::string(d.baslangic) + ", " + std::to_string(d.bekleme) + " ms after the window appears";
+        const std::string ad = std::string(d.baslangic) + ", "
+                               + (d.bekleme < 0 ? std::string("before the window is shown")
+                                                : std::to_string(d.bekleme) + " ms after the window appears");
         SCOPED_TRACE(ad);
         if (std::string(d.baslangic) == "the first start")
             ilkBaslangicEvi();
@@ -172,7 +177,7 @@ TEST(Baslangic, ACloseSentAsTheWindowAppearsEndsTheProgramAtTheFirstStartToo)
         xcb_window_t pencere = 0;
         while (!pencere && sure.elapsed() < 45000 && surec.state() == QProcess::Running) {
             surec.waitForReadyRead(1);
-            pencere = x.bul("Virelsa");
+            pencere = x.bul("Virelsa", d.bekleme < 0);
         }
         ASSERT_NE(pencere, 0u) << "no window titled \"Virelsa\" was shown; stderr: "
                                << surec.readAllStandardError().toStdString();

@@ -1,11 +1,26 @@
 #include "XIstemci.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <cstdlib>
 #include <cstring>
 
 XIstemci::XIstemci(const char* ekran)
 {
-    _c = xcb_connect(ekran, nullptr);
+    // A server whose last client has just gone (a program of an earlier
+    // test) starts anew and refuses connections for a moment: try again
+    // for a while, many times the moment measured.
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        _c = xcb_connect(ekran, nullptr);
+        if (!xcb_connection_has_error(_c) || sure.elapsed() > 20000)
+            break;
+        xcb_disconnect(_c);
+        _c = nullptr;
+        QThread::msleep(50);
+    }
 }
 
 XIstemci::~XIstemci()
@@ -30,7 +45,7 @@ xcb_window_t XIstemci::_kok() const
     return xcb_setup_roots_iterator(xcb_get_setup(_c)).data->root;
 }
 
-xcb_window_t XIstemci::bul(const QByteArray& baslik)
+xcb_window_t XIstemci::bul(const QByteArray& baslik, bool gizliDahil)
 {
     xcb_query_tree_reply_t* agac = xcb_query_tree_reply(_c, xcb_query_tree(_c, _kok()), nullptr);
     if (!agac)
@@ -38,7 +53,7 @@ xcb_window_t XIstemci::bul(const QByteArray& baslik)
     xcb_window_t bulunan = 0;
     const xcb_window_t* cocuklar = xcb_query_tree_children(agac);
     for (int i = 0; i < xcb_query_tree_children_length(agac) && !bulunan; ++i) {
-        if (_ad(cocuklar[i]) == baslik && _anaPencereGorunur(cocuklar[i]) && !_gecici(cocuklar[i]))
+        if (_ad(cocuklar[i]) == baslik && (gizliDahil || _anaPencereGorunur(cocuklar[i])) && !_gecici(cocuklar[i]))
             bulunan = cocuklar[i];
     }
     free(agac);

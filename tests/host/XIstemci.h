@@ -26,7 +26,9 @@ public:
     // The first viewable main window titled `baslik`, or 0. Popups and
     // tooltips (override-redirect) and dialogs (transient for another
     // window) are skipped: Qt gives an untitled window the program's name.
-    xcb_window_t bul(const QByteArray& baslik);
+    // The top-level window of that title that is shown; with `gizliDahil`,
+    // also one that exists but is not shown yet.
+    xcb_window_t bul(const QByteArray& baslik, bool gizliDahil = false);
 
     // The window's place on the screen (its parent is the root window:
     // the test servers run no window manager).
