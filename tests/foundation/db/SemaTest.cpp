@@ -198,7 +198,46 @@ TEST(SqlOnceOlusturma, CreatedOnceAheadAndFailuresMetByTheOpen)
 
 namespace {
 
-using AdBicimiTest = VeritabaniOrtam;
+class AdBicimiTest : public VeritabaniOrtam
+{
+protected:
+    // Rows the sqlite3 tool writes into the closed data base, whose mark
+    // says that the name form `surum` looked at every student; then opened.
+    void eskiBicimdeAc(int surum, const QString& satirlar)
+    {
+        vt().kapat();
+        sqlite3(satirlar);
+        {
+            QSettings iz(_ini(), QSettings::IniFormat);
+            iz.clear();
+            iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 42);
+            iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), surum);
+        }
+        vt().init(yol());
+    }
+
+    // The code points of the names `sql` reads as (i, m): "i:hex hex|...".
+    std::string kodlar(const QString& sql)
+    {
+        return sqlite3(QStringLiteral("WITH RECURSIVE kod(i, s, m) AS (SELECT i, '', m FROM (%1) UNION ALL "
+                                      "SELECT i, s || printf('%X ', unicode(m)), substr(m, 2) FROM kod WHERE m != '') "
+                                      "SELECT i || ':' || trim(s) FROM kod WHERE m = '' ORDER BY i")
+                           .arg(sql))
+            .join(u'|')
+            .toStdString();
+    }
+
+    // The mark holds the present form, and a second pass changes nothing.
+    void bicimGuncel()
+    {
+        QSettings iz(_ini(), QSettings::IniFormat);
+        EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
+        EXPECT_EQ(vt().adlariDuzelt(), 0);
+    }
+
+private:
+    QString _ini() const { return klasor.filePath(QStringLiteral("tercihler.ini")); }
+};
 
 // A data base an older program wrote keeps its names as they came in: with
 // decomposed letters, no-break spaces, invisible characters. Opening it puts
@@ -439,8 +478,7 @@ TEST_F(AdBicimiTest, UcuncuBicimdeSaklananViramaBirlestiricileriAcilistaGider)
 // name (both kept, each with its duty), and a second opening changes nothing.
 TEST_F(AdBicimiTest, DorduncuBicimdeYarimBirlesenAdlarAcilistaBirlesir)
 {
-    vt().kapat();
-    sqlite3(QStringLiteral(
+    eskiBicimdeAc(4, QStringLiteral(
         "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', char(69786, 32, 65, 778), 1, 0, 0);"
         "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', 'Ela Su', 2, 0, 0);"
         "INSERT INTO d VALUES (11, 5, char(69786, 69786));"
@@ -450,32 +488,13 @@ TEST_F(AdBicimiTest, DorduncuBicimdeYarimBirlesenAdlarAcilistaBirlesir)
         "INSERT INTO a VALUES (31, 5, char(69895, 69934, 32, 69895, 69937, 69927), 9);"
         "INSERT INTO k VALUES (51, 5, 9, char(69786, 65, 776), 'Zemin');"
         "INSERT INTO g VALUES (61, 5, char(70421, 70475, 70421, 70471, 70462), 1, 1, 0, 0);"));
-    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
-    {
-        QSettings iz(ini, QSettings::IniFormat);
-        iz.clear();
-        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 42);
-        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 4);
-    }
-    vt().init(yol());
-
-    const auto kodlar = [this](const QString& sql) {
-        return sqlite3(QStringLiteral("WITH RECURSIVE kod(i, s, m) AS (SELECT i, '', m FROM (%1) UNION ALL "
-                                      "SELECT i, s || printf('%X ', unicode(m)), substr(m, 2) FROM kod WHERE m != '') "
-                                      "SELECT i || ':' || trim(s) FROM kod WHERE m = '' ORDER BY i")
-                           .arg(sql))
-            .join(u'|')
-            .toStdString();
-    };
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, f AS m FROM c")), "41:1109A 20 C5|42:45 6C 61 20 53 75");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM d")), "11:1109A 1109A|12:1109A 1109A");
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT a || ':' || c FROM e ORDER BY a")), (QStringList{"21:11", "22:12"}));
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM a")), "31:11107 1112E 20 11107 1112E");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, d AS m FROM k")), "51:1109A C4");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM g")), "61:11315 1134B 11315 1134B");
-    QSettings iz(ini, QSettings::IniFormat);
-    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
-    EXPECT_EQ(vt().adlariDuzelt(), 0);
+    bicimGuncel();
 }
 
 // The fifth name form composed with Qt until nothing changed, which still
@@ -486,8 +505,7 @@ TEST_F(AdBicimiTest, DorduncuBicimdeYarimBirlesenAdlarAcilistaBirlesir)
 // opening changes nothing.
 TEST_F(AdBicimiTest, BesinciBicimdeAyrikKalanAdlarAcilistaBirlesir)
 {
-    vt().kapat();
-    sqlite3(QStringLiteral(
+    eskiBicimdeAc(5, QStringLiteral(
         "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (41, 5, 101, 9, 'A', char(70462, 70475, 70471, 70487), 1, 0, 0);"
         "INSERT INTO c (a,b,c,d,e,f,g,h,l) VALUES (42, 5, 102, 9, 'A', 'Ela Su', 2, 0, 0);"
         "INSERT INTO d VALUES (11, 5, char(70421, 70475, 70471, 70487));"
@@ -497,23 +515,6 @@ TEST_F(AdBicimiTest, BesinciBicimdeAyrikKalanAdlarAcilistaBirlesir)
         "INSERT INTO a VALUES (31, 5, char(70421, 70475, 70471, 70487, 32, 70421), 9);"
         "INSERT INTO k VALUES (51, 5, 9, char(70462, 70475, 70471, 70487), 'Zemin');"
         "INSERT INTO g VALUES (61, 5, char(70421, 70475, 70471, 70487), 1, 1, 0, 0);"));
-    const QString ini = klasor.filePath(QStringLiteral("tercihler.ini"));
-    {
-        QSettings iz(ini, QSettings::IniFormat);
-        iz.clear();
-        iz.setValue(QStringLiteral("ogrenci_adlari_bakilan_uid/virelsa1.db"), 42);
-        iz.setValue(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db"), 5);
-    }
-    vt().init(yol());
-
-    const auto kodlar = [this](const QString& sql) {
-        return sqlite3(QStringLiteral("WITH RECURSIVE kod(i, s, m) AS (SELECT i, '', m FROM (%1) UNION ALL "
-                                      "SELECT i, s || printf('%X ', unicode(m)), substr(m, 2) FROM kod WHERE m != '') "
-                                      "SELECT i || ':' || trim(s) FROM kod WHERE m = '' ORDER BY i")
-                           .arg(sql))
-            .join(u'|')
-            .toStdString();
-    };
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, f AS m FROM c")), "41:1133E 1134B 1134C|42:45 6C 61 20 53 75");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM d")),
               "11:11315 1134B 1134C|12:41 6C 69 20 56 65 6C 69");
@@ -521,9 +522,7 @@ TEST_F(AdBicimiTest, BesinciBicimdeAyrikKalanAdlarAcilistaBirlesir)
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM a")), "31:11315 1134B 1134C 20 11315");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, d AS m FROM k")), "51:1133E 1134B 1134C");
     EXPECT_EQ(kodlar(QStringLiteral("SELECT a AS i, c AS m FROM g")), "61:11315 1134B 1134C");
-    QSettings iz(ini, QSettings::IniFormat);
-    EXPECT_EQ(iz.value(QStringLiteral("ogrenci_adlari_bicim_surumu/virelsa1.db")).toInt(), UniqEntity::adBicimiSurumu);
-    EXPECT_EQ(vt().adlariDuzelt(), 0);
+    bicimGuncel();
 }
 
 } // namespace
