@@ -86,7 +86,7 @@ QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(co
         std::exception_ptr hata;
     };
     auto* uygulama = QCoreApplication::instance();
-    return QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
+    const QFuture<Metin> is = QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
                Metin m;
                try {
                    m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
@@ -94,8 +94,8 @@ QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(co
                    m.hata = std::current_exception();
                }
                return m;
-           })
-        .then(uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
+    });
+    return Gelecek::devam(is, uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
             try {
                 if (m.hata)
                     std::rethrow_exception(m.hata);

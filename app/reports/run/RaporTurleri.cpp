@@ -4,6 +4,7 @@
 #include "reports/run/RaporServis.h"
 
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -22,8 +23,8 @@ using namespace rapor_adimlari;
 QFuture<std::optional<DosyaData>> RaporServis::_pdf(std::shared_ptr<PdfOlusturucuBase> pdf, const QString& ad)
 {
     ArkaplanPdf* isci = &_pdfIscisi;
-    return _pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); })
-        .then(anaIs(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+    return Gelecek::devam(_pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); }), anaIs(),
+                          [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
             if (baytlar)
                 return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
             // A cancelled run says nothing; a failed document names itself and why.

@@ -2,6 +2,7 @@
 
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -77,8 +78,8 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
     // Laid out and written on the worker; the document keeps what it reads.
     auto pdf = std::make_shared<OturmaPlaniPdf>(ayar.getDokumanData(), salonlar, kart, ayar.isAltBilgi());
     ArkaplanPdf* isci = &_pdfIscisi;
-    return _pdfIscisi.duzenleVeYaz([pdf, planKopya] { return pdf->getDokuman(); })
-        .then(QCoreApplication::instance(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+    return Gelecek::devam(_pdfIscisi.duzenleVeYaz([pdf, planKopya] { return pdf->getDokuman(); }),
+                          QCoreApplication::instance(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
             if (baytlar)
                 return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
             // No file rather than an empty one, and the user learns which and
