@@ -87,24 +87,24 @@ QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(co
     };
     auto* uygulama = QCoreApplication::instance();
     const QFuture<Metin> is = QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
-               Metin m;
-               try {
-                   m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
-               } catch (...) {
-                   m.hata = std::current_exception();
-               }
-               return m;
+        Metin m;
+        try {
+            m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
+        } catch (...) {
+            m.hata = std::current_exception();
+        }
+        return m;
     });
     return Gelecek::devam(is, uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
-            try {
-                if (m.hata)
-                    std::rethrow_exception(m.hata);
-                return _dosya(plan, m.json);
-            } catch (...) {
-                _logla(std::current_exception());
-            }
-            return std::nullopt;
-        });
+        try {
+            if (m.hata)
+                std::rethrow_exception(m.hata);
+            return _dosya(plan, m.json);
+        } catch (...) {
+            _logla(std::current_exception());
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<DosyaData> OptikFormDosyaOlusturucu::_getdosya()

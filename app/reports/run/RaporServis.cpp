@@ -275,11 +275,11 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
                   QList<DosyaCevabi> hepsi;
                   for (const Calisma::PlanParcasi& p : c->planlar)
                       hepsi << p.turler;
-                  return Gelecek::devam(QtFuture::whenAll(hepsi.begin(), hepsi.end()), anaIs(),
-                                        [c, zincir](const QList<DosyaCevabi>&) mutable {
-                          zincir.waitForFinished();   // rethrows a failure of the chain
-                          return c->sonuc;
-                      });
+                  const QFuture<QList<DosyaCevabi>> gonderilenler = QtFuture::whenAll(hepsi.begin(), hepsi.end());
+                  return Gelecek::devam(gonderilenler, anaIs(), [c, zincir](const QList<DosyaCevabi>&) mutable {
+                      zincir.waitForFinished();   // rethrows a failure of the chain
+                      return c->sonuc;
+                  });
               })
         .unwrap();
 }
