@@ -65,11 +65,11 @@ auto cagir(F& is, QFuture<T>& gelecek)
 } // namespace ic
 
 // Runs `is` on `baglam`'s thread once `gelecek` has finished, exactly once,
-// like `QFuture::then(baglam, is)`. Qt's own `then` checks "finished" and
-// stores the continuation in two steps: a future that a pool thread finishes
-// between them gets its continuation run twice, or run inside `then` while
-// the caller still uses the future. A watcher takes the finish as an event
-// instead. As with `then`: a failure of `gelecek` skips `is` (unless it takes
+// like `QFuture::then(baglam, is)`. Qt's own `then` runs the continuation
+// inside the call when a pool thread has just finished the future, and locks
+// the future's state again afterwards: a continuation that lets go of the
+// last handle leaves it waiting on freed memory. A watcher takes the finish
+// as an event instead, never inside this call. As with `then`: a failure of `gelecek` skips `is` (unless it takes
 // the future) and fails the answer, a cancel cancels it, and whatever `is`
 // throws fails the answer. `baglam` gone first: `is` never runs and the
 // answer is cancelled.

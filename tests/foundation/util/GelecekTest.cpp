@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,7 +32,9 @@ void silinenleriSil()
 
 // A pool thread finishes the future at about the moment the continuation is
 // attached, a little before or after from round to round: every continuation
-// still runs once, on the context's thread, and leaves nothing behind.
+// still runs once, on the context's thread, never inside the call that
+// attaches it, and leaves nothing behind. It lets go of the caller's last
+// handle to the future, as a run does that is done with its worker's answer.
 TEST(GelecekTest, AWorkerFinishingWhileTheContinuationIsAttachedRunsItOnceOnTheContextsThread)
 {
     constexpr int TUR = 20000;
@@ -40,23 +43,30 @@ TEST(GelecekTest, AWorkerFinishingWhileTheContinuationIsAttachedRunsItOnceOnTheC
     QObject baglam;
     std::vector<int> calisma(TUR, 0);
     std::vector<QThread*> nerede(TUR, nullptr);
-    int yanlisSonuc = 0;
+    int yanlisSonuc = 0, ekledenOnce = 0;
     for (int tur = 0; tur < TUR; ++tur) {
         auto soz = std::make_shared<QPromise<int>>();
-        QFuture<int> gelecek = soz->future();
+        auto gelecek = std::make_shared<std::optional<QFuture<int>>>(soz->future());
         soz->start();
-        havuz.start([soz, tur] {
+        havuz.start([soz, tur]() mutable {
             soz->addResult(tur);
             soz->finish();
+            soz.reset();
         });
+        soz.reset();
         std::atomic<int> adim = 0;
-        while (adim.fetch_add(1, std::memory_order_relaxed) < tur % 200) {
+        while (adim.fetch_add(1, std::memory_order_relaxed) < (tur * 7919) % 400) {
         }
-        QFuture<int> sonuc = Gelecek::devam(gelecek, &baglam, [&calisma, &nerede](int deger) {
+        bool ekleniyor = true;
+        QFuture<int> sonuc = Gelecek::devam(**gelecek, &baglam, [&, gelecek](int deger) {
             ++calisma[deger];
             nerede[deger] = QThread::currentThread();
+            ekledenOnce += ekleniyor;
+            gelecek->reset();
             return deger * 2;
         });
+        ekleniyor = false;
+        gelecek.reset();
         ASSERT_TRUE(bekle(sonuc)) << "round " << tur;
         if (sonuc.isCanceled() || sonuc.result() != tur * 2)
             ++yanlisSonuc;
@@ -73,6 +83,7 @@ TEST(GelecekTest, AWorkerFinishingWhileTheContinuationIsAttachedRunsItOnceOnTheC
     EXPECT_EQ(birdenFazla, 0);
     EXPECT_EQ(hic, 0);
     EXPECT_EQ(baskaIs, 0);
+    EXPECT_EQ(ekledenOnce, 0);
     EXPECT_EQ(yanlisSonuc, 0);
     EXPECT_TRUE(baglam.children().isEmpty()) << "watchers left behind";
 }
