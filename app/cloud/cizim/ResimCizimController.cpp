@@ -2,6 +2,7 @@
 
 #include "engine/parts/RenkSecici.h"
 #include "foundation/ui/Dialoglar.h"
+#include "foundation/util/Gelecek.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -31,11 +32,12 @@ void ResimCizimController::yuklendi()
     hareketModu.set(true);
     bytes = arguman->bytes;
     QPointer<ResimCizimController> ben(this);
-    QtConcurrent::run([b = bytes] {
+    const QFuture<QImage> cozum = QtConcurrent::run([b = bytes] {
         QImage resim;
         resim.loadFromData(b);
         return resim;
-    }).then(QCoreApplication::instance(), [this, ben](const QImage& resim) {
+    });
+    Gelecek::devam(cozum, QCoreApplication::instance(), [this, ben](const QImage& resim) {
         // The screen may close before the picture is decoded; the controller
         // is then gone and the picture is dropped.
         if (!ben || isKapatildi() || resim.isNull())

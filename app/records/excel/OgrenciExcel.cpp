@@ -1,5 +1,6 @@
 #include "records/excel/OgrenciExcel.h"
 
+#include "foundation/util/Gelecek.h"
 #include "records/excel/ExcelAktarim.h"
 #include "records/excel/SatirHatasi.h"
 
@@ -201,13 +202,13 @@ QFuture<std::optional<DosyaData>> OgrenciExcel::_exceleKaydet(const QList<Ogrenc
                                                                const QString& dosyaAdi)
 {
     auto isci = std::make_shared<ArkaplanExcel>();
-    return isci->getFile(dokumanOlustur(ogrenciler))
-        .then(qApp, [isci, dosyaAdi](const ArkaplanIsci::Cevap& cevap) -> std::optional<DosyaData> {
-            isci->kill();
-            if (!cevap)
-                return std::nullopt;
-            return DosyaData::fromByteArray(dosyaAdi, *cevap, QStringLiteral("xlsx"));
-        });
+    const QFuture<ArkaplanIsci::Cevap> is = isci->getFile(dokumanOlustur(ogrenciler));
+    return Gelecek::devam(is, qApp, [isci, dosyaAdi](const ArkaplanIsci::Cevap& cevap) -> std::optional<DosyaData> {
+        isci->kill();
+        if (!cevap)
+            return std::nullopt;
+        return DosyaData::fromByteArray(dosyaAdi, *cevap, QStringLiteral("xlsx"));
+    });
 }
 
 QFuture<void> OgrenciExcel::exceleAktar(const std::optional<QList<OgrenciEntity>>& liste, const ExcelBaglanti& baglanti)

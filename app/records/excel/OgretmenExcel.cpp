@@ -1,5 +1,6 @@
 #include "records/excel/OgretmenExcel.h"
 
+#include "foundation/util/Gelecek.h"
 #include "records/excel/ExcelAktarim.h"
 
 #include "foundation/db/Veritabani.h"
@@ -169,7 +170,7 @@ ExcelSayfa OgretmenExcel::sayfaOlustur(const QList<OgretmenEntity>& ogretmenler,
 QFuture<std::optional<DosyaData>> OgretmenExcel::_exceleKaydet(const ExcelSayfa& sayfa)
 {
     auto isci = std::make_shared<ArkaplanExcel>();
-    return isci->getFileSayfalar({sayfa}).then(qApp, [isci](const ArkaplanIsci::Cevap& cevap) -> std::optional<DosyaData> {
+    return Gelecek::devam(isci->getFileSayfalar({sayfa}), qApp, [isci](const ArkaplanIsci::Cevap& cevap) -> std::optional<DosyaData> {
         isci->kill();
         if (!cevap)
             return std::nullopt;

@@ -86,25 +86,25 @@ QFuture<std::optional<DosyaData>> OptikFormDosyaOlusturucu::olusturArkaplanda(co
         std::exception_ptr hata;
     };
     auto* uygulama = QCoreApplication::instance();
-    return QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
-               Metin m;
-               try {
-                   m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
-               } catch (...) {
-                   m.hata = std::current_exception();
-               }
-               return m;
-           })
-        .then(uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
-            try {
-                if (m.hata)
-                    std::rethrow_exception(m.hata);
-                return _dosya(plan, m.json);
-            } catch (...) {
-                _logla(std::current_exception());
-            }
-            return std::nullopt;
-        });
+    const QFuture<Metin> is = QtConcurrent::run([plan, salonlar, koltuklar, ogrenciler, siralama] {
+        Metin m;
+        try {
+            m.json = jsonMetni(siniflar(plan, salonlar, koltuklar, ogrenciler, siralama));
+        } catch (...) {
+            m.hata = std::current_exception();
+        }
+        return m;
+    });
+    return Gelecek::devam(is, uygulama, [plan](const Metin& m) -> std::optional<DosyaData> {
+        try {
+            if (m.hata)
+                std::rethrow_exception(m.hata);
+            return _dosya(plan, m.json);
+        } catch (...) {
+            _logla(std::current_exception());
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<DosyaData> OptikFormDosyaOlusturucu::_getdosya()

@@ -1,5 +1,6 @@
 #include "reports/papers/PlanKagitlari.h"
 
+#include "foundation/util/Gelecek.h"
 #include "reports/papers/KagitCizici.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ QFuture<PlanKagitlari::CizimSonucu> PlanKagitlari::kagitResimleriniYukle(double 
         }
         return cizim;
     });
-    return is.then(QCoreApplication::instance(), [this](Cizim cizim) {
+    return Gelecek::devam(is, QCoreApplication::instance(), [this](Cizim cizim) {
         if (cizim.sonuc.hata)
             return cizim.sonuc;
         qsizetype i = 0;

@@ -1,5 +1,7 @@
 #include "reports/run/AdimZinciri.h"
 
+#include "foundation/util/Gelecek.h"
+
 #include <QCoreApplication>
 #include <QPromise>
 #include <memory>
@@ -39,7 +41,7 @@ void sonraki(const std::shared_ptr<Durum>& d)
             bitir(d, std::current_exception());
             return;
         }
-        gelecek.then(QCoreApplication::instance(), [d] { sonraki(d); })
+        Gelecek::devam(gelecek, QCoreApplication::instance(), [d] { sonraki(d); })
             .onFailed(QCoreApplication::instance(), [d] { bitir(d, std::current_exception()); });
         return;
     }

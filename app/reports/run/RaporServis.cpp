@@ -6,6 +6,7 @@
 #include "foundation/ui/Bildirim.h"
 #include "foundation/ui/Dialoglar.h"
 #include "foundation/ui/HataMetni.h"
+#include "foundation/util/Gelecek.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
 #include "reports/optik/OptikFormDosyaOlusturucu.h"
@@ -200,7 +201,7 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
             if (p.optik)
                 hepsi << *p.optik;
         }
-        return QtFuture::whenAll(hepsi.begin(), hepsi.end()).then(anaIs(), [c](const QList<DosyaCevabi>&) {
+        return Gelecek::devam(QtFuture::whenAll(hepsi.begin(), hepsi.end()), anaIs(), [c](const QList<DosyaCevabi>&) {
             for (qsizetype i = 0; i < c->planlar.size(); ++i) {
                 Calisma::PlanParcasi& p = c->planlar[i];
                 for (const DosyaCevabi& cevap : p.turler)
@@ -230,7 +231,7 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
         if (c->planlar[0].dosyalar.isEmpty())
             return bitti();
         const QString ad = klasorAdi(_planlar[0]);
-        return _zip.getFile(c->planlar[0].dosyalar).then(anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
+        return Gelecek::devam(_zip.getFile(c->planlar[0].dosyalar), anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
             if (baytlar)
                 c->sonuc << DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("zip"));
         });
@@ -247,7 +248,7 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
             Dialoglar::adDialog(QString(), DilGenel::inst().itemAd(DilGenel::inst().dosya()));
         const QString ad = FileHelper::guvenliDosyaAdi(cevap && !UniqEntity::adBos(*cevap) ? *cevap : Dil::inst().planlar());
         adlariAyir(c->sonuc);
-        return _zip.getFile(c->sonuc).then(anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
+        return Gelecek::devam(_zip.getFile(c->sonuc), anaIs(), [c, ad](ArkaplanIsci::Cevap baytlar) {
             if (baytlar)
                 c->sonuc = {DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("zip"))};
         });
@@ -274,11 +275,11 @@ QFuture<QList<DosyaData>> RaporServis::getDosyalar()
                   QList<DosyaCevabi> hepsi;
                   for (const Calisma::PlanParcasi& p : c->planlar)
                       hepsi << p.turler;
-                  return QtFuture::whenAll(hepsi.begin(), hepsi.end())
-                      .then(anaIs(), [c, zincir](const QList<DosyaCevabi>&) mutable {
-                          zincir.waitForFinished();   // rethrows a failure of the chain
-                          return c->sonuc;
-                      });
+                  const QFuture<QList<DosyaCevabi>> gonderilenler = QtFuture::whenAll(hepsi.begin(), hepsi.end());
+                  return Gelecek::devam(gonderilenler, anaIs(), [c, zincir](const QList<DosyaCevabi>&) mutable {
+                      zincir.waitForFinished();   // rethrows a failure of the chain
+                      return c->sonuc;
+                  });
               })
         .unwrap();
 }

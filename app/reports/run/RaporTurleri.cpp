@@ -4,6 +4,7 @@
 #include "reports/run/RaporServis.h"
 
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -22,17 +23,17 @@ using namespace rapor_adimlari;
 QFuture<std::optional<DosyaData>> RaporServis::_pdf(std::shared_ptr<PdfOlusturucuBase> pdf, const QString& ad)
 {
     ArkaplanPdf* isci = &_pdfIscisi;
-    return _pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); })
-        .then(anaIs(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
-            if (baytlar)
-                return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
-            // A cancelled run says nothing; a failed document names itself and why.
-            if (!isci->isIptal()) {
-                // The layout's own reason is in the log (PdfOlusturucuBase).
-                Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
-            }
-            return std::optional<DosyaData>();
-        });
+    const QFuture<ArkaplanIsci::Cevap> is = _pdfIscisi.duzenleVeYaz([pdf] { return pdf->getDokuman(); });
+    return Gelecek::devam(is, anaIs(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+        if (baytlar)
+            return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
+        // A cancelled run says nothing; a failed document names itself and why.
+        if (!isci->isIptal()) {
+            // The layout's own reason is in the log (PdfOlusturucuBase).
+            Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
+        }
+        return std::optional<DosyaData>();
+    });
 }
 
 DosyaCevabi RaporServis::_getOturmaPlaniOgretmen(const PlanEntity& plan, const QString& onEk)

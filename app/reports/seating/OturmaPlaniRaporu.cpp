@@ -2,6 +2,7 @@
 
 #include "foundation/log/LogHelper.h"
 #include "foundation/ui/Bildirim.h"
+#include "foundation/util/Gelecek.h"
 #include "foundation/util/StringExtension.h"
 #include "languages/Dil.h"
 #include "languages/DilGenel.h"
@@ -77,16 +78,16 @@ QFuture<std::optional<DosyaData>> OturmaPlaniRaporu::_yap(const PlanEntity& plan
     // Laid out and written on the worker; the document keeps what it reads.
     auto pdf = std::make_shared<OturmaPlaniPdf>(ayar.getDokumanData(), salonlar, kart, ayar.isAltBilgi());
     ArkaplanPdf* isci = &_pdfIscisi;
-    return _pdfIscisi.duzenleVeYaz([pdf, planKopya] { return pdf->getDokuman(); })
-        .then(QCoreApplication::instance(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
-            if (baytlar)
-                return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
-            // No file rather than an empty one, and the user learns which and
-            // why; a cancelled run says nothing.
-            if (!isci->isIptal()) {
-                // The layout's own reason is in the log (PdfOlusturucuBase).
-                Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
-            }
-            return std::optional<DosyaData>();
-        });
+    const QFuture<ArkaplanIsci::Cevap> is = _pdfIscisi.duzenleVeYaz([pdf, planKopya] { return pdf->getDokuman(); });
+    return Gelecek::devam(is, QCoreApplication::instance(), [ad, pdf, isci](ArkaplanIsci::Cevap baytlar) {
+        if (baytlar)
+            return std::optional<DosyaData>(DosyaData::fromByteArray(ad, *baytlar, QStringLiteral("pdf")));
+        // No file rather than an empty one, and the user learns which and
+        // why; a cancelled run says nothing.
+        if (!isci->isIptal()) {
+            // The layout's own reason is in the log (PdfOlusturucuBase).
+            Bildirim::hata(Dil::inst().itemBelgelerOlusturulamadi(ad + QStringLiteral(".pdf")));
+        }
+        return std::optional<DosyaData>();
+    });
 }
