@@ -261,9 +261,10 @@ TEST_F(SalonEditTest, KucukSubeTurkceHarflerleBuyur)
             EXPECT_EQ(c->subeAlani.sessizDeger().toStdString(), QString::fromUtf16(d.alan).toStdString());
             c->onEkle();
             EXPECT_EQ(Veritabani::inst().salon().kayitSayisi(), d.kaydedilir ? 2 : 1);
-            if (d.kaydedilir)
+            if (d.kaydedilir) {
                 EXPECT_EQ(sqlite3(QStringLiteral("SELECT d FROM k WHERE a<>%1").arg(diger.uid)),
                           QStringList{QString::fromUtf16(d.alan)});
+            }
         }
     }
     DilBicimi::setDil(QString());
