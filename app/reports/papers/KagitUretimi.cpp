@@ -38,12 +38,20 @@ struct Cizim
     std::optional<QString> hata;
 };
 
-// A worker's answer; a job dropped unrun (its pool gone) answers `yoksa`.
-template <class T>
-T cevabi(const QFutureWatcher<T>& izleyici, T yoksa)
+// Hands a worker's answer to `cevap` on the owner's thread, as an event once
+// the future has finished (never inside the call that attaches it); a job
+// dropped unrun (its pool gone) answers `yoksa`.
+template <class T, class F>
+void cevabiBekle(QObject* sahip, const QFuture<T>& gelecek, T yoksa, F cevap)
 {
-    const QFuture<T> gelecek = izleyici.future();
-    return gelecek.resultCount() > 0 ? gelecek.result() : std::move(yoksa);
+    auto* izleyici = new QFutureWatcher<T>(sahip);
+    QObject::connect(izleyici, &QFutureWatcher<T>::finished, sahip,
+                     [izleyici, yoksa = std::move(yoksa), cevap = std::move(cevap)]() mutable {
+                         const QFuture<T> bitmis = izleyici->future();
+                         izleyici->deleteLater();
+                         cevap(bitmis.resultCount() > 0 ? bitmis.result() : std::move(yoksa));
+                     });
+    izleyici->setFuture(gelecek);
 }
 
 } // namespace
@@ -192,14 +200,7 @@ void KagitUretimi::_cizimBasla()
         const double olcek = _olcek;
         auto iptal = _iptal;
         // The versions render side by side; each answers here, on the interface thread.
-        auto* izleyici = new QFutureWatcher<Cizim>(this);
-        connect(izleyici, &QFutureWatcher<Cizim>::finished, this, [this, izleyici, i] {
-            const Cizim c = cevabi(*izleyici, Cizim{{}, QStringLiteral("the version was not rendered")});
-            izleyici->deleteLater();
-            _cizimCevapladi(i, c.sayfalar, c.hata);
-        });
-        ++_bekleyenCizim;
-        izleyici->setFuture(QtConcurrent::run([yol, olcek, iptal] {
+        QFuture<Cizim> cizim = QtConcurrent::run([yol, olcek, iptal] {
             Cizim c;
             if (iptal->load())
                 return c;
@@ -209,7 +210,10 @@ void KagitUretimi::_cizimBasla()
                 c.hata = QString::fromUtf8(e.what());
             }
             return c;
-        }));
+        });
+        ++_bekleyenCizim;
+        cevabiBekle(this, cizim, Cizim{{}, QStringLiteral("the version was not rendered")},
+                    [this, i](const Cizim& c) { _cizimCevapladi(i, c.sayfalar, c.hata); });
     }
 }
 
@@ -285,14 +289,7 @@ void KagitUretimi::_salonGonder(qsizetype salonNo)
     // A hall name is user text: it must stay one file name in the folder.
     const QString ad = FileHelper::guvenliDosyaAdi(salon.salon.ad()) + QLatin1Char(' ') + Dil::inst().sinavKagitlari()
                        + QStringLiteral(".pdf");
-    auto* izleyici = new QFutureWatcher<ArkaplanPdf::Kayit>(this);
-    connect(izleyici, &QFutureWatcher<ArkaplanPdf::Kayit>::finished, this, [this, izleyici, salonNo] {
-        const ArkaplanPdf::Kayit kayit = cevabi(*izleyici, ArkaplanPdf::Kayit{});
-        izleyici->deleteLater();
-        _salonCevapladi(salonNo, kayit);
-    });
-    ++_bekleyenSalon;
-    izleyici->setFuture(_servis.pdfIscisi().duzenleVeKaydet(
+    QFuture<ArkaplanPdf::Kayit> kayit = _servis.pdfIscisi().duzenleVeKaydet(
         [ayar = _sayfaAyar, kagitlar = salon.kagitlar, sayfalar, isCiftYon = salon.isCiftYon,
          iptal = _iptal]() -> std::optional<PdfBelge> {
             PdfBelge belge;
@@ -316,7 +313,10 @@ void KagitUretimi::_salonGonder(qsizetype salonNo)
             }
             return belge;
         },
-        QDir(_kagitlarKlasoru).filePath(ad)));
+        QDir(_kagitlarKlasoru).filePath(ad));
+    ++_bekleyenSalon;
+    cevabiBekle(this, kayit, ArkaplanPdf::Kayit{},
+                [this, salonNo](const ArkaplanPdf::Kayit& k) { _salonCevapladi(salonNo, k); });
 }
 
 void KagitUretimi::_salonCevapladi(qsizetype salonNo, const ArkaplanPdf::Kayit& kayit)
@@ -398,14 +398,9 @@ void KagitUretimi::_yonergeYap()
             _hata(pdf.hataMesaji());
             return;
         }
-        auto* izleyici = new QFutureWatcher<ArkaplanIsci::Cevap>(this);
-        connect(izleyici, &QFutureWatcher<ArkaplanIsci::Cevap>::finished, this, [this, izleyici] {
-            const ArkaplanIsci::Cevap baytlar = cevabi(*izleyici, ArkaplanIsci::Cevap{});
-            izleyici->deleteLater();
-            _yonergeCevapladi(baytlar);
-        });
         _isYonergeBekleniyor = true;
-        izleyici->setFuture(_servis.pdfIscisi().getFile(*belge));
+        cevabiBekle(this, _servis.pdfIscisi().getFile(*belge), ArkaplanIsci::Cevap{},
+                    [this](const ArkaplanIsci::Cevap& baytlar) { _yonergeCevapladi(baytlar); });
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
     }
