@@ -11,6 +11,9 @@ namespace {
 
 using Deger = RutbeAtama::Deger;
 
+// The fields of a pattern of agreement, the weightiest first.
+enum Alan : int { adAlani = 16, cinsiyetAlani = 8, numaraAlani = 4, subeAlani = 2, sinifAlani = 1 };
+
 // A pattern the rule may allow: one of number, name and gender.
 bool izinliDesen(int d)
 {
@@ -151,10 +154,8 @@ QList<Aile> aileler(const Katlanmis& katlanmis)
     return l;
 }
 
-} // namespace
-
-namespace {
-
+// Whether the rule lets the two pair (`ad`: their folded names agree), and
+// the pattern of their agreement.
 std::optional<int> desen(bool ad, const OgrenciEntity& m, const OgrenciEntity& y)
 {
     const bool cinsiyet = m.cinsiyet == y.cinsiyet;
@@ -168,11 +169,6 @@ std::optional<int> desen(bool ad, const OgrenciEntity& m, const OgrenciEntity& y
 }
 
 } // namespace
-
-std::optional<int> desen(const OgrenciEntity& m, const OgrenciEntity& y)
-{
-    return desen(StringExtension::adKatla(m.adSoyad) == StringExtension::adKatla(y.adSoyad), m, y);
-}
 
 ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
 {

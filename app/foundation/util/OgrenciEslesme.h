@@ -26,9 +26,4 @@ ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, c
 // The rules of that pairing, for those that weigh it.
 ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar();
 
-// Whether the rule lets the two pair, and the pattern of their agreement:
-// bits adAlani, cinsiyetAlani, numaraAlani, subeAlani, sinifAlani.
-enum Alan : int { adAlani = 16, cinsiyetAlani = 8, numaraAlani = 4, subeAlani = 2, sinifAlani = 1 };
-std::optional<int> desen(const OgrenciEntity& kayitli, const OgrenciEntity& okunan);
-
 } // namespace OgrenciEslesme

@@ -171,6 +171,7 @@ std::vector<RutbeAtama::Cift> RutbeAtama::coz(const Ag& girdi)
     const auto boy = static_cast<std::size_t>(dugumler);
     std::vector<Deger> uzaklik(boy);
     std::vector<char> ulasildi(boy);
+    std::vector<char> bitti(boy);
     std::vector<int> seviye(boy);
     std::vector<std::size_t> sira(boy);
     using Kayit = std::pair<Deger, int>;
@@ -181,7 +182,7 @@ std::vector<RutbeAtama::Cift> RutbeAtama::coz(const Ag& girdi)
         uzaklik[kaynak] = Deger{};
         ulasildi[kaynak] = 1;
         kuyruk.push({Deger{}, kaynak});
-        std::vector<char> bitti(std::size_t(dugumler), 0);
+        std::fill(bitti.begin(), bitti.end(), 0);
         while (!kuyruk.empty()) {
             const auto [d, u] = kuyruk.top();
             kuyruk.pop();
