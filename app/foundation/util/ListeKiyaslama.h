@@ -104,11 +104,8 @@ public:
         // (stored, new): the pair's score, or nothing where the two may not pair.
         std::function<std::optional<UyumPuani>(const T&, const T&)> puan;
         // A group of more kinds than can be weighed exactly goes best first:
-        // by these keys, from the best agreement to the least (each key a
-        // pattern of agreement) ...
-        QList<AnahtarFn<K>> kabaAnahtarlar;
-        // ... or by the features the two share, each worth its weight; then
-        // those left pair in list order.
+        // by the features the two share, each worth its weight; then those
+        // left pair in list order.
         std::function<QList<std::pair<O, quint64>>(const T&)> ozellikler;
     };
 
@@ -132,7 +129,8 @@ public:
                     k._eslestir(e, n);
         for (const auto& [mevcut, yeni] : k._gruplar(kurallar.baglar))
             if (!k._tamEsle(mevcut, yeni, kurallar))
-                k._kabaEsle(mevcut, yeni, kurallar);
+                if (kurallar.ozellikler)
+                    k._ozellikleEsle(mevcut, yeni, kurallar.ozellikler);
         k._bitir();
         return k;
     }
@@ -537,22 +535,6 @@ private:
             --secilen->second;
             _eslestir(e, turler2.at(secilen->first).at(siradaki[std::size_t(secilen->first)]++));
         }
-    }
-
-    template <class K, class O>
-    void _kabaEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnCokUyum<K, O>& kurallar)
-    {
-        for (const AnahtarFn<K>& anahtar : kurallar.kabaAnahtarlar) {
-            QHash<K, Kuyruk> dizin = _dizin(anahtar, yeni);
-            for (const qsizetype e : mevcut)
-                if (_mevcutEsi.at(e) < 0)
-                    if (const std::optional<K> a = anahtar(_mevcutlar.at(e)))
-                        if (const auto it = dizin.find(*a); it != dizin.end())
-                            if (const qsizetype n = it->ilkBos(_yeniEsi); n >= 0)
-                                _eslestir(e, n);
-        }
-        if (kurallar.ozellikler)
-            _ozellikleEsle(mevcut, yeni, kurallar.ozellikler);
     }
 
     // By shared features, the most worth first; equal worth in list order;
