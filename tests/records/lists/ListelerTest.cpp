@@ -96,6 +96,18 @@ protected:
         EXPECT_TRUE(Veritabani::inst().salon().ekle(s));
         return s;
     }
+    // The teacher list on top of the navigator: as its screen, or as the
+    // list that chooses proctors.
+    OgretmenListeEkran* ogretmenListesiAc(bool secim)
+    {
+        if (secim) {
+            OgretmenListeController::ogretmenSec([](std::optional<QList<OgretmenEntity>>) {});
+            return qobject_cast<OgretmenListeEkran*>(gezgin->ust());
+        }
+        auto* e = new OgretmenListeEkran;
+        gezgin->push(e);
+        return e;
+    }
 };
 
 TEST_F(ListelerTest, DerslerSinifaGoreSuzulur)
@@ -353,14 +365,7 @@ TEST_F(ListelerTest, AdasOgretmenlerSiniflariylaAyrilir)
     gezgin->push(new Sayfa); // the plan editor's place
     // The teacher list, and the list that chooses proctors.
     for (const bool secim : {false, true}) {
-        OgretmenListeEkran* e = nullptr;
-        if (secim) {
-            OgretmenListeController::ogretmenSec([](std::optional<QList<OgretmenEntity>>) {});
-            e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
-        } else {
-            e = new OgretmenListeEkran;
-            gezgin->push(e);
-        }
+        OgretmenListeEkran* e = ogretmenListesiAc(secim);
         ASSERT_TRUE(e);
         ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
         EXPECT_EQ(e->controller()->isSecim.sessizDeger(), secim);
@@ -494,14 +499,7 @@ TEST_F(ListelerTest, AyniSiniftakiAdaslarIlkDersiVeyaOgrenciSayisiylaAyrilir)
             satirlar << o + QString::fromUtf8(d.ikinciSatir);
         // The teacher list, and the list that chooses proctors.
         for (const bool secim : {false, true}) {
-            OgretmenListeEkran* e = nullptr;
-            if (secim) {
-                OgretmenListeController::ogretmenSec([](std::optional<QList<OgretmenEntity>>) {});
-                e = qobject_cast<OgretmenListeEkran*>(gezgin->ust());
-            } else {
-                e = new OgretmenListeEkran;
-                gezgin->push(e);
-            }
+            OgretmenListeEkran* e = ogretmenListesiAc(secim);
             ASSERT_TRUE(e);
             ASSERT_TRUE(QTest::qWaitFor([e] { return e->liste()->satirlar().size() == 4; }, 5000));
             EXPECT_EQ(satirMetinleri(*e), satirlar.join(u'\n').toStdString()) << d.dil << ", choosing: " << secim;
