@@ -102,16 +102,16 @@ void FileHelper::sil(const QString& yol)
     const QString temiz = QDir::cleanPath(yol);
     const QFileInfo bilgi(temiz);
     if (isLink(bilgi)) {
-        // A link to a folder is a directory entry on Windows: rmdir takes it
-        // there, and never follows one anywhere.
+        // Windows takes a link to a folder (or a junction) with rmdir, which
+        // removes the entry, never its target.
         if (!QFile::remove(temiz) && !QDir().rmdir(temiz))
             throw DosyaHatasi(QStringLiteral("Cannot remove the link %1").arg(temiz));
         return;
     }
     if (bilgi.isDir()) {
-        // Every entry is looked at again on its own, so a link inside goes
-        // as a link; QDir::removeRecursively would follow the path handed to it.
-        // As much as can go goes; the first entry that stays is named.
+        // Each entry is looked at on its own, so a link inside goes as a
+        // link (QDir::removeRecursively follows a link handed to it). As much
+        // as can go goes; the first entry that stays is named.
         std::optional<DosyaHatasi> kalan;
         const QStringList adlar =
             QDir(temiz).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
