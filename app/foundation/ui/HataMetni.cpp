@@ -6,6 +6,7 @@
 #include "foundation/util/KullaniciHatasi.h"
 #include "languages/DilGenel.h"
 
+#include <cerrno>
 #include <system_error>
 
 QString HataMetni::metin(const std::exception& e, bool kayitta)
@@ -24,6 +25,11 @@ QString HataMetni::metin(const std::exception& e, bool kayitta)
     if (const auto* sistem = dynamic_cast<const std::system_error*>(&e)) {
         if (sistem->code() == std::errc::no_space_on_device)
             return g.diskDoluVeriKaydedilemedi();
+#ifdef EDQUOT
+        // A quota is a full disk to its user; the standard names no condition for it.
+        if (sistem->code() == std::error_condition(EDQUOT, std::generic_category()))
+            return g.diskDoluVeriKaydedilemedi();
+#endif
     }
     if (dynamic_cast<const KutuBicimHatasi*>(&e))
         return g.kayitliVeriOkunamadi();
