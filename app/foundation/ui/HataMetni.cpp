@@ -26,8 +26,10 @@ QString HataMetni::metin(const std::exception& e, bool kayitta)
         if (sistem->code() == std::errc::no_space_on_device)
             return g.diskDoluVeriKaydedilemedi();
 #ifdef EDQUOT
-        // A quota is a full disk to its user; the standard names no condition for it.
-        if (sistem->code() == std::error_condition(EDQUOT, std::generic_category()))
+        // A quota is a full disk to its user. The standard names no condition
+        // for it, and both categories carry the system's number here.
+        const std::error_code kod = sistem->code();
+        if (kod.value() == EDQUOT && (kod.category() == std::generic_category() || kod.category() == std::system_category()))
             return g.diskDoluVeriKaydedilemedi();
 #endif
     }
