@@ -11,8 +11,8 @@
 // journal fails as SQLite reports a disk without space (SQLITE_FULL), and
 // reads go on. Off, the layer only passes every call through.
 //
-// `Red` refuses, for one scope, the writes or the syncs of the files opened
-// with a path that holds a given part, with a given error number, as the
+// `Red` refuses, for one scope, the writes or the syncs of the files whose
+// path holds a given part, with a given error number, as the
 // system's file layer of SQLite answers them: no space is SQLITE_FULL, any
 // other (a quota, an input/output error) is an I/O error with errno set.
 class DoluDiskVeritabani
@@ -63,7 +63,7 @@ private:
     {
         sqlite3_file temel;
         sqlite3_file* alt;
-        bool reddedilir;
+        const char* ad; // SQLite keeps it until the file is closed
     };
     struct RedAyari
     {
@@ -80,7 +80,8 @@ private:
     static int _reddet(sqlite3_file* f, Adim adim)
     {
         const RedAyari& red = _red();
-        if (!reinterpret_cast<Dosya*>(f)->reddedilir || red.yolParcasi == nullptr || red.adim != adim)
+        const char* ad = reinterpret_cast<Dosya*>(f)->ad;
+        if (red.yolParcasi == nullptr || red.adim != adim || ad == nullptr || std::strstr(ad, red.yolParcasi) == nullptr)
             return SQLITE_OK;
         errno = red.kod;
         if (adim == Adim::esitleme)
@@ -104,7 +105,7 @@ private:
         auto* d = reinterpret_cast<Dosya*>(f);
         d->alt = reinterpret_cast<sqlite3_file*>(d + 1);
         d->temel.pMethods = nullptr;
-        d->reddedilir = ad != nullptr && _red().yolParcasi != nullptr && std::strstr(ad, _red().yolParcasi) != nullptr;
+        d->ad = ad;
         const int rc = _alt()->xOpen(_alt(), ad, d->alt, bayraklar, cikis);
         if (rc == SQLITE_OK && d->alt->pMethods)
             d->temel.pMethods = _yontemler();
