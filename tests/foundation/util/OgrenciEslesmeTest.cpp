@@ -309,6 +309,15 @@ OgrenciEntity ogrenci(qint64 uid, const char16_t* ad, int sinif, const char16_t*
 
 constexpr int kiz = 1, erkek = 2;
 
+// Each pair as the stored record's uid and the row's place.
+QList<std::pair<qint64, qsizetype>> uidlerle(const ListeKiyaslama<OgrenciEntity>& k)
+{
+    QList<std::pair<qint64, qsizetype>> l;
+    for (const auto& [e, n] : k.eslesmeler)
+        l.append({k.mevcutlar().at(e).uid, n});
+    return l;
+}
+
 // Start-of-year edits where the strongest evidence decides: each stored
 // record (by uid) and the row (by its place) it must take.
 TEST(OgrenciEslesmeTest, EnGucluKanitKarar)
@@ -410,11 +419,7 @@ TEST(OgrenciEslesmeTest, EnGucluKanitKarar)
         for (const qsizetype sinir : {ListeKiyaslama<OgrenciEntity>::tamCozumSiniri, qsizetype(0)}) {
             SCOPED_TRACE(d.ad);
             SCOPED_TRACE(sinir == 0 ? "through hubs" : "item by item");
-            const auto k = OgrenciEslesme::eslestir(d.mevcut, d.yeni, {.tekTekSiniri = sinir});
-            QList<std::pair<qint64, qsizetype>> eslesme;
-            for (const auto& [e, n] : k.eslesmeler)
-                eslesme.append({d.mevcut.at(e).uid, n});
-            EXPECT_EQ(eslesme, d.eslesme);
+            EXPECT_EQ(uidlerle(OgrenciEslesme::eslestir(d.mevcut, d.yeni, {.tekTekSiniri = sinir})), d.eslesme);
         }
 }
 
@@ -460,11 +465,8 @@ TEST(OgrenciEslesmeTest, EokuldaNumaraTekBasinaEsler)
                 SCOPED_TRACE(d.ad);
                 SCOPED_TRACE(kaynak == Kaynak::eokul ? "e-Okul" : "import");
                 SCOPED_TRACE(sinir == 0 ? "through hubs" : "item by item");
-                const auto k = OgrenciEslesme::eslestir(d.mevcut, d.yeni, {.kaynak = kaynak, .tekTekSiniri = sinir});
-                QList<std::pair<qint64, qsizetype>> eslesme;
-                for (const auto& [e, n] : k.eslesmeler)
-                    eslesme.append({d.mevcut.at(e).uid, n});
-                EXPECT_EQ(eslesme, kaynak == Kaynak::eokul ? d.eokul : d.excel);
+                EXPECT_EQ(uidlerle(OgrenciEslesme::eslestir(d.mevcut, d.yeni, {.kaynak = kaynak, .tekTekSiniri = sinir})),
+                          kaynak == Kaynak::eokul ? d.eokul : d.excel);
             }
 }
 

@@ -109,6 +109,10 @@ protected:
     int esitlemeSilme = 0;
     int silinenBosaltma = 0;
     Gezgin* gezgin = nullptr;
+
+    // A restore on the full disk, in English and Turkish: the full-disk
+    // toast, and the data base with its bytes and its halls.
+    void geriYuklemeDiskDoluDerVeriDegismez(SahteVeritabani& diskteki, int salonAdedi);
 };
 
 TEST_F(VeriIslemleriTest, BesinciOnaydaHayirHicbirSeySilmez)
@@ -301,6 +305,30 @@ void diliYukle(const QString& dil)
     Dil::inst().setDilFromJson(*DilBase::getDosyaIcerik(dil, DilType::uygulama));
 }
 
+void VeriIslemleriTest::geriYuklemeDiskDoluDerVeriDegismez(SahteVeritabani& diskteki, int salonAdedi)
+{
+    QFile dosya(diskteki.yol());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray onceki = dosya.readAll();
+    dosya.close();
+
+    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+    for (qsizetype i = 0; i < diller.size(); ++i) {
+        SCOPED_TRACE(diller[i].toStdString());
+        diliYukle(diller[i]);
+        sunucu.toastlar.clear();
+        ManuelYedeklemeController c;
+        c.yedegiGeriYukle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
+        EXPECT_EQ(diskteki.salonAdedi(), salonAdedi);
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dosya.readAll(), onceki);
+        dosya.close();
+        EXPECT_EQ(silinenBosaltma, 0);
+    }
+    diliYukle(QStringLiteral("en"));
+}
+
 // A backup whose disk is full says so in the interface language, wherever
 // the disk runs out (the scratch folder where it is made, the folder the
 // user picked), and leaves no backup file there, whole or short.
@@ -353,26 +381,7 @@ TEST_F(VeriIslemleriTest, DoluDiskteGeriYuklemeDiskDoluDerVeriDegismez)
     VeriIslemleriOrtami::inst().veritabani = &diskteki;
     platform.dosyalar = {yedek.dosya};
     ASSERT_TRUE(disk.doldur());
-    QFile dosya(diskteki.yol());
-    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-    const QByteArray onceki = dosya.readAll();
-    dosya.close();
-
-    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
-    for (qsizetype i = 0; i < diller.size(); ++i) {
-        SCOPED_TRACE(diller[i].toStdString());
-        diliYukle(diller[i]);
-        sunucu.toastlar.clear();
-        ManuelYedeklemeController c;
-        c.yedegiGeriYukle();
-        EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
-        EXPECT_EQ(diskteki.salonAdedi(), 2);
-        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-        EXPECT_EQ(dosya.readAll(), onceki);
-        dosya.close();
-        EXPECT_EQ(silinenBosaltma, 0);
-    }
-    diliYukle(QStringLiteral("en"));
+    geriYuklemeDiskDoluDerVeriDegismez(diskteki, 2);
 }
 
 // A restore on a disk with room for the restored file but not for a copy
@@ -394,26 +403,7 @@ TEST_F(VeriIslemleriTest, OncekiVeriyeYerYoksaGeriYuklemeDiskDoluDer)
     VeriIslemleriOrtami::inst().veritabani = &diskteki;
     platform.dosyalar = {yedek.dosya};
     ASSERT_TRUE(disk.doldur(200 * 1024));
-    QFile dosya(diskteki.yol());
-    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-    const QByteArray onceki = dosya.readAll();
-    dosya.close();
-
-    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
-    for (qsizetype i = 0; i < diller.size(); ++i) {
-        SCOPED_TRACE(diller[i].toStdString());
-        diliYukle(diller[i]);
-        sunucu.toastlar.clear();
-        ManuelYedeklemeController c;
-        c.yedegiGeriYukle();
-        EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
-        EXPECT_EQ(diskteki.salonAdedi(), 1999);
-        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-        EXPECT_EQ(dosya.readAll(), onceki);
-        dosya.close();
-        EXPECT_EQ(silinenBosaltma, 0);
-    }
-    diliYukle(QStringLiteral("en"));
+    geriYuklemeDiskDoluDerVeriDegismez(diskteki, 1999);
 }
 
 // A backup whose copy of the data base the disk refuses says why in the
