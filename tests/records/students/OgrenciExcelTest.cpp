@@ -174,7 +174,8 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
     ders.ad = QStringLiteral("Fizik");
     ders.sinif = 9;
     ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
-    // The number and the gender agree: the same child, renamed and moved.
+    // The number and the gender agree, the row in his class one grade up:
+    // the same child, renamed and promoted.
     OgrenciEntity ali = ogrenci("Ali", 10, 9, "A", 1);
     ali.fotograf = QByteArray("jpeg");
     ali.setIsSinavlardaSabit(true);
@@ -186,13 +187,13 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
     OgrenciEntity gidecek = ogrenci("Gidecek", 99, 9, "A");
     for (OgrenciEntity* o : {&numarasiz1, &numarasiz2, &gidecek})
         ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(*o));
-    // Read: Ali renamed and moved, one new row without a number, twice the new number 50.
-    const QList<OgrenciEntity> okunan{ogrenci("Ali Veli", 10, 10, "B", 1), ogrenci("Yeni Numarasiz", 0, 9, "C"),
+    // Read: Ali renamed and promoted, one new row without a number, twice the new number 50.
+    const QList<OgrenciEntity> okunan{ogrenci("Ali Veli", 10, 10, "A", 1), ogrenci("Yeni Numarasiz", 0, 9, "C"),
                                       ogrenci("Elli", 50, 9, "A"), ogrenci("Elli Iki", 50, 9, "A")};
     sunucu.cevaplar.enqueue(false); // keep the stored students missing from the workbook
     ASSERT_TRUE(OgrenciExcel::birlestir(okunan));
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f || ':' || d || e || ':' || g || ':' || length(k) || ':' || l FROM c WHERE a=%1").arg(ali.uid)),
-              QStringList{"Ali Veli:10B:1:4:1"});
+              QStringList{"Ali Veli:10A:1:4:1"});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT c FROM b WHERE d=%1").arg(ali.uid)), QStringList{QString::number(ders.uid)});
     EXPECT_EQ(sqlite3(QStringLiteral("SELECT f FROM c WHERE c=0 ORDER BY f")),
               (QStringList{"Numarasiz Bir", "Numarasiz Iki", "Yeni Numarasiz"}))
