@@ -8,8 +8,10 @@
 // same lesson's class changed, so that every pairing ties; a school of 1,200
 // numbered by each class's list order with a newcomer in two classes and
 // namesakes across classes; a school of 30,000 of 9,000 names moved up a
-// grade, one row in seven without its number, the sheet in reverse order.
-// Prints the milliseconds of each pairing and the aim of 500 ms.
+// grade, one row in seven without its number, the sheet in reverse order; a
+// class-order school of 3,000 moved up, four leaving and three coming to
+// each class, numbered again. The book's move
+// is read within each pairing's time. Prints the milliseconds of each pairing and the aim of 500 ms.
 
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
@@ -249,6 +251,74 @@ void okullar()
             satirlar.prepend(o);
         }
         okulEsle("school of 30,000 moved up, one number in seven blank", kayitlilar, satirlar, satirinKaydi);
+    }
+    // 3,000 children in 40 classes (9A to 12J) numbered 1, 2, 3... in each
+    // class's name order, of 20,000 names; the school moved up: 12th grade
+    // leaves, a new 9th grade comes, and every class is numbered again.
+    {
+        std::mt19937 rastgele(9);
+        const auto adsiz = [&rastgele] { return QStringLiteral("Öğrenci %1").arg(int(rastgele() % 20000)); };
+        const auto numarala = [](QList<OgrenciEntity>& sinif) {
+            std::stable_sort(sinif.begin(), sinif.end(),
+                             [](const OgrenciEntity& a, const OgrenciEntity& b) { return a.adSoyad < b.adSoyad; });
+            for (qsizetype i = 0; i < sinif.size(); ++i)
+                sinif[i].numara = i + 1;
+        };
+        QList<OgrenciEntity> kayitlilar, satirlar;
+        QList<qint64> satirinKaydi;
+        for (int sinif = 9; sinif <= 12; ++sinif)
+            for (int s = 0; s < 10; ++s) {
+                QList<OgrenciEntity> l;
+                for (int i = 0; i < 75; ++i) {
+                    OgrenciEntity o;
+                    o.uid = kayitlilar.size() + l.size() + 1;
+                    o.adSoyad = adsiz();
+                    o.sinif = sinif;
+                    o.sube = QString(QChar(u'A' + s));
+                    o.cinsiyet = 1 + int(rastgele() % 2);
+                    l << o;
+                }
+                numarala(l);
+                kayitlilar << l;
+                if (sinif == 12)
+                    continue;
+                for (OgrenciEntity& o : l)
+                    o.sinif += 1;
+                if (sinif == 9) {
+                    QList<OgrenciEntity> yeni;
+                    for (int i = 0; i < 75; ++i) {
+                        OgrenciEntity o;
+                        o.adSoyad = adsiz();
+                        o.sinif = 9;
+                        o.sube = QString(QChar(u'A' + s));
+                        o.cinsiyet = 1 + int(rastgele() % 2);
+                        yeni << o;
+                    }
+                    numarala(yeni);
+                    for (const OgrenciEntity& o : yeni) {
+                        satirinKaydi << 0;
+                        satirlar << o;
+                    }
+                }
+                // Four leave and three come to each class moved up.
+                for (int k = 0; k < 4; ++k)
+                    l.removeAt(qsizetype(rastgele() % quint32(l.size())));
+                for (int k = 0; k < 3; ++k) {
+                    OgrenciEntity o;
+                    o.adSoyad = adsiz();
+                    o.sinif = sinif + 1;
+                    o.sube = QString(QChar(u'A' + s));
+                    o.cinsiyet = 1 + int(rastgele() % 2);
+                    l << o;
+                }
+                numarala(l);
+                for (OgrenciEntity o : l) {
+                    satirinKaydi << o.uid;
+                    o.uid = 0;
+                    satirlar << o;
+                }
+            }
+        okulEsle("class-order school of 3,000 moved up and numbered again", kayitlilar, satirlar, satirinKaydi);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 // The exam data base on a full disk. `kur` puts a file layer under SQLite
@@ -9,9 +10,27 @@
 // uses it); while `dolu` is set, every write to a data base file or its
 // journal fails as SQLite reports a disk without space (SQLITE_FULL), and
 // reads go on. Off, the layer only passes every call through.
+//
+// `Red` refuses, for one scope, the writes or the syncs of the files whose
+// path holds a given part, with a given error number, as the
+// system's file layer of SQLite answers them: no space is SQLITE_FULL, any
+// other (a quota, an input/output error) is an I/O error with errno set.
 class DoluDiskVeritabani
 {
 public:
+    enum class Adim { yazma, esitleme };
+    struct Red
+    {
+        Red(const char* yolParcasi, int kod, Adim adim = Adim::yazma)
+        {
+            kur();
+            _red() = {yolParcasi, kod, adim};
+        }
+        ~Red() { _red() = {}; }
+        Red(const Red&) = delete;
+        Red& operator=(const Red&) = delete;
+    };
+
     static void kur()
     {
         static bool kuruldu = false;
@@ -44,7 +63,31 @@ private:
     {
         sqlite3_file temel;
         sqlite3_file* alt;
+        const char* ad; // SQLite keeps it until the file is closed
     };
+    struct RedAyari
+    {
+        const char* yolParcasi = nullptr;
+        int kod = 0;
+        Adim adim = Adim::yazma;
+    };
+    static RedAyari& _red()
+    {
+        static RedAyari red;
+        return red;
+    }
+    // The refusal's answer for this step of this file, or SQLITE_OK.
+    static int _reddet(sqlite3_file* f, Adim adim)
+    {
+        const RedAyari& red = _red();
+        const char* ad = reinterpret_cast<Dosya*>(f)->ad;
+        if (red.yolParcasi == nullptr || red.adim != adim || ad == nullptr || std::strstr(ad, red.yolParcasi) == nullptr)
+            return SQLITE_OK;
+        errno = red.kod;
+        if (adim == Adim::esitleme)
+            return SQLITE_IOERR_FSYNC;
+        return red.kod == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+    }
     static bool& _dolu()
     {
         static bool dolu = false;
@@ -62,6 +105,7 @@ private:
         auto* d = reinterpret_cast<Dosya*>(f);
         d->alt = reinterpret_cast<sqlite3_file*>(d + 1);
         d->temel.pMethods = nullptr;
+        d->ad = ad;
         const int rc = _alt()->xOpen(_alt(), ad, d->alt, bayraklar, cikis);
         if (rc == SQLITE_OK && d->alt->pMethods)
             d->temel.pMethods = _yontemler();
@@ -79,10 +123,18 @@ private:
             [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return _a(f)->pMethods->xRead(_a(f), b, n, o); },
             [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
                 // What the system's "no space left on device" becomes.
-                return _dolu() ? SQLITE_FULL : _a(f)->pMethods->xWrite(_a(f), b, n, o);
+                if (_dolu())
+                    return SQLITE_FULL;
+                if (const int rc = _reddet(f, Adim::yazma))
+                    return rc;
+                return _a(f)->pMethods->xWrite(_a(f), b, n, o);
             },
             [](sqlite3_file* f, sqlite3_int64 n) { return _a(f)->pMethods->xTruncate(_a(f), n); },
-            [](sqlite3_file* f, int b) { return _a(f)->pMethods->xSync(_a(f), b); },
+            [](sqlite3_file* f, int b) {
+                if (const int rc = _reddet(f, Adim::esitleme))
+                    return rc;
+                return _a(f)->pMethods->xSync(_a(f), b);
+            },
             [](sqlite3_file* f, sqlite3_int64* n) { return _a(f)->pMethods->xFileSize(_a(f), n); },
             [](sqlite3_file* f, int k) { return _a(f)->pMethods->xLock(_a(f), k); },
             [](sqlite3_file* f, int k) { return _a(f)->pMethods->xUnlock(_a(f), k); },

@@ -14,6 +14,20 @@
 
 namespace {
 
+// The system's error number of a full disk behind a failed call, else 0:
+// SQLite reports a disk without space as SQLITE_FULL, and a user's quota as
+// an input/output error whose reason is EDQUOT.
+int doluDiskKodu(sqlite3* db, int rc)
+{
+    if ((rc & 0xFF) == SQLITE_FULL)
+        return ENOSPC;
+#ifdef EDQUOT
+    if ((rc & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db) == EDQUOT)
+        return EDQUOT;
+#endif
+    return 0;
+}
+
 QString kolonListesi(const QVariantMap& degerler)
 {
     QStringList kolonlar;
@@ -98,8 +112,8 @@ int SqlBaglanti::kullaniciSurumu()
 
 void SqlBaglanti::_hata(const QString& ne)
 {
-    const bool dolu = sqlite3_errcode(_db) == SQLITE_FULL;
-    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(ne, QString::fromUtf8(sqlite3_errmsg(_db))), dolu ? ENOSPC : 0, dolu);
+    const int kod = doluDiskKodu(_db, sqlite3_extended_errcode(_db));
+    throw VeritabaniHatasi(QStringLiteral("%1: %2").arg(ne, QString::fromUtf8(sqlite3_errmsg(_db))), kod, kod != 0);
 }
 
 sqlite3_stmt* SqlBaglanti::_hazirla(const QString& sql)
@@ -198,8 +212,8 @@ void SqlBaglanti::calistir(const QString& sql)
     if (const int rc = sqlite3_exec(_db, sql.toUtf8().constData(), nullptr, nullptr, &hata); rc != SQLITE_OK) {
         const QString neden = QString::fromUtf8(hata ? hata : sqlite3_errmsg(_db));
         sqlite3_free(hata);
-        const bool dolu = (rc & 0xFF) == SQLITE_FULL;
-        throw VeritabaniHatasi(QStringLiteral("\"%1\" failed: %2").arg(sql, neden), dolu ? ENOSPC : 0, dolu);
+        const int kod = doluDiskKodu(_db, rc);
+        throw VeritabaniHatasi(QStringLiteral("\"%1\" failed: %2").arg(sql, neden), kod, kod != 0);
     }
 }
 

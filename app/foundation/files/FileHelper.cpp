@@ -76,19 +76,68 @@ QString FileHelper::getGeciciKlasor(bool isBosalt)
 
 void FileHelper::klasoruBosalt(const QString& yol, bool isKlasorSilinmesin)
 {
-    QDir dir(yol);
-    if (!dir.exists())
+    const QFileInfo bilgi(QDir::cleanPath(yol));
+    if (!bilgi.isDir() && !isLink(bilgi))
         throw DosyaHatasi(QStringLiteral("Folder not found: %1").arg(yol));
-    if (!dir.removeRecursively())
-        throw DosyaHatasi(QStringLiteral("Cannot delete the folder %1").arg(yol));
+    sil(yol);
     if (isKlasorSilinmesin && !QDir().mkpath(yol))
         throw DosyaHatasi(QStringLiteral("Cannot create the folder %1").arg(yol));
 }
 
 void FileHelper::silDosya(const QString& yol)
 {
-    if (QFileInfo(yol).isFile() && !QFile::remove(yol))
-        throw DosyaHatasi(QStringLiteral("Cannot delete %1").arg(yol));
+    const QFileInfo bilgi(QDir::cleanPath(yol));
+    if (bilgi.isFile() || isLink(bilgi))
+        sil(yol);
+}
+
+bool FileHelper::isLink(const QFileInfo& bilgi)
+{
+    return bilgi.isSymLink() || bilgi.isJunction();
+}
+
+void FileHelper::sil(const QString& yol)
+{
+    // Without the trailing "/" the path names the link itself, not its target.
+    const QString temiz = QDir::cleanPath(yol);
+    const QFileInfo bilgi(temiz);
+    if (isLink(bilgi)) {
+        // Windows takes a link to a folder (or a junction) with rmdir, which
+        // removes the entry, never its target.
+        if (!QFile::remove(temiz) && !QDir().rmdir(temiz))
+            throw DosyaHatasi(QStringLiteral("Cannot remove the link %1").arg(temiz));
+        return;
+    }
+    if (bilgi.isDir()) {
+        // Each entry is looked at on its own, so a link inside goes as a
+        // link (QDir::removeRecursively follows a link handed to it). As much
+        // as can go goes; the first entry that stays is named.
+        std::optional<DosyaHatasi> kalan;
+        const QStringList adlar =
+            QDir(temiz).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& ad : adlar) {
+            try {
+                sil(temiz + QLatin1Char('/') + ad);
+            } catch (const DosyaHatasi& e) {
+                if (!kalan)
+                    kalan = e;
+            }
+        }
+        if (kalan)
+            throw *kalan;
+        if (!QDir().rmdir(temiz))
+            throw DosyaHatasi(QStringLiteral("Cannot delete the folder %1").arg(temiz));
+        return;
+    }
+    if (!bilgi.exists())
+        return;
+    if (QFile::remove(temiz))
+        return;
+    // A read-only file cannot be deleted on Windows: make it writable and try again.
+    const QFile::Permissions izinler = bilgi.permissions();
+    if ((izinler & QFileDevice::WriteUser)
+        || !QFile::setPermissions(temiz, izinler | QFileDevice::WriteUser) || !QFile::remove(temiz))
+        throw DosyaHatasi(QStringLiteral("Cannot delete %1").arg(temiz));
 }
 
 QString FileHelper::guvenliDosyaAdi(const QString& metin)

@@ -4,6 +4,7 @@
 #include "foundation/platform/PlatformServis.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,10 +31,18 @@ public:
     // The folder "gecici", emptied first when asked.
     static QString getGeciciKlasor(bool isBosalt = false);
     // Deletes the folder with everything in it and, unless told otherwise,
-    // makes it again empty. A missing folder is a failure.
+    // makes it again empty. A missing folder is a failure. A link at the
+    // path, or anywhere inside, is removed as a link (see sil).
     static void klasoruBosalt(const QString& yol, bool isKlasorSilinmesin = true);
-    // Deletes the file when it exists.
+    // Deletes the file when it exists; a link there goes as a link.
     static void silDosya(const QString& yol);
+    // Removes what is at the path: a file, or a folder with everything in
+    // it. A link (a junction too) is removed as a link wherever it is met,
+    // never followed, so nothing it points at is touched. Nothing there:
+    // nothing to do. Throws DosyaHatasi naming what stayed.
+    static void sil(const QString& yol);
+    // A symbolic link, a shortcut or a junction: not the program's own entry.
+    static bool isLink(const QFileInfo& bilgi);
     // Writes the bytes into the system's temporary folder under the name with
     // every "/" and "\" removed, replacing a file there; answers the path.
     static QString dosyaYazGecici(const QByteArray& bytes, const QString& ad);

@@ -157,18 +157,16 @@ public:
             AnahtarFn<K> yeni;
         };
         QList<Aile> aileler;
-        // The criterion that holds how near a pair stands in both lists.
-        std::size_t siraOlcutu = RutbeAtama::olcutSayisi - 1;
         // The most items a side of a group weighed item by item.
         qsizetype tekTekSiniri = tamCozumSiniri;
     };
 
     // The same item (its uid) first; then, among the items that may pair,
     // the pairing whose pairs' worths add up to the most, the first criterion
-    // deciding first (RutbeAtama). Ties go by the order of both lists: item
-    // by item in a group of up to tamCozumSiniri a side (the pairs whose
-    // places lie nearest), kind by kind in a larger one, whose alike items
-    // pair in list order.
+    // deciding first (RutbeAtama). Ties go by the order of both lists: each
+    // existing item in turn takes the earliest new item it can, the same
+    // whether a group is weighed item by item (up to tamCozumSiniri a side)
+    // or kind by kind through hubs.
     template <class K>
     static ListeKiyaslama enGucluIle(QList<T> mevcutlar, QList<T> yeniler, const EnGuclu<K>& kurallar)
     {
@@ -441,22 +439,22 @@ private:
         return true;
     }
 
-    // A group weighed item by item, each pair's place in both lists the
-    // last criterion.
+    // A group weighed item by item: each item its own kind, every pair that
+    // may pair linked directly.
     template <class K>
     void _tekTekEsle(const QList<qsizetype>& mevcut, const QList<qsizetype>& yeni, const EnGuclu<K>& kurallar)
     {
         RutbeAtama::Ag ag;
-        ag.adetler1.assign(std::size_t(mevcut.size()), 1);
-        ag.adetler2.assign(std::size_t(yeni.size()), 1);
+        for (const qsizetype e : mevcut)
+            ag.ogeler1.push_back({e});
+        for (const qsizetype n : yeni)
+            ag.ogeler2.push_back({n});
         for (qsizetype i = 0; i < mevcut.size(); ++i)
             for (qsizetype j = 0; j < yeni.size(); ++j)
-                if (std::optional<RutbeAtama::Deger> d = kurallar.deger(_mevcutlar.at(mevcut.at(i)), _yeniler.at(yeni.at(j)))) {
-                    (*d)[kurallar.siraOlcutu] -= qint32((i - j) * (i - j));
+                if (std::optional<RutbeAtama::Deger> d = kurallar.deger(_mevcutlar.at(mevcut.at(i)), _yeniler.at(yeni.at(j))))
                     ag.baglar.push_back({int(i), int(j), false, *d});
-                }
-        for (const RutbeAtama::Cift& c : RutbeAtama::coz(ag))
-            _eslestir(mevcut.at(c.ilk), yeni.at(c.ikinci));
+        for (const auto& [e, n] : RutbeAtama::coz(ag))
+            _eslestir(e, n);
     }
 
     // A larger group by kinds, meeting through hubs so that its cost follows
@@ -468,9 +466,9 @@ private:
         const QList<QList<qsizetype>> turler2 = _turler(_yeniler, yeni, kurallar.tur);
         RutbeAtama::Ag ag;
         for (const auto& t : turler1)
-            ag.adetler1.push_back(t.size());
+            ag.ogeler1.emplace_back(t.cbegin(), t.cend());
         for (const auto& t : turler2)
-            ag.adetler2.push_back(t.size());
+            ag.ogeler2.emplace_back(t.cbegin(), t.cend());
         // A hub that one side reaches with a single kind is as good as direct
         // links, and costs less: the best worth of each such pair is kept.
         std::map<std::pair<int, int>, RutbeAtama::Deger> dogrudan;
@@ -511,30 +509,8 @@ private:
         }
         for (const auto& [cift, deger] : dogrudan)
             ag.baglar.push_back({cift.first, cift.second, false, deger});
-        // Each stored item in list order takes the first new item among the
-        // kinds its kind pairs with.
-        std::vector<std::vector<std::pair<int, qint64>>> paylar(std::size_t(turler1.size()));
-        for (const RutbeAtama::Cift& c : RutbeAtama::coz(ag))
-            paylar[std::size_t(c.ilk)].push_back({c.ikinci, c.adet});
-        QHash<qsizetype, int> turu;
-        for (qsizetype i = 0; i < turler1.size(); ++i)
-            for (const qsizetype e : turler1.at(i))
-                turu.insert(e, int(i));
-        std::vector<qsizetype> siradaki(std::size_t(turler2.size()), 0);
-        for (const qsizetype e : mevcut) {
-            auto& pay = paylar[std::size_t(turu.value(e))];
-            std::pair<int, qint64>* secilen = nullptr;
-            for (auto& p : pay)
-                if (p.second > 0
-                    && (!secilen
-                        || turler2.at(p.first).at(siradaki[std::size_t(p.first)])
-                               < turler2.at(secilen->first).at(siradaki[std::size_t(secilen->first)])))
-                    secilen = &p;
-            if (!secilen)
-                continue;
-            --secilen->second;
-            _eslestir(e, turler2.at(secilen->first).at(siradaki[std::size_t(secilen->first)]++));
-        }
+        for (const auto& [e, n] : RutbeAtama::coz(ag))
+            _eslestir(e, n);
     }
 
     // By shared features, the most worth first; equal worth in list order;

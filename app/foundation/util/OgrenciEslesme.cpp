@@ -10,17 +10,15 @@ namespace OgrenciEslesme {
 namespace {
 
 using Deger = RutbeAtama::Deger;
+using Kurallar = ListeKiyaslama<OgrenciEntity>::EnGuclu<Anahtar>;
+using Aile = Kurallar::Aile;
+using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<Anahtar>;
 
 // The fields of a pattern of agreement, the weightiest first.
 enum Alan : int { adAlani = 16, cinsiyetAlani = 8, numaraAlani = 4, subeAlani = 2, sinifAlani = 1 };
 
-// A pattern the rule may allow: one of number, name and gender.
-bool izinliDesen(int d)
-{
-    return (d & numaraAlani) ? (d & (adAlani | cinsiyetAlani)) != 0 : (d & adAlani) != 0;
-}
-
-// The allowed patterns from the best down: each its own criterion.
+// Every pattern that holds the name or the number may be a pair's: each its
+// own criterion, the best first.
 const std::array<int, 32>& desenSirasi()
 {
     static const std::array<int, 32> sira = [] {
@@ -28,15 +26,16 @@ const std::array<int, 32>& desenSirasi()
         s.fill(-1);
         int k = 0;
         for (int d = 31; d >= 0; --d)
-            if (izinliDesen(d))
+            if (d & (adAlani | numaraAlani))
                 s[std::size_t(d)] = k++;
         return s;
     }();
     return sira;
 }
 
-// After the twenty patterns: pairs alike in every field as written.
-constexpr std::size_t ayniOlcutu = 20;
+// After the twenty-four patterns: pairs alike in every field as written.
+constexpr std::size_t ayniOlcutu = 24;
+static_assert(ayniOlcutu < RutbeAtama::olcutSayisi, "one criterion for pairs alike as written");
 
 Deger desenDegeri(int d)
 {
@@ -45,161 +44,341 @@ Deger desenDegeri(int d)
     return v;
 }
 
-bool ayni(const OgrenciEntity& a, const OgrenciEntity& b)
+// What the rule reads of a student, its texts as small numbers: the folded
+// name, the name and the branch as written.
+struct Ozet
 {
-    return a.numara == b.numara && a.adSoyad == b.adSoyad && a.cinsiyet == b.cinsiyet && a.sube == b.sube &&
+    QString ad;
+    QString sube;
+    qint64 numara = 0;
+    qint64 sinif = 0;
+    qint64 cinsiyet = 0;
+    qint64 katli = 0;
+    qint64 yazili = 0;
+    qint64 subeNo = 0;
+
+    bool ayniKaynak(const OgrenciEntity& o) const
+    {
+        return numara == o.numara && sinif == o.sinif && cinsiyet == o.cinsiyet && ad == o.adSoyad && sube == o.sube;
+    }
+};
+
+// The summaries of one pairing's students, each name folded once. Kept by
+// the item's place in the lists being paired, and checked against the item,
+// since rules may be used again for other lists.
+class Sozluk
+{
+public:
+    const Ozet& ozet(const OgrenciEntity& o)
+    {
+        auto it = _ozetler.find(&o);
+        if (it != _ozetler.end() && it->ayniKaynak(o))
+            return *it;
+        Ozet z;
+        z.ad = o.adSoyad;
+        z.sube = o.sube;
+        z.numara = o.numara;
+        z.sinif = o.sinif;
+        z.cinsiyet = o.cinsiyet;
+        auto yazili = _yazililar.find(o.adSoyad);
+        if (yazili == _yazililar.end()) {
+            const QString katlanmis = StringExtension::adKatla(o.adSoyad);
+            auto katli = _katlilar.find(katlanmis);
+            if (katli == _katlilar.end())
+                katli = _katlilar.insert(katlanmis, _katlilar.size() + 1);
+            yazili = _yazililar.insert(o.adSoyad, {_yazililar.size() + 1, *katli});
+        }
+        z.yazili = yazili->first;
+        z.katli = yazili->second;
+        auto sube = _subeler.find(o.sube);
+        if (sube == _subeler.end())
+            sube = _subeler.insert(o.sube, _subeler.size() + 1);
+        z.subeNo = *sube;
+        if (it == _ozetler.end())
+            it = _ozetler.insert(&o, z);
+        else
+            *it = z;
+        return *it;
+    }
+
+private:
+    QHash<const OgrenciEntity*, Ozet> _ozetler;
+    // A name as written: its own number and its folded name's.
+    QHash<QString, std::pair<qint64, qint64>> _yazililar;
+    QHash<QString, qint64> _katlilar;
+    QHash<QString, qint64> _subeler;
+};
+
+bool ayni(const Ozet& a, const Ozet& b)
+{
+    return a.numara == b.numara && a.yazili == b.yazili && a.cinsiyet == b.cinsiyet && a.subeNo == b.subeNo &&
            a.sinif == b.sinif;
 }
 
-QString birlestir(const QStringList& alanlar)
+// The grade the row may hold without conflict: unknown on either side, the
+// same, one more or the book's move.
+bool sinifUygun(const Ozet& m, const Ozet& y, int kayma)
 {
-    // Control characters are taken out of names, so none holds this one.
-    return alanlar.join(QChar(0x1F));
+    return m.sinif == 0 || y.sinif == 0 || y.sinif == m.sinif || y.sinif == m.sinif + 1 || y.sinif == m.sinif + kayma;
 }
 
-// Folded names, each folded once in a pairing: every hub family keys by it.
-using Katlanmis = std::shared_ptr<QHash<QString, QString>>;
-
-const QString& katla(const Katlanmis& katlanmis, const QString& ad)
+// Whether the rule lets the two pair, and the pattern of their agreement.
+std::optional<int> desen(const Ozet& m, const Ozet& y, int kayma, Kaynak kaynak)
 {
-    auto it = katlanmis->find(ad);
-    if (it == katlanmis->end())
-        it = katlanmis->insert(ad, StringExtension::adKatla(ad));
-    return *it;
+    const bool ad = m.katli == y.katli;
+    const bool cinsiyet = m.cinsiyet != 0 && m.cinsiyet == y.cinsiyet;
+    const bool cinsiyetCatisir = m.cinsiyet != 0 && y.cinsiyet != 0 && m.cinsiyet != y.cinsiyet;
+    const bool numara = m.numara != 0 && m.numara == y.numara;
+    const bool sube = m.subeNo == y.subeNo;
+    const bool izinli =
+        (numara && (ad || kaynak == Kaynak::eokul || (cinsiyet && sube && sinifUygun(m, y, kayma))))
+        || (m.numara == 0 && y.numara == 0 && ad)
+        || (m.numara != y.numara && ad && !cinsiyetCatisir && sinifUygun(m, y, kayma));
+    if (!izinli)
+        return std::nullopt;
+    const bool sinif = m.sinif != 0 && y.sinif != 0 && y.sinif == m.sinif + kayma;
+    return (ad ? adAlani : 0) | (cinsiyet ? cinsiyetAlani : 0) | (numara ? numaraAlani : 0) | (sube ? subeAlani : 0)
+           | (sinif ? sinifAlani : 0);
 }
 
-// A number as four code units: keys are compared, never shown.
-void sayiEkle(QString& k, qint64 sayi)
+// One family of hubs: which students reach it from each side and what of
+// them its key holds. A pair meeting in it agrees at least in its pattern
+// and is one the rule allows.
+struct AileTanimi
 {
-    for (int kaydir = 48; kaydir >= 0; kaydir -= 16)
-        k.append(QChar(char16_t((quint64(sayi) >> kaydir) & 0xFFFF)));
+    enum class Numara { var, yok, serbest } numara = Numara::serbest;
+    bool ad = false;
+    // A field the family requires unknown on one side, or known on both.
+    enum class Bilinmez { esit, mevcutta, yenide, serbest };
+    Bilinmez cinsiyet = Bilinmez::serbest;
+    bool sube = false;
+    Bilinmez sinif = Bilinmez::serbest;
+    int sinifFarki = 0; // with sinif esit: the row's grade less the record's
+
+    int desen(int kayma) const
+    {
+        return (ad ? adAlani : 0) | (cinsiyet == Bilinmez::esit ? cinsiyetAlani : 0)
+               | (numara == Numara::var ? numaraAlani : 0) | (sube ? subeAlani : 0)
+               | (sinif == Bilinmez::esit && sinifFarki == kayma ? sinifAlani : 0);
+    }
+
+    std::optional<Anahtar> anahtar(const Ozet& o, bool mevcut) const
+    {
+        if ((numara == Numara::var && o.numara == 0) || (numara == Numara::yok && o.numara != 0))
+            return std::nullopt;
+        const auto uyar = [mevcut](Bilinmez b, qint64 deger) {
+            switch (b) {
+            case Bilinmez::esit:
+                return deger != 0;
+            case Bilinmez::mevcutta:
+                return !mevcut || deger == 0;
+            case Bilinmez::yenide:
+                return mevcut || deger == 0;
+            case Bilinmez::serbest:
+                return true;
+            }
+            return false;
+        };
+        if (!uyar(cinsiyet, o.cinsiyet) || !uyar(sinif, o.sinif))
+            return std::nullopt;
+        Anahtar k;
+        k.a = ((ad ? o.katli : 0) << 32) | (sube ? o.subeNo : 0);
+        k.b = numara == Numara::var ? o.numara : 0;
+        const qint64 s = sinif == Bilinmez::esit ? (mevcut ? o.sinif + sinifFarki : o.sinif) : 0;
+        k.c = ((cinsiyet == Bilinmez::esit ? o.cinsiyet : 0) << 32) | (s & 0xFFFFFFFF);
+        return k;
+    }
+};
+
+// The families in which every pair the rule allows meets at its own
+// pattern, and no other pair meets.
+QList<AileTanimi> aileTanimlari(int kayma, Kaynak kaynak)
+{
+    using B = AileTanimi::Bilinmez;
+    using N = AileTanimi::Numara;
+    QList<int> farklar{0, 1};
+    if (!farklar.contains(kayma))
+        farklar << kayma;
+    QList<AileTanimi> l;
+    // Sinif as the record's class allows: moved as one of farklar, or
+    // unknown on one side.
+    const auto siniflar = [&](AileTanimi t) {
+        for (const int f : farklar) {
+            t.sinif = B::esit;
+            t.sinifFarki = f;
+            l << t;
+        }
+        t.sinifFarki = 0;
+        t.sinif = B::mevcutta;
+        l << t;
+        t.sinif = B::yenide;
+        l << t;
+    };
+    // A field that limits nothing: agreeing or not.
+    const auto serbestAlanlar = [&](AileTanimi t) {
+        for (const B c : {B::esit, B::serbest})
+            for (const bool s : {true, false})
+                for (const B g : {B::esit, B::serbest}) {
+                    t.cinsiyet = c;
+                    t.sube = s;
+                    t.sinif = g;
+                    t.sinifFarki = g == B::esit ? kayma : 0;
+                    l << t;
+                }
+    };
+    // The number shared with the name (in an e-Okul save, alone).
+    for (const bool ad : {true, false}) {
+        if (!ad && kaynak != Kaynak::eokul)
+            continue;
+        AileTanimi t;
+        t.numara = N::var;
+        t.ad = ad;
+        serbestAlanlar(t);
+    }
+    // The number shared with the gender within the record's class.
+    if (kaynak != Kaynak::eokul) {
+        AileTanimi t;
+        t.numara = N::var;
+        t.cinsiyet = B::esit;
+        t.sube = true;
+        siniflar(t);
+    }
+    // The name with no number on either side.
+    {
+        AileTanimi t;
+        t.numara = N::yok;
+        t.ad = true;
+        serbestAlanlar(t);
+    }
+    // The name whatever the numbers, the genders not conflicting and the
+    // grade as the record's class allows; any branch.
+    for (const B c : {B::esit, B::mevcutta, B::yenide})
+        for (const bool s : {true, false}) {
+            AileTanimi t;
+            t.ad = true;
+            t.cinsiyet = c;
+            t.sube = s;
+            siniflar(t);
+        }
+    return l;
 }
 
-// The values of the fields of `alanlar`, the grade given apart. Texts end
-// in a control character, which names never hold.
-QString anahtar(const Katlanmis& katlanmis, const OgrenciEntity& o, int alanlar, int sinif)
-{
-    QString k;
-    k.reserve(o.adSoyad.size() + o.sube.size() + 20);
-    if (alanlar & adAlani)
-        k.append(katla(katlanmis, o.adSoyad)).append(QChar(0x1F));
-    if (alanlar & cinsiyetAlani)
-        sayiEkle(k, o.cinsiyet);
-    if (alanlar & numaraAlani)
-        sayiEkle(k, o.numara);
-    if (alanlar & subeAlani)
-        k.append(o.sube).append(QChar(0x1F));
-    if (alanlar & sinifAlani)
-        sayiEkle(k, sinif);
-    return k;
-}
-
-using Aile = ListeKiyaslama<OgrenciEntity>::EnGuclu<QString>::Aile;
-using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<QString>;
-
-// The hubs in which every pair the rule allows meets at its own pattern:
-// the number shared with the name or the gender; the name with no number on
-// either side; the name and gender with the grade the same or one more.
-QList<Aile> aileler(const Katlanmis& katlanmis)
+QList<Aile> aileler(const std::shared_ptr<Sozluk>& sozluk, int kayma, Kaynak kaynak)
 {
     QList<Aile> l;
-    const auto ekle = [&l](int d, const AnahtarFn& mevcut, const AnahtarFn& yeni) {
-        l.append(Aile{desenDegeri(d), mevcut, yeni});
-    };
-    for (int d = 31; d > 0; --d) {
-        if (!izinliDesen(d))
-            continue;
-        if (d & numaraAlani) {
-            const AnahtarFn f = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
-                if (o.numara == 0)
-                    return std::nullopt;
-                return anahtar(katlanmis, o, d, o.sinif);
-            };
-            ekle(d, f, f);
-            continue;
-        }
-        const AnahtarFn numarasiz = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
-            if (o.numara != 0)
-                return std::nullopt;
-            return anahtar(katlanmis, o, d, o.sinif);
-        };
-        ekle(d, numarasiz, numarasiz);
-        if (!(d & cinsiyetAlani))
-            continue;
-        if (d & sinifAlani) {
-            const AnahtarFn f = [d, katlanmis](const OgrenciEntity& o) -> std::optional<QString> {
-                return anahtar(katlanmis, o, d, o.sinif);
-            };
-            ekle(d, f, f);
-        } else {
-            // One grade up: the stored grade plus one meets the row's.
-            const int alanlar = d | sinifAlani;
-            ekle(
-                d, [alanlar, katlanmis](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(katlanmis, o, alanlar, o.sinif + 1); },
-                [alanlar, katlanmis](const OgrenciEntity& o) -> std::optional<QString> { return anahtar(katlanmis, o, alanlar, o.sinif); });
-        }
-    }
-    // Alike in every field as written.
-    for (const bool numarali : {true, false}) {
-        Deger v = desenDegeri(numarali ? 31 : 31 & ~numaraAlani);
+    for (const AileTanimi& t : aileTanimlari(kayma, kaynak))
+        l.append(Aile{desenDegeri(t.desen(kayma)),
+                      [t, sozluk](const OgrenciEntity& o) { return t.anahtar(sozluk->ozet(o), true); },
+                      [t, sozluk](const OgrenciEntity& o) { return t.anahtar(sozluk->ozet(o), false); }});
+    // Alike in every field as written, by which of gender, number and grade
+    // are given: their pattern holds the given ones.
+    for (int verilen = 0; verilen < 8; ++verilen) {
+        const bool cinsiyet = verilen & 4, numara = verilen & 2, sinif = verilen & 1;
+        const int d = adAlani | subeAlani | (cinsiyet ? cinsiyetAlani : 0) | (numara ? numaraAlani : 0)
+                      | (sinif && kayma == 0 ? sinifAlani : 0);
+        Deger v = desenDegeri(d);
         v[ayniOlcutu] = 1;
-        const AnahtarFn f = [numarali](const OgrenciEntity& o) -> std::optional<QString> {
-            if ((o.numara != 0) != numarali)
+        const AnahtarFn f = [sozluk, cinsiyet, numara, sinif](const OgrenciEntity& o) -> std::optional<Anahtar> {
+            const Ozet& z = sozluk->ozet(o);
+            if ((z.cinsiyet != 0) != cinsiyet || (z.numara != 0) != numara || (z.sinif != 0) != sinif)
                 return std::nullopt;
-            return birlestir({o.adSoyad, QString::number(o.cinsiyet), QString::number(o.numara), o.sube,
-                              QString::number(o.sinif)});
+            return Anahtar{(z.yazili << 32) | z.subeNo, z.numara, (z.cinsiyet << 32) | (z.sinif & 0xFFFFFFFF)};
         };
         l.append(Aile{v, f, f});
     }
     return l;
 }
 
-// Whether the rule lets the two pair (`ad`: their folded names agree), and
-// the pattern of their agreement.
-std::optional<int> desen(bool ad, const OgrenciEntity& m, const OgrenciEntity& y)
-{
-    const bool cinsiyet = m.cinsiyet == y.cinsiyet;
-    const bool numara = m.numara != 0 && m.numara == y.numara;
-    const bool izinli = (numara && (ad || cinsiyet)) || (m.numara == 0 && y.numara == 0 && ad) ||
-                        (m.numara != y.numara && ad && cinsiyet && (y.sinif == m.sinif || y.sinif == m.sinif + 1));
-    if (!izinli)
-        return std::nullopt;
-    return (ad ? adAlani : 0) | (cinsiyet ? cinsiyetAlani : 0) | (numara ? numaraAlani : 0) |
-           (m.sube == y.sube ? subeAlani : 0) | (m.sinif == y.sinif ? sinifAlani : 0);
-}
-
 } // namespace
 
-ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> kurallar()
+int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
 {
-    ListeKiyaslama<OgrenciEntity>::EnGuclu<QString> k;
-    const Katlanmis katlanmis = std::make_shared<QHash<QString, QString>>();
-    k.baglar = [katlanmis](const OgrenciEntity& o) {
-        QList<QString> l{QLatin1Char('A') + katla(katlanmis, o.adSoyad)};
-        if (o.numara != 0)
-            l << QLatin1Char('N') + QString::number(o.numara);
+    std::array<qsizetype, 3> oylar{}; // one down, none, one up
+    const auto oyla = [&oylar](const OgrenciEntity& m, const OgrenciEntity& y) {
+        const qint64 fark = y.sinif - m.sinif;
+        if (m.sinif != 0 && y.sinif != 0 && fark >= -1 && fark <= 1)
+            ++oylar[std::size_t(fark + 1)];
+    };
+    QHash<QString, QString> katli;
+    const auto katla = [&katli](const QString& ad) -> const QString& {
+        auto it = katli.find(ad);
+        if (it == katli.end())
+            it = katli.insert(ad, StringExtension::adKatla(ad));
+        return *it;
+    };
+    // Pairs that share a number other than 0 and the folded name.
+    QHash<std::pair<qint64, QString>, QList<qsizetype>> satirlar;
+    for (qsizetype j = 0; j < okunanlar.size(); ++j)
+        if (okunanlar.at(j).numara != 0)
+            satirlar[{okunanlar.at(j).numara, katla(okunanlar.at(j).adSoyad)}].append(j);
+    for (const OgrenciEntity& m : kayitlilar)
+        if (m.numara != 0)
+            for (const qsizetype j : satirlar.value({m.numara, katla(m.adSoyad)}))
+                oyla(m, okunanlar.at(j));
+    // Else the names found once on each side.
+    if (oylar == std::array<qsizetype, 3>{}) {
+        QHash<QString, std::pair<qsizetype, qsizetype>> adlar; // (count, the last one's place)
+        const auto say = [&](const QList<OgrenciEntity>& l) {
+            QHash<QString, std::pair<qsizetype, qsizetype>> s;
+            for (qsizetype i = 0; i < l.size(); ++i) {
+                auto& [adet, yer] = s[katla(l.at(i).adSoyad)];
+                ++adet;
+                yer = i;
+            }
+            return s;
+        };
+        const auto kayitli = say(kayitlilar);
+        const auto okunan = say(okunanlar);
+        for (auto it = kayitli.cbegin(); it != kayitli.cend(); ++it)
+            if (it->first == 1)
+                if (const auto o = okunan.constFind(it.key()); o != okunan.cend() && o->first == 1)
+                    oyla(kayitlilar.at(it->second), okunanlar.at(o->second));
+    }
+    // The most votes; a tie goes to no move, then to one up.
+    int kayma = 0;
+    for (const int k : {1, -1})
+        if (oylar[std::size_t(k + 1)] > oylar[std::size_t(kayma + 1)])
+            kayma = k;
+    return kayma;
+}
+
+Kurallar kurallar(int kayma, Kaynak kaynak)
+{
+    Kurallar k;
+    const auto sozluk = std::make_shared<Sozluk>();
+    k.baglar = [sozluk](const OgrenciEntity& o) {
+        const Ozet& z = sozluk->ozet(o);
+        QList<Anahtar> l{Anahtar{z.katli, 0, 1}};
+        if (z.numara != 0)
+            l << Anahtar{0, z.numara, 2};
         return l;
     };
-    k.deger = [katlanmis](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
-        const std::optional<int> d = desen(katla(katlanmis, m.adSoyad) == katla(katlanmis, y.adSoyad), m, y);
+    k.deger = [sozluk, kayma, kaynak](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
+        // Copies: the second look-up may move the first's entry.
+        const Ozet a = sozluk->ozet(m);
+        const Ozet b = sozluk->ozet(y);
+        const std::optional<int> d = desen(a, b, kayma, kaynak);
         if (!d)
             return std::nullopt;
         Deger v = desenDegeri(*d);
-        if (ayni(m, y))
+        if (ayni(a, b))
             v[ayniOlcutu] = 1;
         return v;
     };
-    k.tur = [](const OgrenciEntity& o) {
-        return birlestir({o.adSoyad, QString::number(o.cinsiyet), QString::number(o.numara), o.sube,
-                          QString::number(o.sinif)});
+    k.tur = [sozluk](const OgrenciEntity& o) {
+        const Ozet& z = sozluk->ozet(o);
+        return Anahtar{(z.yazili << 32) | z.subeNo, z.numara, (z.cinsiyet << 32) | (z.sinif & 0xFFFFFFFF)};
     };
-    k.aileler = aileler(katlanmis);
+    k.aileler = aileler(sozluk, kayma, kaynak);
     return k;
 }
 
-ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
+ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar,
+                                       const Secenekler& secenekler)
 {
-    return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, kurallar());
+    Kurallar k = kurallar(kitabinKaymasi(kayitlilar, okunanlar), secenekler.kaynak);
+    k.tekTekSiniri = secenekler.tekTekSiniri;
+    return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, k);
 }
 
 } // namespace OgrenciEslesme

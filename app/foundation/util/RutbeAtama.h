@@ -20,11 +20,15 @@
 //
 // Minimum-cost flow by the primal-dual method: shortest paths (Dijkstra
 // over reduced costs), then as many paths as the shortest ones allow. Exact
-// whatever the size.
+// whatever the size. The order of the lists then decides among the best
+// pairings: the potentials of the optimum tell the arcs every best pairing
+// may use, and cycles of such arcs move the flow without losing worth.
 class RutbeAtama
 {
 public:
-    static constexpr std::size_t olcutSayisi = 24;
+    // One criterion for each pattern of agreement, and one for pairs alike
+    // in every field as written.
+    static constexpr std::size_t olcutSayisi = 25;
     // The worth of a pair: criteria first to last, each deciding before any
     // later one counts.
     using Deger = std::array<qint32, olcutSayisi>;
@@ -39,24 +43,19 @@ public:
 
     struct Ag
     {
-        std::vector<qint64> adetler1; // items of each first-side kind
-        std::vector<qint64> adetler2; // of each second-side kind
+        // The items of each kind, by their places in their list, in order;
+        // places of both sides' lists are compared only within a side.
+        std::vector<std::vector<qint64>> ogeler1;
+        std::vector<std::vector<qint64>> ogeler2;
         int merkezSayisi = 0;
         std::vector<Bag> baglar;
         // (hub, second-side kind): the hub reaches the kind.
         std::vector<std::pair<int, int>> merkezBaglari;
     };
 
-    struct Cift
-    {
-        int ilk = 0;
-        int ikinci = 0;
-        qint64 adet = 0;
-    };
-
-    // How many items of each first-side kind pair with each second-side kind.
-    // A hub's pairs join its first-side kinds in their order with its
-    // second-side kinds in theirs. Pairs in the order of the first side's
-    // kinds, then the second's.
-    static std::vector<Cift> coz(const Ag& ag);
+    // The pairs of items (their places) of the best pairing. Among pairings
+    // of equal worth, the first side's items in their order each take the
+    // earliest second-side item they can: the same pairs whether the kinds
+    // meet directly or through hubs, and whatever items share a kind.
+    static std::vector<std::pair<qint64, qint64>> coz(const Ag& ag);
 };

@@ -191,23 +191,25 @@ void EokulIslemleri::_ogrencileriHazirla(const EokulSonucData& sonuc, Plan& plan
         return;
 
     // One stored student per fetched one and the other way round, by the
-    // pairing that agrees most: two students of one number (two schools)
-    // each keep their own record, and number 0 is no number.
-    const auto k = OgrenciEslesme::eslestir(ogrenciler, gelenler);
+    // pairing that agrees most: e-Okul's number is the school's, two
+    // students of one number (two schools) each keep their own record, and
+    // number 0 is no number.
+    const auto k = OgrenciEslesme::eslestir(ogrenciler, gelenler, {.kaynak = OgrenciEslesme::Kaynak::eokul});
     QList<qsizetype> eslesen(gelenler.size(), -1);
     for (const auto& [e, n] : k.eslesmeler)
         eslesen[n] = e;
     for (qsizetype n = 0; n < gelenler.size(); ++n) {
         const OgrenciData& o = *kaynaklar.at(n);
         OgrenciEntity kayit = eslesen.at(n) < 0 ? OgrenciEntity() : ogrenciler.at(eslesen.at(n));
-        // A field the fetched record does not carry keeps what is stored.
+        // A field the fetched record does not carry keeps what is stored, and
+        // so does a grade or a gender of 0 (not given).
         if (o.ad || o.soyad)
             kayit.adSoyad = gelenler.at(n).adSoyad;
         if (o.numara)
             kayit.numara = *o.numara;
-        if (o.sinif)
+        if (o.sinif && *o.sinif != 0)
             kayit.sinif = *o.sinif;
-        if (o.cinsiyet)
+        if (o.cinsiyet && *o.cinsiyet != 0)
             kayit.cinsiyet = *o.cinsiyet;
         if (o.sube)
             kayit.sube = gelenler.at(n).sube;

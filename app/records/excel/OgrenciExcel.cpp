@@ -386,11 +386,14 @@ bool OgrenciExcel::birlestir(const QList<OgrenciEntity>& okunanlar)
         return ExcelAktarim::birlestir<OgrenciEntity>(
             tablo, kiyas,
             [](OgrenciEntity& o, const OgrenciEntity& yeni) {
-                o.sinif = yeni.sinif;
+                // A grade or gender the book does not give keeps the stored one.
+                if (yeni.sinif != 0)
+                    o.sinif = yeni.sinif;
                 o.sube = yeni.sube;
                 o.numara = yeni.numara;
                 o.adSoyad = yeni.adSoyad;
-                o.cinsiyet = yeni.cinsiyet;
+                if (yeni.cinsiyet != 0)
+                    o.cinsiyet = yeni.cinsiyet;
             },
             Dil::inst().ogrenci(), QStringLiteral("OgrenciExcel->birlestir"));
     } catch (const std::exception& e) {

@@ -47,7 +47,9 @@ QString yeniAltKlasor(const QString& ust)
         if (dizin.mkdir(ad))
             return dizin.filePath(ad) + QLatin1Char('/');
         const int kod = errno;
-        if (!QFileInfo::exists(dizin.filePath(ad)))
+        // A link to nowhere does not "exist", yet it holds the name.
+        const QFileInfo yer(dizin.filePath(ad));
+        if (!yer.exists() && !FileHelper::isLink(yer))
             throw DosyaHatasi(QStringLiteral("Cannot create the folder %1: %2")
                                   .arg(dizin.filePath(ad), kod != 0 ? QString::fromLocal8Bit(std::strerror(kod))
                                                                     : QStringLiteral("no reason given")),
@@ -57,10 +59,13 @@ QString yeniAltKlasor(const QString& ust)
 }
 
 // Entries of a folder in name order, so that every machine deals the same
-// versions in the same order.
+// versions in the same order. A link is no paper and no version: it may
+// point at the user's own files, which a delete must never reach.
 QFileInfoList girdiler(const QString& klasor, QDir::Filters filtre)
 {
-    return QDir(klasor).entryInfoList(filtre | QDir::NoDotAndDotDot, QDir::Name);
+    QFileInfoList liste = QDir(klasor).entryInfoList(filtre | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    liste.removeIf([](const QFileInfo& bilgi) { return FileHelper::isLink(bilgi); });
+    return liste;
 }
 
 bool isPdf(const QFileInfo& bilgi)

@@ -63,8 +63,11 @@ QString sqliteHatasi(sqlite3* db)
 
 // Copies the data base at `kaynak` into a new file `hedef` with SQLite's
 // online backup: one read transaction, so the copy is consistent even while
-// the program holds its own connection open. `hataKodu`, when given, gets
-// the system's error number of a write to `hedef` that failed (a full disk).
+// the program holds its own connection open. The copy is complete only when
+// every page was written and the file synced: SQLite checks each write and
+// syncs the file before it answers done. `hataKodu`, when given, gets the
+// system's error number of a write or sync to `hedef` that failed (a full
+// disk, a quota, an input/output error).
 bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aciklama, int* hataKodu = nullptr)
 {
     if (hataKodu)
@@ -80,13 +83,18 @@ bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aci
         *aciklama = QStringLiteral("cannot create %1: %2").arg(hedef, sqliteHatasi(hedefDb));
     } else {
         sqlite3_busy_timeout(kaynakDb, 2000);
+        // Whatever the build's default, the copy is on the disk when it is done.
+        sqlite3_exec(hedefDb, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         sqlite3_backup* yedek = sqlite3_backup_init(hedefDb, "main", kaynakDb, "main");
         if (!yedek) {
             *aciklama = QStringLiteral("cannot start the copy: %1").arg(sqliteHatasi(hedefDb));
         } else {
+            errno = 0;
             const int adim = sqlite3_backup_step(yedek, -1);
-            // The copy's own connection holds the reason of a refused write.
-            const int sistemKodu = sqlite3_system_errno(hedefDb);
+            // The step keeps its failure to itself until it is finished; errno
+            // still holds the reason the system gave for the refused write
+            // or sync. A full disk comes back as SQLITE_FULL with none.
+            const int sistemKodu = (adim & 0xff) == SQLITE_IOERR ? errno : 0;
             sqlite3_backup_finish(yedek);
             tamam = adim == SQLITE_DONE;
             if (!tamam) {
@@ -94,7 +102,10 @@ bool veritabaniKopyala(const QString& kaynak, const QString& hedef, QString* aci
                 if (sistemKodu != 0)
                     *aciklama += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(sistemKodu)));
                 if (hataKodu)
-                    *hataKodu = sistemKodu != 0 ? sistemKodu : (adim == SQLITE_FULL ? ENOSPC : 0);
+                    *hataKodu = sistemKodu != 0 ? sistemKodu
+                              : adim == SQLITE_FULL ? ENOSPC
+                              : (adim & 0xff) == SQLITE_IOERR ? EIO
+                                                               : 0;
             }
         }
     }
@@ -296,8 +307,13 @@ YedekSonuc YedeklemeHelper::_yerlestir(const QString& yeni, const QString& oncek
 {
     const QString vtYolu = _veritabani.yol();
     QString aciklama;
-    // A copy of the current data to fall back on if the restored file will not open.
-    const bool oncekiVar = QFileInfo::exists(vtYolu) && veritabaniKopyala(vtYolu, onceki, &aciklama);
+    // Nothing is touched before a whole copy of the current data is on the
+    // disk: it is what comes back if the restored file will not open.
+    const bool oncekiVar = QFileInfo::exists(vtYolu);
+    int kod = 0;
+    if (oncekiVar && !veritabaniKopyala(vtYolu, onceki, &aciklama, &kod))
+        return hata(YedekHata::yerlestirilemedi, QStringLiteral("cannot keep a copy of the current data base: %1").arg(aciklama),
+                    kod);
 
     _veritabani.kapat();
     // Before the swap: a cut after it must not leave a mark of the old file.

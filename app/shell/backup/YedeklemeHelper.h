@@ -19,7 +19,7 @@ enum class YedekHata {
     birdenFazlaVeritabani, // more than one "virelsa1.db" entry
     veritabaniGecersiz,    // the entry is no SQLite data base, or is damaged
     tablolarEksik,         // a data base, but not the exam data base
-    yerlestirilemedi,      // the file could not be put in place
+    yerlestirilemedi,      // the file could not be put in place, or no copy of the current one kept first
     acilamadi,             // the restored file did not open; the old data is back
 };
 
@@ -59,9 +59,12 @@ public:
     YedekSonuc yedekOlustur(const QDateTime& an = QDateTime::currentDateTime()) const;
 
     // Restores the data base from the backup file at `yol`. The archive is
-    // checked completely before anything is touched; the current data base
-    // stays in place until the restored one replaces it in one rename, and
-    // comes back when the restored file cannot be opened. Logs its failures.
+    // checked completely before anything is touched; the restore starts only
+    // once a copy of the current data base is written and synced beside it
+    // (else it is refused and nothing changes); the current data base stays
+    // in place until the restored one replaces it in one rename, and that
+    // copy comes back when the restored file cannot be opened. Logs its
+    // failures.
     YedekSonuc yedekGeriYukle(const QString& yol);
 
     // Removes what a backup or restore stopped midway (the program killed,

@@ -1,5 +1,10 @@
 #include "VeritabaniOrtam.h"
 
+#include "support/DoluDiskVeritabani.h"
+
+#include "foundation/db/SqlBaglanti.h"
+#include "foundation/db/VeritabaniHatasi.h"
+
 #include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -534,6 +539,38 @@ TEST_F(BaglantiTest, DefterHatasiYazilaniBozmaz)
     EXPECT_TRUE(vt().ders().ekle(d));
     DegisiklikKaydi::kur(&dinleyici);
     EXPECT_EQ(vt().ders().kayitSayisi(), 1);
+}
+
+// A write the disk refuses carries the system's reason where it is a full
+// disk, a user's quota as much as no space (SQLite tells the two apart), by
+// whichever way the statement ran; any other refusal is no full disk.
+TEST(SqlBaglantiDiskTest, KotaDaDoluDisktir)
+{
+    DoluDiskVeritabani::kur(); // under every connection opened next
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("kota.db"));
+    SqlBaglanti::ac(yol, 1, [](SqlBaglanti& b) { b.calistir(QStringLiteral("CREATE TABLE t (a INTEGER)")); });
+    const struct { int kod; int beklenen; } durumlar[] = {{ENOSPC, ENOSPC}, {EDQUOT, EDQUOT}, {EIO, 0}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::strerror(d.kod));
+        const auto baglanti = SqlBaglanti::ac(yol, 1, [](SqlBaglanti&) {});
+        const QByteArray parca = QFile::encodeName(klasor.path());
+        const DoluDiskVeritabani::Red red(parca.constData(), d.kod);
+        const std::function<void()> yollar[] = {
+            [&] { baglanti->calistir(QStringLiteral("INSERT INTO t VALUES (1)")); },
+            [&] { baglanti->hamSorgu(QStringLiteral("INSERT INTO t VALUES (?)"), {2}); },
+        };
+        for (const auto& yaz : yollar) {
+            try {
+                yaz();
+                ADD_FAILURE() << "the write went through";
+            } catch (const VeritabaniHatasi& e) {
+                EXPECT_EQ(e.hataKodu(), d.beklenen) << e.what();
+                EXPECT_EQ(e.isDiskDolu(), d.beklenen != 0) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(sqlite3Sorgu(yol, QStringLiteral("SELECT count(*) FROM t")), QStringList{QStringLiteral("0")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "languages/DilGenel.h"
 
 #include "../ui/SahteSunucu.h"
+#include "../../support/KlasorAgaci.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,77 @@ TEST(FileHelperTest, GeciciEmptiedOnRequestAndMissingFolderFails)
     FileHelper::klasoruBosalt(sil, false);
     EXPECT_FALSE(QDir(sil).exists());
 }
+
+// What the program deletes or empties may hold a link to the user's files
+// (or be one): the link goes as a link, and nothing behind it is touched.
+struct LinkSilmeDurumu
+{
+    const char* ad;
+    // Builds the program's entry at `yol`, given the user's folder.
+    std::function<void(const QString& yol, const QString& kullanici, const QString& bos)> kur;
+    const char* silinen; // the path handed over, relative to the program's folder
+    bool isKlasorSilinmesin;
+};
+
+void PrintTo(const LinkSilmeDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class LinkSilmeTest : public ::testing::TestWithParam<LinkSilmeDurumu> {};
+
+void linkYap(const QString& hedef, const QString& yol)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(yol).absolutePath()));
+    ASSERT_TRUE(QFile::link(hedef, yol)) << yol.toStdString();
+}
+
+void gercekKlasor(const QString& yol, const QString& kullanici, const QString& bos)
+{
+    yaz(yol + QStringLiteral("/kendi.pdf"), "ours");
+    linkYap(kullanici, yol + QStringLiteral("/klasore"));
+    linkYap(kullanici + QStringLiteral("/notlar.txt"), yol + QStringLiteral("/dosyaya"));
+    linkYap(bos, yol + QStringLiteral("/hicbir_yere"));
+    linkYap(kullanici + QStringLiteral("/alt"), yol + QStringLiteral("/ic/alta"));
+}
+
+TEST_P(LinkSilmeTest, RemovesTheLinkNeverWhatItPointsTo)
+{
+    const LinkSilmeDurumu& d = GetParam();
+    QTemporaryDir dir;
+    const QString kullanici = dir.filePath(QStringLiteral("kullanici"));
+    kullaniciKlasoruYap(kullanici);
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString yol = program + QStringLiteral("/kagit");
+    d.kur(yol, kullanici, dir.filePath(QStringLiteral("yok")));
+    const auto once = klasorAgaci(kullanici);
+    ASSERT_EQ(QString::fromStdString(once).count(QLatin1Char('\n')), 3);
+
+    EXPECT_NO_THROW(FileHelper::klasoruBosalt(program + QLatin1Char('/') + QString::fromLatin1(d.silinen),
+                                              d.isKlasorSilinmesin));
+
+    EXPECT_EQ(klasorAgaci(kullanici), once) << "the user's files stay, byte for byte";
+    const QFileInfo kalan(yol);
+    EXPECT_FALSE(kalan.isSymLink());
+    if (d.isKlasorSilinmesin) {
+        EXPECT_TRUE(kalan.isDir());
+        EXPECT_EQ(klasorAgaci(yol), "");
+    } else {
+        EXPECT_FALSE(kalan.exists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, LinkSilmeTest,
+    ::testing::Values(
+        LinkSilmeDurumu{"LinkToAFolder", [](auto& yol, auto& k, auto&) { linkYap(k, yol); }, "kagit", false},
+        LinkSilmeDurumu{"LinkToAFolderWithASlash", [](auto& yol, auto& k, auto&) { linkYap(k, yol); }, "kagit/", false},
+        LinkSilmeDurumu{"LinkToAFolderMadeAgain", [](auto& yol, auto& k, auto&) { linkYap(k, yol); }, "kagit", true},
+        LinkSilmeDurumu{"LinkToAFile", [](auto& yol, auto& k, auto&) { linkYap(k + "/odev.pdf", yol); }, "kagit", false},
+        LinkSilmeDurumu{"DanglingLink", [](auto& yol, auto&, auto& bos) { linkYap(bos, yol); }, "kagit", false},
+        LinkSilmeDurumu{"LinksInsideARealFolder", gercekKlasor, "kagit", false},
+        LinkSilmeDurumu{"LinksInsideARealFolderEmptied", gercekKlasor, "kagit", true}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(FileHelperTest, DosyaYazGeciciStripsSlashesAndReplaces)
 {

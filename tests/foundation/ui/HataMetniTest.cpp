@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -61,6 +62,12 @@ TEST_F(HataMetniTest, FailuresAreToldInTheUsersWordsAndTheirDetailIsLogged)
         {"file over its quota",
          [] { throw DosyaHatasi(QStringLiteral("Cannot write /home/x/a.pdf: Disk quota exceeded"), EDQUOT, true); },
          [&g] { return g.diskDoluVeriKaydedilemedi(); }, QStringLiteral("/home/x/a.pdf")},
+        {"standard library's failure over a quota",
+         [] { throw std::system_error(std::error_code(EDQUOT, std::generic_category()), "cannot copy /home/x/b.pdf"); },
+         [&g] { return g.diskDoluVeriKaydedilemedi(); }, QStringLiteral("/home/x/b.pdf")},
+        {"system call over a quota",
+         [] { throw std::system_error(std::error_code(EDQUOT, std::system_category()), "cannot write /home/x/c.pdf"); },
+         [&g] { return g.diskDoluVeriKaydedilemedi(); }, QStringLiteral("/home/x/c.pdf")},
         {"missing file", [] { throw DosyaHatasi(QStringLiteral("File not found: /home/x/a.pdf")); },
          [&g] { return g.islemBeklenmedikHatayaTakildi(); }, QStringLiteral("/home/x/a.pdf")},
         {"anything else", [] { throw std::runtime_error("disk I/O error"); },

@@ -174,8 +174,8 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
     ders.ad = QStringLiteral("Fizik");
     ders.sinif = 9;
     ASSERT_TRUE(Veritabani::inst().ders().ekle(ders));
-    // The number and the gender agree, the row in his class one grade up:
-    // the same child, renamed and promoted.
+    // The number and the gender agree within the child's class, moved up a
+    // grade: the same child, renamed.
     OgrenciEntity ali = ogrenci("Ali", 10, 9, "A", 1);
     ali.fotograf = QByteArray("jpeg");
     ali.setIsSinavlardaSabit(true);
@@ -187,7 +187,7 @@ TEST_F(OgrenciExcelTest, YenidenAlmaFotografBayrakVeDersleriKorur)
     OgrenciEntity gidecek = ogrenci("Gidecek", 99, 9, "A");
     for (OgrenciEntity* o : {&numarasiz1, &numarasiz2, &gidecek})
         ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(*o));
-    // Read: Ali renamed and promoted, one new row without a number, twice the new number 50.
+    // Read: Ali renamed and moved up, one new row without a number, twice the new number 50.
     const QList<OgrenciEntity> okunan{ogrenci("Ali Veli", 10, 10, "A", 1), ogrenci("Yeni Numarasiz", 0, 9, "C"),
                                       ogrenci("Elli", 50, 9, "A"), ogrenci("Elli Iki", 50, 9, "A")};
     sunucu.cevaplar.enqueue(false); // keep the stored students missing from the workbook

@@ -1,6 +1,7 @@
 #include "KagitTestOrtam.h"
 #include "../../support/DarDisk.h"
 #include "../../support/DiskAdimKaydi.h"
+#include "../../support/KlasorAgaci.h"
 
 #include "foundation/files/DosyaHatasi.h"
 #include "foundation/log/LogHelper.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -452,6 +454,98 @@ TEST_F(SinavKagitlariServisTest, ANewPaperNeverTakesAnotherPapersFolder)
         eskiKayit += kayitAdi(k) == "Only Bora" && surumAdlari(k) == QStringList{"v1.pdf"};
     EXPECT_EQ(eskiKayit, 2);
     UniqIdHelper::setSaatKaynagi({});
+}
+
+// A link in a course's paper folder may point at the user's own files: it is
+// no paper and no version, whatever it points at.
+TEST_F(SinavKagitlariServisTest, ALinkInThePaperFolderIsNoPaper)
+{
+    okul();
+    QTemporaryDir kullanici;
+    kullaniciKlasoruYap(kullanici.path());
+    const auto once = klasorAgaci(kullanici.path());
+    kagitYap(dersKlasoru(10) + "a.pdf", {"A"});
+    ozelKlasor(10, "800", R"({"a":"A paper","b":false,"c":[],"d":[104]})");
+    kagitYap(dersKlasoru(10) + "800/v1.pdf", {"V1"});
+    ASSERT_TRUE(QFile::link(kullanici.path(), dersKlasoru(10) + "4321"));
+    ASSERT_TRUE(QFile::link(kullanici.filePath("odev.pdf"), dersKlasoru(10) + "link.pdf"));
+    ASSERT_TRUE(QFile::link(kullanici.filePath("odev.pdf"), dersKlasoru(10) + "800/link.pdf"));
+
+    SinavKagitlariServis s;
+    s.init(plan);
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"A paper", "general"}));
+    EXPECT_EQ(surumAdlari(kayit(s, 10, "general")), QStringList{"a.pdf"});
+    EXPECT_EQ(surumAdlari(kayit(s, 10, "A paper")), QStringList{"v1.pdf"});
+    EXPECT_EQ(klasorAgaci(kullanici.path()), once);
+}
+
+// A paper folder listed on screen and then replaced by a link to the user's
+// folder (or a version by a link to a user's file): deleting it as the user
+// would removes at most the link, never what is behind it.
+TEST_F(SinavKagitlariServisTest, DeletingAPaperNeverReachesThroughALink)
+{
+    okul();
+    QTemporaryDir kullanici;
+    kullaniciKlasoruYap(kullanici.path());
+    const auto once = klasorAgaci(kullanici.path());
+    const QString ozel = ozelKlasor(10, "4321", R"({"a":"Only Bora","b":false,"c":[],"d":[102]})");
+    kagitYap(ozel + "/v1.pdf", {"V1"});
+    kagitYap(dersKlasoru(10) + "a.pdf", {"A"});
+    SinavKagitlariServis s;
+    s.init(plan);
+    const DersKagitlariPtr kagit = kayit(s, 10, "Only Bora");
+    ASSERT_NE(kagit, nullptr);
+    const KagitPdf surum = kayit(s, 10, "general")->kagitlar.value(0);
+    ASSERT_EQ(QFileInfo(surum.yol).fileName(), "a.pdf");
+
+    ASSERT_TRUE(QDir(ozel).removeRecursively());
+    ASSERT_TRUE(QFile::link(kullanici.path(), ozel));
+    ASSERT_TRUE(QFile::remove(surum.yol));
+    ASSERT_TRUE(QFile::link(kullanici.filePath("notlar.txt"), surum.yol));
+    s.onOzelDersSil(kagit);
+    s.kagitSil(surum);
+
+    EXPECT_EQ(klasorAgaci(kullanici.path()), once) << "every file of the user's folder stays";
+    EXPECT_FALSE(QFileInfo(ozel).exists() && !QFileInfo(ozel).isSymLink());
+    EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(" | ").toStdString();
+    EXPECT_EQ(ozelKayitlar(s, 10), QStringList{"general"});
+}
+
+// A link to nowhere under the next number is a name taken like any other:
+// the new paper takes the number after it and the link is left as it was.
+TEST_F(SinavKagitlariServisTest, ADanglingLinkUnderTheNextNumberIsSkipped)
+{
+    okul();
+    const qint64 cihazNo = UniqIdHelper::getUniqueInt() % UniqIdHelper::cihazCarpani;
+    UniqIdHelper::setSaatKaynagi([] { return qint64(1704067200) * 1000000; }); // the clock set back
+    const qint64 son = UniqIdHelper::sonDeger();
+    const QString sonraki = QString::number((son + 1) * UniqIdHelper::cihazCarpani + cihazNo);
+    const QString hedef = klasor.filePath("gone");
+    const QString linkYolu = dersKlasoru(10) + sonraki;
+    ASSERT_TRUE(QFile::link(hedef, linkYolu));
+
+    DersOzelKagit cevap;
+    cevap.ad = "New paper";
+    cevap.ogrenciler = {101};
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+         }});
+    SinavKagitlariServis s;
+    s.init(plan);
+    bekle(s.kagitEkle(kayit(s, 10, "general")));
+    UniqIdHelper::setSaatKaynagi({});
+
+    EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(" | ").toStdString();
+    const DersKagitlariPtr yeni = kayit(s, 10, "New paper");
+    ASSERT_NE(yeni, nullptr);
+    EXPECT_EQ(QDir(yeni->dersOzelKagit->klasorYol).dirName(),
+              QString::number((son + 2) * UniqIdHelper::cihazCarpani + cihazNo));
+    EXPECT_TRUE(QFileInfo(linkYolu).isSymLink());
+    EXPECT_EQ(QFileInfo(linkYolu).symLinkTarget(), hedef);
+    EXPECT_FALSE(QFileInfo::exists(hedef));
+    EXPECT_EQ(ozelKayitlar(s, 10), (QStringList{"New paper", "general"}));
 }
 
 TEST_F(SinavKagitlariServisTest, ListsTheCourseStudentsAndClasses)

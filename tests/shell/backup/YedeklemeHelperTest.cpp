@@ -4,6 +4,8 @@
 
 #include "../../support/DarDisk.h"
 #include "../../support/DiskAdimKaydi.h"
+#include "../../support/DoluDiskVeritabani.h"
+#include "../../support/Sqlite3Sorgu.h"
 
 #include <gtest/gtest.h>
 
@@ -452,6 +454,127 @@ TEST_F(YedeklemeTest, DoluDiskteGeriYuklemeDiskDoluDerVeVeriyeDokunmaz)
     EXPECT_EQ(diskteki.say("k"), 1);
     EXPECT_EQ(diskteki.say("c"), 0);
     EXPECT_EQ(klasorIcerigi(disk.yol()), QStringLiteral(".dolgu,virelsa1.db,virelsa1.db-shm,virelsa1.db-wal"));
+}
+
+// A school's data base of `adet` students, about 420 bytes each, with every
+// row in the main file.
+void okulDoldur(SahteVeritabani& vt, int adet)
+{
+    vt.calistir("BEGIN");
+    for (int i = 0; i < adet; ++i) {
+        const QByteArray sql = QStringLiteral("INSERT INTO c (a, b, c, d, e, f) VALUES (%1, 10, 9, %1, 'Ogrenci %1', '%2')")
+                                   .arg(1000 + i)
+                                   .arg(QString(400, QLatin1Char('x')))
+                                   .toUtf8();
+        vt.calistir(sql.constData());
+    }
+    vt.calistir("COMMIT");
+    vt.calistir("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// A restore on a disk with room for the restored file but not for a copy of
+// the current data base is refused before anything is touched: the data
+// base keeps its bytes and opens with every student, even where the
+// restored file would not have opened.
+TEST_F(YedeklemeTest, OncekiVeriyeYerYoksaGeriYuklemeReddedilir)
+{
+    KucukDisk disk("size=2m");
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    const QString okulYolu = disk.dosya(QStringLiteral("virelsa1.db"));
+    SahteVeritabani okul(okulYolu);
+    const int ogrenciAdedi = 1800;
+    okulDoldur(okul, ogrenciAdedi);
+    ASSERT_GT(QFileInfo(okulYolu).size(), 800 * 1024);
+    const YedekSonuc yedek = YedeklemeHelper(*vt).yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    const QByteArray onceki = dosyaOku(okulYolu);
+    ASSERT_TRUE(disk.doldur(200 * 1024));
+    YedeklemeHelper helper(okul);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+    okul.kapatmaAdedi = 0;
+    okul.acmaHatasi = 1; // the restored file would not open
+
+    const YedekSonuc sonuc = helper.yedekGeriYukle(yedek.dosya);
+
+    EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+    EXPECT_EQ(sonuc.hataKodu, ENOSPC) << sonuc.aciklama.toStdString();
+    EXPECT_TRUE(sonuc.isDiskHatasi());
+    EXPECT_EQ(geriYuklendi, 0);
+    EXPECT_EQ(okul.kapatmaAdedi, 0) << "refused before the data base was closed";
+    EXPECT_EQ(dosyaOku(okulYolu), onceki);
+    EXPECT_EQ(okul.say("c"), ogrenciAdedi);
+    EXPECT_EQ(klasorIcerigi(disk.yol()), QStringLiteral(".dolgu,virelsa1.db,virelsa1.db-shm,virelsa1.db-wal"));
+    EXPECT_EQ(sqlite3Sorgu(okulYolu, QStringLiteral("PRAGMA quick_check")), QStringList{QStringLiteral("ok")});
+    EXPECT_EQ(sqlite3Sorgu(okulYolu, QStringLiteral("SELECT count(*), min(a), max(a) FROM c")),
+              QStringList{QStringLiteral("%1|1000|%2").arg(ogrenciAdedi).arg(1000 + ogrenciAdedi - 1)});
+}
+
+// The copy of the current data base that a restore keeps is whole and on the
+// disk, or the restore is refused with the system's reason: a write or a
+// sync the disk refuses (a quota, an input/output error) stops it before
+// anything is touched.
+TEST_F(YedeklemeTest, OncekiVerininKopyasiDiskeYazilamazsaGeriYuklemeReddedilir)
+{
+    YedeklemeHelper helper(*vt);
+    int geriYuklendi = 0;
+    helper.geriYuklendi = [&] { ++geriYuklendi; };
+    const YedekSonuc yedek = helper.yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    vt->calistir("INSERT INTO k VALUES (5, 11, 2, 'B', 'Salon B')");
+    vt->calistir("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QByteArray onceki = dosyaOku(vtYolu);
+    using Adim = DoluDiskVeritabani::Adim;
+    const struct { const char* ad; int kod; Adim adim; } durumlar[] = {
+        {"quota at a write", EDQUOT, Adim::yazma},
+        {"input/output error at a write", EIO, Adim::yazma},
+        {"input/output error at the sync", EIO, Adim::esitleme},
+        {"no space at a write", ENOSPC, Adim::yazma},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        vt->kapatmaAdedi = 0;
+        YedekSonuc sonuc;
+        {
+            const DoluDiskVeritabani::Red red("/onceki.db", d.kod, d.adim);
+            sonuc = helper.yedekGeriYukle(yedek.dosya);
+        }
+        EXPECT_EQ(sonuc.hata, YedekHata::yerlestirilemedi) << sonuc.aciklama.toStdString();
+        EXPECT_EQ(sonuc.hataKodu, d.kod) << sonuc.aciklama.toStdString();
+        EXPECT_TRUE(sonuc.isDiskHatasi());
+        EXPECT_EQ(geriYuklendi, 0);
+        EXPECT_EQ(vt->kapatmaAdedi, 0);
+        EXPECT_EQ(dosyaOku(vtYolu), onceki);
+        EXPECT_EQ(vt->say("k"), 2);
+        EXPECT_EQ(vt->say("c"), 2);
+    }
+    // Nothing of the refusals is left: the next restore runs.
+    ASSERT_TRUE(helper.yedekGeriYukle(yedek.dosya).basarili());
+    EXPECT_EQ(vt->say("k"), 1);
+}
+
+// A backup whose copy of the data base the disk refuses carries the
+// system's reason, whatever it is, so that the user reads a full disk (a
+// quota too) or that the data was not saved, never a bare failure.
+TEST_F(YedeklemeTest, KopyasiYazilamayanYedekSisteminNedeniniTasir)
+{
+    for (const int kod : {EDQUOT, EIO, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(kod));
+        YedekSonuc sonuc;
+        {
+            const DoluDiskVeritabani::Red red("/.yedek-", kod);
+            sonuc = YedeklemeHelper(*vt).yedekOlustur();
+        }
+        EXPECT_EQ(sonuc.hata, YedekHata::veritabaniOkunamadi) << sonuc.aciklama.toStdString();
+        EXPECT_EQ(sonuc.hataKodu, kod) << sonuc.aciklama.toStdString();
+        EXPECT_TRUE(sonuc.isDiskHatasi());
+        EXPECT_TRUE(sonuc.dosya.isEmpty());
+        EXPECT_EQ(QDir(YedeklemeHelper::geciciKlasorYolu())
+                      .entryList({QStringLiteral(".yedek-*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+    EXPECT_EQ(vt->say("c"), 2);
 }
 
 // Failures that are not this computer's disk are not told as one.

@@ -1,6 +1,7 @@
 #include "support/SenaryoSunucu.h"
 #include "support/TestGezgin.h"
 #include "support/DarDisk.h"
+#include "support/DoluDiskVeritabani.h"
 
 #include "languages/DilBase.h"
 #include "languages/Dil.h"
@@ -27,6 +28,9 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -367,6 +371,78 @@ TEST_F(VeriIslemleriTest, DoluDiskteGeriYuklemeDiskDoluDerVeriDegismez)
         EXPECT_EQ(dosya.readAll(), onceki);
         dosya.close();
         EXPECT_EQ(silinenBosaltma, 0);
+    }
+    diliYukle(QStringLiteral("en"));
+}
+
+// A restore on a disk with room for the restored file but not for a copy
+// of the current data base is refused as a full disk in the interface
+// language, before anything is touched: the data base keeps its bytes.
+TEST_F(VeriIslemleriTest, OncekiVeriyeYerYoksaGeriYuklemeDiskDoluDer)
+{
+    KucukDisk disk("size=2m");
+    if (!disk.kuruldu())
+        GTEST_SKIP() << "no right to mount a small disk here";
+    SahteVeritabani diskteki(disk.yol());
+    diskteki.calistir(QStringLiteral("BEGIN"));
+    for (int i = 2; i < 2000; ++i)
+        diskteki.calistir(QStringLiteral("INSERT INTO k VALUES (%1, 1, '%2')").arg(i).arg(QString(400, QLatin1Char('s'))));
+    diskteki.calistir(QStringLiteral("COMMIT"));
+    ASSERT_GT(QFileInfo(diskteki.yol()).size(), 800 * 1024);
+    const YedekSonuc yedek = YedeklemeHelper(vt).yedekOlustur();
+    ASSERT_TRUE(yedek.basarili()) << yedek.aciklama.toStdString();
+    VeriIslemleriOrtami::inst().veritabani = &diskteki;
+    platform.dosyalar = {yedek.dosya};
+    ASSERT_TRUE(disk.doldur(200 * 1024));
+    QFile dosya(diskteki.yol());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray onceki = dosya.readAll();
+    dosya.close();
+
+    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+    for (qsizetype i = 0; i < diller.size(); ++i) {
+        SCOPED_TRACE(diller[i].toStdString());
+        diliYukle(diller[i]);
+        sunucu.toastlar.clear();
+        ManuelYedeklemeController c;
+        c.yedegiGeriYukle();
+        EXPECT_EQ(sunucu.toastlar, QStringList{diskDolu[i]});
+        EXPECT_EQ(diskteki.salonAdedi(), 1999);
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dosya.readAll(), onceki);
+        dosya.close();
+        EXPECT_EQ(silinenBosaltma, 0);
+    }
+    diliYukle(QStringLiteral("en"));
+}
+
+// A backup whose copy of the data base the disk refuses says why in the
+// interface language: a quota is a full disk, an input/output error means
+// the data was not saved.
+TEST_F(VeriIslemleriTest, KopyasiYazilamayanYedekNedeniniSoyler)
+{
+    const QStringList diller = {QStringLiteral("en"), QStringLiteral("tr")};
+    const QStringList kaydedilemedi = {
+        QStringLiteral("The data could not be saved. Check that the disk is connected and can be written to, then try again."),
+        QStringLiteral("Veriler kaydedilemedi. Diskin bağlı ve yazılabilir olduğunu denetleyin, sonra yeniden deneyin."),
+    };
+    for (const int kod : {EDQUOT, EIO}) {
+        for (qsizetype i = 0; i < diller.size(); ++i) {
+            SCOPED_TRACE(std::string(std::strerror(kod)) + ", " + diller[i].toStdString());
+            diliYukle(diller[i]);
+            ASSERT_EQ(DilGenel::inst().veriKaydedilemedi(), kaydedilemedi[i]);
+            QTemporaryDir hedef;
+            platform.klasor = hedef.path();
+            sunucu.toastlar.clear();
+            const DoluDiskVeritabani::Red red("/.yedek-", kod);
+            ManuelYedeklemeController c;
+            bool bitti = false;
+            c.yedekle([&] { bitti = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 30000));
+            EXPECT_EQ(sunucu.toastlar, QStringList{kod == EDQUOT ? diskDolu[i] : kaydedilemedi[i]});
+            EXPECT_TRUE(QDir(hedef.path()).isEmpty());
+            EXPECT_EQ(vt.salonAdedi(), 1);
+        }
     }
     diliYukle(QStringLiteral("en"));
 }
