@@ -87,35 +87,140 @@ protected:
 
 } // namespace
 
+// e-Okul's numbers are the school's own: a shared number pairs by itself,
+// and the record takes e-Okul's name, class and gender, keeping its uid,
+// flags and photo. The stored record typed without a gender, and with hers.
 TEST_F(EokulIslemleriTest, NumberMatchKeepsUidFlagsAndPhoto)
 {
+    for (const qint64 cinsiyet : {0, 2}) {
+        SCOPED_TRACE(cinsiyet);
+        Veritabani::inst().tumVerileriSil();
+        sunucu.dialoglar.clear();
+        OgrenciEntity o;
+        o.numara = 123;
+        o.adSoyad = QStringLiteral("Eski Ad");
+        o.sinif = 9;
+        o.sube = QStringLiteral("A");
+        o.cinsiyet = cinsiyet;
+        o.setIsUyariNotuEkle(true);
+        o.setIsSinavlardaSabit(true);
+        o.fotograf = QByteArray("stored-photo");
+        Veritabani::inst().ogrenci().ekle(o);
+
+        EokulSonucData s;
+        OkulDataPtr okul = s.getOkulYoksaEkle(QStringLiteral("Okul"));
+        okul->ekleOgrenci(eokulOgrenci(123, QStringLiteral("Ayşe Nur"), QStringLiteral("Kaya"), 10, QStringLiteral("B"), 2));
+        auto fotolu = eokulOgrenci(124, QStringLiteral("Efe"), QStringLiteral("Ak"), 10, QStringLiteral("B"));
+        fotolu->fotograf = QByteArray("new-photo");
+        okul->ekleOgrenci(fotolu);
+        auto bos = std::make_shared<OgrenciData>();
+        bos->numara = 125;
+        okul->ekleOgrenci(bos);
+
+        EXPECT_TRUE(EokulIslemleri().kaydet(s));
+        EXPECT_TRUE(sunucu.dialoglar.isEmpty());
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, f, d, e, g, h, l, k FROM c WHERE c=123")).join(u'\n').toStdString(),
+                  QStringLiteral("%1|Ayşe Nur Kaya|10|B|2|1|1|stored-photo").arg(o.uid).toStdString());
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k FROM c WHERE c=124")), QStringList{"Efe Ak|10|B|0|new-photo"});
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k IS NULL FROM c WHERE c=125")), QStringList{"|0||0|1"});
+    }
+}
+
+// The quick (mobile) list carries no gender: the stored boy "Eski Ali" 101
+// and e-Okul's "Ali Yılmaz" 101 are one child by the number alone. The
+// record takes the name and keeps its uid, flags, photo and gender; nothing
+// is offered for deletion and nothing is added.
+TEST_F(EokulIslemleriTest, TheQuickListsNumberAloneKeepsTheRecord)
+{
     OgrenciEntity o;
-    o.numara = 123;
-    o.adSoyad = QStringLiteral("Eski Ad");
+    o.numara = 101;
+    o.adSoyad = QStringLiteral("Eski Ali");
     o.sinif = 9;
     o.sube = QStringLiteral("A");
-    // The number and the gender agree: the same child, her name corrected.
-    o.cinsiyet = 2;
+    o.cinsiyet = 1;
     o.setIsUyariNotuEkle(true);
-    o.setIsSinavlardaSabit(true);
-    o.fotograf = QByteArray("stored-photo");
-    Veritabani::inst().ogrenci().ekle(o);
+    o.fotograf = QByteArray("ali-photo");
+    ASSERT_TRUE(Veritabani::inst().ogrenci().ekle(o));
 
-    OkulDataPtr okul = sonuc.getOkulYoksaEkle(QStringLiteral("Okul"));
-    okul->ekleOgrenci(eokulOgrenci(123, QStringLiteral("Ayşe Nur"), QStringLiteral("Kaya"), 10, QStringLiteral("B"), 2));
-    auto fotolu = eokulOgrenci(124, QStringLiteral("Efe"), QStringLiteral("Ak"), 10, QStringLiteral("B"));
-    fotolu->fotograf = QByteArray("new-photo");
-    okul->ekleOgrenci(fotolu);
-    auto bos = std::make_shared<OgrenciData>();
-    bos->numara = 125;
-    okul->ekleOgrenci(bos);
+    sonuc.getOkulYoksaEkle(QStringLiteral("Okul"))
+        ->ekleOgrenci(eokulOgrenci(101, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"), 9, QStringLiteral("A")));
+    ASSERT_TRUE(EokulIslemleri().kaydet(sonuc));
+    EXPECT_TRUE(sunucu.dialoglar.isEmpty()) << sunucu.mesajlar.join(u'|').toStdString();
+    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, g, h, l, k FROM c")).join(u'\n').toStdString(),
+              QStringLiteral("%1|101|ALİ YILMAZ|9A|1|1|0|ali-photo").arg(o.uid).toStdString());
+}
 
-    EXPECT_TRUE(EokulIslemleri().kaydet(sonuc));
-    EXPECT_TRUE(sunucu.dialoglar.isEmpty());
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, f, d, e, g, h, l, k FROM c WHERE c=123")),
-              QStringList{QStringLiteral("%1|Ayşe Nur Kaya|10|B|2|1|1|stored-photo").arg(o.uid)});
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k FROM c WHERE c=124")), QStringList{"Efe Ak|10|B|0|new-photo"});
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT f, d, e, g, k IS NULL FROM c WHERE c=125")), QStringList{"|0||0|1"});
+// Two stored students of number 101 (two schools) and one e-Okul row 101:
+// the row's record is the one that agrees more, the name first, then the
+// gender, the branch and the grade; the other is offered for deletion (and
+// kept: the answer is No).
+TEST_F(EokulIslemleriTest, OneRowOfASharedNumberGoesToTheRecordThatAgreesMore)
+{
+    struct Kayit
+    {
+        qint64 sinif;
+        const char* sube;
+    };
+    const struct Durum
+    {
+        const char* ad;
+        Kayit can; // "Can Ak", a boy
+        Kayit ayse; // "Ayşe Kaya", a girl
+        const char* eokulAdi;
+        const char* eokulSoyadi;
+        qint64 sinif;
+        const char* sube;
+        std::optional<qint64> cinsiyet; // none from the quick list
+        bool canin; // the row is Can's
+    } durumlar[] = {
+        {"the name outweighs the gender", {9, "A"}, {9, "A"}, "CAN", "AK", 9, "A", 2, true},
+        {"the gender outweighs the branch", {9, "B"}, {9, "A"}, "ECE", "NUR", 9, "B", 2, false},
+        {"the quick list: the branch", {9, "A"}, {9, "B"}, "ECE", "NUR", 9, "B", std::nullopt, false},
+        {"the quick list: the grade", {9, "A"}, {10, "A"}, "ECE", "NUR", 10, "A", std::nullopt, false},
+    };
+    herDildeHerDurum(durumlar, [&](const Durum& d) {
+        const auto ekle = [](const char* ad, const Kayit& k, qint64 cinsiyet, const char* foto) {
+            OgrenciEntity o;
+            o.numara = 101;
+            o.adSoyad = QString::fromUtf8(ad);
+            o.sinif = k.sinif;
+            o.sube = QString::fromUtf8(k.sube);
+            o.cinsiyet = cinsiyet;
+            o.fotograf = QByteArray(foto);
+            o.setIsSinavlardaSabit(cinsiyet == 1);
+            EXPECT_TRUE(Veritabani::inst().ogrenci().ekle(o));
+            return o;
+        };
+        const OgrenciEntity can = ekle("Can Ak", d.can, 1, "can-photo");
+        const OgrenciEntity ayse = ekle("Ayşe Kaya", d.ayse, 2, "ayse-photo");
+        const QString canOnce = QStringLiteral("%1|101|Can Ak|%2%3|1|0|1|can-photo")
+                                    .arg(can.uid).arg(d.can.sinif).arg(QString::fromUtf8(d.can.sube));
+        const QString ayseOnce = QStringLiteral("%1|101|Ayşe Kaya|%2%3|2|0|0|ayse-photo")
+                                     .arg(ayse.uid).arg(d.ayse.sinif).arg(QString::fromUtf8(d.ayse.sube));
+
+        EokulSonucData s;
+        s.getOkulYoksaEkle(QStringLiteral("Okul"))
+            ->ekleOgrenci(eokulOgrenci(101, QString::fromUtf8(d.eokulAdi), QString::fromUtf8(d.eokulSoyadi), d.sinif,
+                                       QString::fromUtf8(d.sube), d.cinsiyet));
+        sunucu.cevaplar.enqueue(false);
+        ASSERT_TRUE(EokulIslemleri().kaydet(s));
+        ASSERT_EQ(sunucu.mesajlar.size(), 1);
+        EXPECT_EQ(sunucu.mesajlar.first().toStdString(),
+                  SilmeSorusu::metin(1, Dil::inst().ogrenci(),
+                                     {d.canin ? QStringLiteral("Ayşe Kaya") : QStringLiteral("Can Ak")})
+                      .toStdString());
+        const OgrenciEntity& eslesen = d.canin ? can : ayse;
+        const QString yeni = QStringLiteral("%1|101|%2 %3|%4%5|%6|0|%7|%8")
+                                 .arg(eslesen.uid)
+                                 .arg(QString::fromUtf8(d.eokulAdi), QString::fromUtf8(d.eokulSoyadi))
+                                 .arg(d.sinif)
+                                 .arg(QString::fromUtf8(d.sube))
+                                 .arg(d.cinsiyet.value_or(eslesen.cinsiyet))
+                                 .arg(d.canin ? 1 : 0)
+                                 .arg(d.canin ? QStringLiteral("can-photo") : QStringLiteral("ayse-photo"));
+        EXPECT_EQ(sqlite3(QStringLiteral("SELECT a, c, f, d||e, g, h, l, k FROM c ORDER BY a")).join(u'\n').toStdString(),
+                  (QStringList{d.canin ? yeni : canOnce, d.canin ? ayseOnce : yeni}).join(u'\n').toStdString());
+    });
 }
 
 TEST_F(EokulIslemleriTest, MissingStudentsAskedOnceAndDeletedOnlyOnConfirm)

@@ -17,6 +17,10 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
 namespace {
 
 OgrenciEntity ogrenci(qint64 sinif, const QString& sube, qint64 numara, const QString& ad, qint64 cinsiyet = 0)
@@ -1037,6 +1041,35 @@ QList<YilBasiKaydi> listeSirasiOkulu()
     return okul;
 }
 
+// A whole school of yil_basi_okullari.tsv: its stored records and the
+// rows of its book, each row with the uid of the child it is (0 for a
+// newcomer), as the school means them.
+struct YilBasiOkulu
+{
+    QList<YilBasiKaydi> kayitlilar;
+    QList<std::pair<qint64, YilBasiKaydi>> satirlar;
+};
+
+std::map<QString, YilBasiOkulu> yilBasiOkullari()
+{
+    QFile f(TestOrtam::fixture(QStringLiteral("records/excel/fixtures/yil_basi_okullari.tsv")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    std::map<QString, YilBasiOkulu> okullar;
+    for (const QString& satir : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList a = satir.split(u'\t');
+        EXPECT_EQ(a.size(), 8) << satir.toStdString();
+        if (a.size() != 8)
+            continue;
+        const YilBasiKaydi k{a.at(2).toLongLong(), a.at(3).toLongLong(), a.at(4), a.at(5).toLongLong(), a.at(6),
+                             a.at(7).toLongLong()};
+        if (a.at(1) == QLatin1String("record"))
+            okullar[a.at(0)].kayitlilar << k;
+        else
+            okullar[a.at(0)].satirlar.append({k.uid, YilBasiKaydi{0, k.sinif, k.sube, k.numara, k.ad, k.cinsiyet}});
+    }
+    return okullar;
+}
+
 } // namespace
 
 // The edits a school makes to its class lists at the start of a year, in
@@ -1053,6 +1086,9 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
         QList<YilBasiKaydi> kayitlilar;
         QStringList beklenen;
         QStringList silinecekler;
+        // Or the records offered for deletion, named as the question names
+        // them among all stored records.
+        QList<qint64> silinecekUidler = {};
     };
     const QList<YilBasiKaydi> boluneSinif = {{111, 9, "D", 801, "Ali Ay", 1}, {112, 9, "D", 802, "Ece Gül", 2},
                                              {113, 9, "D", 804, "Deniz Öz", 2}, {114, 9, "D", 812, "Berk Can", 1},
@@ -1173,6 +1209,34 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
          {{131, 9, "I", 0, "Deniz Su", 2}, {132, 9, "İ", 0, "Deniz Su", 2}},
          {yilBasiSatiri("131", 0, "Deniz Su", "9I", 2), yilBasiSatiri("132", 0, "Deniz Su", "9İ", 2)},
          {}},
+        // A book without a gender column gives no gender: every stored gender
+        // stays, and the split class with numbers nobody had keeps its
+        // records. A name corrected with its number kept has nothing left to
+        // agree in: "Ayse Kaya" is offered and "Ayşe Kaya" is new.
+        {"cinsiyetsiz_sutun",
+         {{141, 9, "D", 801, "Ali Ay", 1}, {142, 9, "D", 802, "Ece Gül", 2}, {143, 9, "D", 803, "Ayse Kaya", 2},
+          {144, 9, "D", 804, "Deniz Öz", 2}, {145, 9, "D", 812, "Berk Can", 1}, {146, 9, "D", 806, "Naz Tan", 2}},
+         {yilBasiSatiri("141", 801, "Ali Ay", "9D", 1), yilBasiSatiri("142", 802, "Ece Gül", "9D", 2),
+          yilBasiSatiri("143", 803, "Ayse Kaya", "9D", 2), yilBasiSatiri("144", 852, "Deniz Öz", "9E", 2),
+          yilBasiSatiri("145", 851, "Berk Can", "9E", 1), yilBasiSatiri("146", 853, "Naz Tan", "9E", 2),
+          yilBasiSatiri("new", 803, "Ayşe Kaya", "9D", 0)},
+         {QStringLiteral("Ayse Kaya")}},
+        // Records typed without a gender against a book that gives them: the
+        // split class with numbers nobody had, the two who stay unchanged ...
+        {"sinif_bolme_yeni_numara",
+         {{151, 9, "D", 801, "Ali Ay", 0}, {152, 9, "D", 802, "Ece Gül", 0}, {153, 9, "D", 804, "Deniz Öz", 0},
+          {154, 9, "D", 812, "Berk Can", 0}, {155, 9, "D", 806, "Naz Tan", 0}},
+         {yilBasiSatiri("151", 801, "Ali Ay", "9D", 1), yilBasiSatiri("152", 802, "Ece Gül", "9D", 2),
+          yilBasiSatiri("153", 852, "Deniz Öz", "9E", 2), yilBasiSatiri("154", 851, "Berk Can", "9E", 1),
+          yilBasiSatiri("155", 853, "Naz Tan", "9E", 2)},
+         {}},
+        // ... and a class promoted, its unnumbered girl given a number: each
+        // keeps the record and takes the book's gender.
+        {"cinsiyetsiz_kayit_terfi",
+         {{161, 9, "A", 301, "Can Ak", 0}, {162, 9, "A", 302, "Ece Naz", 0}, {163, 9, "A", 0, "Elif Su", 0}},
+         {yilBasiSatiri("161", 301, "Can Ak", "10A", 1), yilBasiSatiri("162", 302, "Ece Naz", "10A", 2),
+          yilBasiSatiri("163", 303, "Elif Su", "10A", 2)},
+         {}},
     };
     {
         // A newcomer in 9B (5) and in 10C (3) moves everyone after him one
@@ -1197,14 +1261,55 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
                       << yilBasiSatiri("new", 3, "Sena Akdağ", "10C", 2);
         durumlar.push_back(okul);
     }
+    // Whole schools, each row naming the child it is:
+    // - sinif_sirasi_terfi: a school that numbers each class 1, 2, 3... in
+    //   name order, promoted and numbered again: 12A and 12B leave, a girl of
+    //   9A moved away (her number and gender are a new 9B girl's), a boy
+    //   joins 10A and one 12B (with a 12A graduate's number and gender).
+    // - sinif_sirasi_gecen_yil, omur_boyu_gecen_yil: last year's book
+    //   imported again mid-year, in that school and in one whose children
+    //   keep one number for life.
+    // - liste_sirasi_terfi: the school of 1,200 promoted, one number in ten
+    //   corrected, 12A to 12C gone, 300 newcomers in 9A to 9C, two of them
+    //   namesakes of a corrected child of their new class.
+    // Every child still at the school keeps his record and takes his row
+    // (the stored gender where the row gives none); the records of those
+    // who left are offered for deletion and kept; the newcomers are new.
+    std::deque<QByteArray> okulAdlari;
+    for (const auto& [kitap, okul] : yilBasiOkullari()) {
+        okulAdlari.push_back(kitap.toUtf8());
+        Durum d{okulAdlari.back().constData(), okul.kayitlilar, {}, {}};
+        QList<YilBasiKaydi> sirali = okul.kayitlilar;
+        std::sort(sirali.begin(), sirali.end(), [](const YilBasiKaydi& a, const YilBasiKaydi& b) { return a.uid < b.uid; });
+        for (const YilBasiKaydi& k : std::as_const(sirali)) {
+            const auto satir = std::find_if(okul.satirlar.cbegin(), okul.satirlar.cend(),
+                                            [&k](const auto& s) { return s.first == k.uid; });
+            if (satir == okul.satirlar.cend()) {
+                d.beklenen << yilBasiSatiri(QString::number(k.uid), k.numara, k.ad, QString::number(k.sinif) + k.sube,
+                                            k.cinsiyet);
+                d.silinecekUidler << k.uid;
+                continue;
+            }
+            const YilBasiKaydi& s = satir->second;
+            d.beklenen << yilBasiSatiri(QString::number(k.uid), s.numara, s.ad, QString::number(s.sinif) + s.sube,
+                                        s.cinsiyet != 0 ? s.cinsiyet : k.cinsiyet);
+        }
+        for (const auto& [sahip, s] : okul.satirlar)
+            if (sahip == 0)
+                d.beklenen << yilBasiSatiri("new", s.numara, s.ad, QString::number(s.sinif) + s.sube, s.cinsiyet);
+        durumlar.push_back(d);
+    }
+    ASSERT_EQ(durumlar.size(), 26u) << "the four whole schools of yil_basi_okullari.tsv";
     const std::shared_ptr<void> geriAl(nullptr, [](void*) { DilBicimi::setDil(QLocale::AnyLanguage); });
     for (const char* dil : {"en", "tr"}) {
         dilYukle(dil);
         DilBicimi::setDil(QString::fromLatin1(dil));
         for (const char* program : {"libreoffice", "gnumeric"}) {
             for (const Durum& d : durumlar) {
-                SCOPED_TRACE(QStringLiteral("%1, %2_yil_basi_%3").arg(QLatin1String(dil), QLatin1String(program),
-                                                                      QLatin1String(d.kitap)).toStdString());
+                SCOPED_TRACE(QStringLiteral("%1, %2_yil_basi_%3, records from %4")
+                                 .arg(QLatin1String(dil), QLatin1String(program), QLatin1String(d.kitap))
+                                 .arg(d.kayitlilar.isEmpty() ? 0 : d.kayitlilar.first().uid)
+                                 .toStdString());
                 Veritabani::inst().tumVerileriSil();
                 QList<OgrenciEntity> kayitlilar;
                 for (const YilBasiKaydi& k : d.kayitlilar) {
@@ -1235,13 +1340,25 @@ TEST_F(OgrenciExcelTest, StartOfYearEditsKeepEachChildsRecord)
                 cevapla(sunucu, {true, false}); // take the workbook, keep the missing
                 ASSERT_TRUE(OgrenciExcel::iceAktar());
                 EXPECT_TRUE(sunucu.toastlar.isEmpty()) << sunucu.toastlar.join(u'|').toStdString();
-                if (d.silinecekler.isEmpty()) {
+                QStringList silinecekler = d.silinecekler;
+                qsizetype silinecekSayisi = silinecekler.size();
+                if (!d.silinecekUidler.isEmpty()) {
+                    // In the order the export writes them, as the question lists them.
+                    QList<OgrenciEntity> sunulanlar;
+                    for (const qsizetype i : OgrenciExcel::yazimSirasi(kayitlilar))
+                        if (d.silinecekUidler.contains(kayitlilar.at(i).uid))
+                            sunulanlar << kayitlilar.at(i);
+                    silinecekler = SilmeSorusu::adlar(sunulanlar, kayitlilar);
+                    silinecekSayisi = sunulanlar.size();
+                    EXPECT_EQ(silinecekSayisi, d.silinecekUidler.size());
+                }
+                if (silinecekSayisi == 0) {
                     EXPECT_EQ(sunucu.dialoglar.size(), 1) << "only the template question: "
                                                           << sunucu.mesajlar.join(u'|').toStdString();
                 } else {
                     EXPECT_EQ(sunucu.dialoglar.size(), 2);
-                    EXPECT_EQ(sunucu.mesajlar.last(), SilmeSorusu::metin(d.silinecekler.size(), Dil::inst().ogrenci(),
-                                                                         d.silinecekler));
+                    EXPECT_EQ(sunucu.mesajlar.last(),
+                              SilmeSorusu::metin(silinecekSayisi, Dil::inst().ogrenci(), silinecekler));
                 }
                 const QStringList bulunan = sqlite3(QStringLiteral(
                     "SELECT CASE WHEN a < 1000000 THEN a ELSE 'new' END, c, f, d||e, g, h, l, CAST(k AS TEXT), "
