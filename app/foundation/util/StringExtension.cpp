@@ -1,5 +1,6 @@
 #include "foundation/util/StringExtension.h"
 
+#include "foundation/entities/UniqEntity.h"
 #include "foundation/util/DilBicimi.h"
 
 #include <QStringList>
@@ -104,7 +105,9 @@ QString adKatla(const QString& metin)
     }
     // Upper case first, so that ß meets SS; then folding, so that a final
     // ς meets the σ of Σ. Qt folds the capital ẞ simply, to ß: it is SS.
-    return s.toUpper().replace(QChar(0x1E9E), QStringLiteral("SS")).toCaseFolded();
+    // Last the composed form: the full mappings leave some letters apart
+    // (ΐ folds to ι with two marks, a capital Ϊ́ to ϊ with one).
+    return UniqEntity::birlesikBicim(s.toUpper().replace(QChar(0x1E9E), QStringLiteral("SS")).toCaseFolded());
 }
 
 QString cumleninIlkHarfiniBuyut(const QString& metin, QLocale::Language dil)

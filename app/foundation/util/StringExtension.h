@@ -21,8 +21,9 @@ QString kucukHarf(const QString& metin, QLocale::Language dil);
 // ı and i one letter (a combining dot left on an i dropped), so "HALİL
 // KILIÇ", "Halil Kılıç" and an English "HALIL KILIC" upper-casing of it
 // meet; then full case folding, so "STRASSE" meets "Straße" and a final
-// sigma its capital. Only for matching; never shown nor stored. Classes
-// and branches are never folded (I and İ are two branches).
+// sigma its capital; then the composed form (NFC), so "ΐ" meets "Ϊ́". Only
+// for matching; never shown nor stored. Classes and branches are never
+// folded (I and İ are two branches).
 QString adKatla(const QString& metin);
 // "aLİ" -> "Ali": the first character upper case, the rest lower case.
 QString cumleninIlkHarfiniBuyut(const QString& metin);

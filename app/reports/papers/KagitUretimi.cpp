@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QFutureWatcher>
-#include <QPointer>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
@@ -97,21 +96,27 @@ QFuture<QList<DosyaData>> KagitUretimi::baslat()
     } catch (const std::exception& e) {
         const auto* sistem = dynamic_cast<const SistemHatasiBilgisi*>(&e);
         _hata(QString::fromUtf8(e.what()), sistem ? sistem->hataKodu() : 0);
+        _cevabiTamamla();
         return gelecek;
     }
     if (_surumler.isEmpty()) {
         _bitir();
+        _cevabiTamamla();
         return gelecek;
     }
     // While the workers render and write, the loader's cancel is looked at often.
     _iptalDenetimi = new QTimer(this);
     _iptalDenetimi->setInterval(50);
-    connect(_iptalDenetimi, &QTimer::timeout, this, &KagitUretimi::_iptalDenetle);
+    connect(_iptalDenetimi, &QTimer::timeout, this, [this] {
+        _iptalDenetle();
+        _cevabiTamamla();
+    });
     _iptalDenetimi->start();
     _cizimBasla();
     _ilerlemeGoster();
     if (!_isBitti)
         _salonlariGonder();
+    _cevabiTamamla();
     return gelecek;
 }
 
@@ -417,9 +422,9 @@ void KagitUretimi::_yonergeCevapladi(const std::optional<QByteArray>& baytlar)
                 *baytlar, QStringLiteral("pdf")));
     } catch (const std::exception& e) {
         _hata(QString::fromUtf8(e.what()));
-        return;
     }
     _cevapla();
+    _cevabiTamamla();
 }
 
 void KagitUretimi::_hata(const QString& mesaj, int hataKodu)
@@ -462,32 +467,30 @@ void KagitUretimi::_cevapla()
     _iptal->store(true);
     if (_iptalDenetimi)
         _iptalDenetimi->stop();
-    _cevabiTamamla();
 }
 
 void KagitUretimi::_cevabiTamamla()
 {
-    if (!_isCevaplandi)
+    if (!_isCevaplandi || _bekleyenSalon > 0)
         return;
-    if (!_isCevapVerildi) {
-        if (_bekleyenSalon > 0)
-            return;
-        _isCevapVerildi = true;
-        _kayitlariBirak();
-        if (_basarisizlik.isEmpty())
-            _promise.addResult(_dosyalar);
-        else
-            _promise.setException(std::make_exception_ptr(KullaniciHatasi(_basarisizlik)));
-        // The caller's next step may run inside this call, and may even
-        // let this object go: nothing here is touched after it then.
-        const QPointer<KagitUretimi> ben(this);
-        _promise.finish();
-        if (!ben)
-            return;
-    }
-    // Gone once no worker can answer here any more.
-    if (_bekleyenCizim == 0 && _bekleyenSalon == 0 && !_isYonergeBekleniyor)
+    // Gone once no worker can answer here any more. A deferred delete asked
+    // for here is not carried out by a loop the caller's next step spins.
+    if (_bekleyenCizim == 0 && !_isYonergeBekleniyor)
         deleteLater();
+    if (_isCevapVerildi)
+        return;
+    _isCevapVerildi = true;
+    _kayitlariBirak();
+    // The caller's next step may run inside the finish, spin an event loop
+    // and let this object go: the promise is held here, and the finish is
+    // the last thing done.
+    QPromise<QList<DosyaData>> promise;
+    promise.swap(_promise);
+    if (_basarisizlik.isEmpty())
+        promise.addResult(_dosyalar);
+    else
+        promise.setException(std::make_exception_ptr(KullaniciHatasi(_basarisizlik)));
+    promise.finish();
 }
 
 void KagitUretimi::_kayitlariBirak()

@@ -94,8 +94,11 @@ private:
     void _hata(const QString& mesaj, int hataKodu = 0);
     QString _yapilmayanlar() const;
     void _bitir();
+    // Marks the answer as due; `_cevabiTamamla` gives it.
     void _cevapla();
-    // Answers once no hall is left in the works, and goes once no worker can call back.
+    // Answers once no hall is left in the works, and goes once no worker can
+    // call back. The last step of every event handled here: the answer may
+    // run the caller's next step, which may let this object go.
     void _cevabiTamamla();
     void _kayitlariBirak();
     bool _isMesgul() const { return !_isMesgulFn || _isMesgulFn(); }

@@ -3,6 +3,7 @@
 #include "foundation/entities/OgretmenEntity.h"
 #include "foundation/entities/PlanEntity.h"
 #include "foundation/entities/SalonEntity.h"
+#include "foundation/util/DilBicimi.h"
 #include "support/AdOrnekleri.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <algorithm>
 #include <optional>
@@ -116,7 +118,9 @@ TEST(EntityTest, TuretilmisDegerler)
 }
 
 // I and İ are two branches: a small letter typed for either becomes that
-// one by the Turkish letters, whatever the language, and capitals stay.
+// one by the Turkish letters, whatever the interface language (set as the
+// language settings set it: the helpers' language and the default locale),
+// and capitals stay.
 TEST(EntityTest, SubeTurkceHarflerleBuyur)
 {
     const struct
@@ -129,9 +133,16 @@ TEST(EntityTest, SubeTurkceHarflerleBuyur)
         {u" i ", u"\u0130"},     {u"i\u0307", u"\u0130"},    {u"I\u0307", u"\u0130"},
         {u"\u0130\u0307", u"\u0130"}, {u"bi\u0131", u"B\u0130I"}, {u"\u00DF", u"SS"},
     };
-    const QLocale onceki;
-    for (const char* dil : {"en_US", "tr_TR", "de_DE", "az_AZ"}) {
+    const QLocale oncekiBicim;
+    const QLocale::Language oncekiDil = DilBicimi::dil();
+    const std::shared_ptr<void> geriAl(nullptr, [&](void*) {
+        DilBicimi::setDil(oncekiDil);
+        QLocale::setDefault(oncekiBicim);
+    });
+    for (const char* dil : {"en", "tr", "az", "de"}) {
+        DilBicimi::setDil(QString::fromLatin1(dil));
         QLocale::setDefault(QLocale(QString::fromLatin1(dil)));
+        ASSERT_EQ(DilBicimi::dil(), QLocale(QString::fromLatin1(dil)).language());
         for (const auto& d : durumlar) {
             const QString girdi = QString::fromUtf16(d.girdi);
             const QString beklenen = QString::fromUtf16(d.beklenen);
@@ -148,7 +159,6 @@ TEST(EntityTest, SubeTurkceHarflerleBuyur)
             EXPECT_EQ(p.getKopya().sinifSube.toStdString(), (QStringLiteral("10") + beklenen).toStdString());
         }
     }
-    QLocale::setDefault(onceki);
 }
 
 TEST(EntityTest, OgretmenKopyasiHucreleriTemizlerAlmaAynenAlir)

@@ -250,7 +250,8 @@ TEST(MetinTest, DigerYardimcilar)
 
 // Names meet whatever language the interface is in and however a
 // spreadsheet put them in capitals: the four i's are one letter, and every
-// capital form meets its small one (final sigma, ß).
+// capital form meets its small one (final sigma, ß, a Greek capital with its
+// marks apart).
 TEST(MetinTest, AdKatlamaHerDildeAyni)
 {
     using namespace StringExtension;
@@ -261,6 +262,10 @@ TEST(MetinTest, AdKatlamaHerDildeAyni)
         {u"ΝΊΚΟΣ ΠΑΠΑΔΌΠΟΥΛΟΣ", u"Νίκος Παπαδόπουλος", u"νίκοσ παπαδόπουλοσ", u"ΝΊΚΟΣ Παπαδόπουλος"},
         {u"STRASSE", u"Straße", u"strasse", u"STRAẞE"},
         {u"İZMİR", u"I\u0307ZMI\u0307R", u"i\u0307zmi\u0307r", u"ızmır"},
+        // ΐ and ΰ: composed, a capital with its dialytika and a tonos after
+        // it, and both fully apart.
+        {u"Δ\u0390Α", u"Δ\u03AA\u0301Α", u"δ\u03B9\u0308\u0301α", u"Δ\u0399\u0308\u0301Α"},
+        {u"Δ\u03B0Α", u"Δ\u03AB\u0301Α", u"δ\u03C5\u0308\u0301α", u"Δ\u03A5\u0308\u0301Α"},
     };
     for (const char* dil : {"en", "tr", "az_AZ", "de"}) {
         DilBicimi::setDil(QString::fromLatin1(dil));

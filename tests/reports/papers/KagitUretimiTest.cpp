@@ -19,6 +19,10 @@
 #include <QMap>
 #include <QPromise>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QTimer>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -345,6 +349,107 @@ TEST_F(KagitUretimiTest, ADamagedPaperStopsTheRunAndNamesCourseAndVersion)
     EXPECT_EQ(basarisizlik(s), Dil::inst().itemSinavKagidiCizilemedi("Math / b"));
     EXPECT_TRUE(QDir(kagitlarKlasoru()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(LogHelper::inst().getLoglarMetni().contains("SinavKagitlariServis->kagitlariOlustur"));
+}
+
+// A caller whose next step opens a dialog (an event loop of its own) and
+// lets the run go there, while a version fails to render, a hall cannot be
+// written or all goes well: the run answers once and touches nothing of
+// itself after its answer (the sanitizer build sees any read of it).
+TEST_F(KagitUretimiTest, ACallerThatLetsTheRunGoInItsNextStepGetsOneAnswer)
+{
+    ders(10, "Math", 9);
+    for (int i = 1; i <= 2; ++i) {
+        salon(i, 9, QString(QChar('A' + i - 1)));
+        oturt(i, 0, 0, 10, 9, "A");
+    }
+    yaz();
+    const QString kagit = Dil::inst().sinavKagitlari();
+    const QString yonerge = StringExtension::cumleninIlkHarfiniBuyut(kagit + " " + Dil::inst().yazdirmaYonergesi());
+    enum class Ariza { yok, cizim, salon };
+    enum class Adim { finishIcinde, izleyiciyle };
+    struct Durum
+    {
+        const char* ad;
+        Ariza ariza;
+        Adim adim;
+        QString beklenen;   // the failure's text; empty: a success
+    };
+    const QList<Durum> durumlar = {
+        {"a version fails, next step inside the finish", Ariza::cizim, Adim::finishIcinde,
+         Dil::inst().itemSinavKagidiCizilemedi("Math / b")},
+        {"a version fails, a watcher in another step's loop", Ariza::cizim, Adim::izleyiciyle,
+         Dil::inst().itemSinavKagidiCizilemedi("Math / b")},
+        {"a hall cannot be written", Ariza::salon, Adim::finishIcinde,
+         Dil::inst().itemBelgelerOlusturulamadi("9B " + kagit + ", " + yonerge)},
+        {"every file made", Ariza::yok, Adim::finishIcinde, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(dersKlasoru(10) + "b.pdf");
+        QDir(kagitlarKlasoru()).removeRecursively();
+        kagitYap(dersKlasoru(10) + "a.pdf", {"MATH"});
+        if (d.ariza == Ariza::cizim)
+            bozukKagitYap(dersKlasoru(10) + "b.pdf");
+        if (d.ariza == Ariza::salon) {
+            ASSERT_TRUE(QDir().mkpath(kagitlarKlasoru() + "9B " + kagit + ".pdf"));
+        }
+        SinavKagitlariServis s;
+        s.init(plan);
+        QPointer<KagitUretimi> uretim = new KagitUretimi(s, {}, [] { return true; });
+        int cevaplar = 0;
+        QString hata;
+        bool basarili = false;
+        // What the dialog does while open: other events arrive, the run's
+        // other workers' answers among them; the caller then lets the run go.
+        const auto diyalog = [&uretim] {
+            QEventLoop dongu;
+            QTimer::singleShot(50, &dongu, &QEventLoop::quit);
+            dongu.exec();
+            delete uretim.data();
+        };
+        const auto cevapAl = [&](const QFuture<QList<DosyaData>>& f) {
+            ++cevaplar;
+            try {
+                basarili = !f.result().isEmpty();
+            } catch (const KullaniciHatasi& e) {
+                hata = e.mesaj();
+            }
+        };
+        QFuture<QList<DosyaData>> gelecek = uretim->baslat();
+        QFutureWatcher<QList<DosyaData>> izleyici;
+        QFuture<void> sonraki;
+        if (d.adim == Adim::finishIcinde) {
+            sonraki = gelecek.then(QtFuture::Launch::Sync, [&](QFuture<QList<DosyaData>> f) {
+                cevapAl(f);
+                diyalog();
+            });
+        } else {
+            // Another next step spins the loop; the caller's own watcher
+            // answers in it and lets the run go.
+            QObject::connect(&izleyici, &QFutureWatcherBase::finished, [&] {
+                cevapAl(gelecek);
+                delete uretim.data();
+            });
+            izleyici.setFuture(gelecek);
+            sonraki = gelecek.then(QtFuture::Launch::Sync, [](QFuture<QList<DosyaData>>) {
+                QEventLoop dongu;
+                QTimer::singleShot(50, &dongu, &QEventLoop::quit);
+                dongu.exec();
+            });
+        }
+        const QDeadlineTimer sinir(30000);
+        while (!sonraki.isFinished() && !sinir.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(sonraki.isFinished());
+        // Late answers of its workers, had the run left any, arrive now.
+        const QDeadlineTimer gec(200);
+        while (!gec.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(uretim.isNull());
+        EXPECT_EQ(cevaplar, 1);
+        EXPECT_EQ(hata, d.beklenen);
+        EXPECT_EQ(basarili, d.beklenen.isEmpty());
+    }
 }
 
 // The folder of the hall files cannot be made (a file stands in its place,
