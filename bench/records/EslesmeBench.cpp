@@ -7,7 +7,8 @@
 // stored teachers of one name sharing one such timetable, every row with the
 // same lesson's class changed, so that every pairing ties; a school of 1,200
 // numbered by each class's list order with a newcomer in two classes and
-// namesakes across classes; a school of 30,000 of 9,000 names moved up a
+// namesakes across classes, and the same school moved up with one number in
+// ten corrected; a school of 30,000 of 9,000 names moved up a
 // grade, one row in seven without its number, the sheet in reverse order; a
 // class-order school of 3,000 moved up, four leaving and three coming to
 // each class, numbered again. The book's move
@@ -227,6 +228,34 @@ void okullar()
                 }
             }
         okulEsle("school of 1,200 numbered by class order", kayitlilar, satirlar, satirinKaydi);
+        // The same school moved up a grade: 12th grade leaves, 304 newcomers
+        // fill 9th grade, and one number in ten is corrected.
+        std::mt19937 rastgele(3);
+        QList<OgrenciEntity> terfi;
+        QList<qint64> terfiKaydi;
+        for (int s = 0; s < 8; ++s)
+            for (int i = 0; i < 38; ++i) {
+                OgrenciEntity o;
+                o.adSoyad = QStringLiteral("Yeni %1").arg(s * 38 + i);
+                o.sinif = 9;
+                o.sube = QString(QChar(u'A' + s));
+                o.cinsiyet = 1 + i % 2;
+                o.numara = i + 1;
+                terfi << o;
+                terfiKaydi << 0;
+            }
+        for (const OgrenciEntity& k : std::as_const(kayitlilar)) {
+            if (k.sinif == 12)
+                continue;
+            OgrenciEntity o = k;
+            o.uid = 0;
+            o.sinif += 1;
+            if (rastgele() % 10 == 0)
+                o.numara = 500 + int(rastgele() % 400);
+            terfi << o;
+            terfiKaydi << k.uid;
+        }
+        okulEsle("school of 1,200 moved up, one number in ten corrected", kayitlilar, terfi, terfiKaydi);
     }
     // 30,000 children of 9,000 names, each moved up a grade; one row in
     // seven has lost its number; the sheet in reverse order.

@@ -306,15 +306,22 @@ int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEn
             it = katli.insert(ad, StringExtension::adKatla(ad));
         return *it;
     };
-    // Pairs that share a number other than 0 and the folded name.
-    QHash<std::pair<qint64, QString>, QList<qsizetype>> satirlar;
-    for (qsizetype j = 0; j < okunanlar.size(); ++j)
-        if (okunanlar.at(j).numara != 0)
-            satirlar[{okunanlar.at(j).numara, katla(okunanlar.at(j).adSoyad)}].append(j);
-    for (const OgrenciEntity& m : kayitlilar)
-        if (m.numara != 0)
-            for (const qsizetype j : satirlar.value({m.numara, katla(m.adSoyad)}))
-                oyla(m, okunanlar.at(j));
+    // Pairs that share a number other than 0 and the folded name, counted by
+    // the rows' grades: a number and name shared by thousands costs no more
+    // than their count.
+    QHash<std::pair<qint64, QString>, QHash<qint64, qsizetype>> satirlar;
+    for (const OgrenciEntity& y : okunanlar)
+        if (y.numara != 0 && y.sinif != 0)
+            ++satirlar[{y.numara, katla(y.adSoyad)}][y.sinif];
+    for (const OgrenciEntity& m : kayitlilar) {
+        if (m.numara == 0 || m.sinif == 0)
+            continue;
+        const auto it = satirlar.constFind({m.numara, katla(m.adSoyad)});
+        if (it == satirlar.cend())
+            continue;
+        for (const int fark : {-1, 0, 1})
+            oylar[std::size_t(fark + 1)] += it->value(m.sinif + fark);
+    }
     // Else the names found once on each side.
     if (oylar == std::array<qsizetype, 3>{}) {
         QHash<QString, std::pair<qsizetype, qsizetype>> adlar; // (count, the last one's place)
