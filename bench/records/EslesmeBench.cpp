@@ -11,8 +11,9 @@
 // ten corrected; a school of 30,000 of 9,000 names moved up a
 // grade, one row in seven without its number, the sheet in reverse order; a
 // class-order school of 3,000 moved up, four leaving and three coming to
-// each class, numbered again. The book's move
-// is read within each pairing's time. Prints the milliseconds of each pairing and the aim of 500 ms.
+// each class, numbered again. The book's move is read within each
+// pairing's time. Prints the milliseconds of each pairing and the aim of
+// 500 ms.
 
 #include "foundation/entities/OgrenciEntity.h"
 #include "foundation/entities/OgretmenEntity.h"
