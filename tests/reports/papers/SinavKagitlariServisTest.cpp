@@ -85,6 +85,16 @@ protected:
     }
 };
 
+// The user picks "a special paper" and fills its form with `cevap`.
+void ozelKagidiYazar(const DersOzelKagit& cevap)
+{
+    SinavKagitlariServis::setArayuz(
+        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
+         .ozelKagitDuzenle = [cevap](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
+             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
+         }});
+}
+
 } // namespace
 
 TEST_F(SinavKagitlariServisTest, LoadsThePlanCoursesByGradeAndName)
@@ -333,11 +343,7 @@ TEST_F(SinavKagitlariServisTest, ASpecialPaperThatCannotBeSavedIsNotListed)
     cevap.ad = "Only Bora";
     cevap.isSinif = false;
     cevap.ogrenciler = {102};
-    SinavKagitlariServis::setArayuz(
-        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
-         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
-             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
-         }});
+    ozelKagidiYazar(cevap);
     sunucu.toastlar.clear();
     {
         DiskAdimKaydi kayitlar;
@@ -424,11 +430,7 @@ TEST_F(SinavKagitlariServisTest, ANewPaperNeverTakesAnotherPapersFolder)
     cevap.ad = "New paper";
     cevap.isSinif = false;
     cevap.ogrenciler = {101};
-    SinavKagitlariServis::setArayuz(
-        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
-         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
-             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
-         }});
+    ozelKagidiYazar(cevap);
     SinavKagitlariServis s;
     s.init(plan);
     const QStringList once = klasorler();
@@ -527,11 +529,7 @@ TEST_F(SinavKagitlariServisTest, ADanglingLinkUnderTheNextNumberIsSkipped)
     DersOzelKagit cevap;
     cevap.ad = "New paper";
     cevap.ogrenciler = {101};
-    SinavKagitlariServis::setArayuz(
-        {.secimYap = [](const QString&, const auto&, const QString&) { return std::optional<int>(3); },
-         .ozelKagitDuzenle = [&](const DersOzelKagit&, const DersEntity&, SinavKagitlariServis&) {
-             return QtFuture::makeReadyFuture(std::optional<DersOzelKagit>(cevap));
-         }});
+    ozelKagidiYazar(cevap);
     SinavKagitlariServis s;
     s.init(plan);
     bekle(s.kagitEkle(kayit(s, 10, "general")));
