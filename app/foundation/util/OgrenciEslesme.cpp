@@ -4,15 +4,16 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 namespace OgrenciEslesme {
 
 namespace {
 
 using Deger = RutbeAtama::Deger;
-using Kurallar = ListeKiyaslama<OgrenciEntity>::EnGuclu<Anahtar>;
+using Kurallar = ListeKiyaslama<OgrenciEntity>::EnGuclu<EslesmeAnahtari>;
 using Aile = Kurallar::Aile;
-using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<Anahtar>;
+using AnahtarFn = ListeKiyaslama<OgrenciEntity>::AnahtarFn<EslesmeAnahtari>;
 
 // The fields of a pattern of agreement, the weightiest first.
 enum Alan : int { adAlani = 16, cinsiyetAlani = 8, numaraAlani = 4, subeAlani = 2, sinifAlani = 1 };
@@ -80,16 +81,7 @@ public:
         z.numara = o.numara;
         z.sinif = o.sinif;
         z.cinsiyet = o.cinsiyet;
-        auto yazili = _yazililar.find(o.adSoyad);
-        if (yazili == _yazililar.end()) {
-            const QString katlanmis = StringExtension::adKatla(o.adSoyad);
-            auto katli = _katlilar.find(katlanmis);
-            if (katli == _katlilar.end())
-                katli = _katlilar.insert(katlanmis, _katlilar.size() + 1);
-            yazili = _yazililar.insert(o.adSoyad, {_yazililar.size() + 1, *katli});
-        }
-        z.yazili = yazili->first;
-        z.katli = yazili->second;
+        std::tie(z.yazili, z.katli) = adNo(o.adSoyad);
         auto sube = _subeler.find(o.sube);
         if (sube == _subeler.end())
             sube = _subeler.insert(o.sube, _subeler.size() + 1);
@@ -101,13 +93,32 @@ public:
         return *it;
     }
 
+    // A name as written: its own number and its folded name's.
+    std::pair<qint64, qint64> adNo(const QString& ad)
+    {
+        auto yazili = _yazililar.find(ad);
+        if (yazili == _yazililar.end()) {
+            const QString katlanmis = StringExtension::adKatla(ad);
+            auto katli = _katlilar.find(katlanmis);
+            if (katli == _katlilar.end())
+                katli = _katlilar.insert(katlanmis, _katlilar.size() + 1);
+            yazili = _yazililar.insert(ad, {_yazililar.size() + 1, *katli});
+        }
+        return *yazili;
+    }
+
 private:
     QHash<const OgrenciEntity*, Ozet> _ozetler;
-    // A name as written: its own number and its folded name's.
     QHash<QString, std::pair<qint64, qint64>> _yazililar;
     QHash<QString, qint64> _katlilar;
     QHash<QString, qint64> _subeler;
 };
+
+// Every field as written: the kind of a student, and the key of alike pairs.
+EslesmeAnahtari yaziliAnahtar(const Ozet& z)
+{
+    return EslesmeAnahtari{(z.yazili << 32) | z.subeNo, z.numara, (z.cinsiyet << 32) | (z.sinif & 0xFFFFFFFF)};
+}
 
 bool ayni(const Ozet& a, const Ozet& b)
 {
@@ -162,7 +173,7 @@ struct AileTanimi
                | (sinif == Bilinmez::esit && sinifFarki == kayma ? sinifAlani : 0);
     }
 
-    std::optional<Anahtar> anahtar(const Ozet& o, bool mevcut) const
+    std::optional<EslesmeAnahtari> anahtar(const Ozet& o, bool mevcut) const
     {
         if ((numara == Numara::var && o.numara == 0) || (numara == Numara::yok && o.numara != 0))
             return std::nullopt;
@@ -181,7 +192,7 @@ struct AileTanimi
         };
         if (!uyar(cinsiyet, o.cinsiyet) || !uyar(sinif, o.sinif))
             return std::nullopt;
-        Anahtar k;
+        EslesmeAnahtari k;
         k.a = ((ad ? o.katli : 0) << 32) | (sube ? o.subeNo : 0);
         k.b = numara == Numara::var ? o.numara : 0;
         const qint64 s = sinif == Bilinmez::esit ? (mevcut ? o.sinif + sinifFarki : o.sinif) : 0;
@@ -278,20 +289,19 @@ QList<Aile> aileler(const std::shared_ptr<Sozluk>& sozluk, int kayma, Kaynak kay
                       | (sinif && kayma == 0 ? sinifAlani : 0);
         Deger v = desenDegeri(d);
         v[ayniOlcutu] = 1;
-        const AnahtarFn f = [sozluk, cinsiyet, numara, sinif](const OgrenciEntity& o) -> std::optional<Anahtar> {
+        const AnahtarFn f = [sozluk, cinsiyet, numara, sinif](const OgrenciEntity& o) -> std::optional<EslesmeAnahtari> {
             const Ozet& z = sozluk->ozet(o);
             if ((z.cinsiyet != 0) != cinsiyet || (z.numara != 0) != numara || (z.sinif != 0) != sinif)
                 return std::nullopt;
-            return Anahtar{(z.yazili << 32) | z.subeNo, z.numara, (z.cinsiyet << 32) | (z.sinif & 0xFFFFFFFF)};
+            return yaziliAnahtar(z);
         };
         l.append(Aile{v, f, f});
     }
     return l;
 }
 
-} // namespace
-
-int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
+// The book's move, its names folded through the pairing's own look-up.
+int kayma(Sozluk& sozluk, const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
 {
     std::array<qsizetype, 3> oylar{}; // one down, none, one up
     const auto oyla = [&oylar](const OgrenciEntity& m, const OgrenciEntity& y) {
@@ -299,17 +309,11 @@ int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEn
         if (m.sinif != 0 && y.sinif != 0 && fark >= -1 && fark <= 1)
             ++oylar[std::size_t(fark + 1)];
     };
-    QHash<QString, QString> katli;
-    const auto katla = [&katli](const QString& ad) -> const QString& {
-        auto it = katli.find(ad);
-        if (it == katli.end())
-            it = katli.insert(ad, StringExtension::adKatla(ad));
-        return *it;
-    };
+    const auto katla = [&sozluk](const QString& ad) { return sozluk.adNo(ad).second; };
     // Pairs that share a number other than 0 and the folded name, counted by
     // the rows' grades: a number and name shared by thousands costs no more
     // than their count.
-    QHash<std::pair<qint64, QString>, QHash<qint64, qsizetype>> satirlar;
+    QHash<std::pair<qint64, qint64>, QHash<qint64, qsizetype>> satirlar;
     for (const OgrenciEntity& y : okunanlar)
         if (y.numara != 0 && y.sinif != 0)
             ++satirlar[{y.numara, katla(y.adSoyad)}][y.sinif];
@@ -324,9 +328,9 @@ int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEn
     }
     // Else the names found once on each side.
     if (oylar == std::array<qsizetype, 3>{}) {
-        QHash<QString, std::pair<qsizetype, qsizetype>> adlar; // (count, the last one's place)
+        // Each folded name's count and its last place.
         const auto say = [&](const QList<OgrenciEntity>& l) {
-            QHash<QString, std::pair<qsizetype, qsizetype>> s;
+            QHash<qint64, std::pair<qsizetype, qsizetype>> s;
             for (qsizetype i = 0; i < l.size(); ++i) {
                 auto& [adet, yer] = s[katla(l.at(i).adSoyad)];
                 ++adet;
@@ -342,22 +346,22 @@ int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEn
                     oyla(kayitlilar.at(it->second), okunanlar.at(o->second));
     }
     // The most votes; a tie goes to no move, then to one up.
-    int kayma = 0;
+    int enCok = 0;
     for (const int k : {1, -1})
-        if (oylar[std::size_t(k + 1)] > oylar[std::size_t(kayma + 1)])
-            kayma = k;
-    return kayma;
+        if (oylar[std::size_t(k + 1)] > oylar[std::size_t(enCok + 1)])
+            enCok = k;
+    return enCok;
 }
 
-Kurallar kurallar(int kayma, Kaynak kaynak)
+Kurallar kurallar(const std::shared_ptr<Sozluk>& sozluk, int kayma, Kaynak kaynak)
 {
     Kurallar k;
-    const auto sozluk = std::make_shared<Sozluk>();
+
     k.baglar = [sozluk](const OgrenciEntity& o) {
         const Ozet& z = sozluk->ozet(o);
-        QList<Anahtar> l{Anahtar{z.katli, 0, 1}};
+        QList<EslesmeAnahtari> l{EslesmeAnahtari{z.katli, 0, 1}};
         if (z.numara != 0)
-            l << Anahtar{0, z.numara, 2};
+            l << EslesmeAnahtari{0, z.numara, 2};
         return l;
     };
     k.deger = [sozluk, kayma, kaynak](const OgrenciEntity& m, const OgrenciEntity& y) -> std::optional<Deger> {
@@ -372,18 +376,30 @@ Kurallar kurallar(int kayma, Kaynak kaynak)
             v[ayniOlcutu] = 1;
         return v;
     };
-    k.tur = [sozluk](const OgrenciEntity& o) {
-        const Ozet& z = sozluk->ozet(o);
-        return Anahtar{(z.yazili << 32) | z.subeNo, z.numara, (z.cinsiyet << 32) | (z.sinif & 0xFFFFFFFF)};
-    };
+    k.tur = [sozluk](const OgrenciEntity& o) { return yaziliAnahtar(sozluk->ozet(o)); };
     k.aileler = aileler(sozluk, kayma, kaynak);
     return k;
+}
+
+} // namespace
+
+int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar)
+{
+    Sozluk sozluk;
+    return kayma(sozluk, kayitlilar, okunanlar);
+}
+
+Kurallar kurallar(int kayma, Kaynak kaynak)
+{
+    return kurallar(std::make_shared<Sozluk>(), kayma, kaynak);
 }
 
 ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar,
                                        const Secenekler& secenekler)
 {
-    Kurallar k = kurallar(kitabinKaymasi(kayitlilar, okunanlar), secenekler.kaynak);
+    // One look-up for both, so that each name is folded once.
+    const auto sozluk = std::make_shared<Sozluk>();
+    Kurallar k = kurallar(sozluk, kayma(*sozluk, kayitlilar, okunanlar), secenekler.kaynak);
     k.tekTekSiniri = secenekler.tekTekSiniri;
     return ListeKiyaslama<OgrenciEntity>::enGucluIle(kayitlilar, okunanlar, k);
 }

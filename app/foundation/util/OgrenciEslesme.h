@@ -54,17 +54,17 @@ ListeKiyaslama<OgrenciEntity> eslestir(const QList<OgrenciEntity>& kayitlilar, c
 int kitabinKaymasi(const QList<OgrenciEntity>& kayitlilar, const QList<OgrenciEntity>& okunanlar);
 
 // A key of the pairing's hubs, links and kinds: small numbers, never shown.
-struct Anahtar
+struct EslesmeAnahtari
 {
     qint64 a = 0;
     qint64 b = 0;
     qint64 c = 0;
-    friend bool operator==(const Anahtar&, const Anahtar&) = default;
-    friend size_t qHash(const Anahtar& k, size_t tohum = 0) noexcept { return qHashMulti(tohum, k.a, k.b, k.c); }
+    friend bool operator==(const EslesmeAnahtari&, const EslesmeAnahtari&) = default;
+    friend size_t qHash(const EslesmeAnahtari& k, size_t tohum = 0) noexcept { return qHashMulti(tohum, k.a, k.b, k.c); }
 };
 
 // The rules of that pairing for a book that moved `kayma` grades, for those
 // that weigh it.
-ListeKiyaslama<OgrenciEntity>::EnGuclu<Anahtar> kurallar(int kayma, Kaynak kaynak = Kaynak::excel);
+ListeKiyaslama<OgrenciEntity>::EnGuclu<EslesmeAnahtari> kurallar(int kayma, Kaynak kaynak = Kaynak::excel);
 
 } // namespace OgrenciEslesme

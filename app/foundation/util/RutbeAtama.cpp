@@ -142,7 +142,7 @@ public:
     {
         _akis = 0;
         for (const Yay& y : _ag.yaylar(_kaynak))
-            _akis += _ag.ikizi(y).kapasite;
+            _akis += _akisi(y);
         _potansiyelleriBitir(enKisalar, uzaklik, ulasildi);
         _hazirla();
         std::vector<std::pair<qint64, int>> sira1;
@@ -166,7 +166,10 @@ private:
 
     bool _siki(int u, const Yay& y) const { return y.kapasite > 0 && sifir(_ag.indirgenmis(_pot, u, y)); }
     bool _geriSiki() const { return sifir(cikar(_pot[std::size_t(_hedef)], _pot[std::size_t(_kaynak)])); }
+    // The flow on an arc: its twin's residual capacity.
     qint64 _akisi(const Yay& y) { return _ag.ikizi(y).kapasite; }
+    // One unit of flow on the arc leaves with its items.
+    void _birimCikar(const Yay& y) { --_ag.ikizi(y).kapasite; }
 
     // Shortest distances once more, the flow allowed back from the source to
     // the sink: potentials under which the give-back arcs are tight too.
@@ -280,13 +283,13 @@ private:
             }
         }
         // The unit leaves the flow with its items.
-        --_ag.ikizi(kaynakYayi).kapasite;
-        --_ag.ikizi(l[std::size_t(secilen->yay)]).kapasite;
+        _birimCikar(kaynakYayi);
+        _birimCikar(l[std::size_t(secilen->yay)]);
         if (secilen->merkezYay >= 0) {
             const int h = l[std::size_t(secilen->yay)].hedef;
-            --_ag.ikizi(_ag.yaylar(h)[std::size_t(secilen->merkezYay)]).kapasite;
+            _birimCikar(_ag.yaylar(h)[std::size_t(secilen->merkezYay)]);
         }
-        --_ag.ikizi(_ag.yaylar(_ikinci(secilen->b))[std::size_t(_hedefYayi[std::size_t(secilen->b)])]).kapasite;
+        _birimCikar(_ag.yaylar(_ikinci(secilen->b))[std::size_t(_hedefYayi[std::size_t(secilen->b)])]);
         --_akis;
         return secilen->b;
     }
@@ -315,7 +318,7 @@ private:
             const Yay& y = l[k];
             if (y.hedef == _kaynak || !sifir(_ag.indirgenmis(_pot, u, y)))
                 continue;
-            const qint64 akis = _ag.ikizi(y).kapasite;
+            const qint64 akis = _akisi(y);
             if (_ikinciMi(y.hedef)) {
                 const int b = y.hedef - _ikinci(0);
                 const qint64 yer = _siradaki(b);
@@ -331,7 +334,7 @@ private:
                 if (en && yer > en->yer)
                     break;
                 const int mk = _merkezYayi.at(_merkezAnahtari(h, b));
-                const bool akisli = akis > 0 && _ag.ikizi(_ag.yaylar(y.hedef)[std::size_t(mk)]).kapasite > 0;
+                const bool akisli = akis > 0 && _akisi(_ag.yaylar(y.hedef)[std::size_t(mk)]) > 0;
                 if (!gecerli) {
                     // The earliest only; whether a unit is there decides
                     // between a quick take and a search.
@@ -349,7 +352,7 @@ private:
             const int b = en->b;
             for (std::size_t k = 0; k < l.size(); ++k) {
                 const Yay& y = l[k];
-                if (y.hedef == _kaynak || _ag.ikizi(y).kapasite <= 0 || !sifir(_ag.indirgenmis(_pot, u, y)))
+                if (y.hedef == _kaynak || _akisi(y) <= 0 || !sifir(_ag.indirgenmis(_pot, u, y)))
                     continue;
                 if (y.hedef == _ikinci(b))
                     return Yol{b, int(k), -1, en->yer, true};
@@ -357,7 +360,7 @@ private:
                     const auto it = _merkezYayi.find(_merkezAnahtari(y.hedef - _merkez(0), b));
                     if (it != _merkezYayi.end()) {
                         const Yay& m = _ag.yaylar(y.hedef)[std::size_t(it->second)];
-                        if (_siki(y.hedef, m) && _ag.ikizi(m).kapasite > 0)
+                        if (_siki(y.hedef, m) && _akisi(m) > 0)
                             return Yol{b, int(k), it->second, en->yer, true};
                     }
                 }
