@@ -21,10 +21,8 @@ int doluDiskKodu(sqlite3* db, int rc)
 {
     if ((rc & 0xFF) == SQLITE_FULL)
         return ENOSPC;
-#ifdef EDQUOT
-    if ((rc & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db) == EDQUOT)
-        return EDQUOT;
-#endif
+    if (const int kod = sqlite3_system_errno(db); (rc & 0xFF) == SQLITE_IOERR && SistemHatasiBilgisi::isDiskDoluKodu(kod))
+        return kod;
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/util/KullaniciHatasi.h"
 #include "languages/DilGenel.h"
 
-#include <cerrno>
 #include <system_error>
 
 QString HataMetni::metin(const std::exception& e, bool kayitta)
@@ -25,13 +24,12 @@ QString HataMetni::metin(const std::exception& e, bool kayitta)
     if (const auto* sistem = dynamic_cast<const std::system_error*>(&e)) {
         if (sistem->code() == std::errc::no_space_on_device)
             return g.diskDoluVeriKaydedilemedi();
-#ifdef EDQUOT
-        // A quota is a full disk to its user. The standard names no condition
-        // for it, and both categories carry the system's number here.
+        // A quota is a full disk to its user too. The standard names no
+        // condition for it, and both categories carry the system's number here.
         const std::error_code kod = sistem->code();
-        if (kod.value() == EDQUOT && (kod.category() == std::generic_category() || kod.category() == std::system_category()))
+        if ((kod.category() == std::generic_category() || kod.category() == std::system_category())
+            && SistemHatasiBilgisi::isDiskDoluKodu(kod.value()))
             return g.diskDoluVeriKaydedilemedi();
-#endif
     }
     if (dynamic_cast<const KutuBicimHatasi*>(&e))
         return g.kayitliVeriOkunamadi();

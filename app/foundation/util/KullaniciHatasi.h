@@ -27,13 +27,17 @@ public:
 
     int hataKodu() const { return _hataKodu; }
     bool isYazma() const { return _yazma; }
-    bool isDiskDolu() const
+    bool isDiskDolu() const { return isDiskDoluKodu(_hataKodu); }
+
+    // A system error number that means the disk is full to its user: no
+    // space left, or the user's quota reached.
+    static bool isDiskDoluKodu(int kod)
     {
 #ifdef EDQUOT
-        if (_hataKodu == EDQUOT)
+        if (kod == EDQUOT)
             return true;
 #endif
-        return _hataKodu == ENOSPC;
+        return kod == ENOSPC;
     }
 
 private:
